@@ -1,0 +1,6 @@
+foreach(file IN LISTS FILES)
+    file(STRINGS ${file} offending REGEX "^#include \"(${FORBIDDEN})/")
+    if(offending)
+        message(SEND_ERROR "${file} reaches above its layer: ${offending}")
+    endif()
+endforeach()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// Keeps the waiting routines and resumes those that are due.
+class Scheduler {
+public:
+    enum class Life { WhileVisible, UntilRemoved };
+
+    RoutineHandle Start(Object& owner, Routine routine, Life life);
+    void ResumeTimed(double now);
+    void ResumeEndOfFrame();
+
+private:
+    void ResumeIf(const std::function<bool(const Routine::promise_type&)>& due);
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/space/texture.h"
+
+#include "engine/storage/assets.h"
+
+#include <QImageReader>
+#include <QThreadPool>
+#include <atomic>
+
+namespace engine {
+namespace {
+
+constexpr int texelsPerBand = 1 << 15;
+
+QThreadPool& Workers() {
+    static QThreadPool pool;
+    // The main thread keeps a core to itself.
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    return pool;
+}
+
+} // namespace
+
+struct Texture::Job {
+    Painter painter;
+    std::vector<QImage> layers;
+    std::atomic<int> bandsLeft = 0;
+};
+
+Texture::Texture(const QImage& picture) : layers_{picture.convertToFormat(QImage::Format_RGBA8888)}, version_(1) {}
+
+std::shared_ptr<Texture> Texture::Load(const QString& path, int size) {
+    static std::map<std::pair<QString, int>, std::weak_ptr<Texture>> loaded;
+    auto& entry = loaded[{path, size}];
+    auto texture = entry.lock();
+    if (!texture)
+        entry = texture = std::make_shared<Texture>(ReadPicture(path, {size, size}));
+    return texture;
+}
+
+void Texture::Paint(Painter painter, int layerCount, std::vector<QSize> sizes) {
+    painter_ = std::move(painter);
+    layerCount_ = layerCount;
+    sizes_ = std::move(sizes);
+    job_.reset();
+}
+
+void Texture::Poll() {
+    if (job_ && job_->bandsLeft == 0) {
+        layers_ = std::move(job_->layers);
+        ++version_;
+        job_.reset();
+    }
+    if (!job_ && !sizes_.empty()) {
+        StartJob(sizes_.front());
+        sizes_.erase(sizes_.begin());
+    }
+}
+
+void Texture::StartJob(QSize size) {
+    job_ = std::make_shared<Job>();
+    job_->painter = painter_;
+    std::vector<Texel*> texels;
+    for (int layer = 0; layer < layerCount_; ++layer)
+        texels.push_back(reinterpret_cast<Texel*>(job_->layers.emplace_back(size, QImage::Format_RGBA8888).bits()));
+
+    const int rows = std::max(1, texelsPerBand / size.width());
+    job_->bandsLeft = (size.height() + rows - 1) / rows;
+    for (int top = 0; top < size.height(); top += rows) {
+        const Band band{size, top, std::min(top + rows, size.height()), texels};
+        // Bands of a job that nobody wants any more are skipped. Small pictures go first.
+        const auto paint = [wanted = std::weak_ptr(job_), band] {
+            if (const auto job = wanted.lock()) {
+                job->painter(band);
+                --job->bandsLeft;
+            }
+        };
+        Workers().start(paint, -size.width());
+    }
+}
+
+bool Texture::AnyPainting() {
+    return Workers().activeThreadCount() > 0;
+}
+
+QImage ReadPicture(const QString& path, QSize size) {
+    const QString file = assets::Find(path);
+    QImageReader reader(file);
+    if (!size.isEmpty() && file.endsWith(".svg"))
+        reader.setScaledSize(reader.size().scaled(size, Qt::KeepAspectRatio));
+    QImage picture = reader.read();
+    if (!size.isEmpty() && picture.width() > size.width() && picture.height() > size.height())
+        picture = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return picture;
+}
+
+} // namespace engine

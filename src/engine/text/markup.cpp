@@ -1,0 +1,156 @@
+#include "engine/text/markup.h"
+
+#include "engine/text/numbers.h"
+
+#include <QHash>
+
+namespace markup {
+namespace {
+
+/// After a "<", says that it opens no tag. It is never drawn.
+constexpr QChar joiner(0x2060);
+constexpr qsizetype longestTag = 24;
+constexpr size_t deepestNesting = 32;
+constexpr int smallestSize = 8;
+constexpr int largestSize = 120;
+
+struct Style {
+    std::vector<QColor> colors;
+    std::vector<int> sizes;
+    int bold = 0;
+    int italic = 0;
+    int raised = 0;
+};
+
+QColor ReadColor(QStringView value) {
+    static const QHash<QString, QColor> names{
+        {"red", 0xff4a3d},    {"green", 0x16c659}, {"blue", 0x4f8dff},  {"yellow", 0xffeb04}, {"orange", 0xff9000},
+        {"purple", 0xb560f5}, {"white", 0xffffff}, {"black", 0x000000}, {"grey", 0x9a9a9a},   {"lightblue", 0xadd8e6}};
+    if (value.size() > 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.sliced(1, value.size() - 2);
+    if (!value.startsWith('#'))
+        return names.value(value.toString().toLower());
+    const QStringView digits = value.sliced(1);
+    if (digits.size() != 6 && digits.size() != 8)
+        return {};
+    return QColor::fromString(QString("#") + digits.sliced(6).toString() + digits.first(6).toString());
+}
+
+template <class T> bool Nest(std::vector<T>& stack, bool closing, const T& value) {
+    if (closing && !stack.empty())
+        stack.pop_back();
+    else if (!closing && stack.size() < deepestNesting)
+        stack.push_back(value);
+    return true;
+}
+
+/// Applies the text between "<" and ">" to the style; false if it is no tag of ours.
+bool Apply(QStringView tag, Style& style) {
+    const bool closing = tag.startsWith('/');
+    if (closing)
+        tag = tag.sliced(1);
+    if (int* depth = tag == u"b"     ? &style.bold
+                     : tag == u"i"   ? &style.italic
+                     : tag == u"sup" ? &style.raised
+                                     : nullptr) {
+        *depth = std::max(0, *depth + (closing ? -1 : 1));
+        return true;
+    }
+    if (closing)
+        return (tag == u"color" && Nest(style.colors, true, {})) || (tag == u"size" && Nest(style.sizes, true, 0));
+    if (tag.startsWith(u"color=")) {
+        const QColor color = ReadColor(tag.sliced(6));
+        return color.isValid() && Nest(style.colors, false, color);
+    }
+    if (tag.startsWith(u"size=")) {
+        const auto size = engine::Parse<double>(tag.sliced(5));
+        return size && Nest(style.sizes, false, std::clamp(engine::Truncate<int>(*size), smallestSize, largestSize));
+    }
+    return false;
+}
+
+/// Calls `emit` with each stretch of text and its style. Returns whether there was any tag.
+template <class Emit> bool Scan(QStringView text, Emit emit) {
+    Style style;
+    QString run;
+    bool tagged = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == '<') {
+            const qsizetype length = text.mid(at + 1, longestTag).indexOf('>');
+            Style next = length > 0 ? style : Style{};
+            if (length > 0 && Apply(text.sliced(at + 1, length), next)) {
+                if (!run.isEmpty())
+                    emit(std::exchange(run, {}), style);
+                style = std::move(next);
+                tagged = true;
+                at += length + 1;
+                continue;
+            }
+        }
+        if (text[at] != joiner && text[at] != '\r')
+            run += text[at];
+    }
+    if (!run.isEmpty())
+        emit(run, style);
+    return tagged;
+}
+
+} // namespace
+
+QString literal(QString text) {
+    return text.replace('<', QString('<') + joiner);
+}
+
+QString Colored(const QString& color, const QString& text) {
+    return "<color=" + color + ">" + text + "</color>";
+}
+
+QString Hex(const QColor& color) {
+    return QString::asprintf("#%02X%02X%02X%02X", color.red(), color.green(), color.blue(), color.alpha());
+}
+
+QString Plain(const QString& text) {
+    QString plain;
+    Scan(text, [&](const QString& run, const Style&) { plain += run; });
+    return plain;
+}
+
+Translated Translate(const QString& text) {
+    Translated result{{}, Translated::StyledText};
+    QChar previous = '\n';
+    const bool tagged = Scan(text, [&](const QString& run, const Style& style) {
+        QString closers;
+        const auto open = [&](const QString& name, const QString& attributes = {}) {
+            result.text += '<' + name + attributes + '>';
+            closers.prepend("</" + name + '>');
+        };
+        if (!style.sizes.empty())
+            open("span", QString(" style=\"font-size:%1px\"").arg(style.sizes.back()));
+        if (!style.colors.empty())
+            open("font", " color=\"" + style.colors.back().name(QColor::HexArgb) + '"');
+        if (style.bold)
+            open("b");
+        if (style.italic)
+            open("i");
+        if (style.raised)
+            open("sup");
+        if (style.raised || !style.sizes.empty())
+            result.format = Translated::RichText;
+
+        for (const QChar letter : run) {
+            if (letter == '\n')
+                result.text += "<br>";
+            else if (letter == ' ' && previous.isSpace())
+                result.text += "&nbsp;";
+            else if (letter == '<' || letter == '>' || letter == '&')
+                result.text += QString(letter).toHtmlEscaped();
+            else
+                result.text += letter;
+            previous = letter;
+        }
+        result.text += closers;
+    });
+    return tagged ? result : Translated{Plain(text), Translated::PlainText};
+}
+
+} // namespace markup

@@ -1,0 +1,34 @@
+#include "engine/ui/pin.h"
+
+#include "engine/space/camera.h"
+
+#include <QtMath>
+
+namespace ui {
+
+void Pin::Follow(engine::Node* node, QVector3D offset) {
+    node_ = node;
+    offset_ = offset;
+    Project();
+}
+
+void Pin::Project() {
+    const auto before = std::tuple(place_, unit_, inSight_);
+    const engine::Camera* camera = engine::Camera::main;
+    inSight_ = false;
+    if (camera && node_ && node_->Visible()) {
+        const engine::Pose pose = node_->WorldPose();
+        const QVector3D seen = camera->Project(pose.ToWorld(offset_));
+        // The margin keeps what hangs on the pin from vanishing while part of it is still in the window.
+        constexpr float reach = 0.65f;
+        inSight_ = seen.z() > 0 && std::abs(seen.x() - 0.5f) < reach && std::abs(seen.y() - 0.5f) < reach;
+        if (inSight_) {
+            place_ = {seen.x(), 1 - seen.y()};
+            unit_ = pose.scale.y() / (2 * seen.z() * std::tan(qDegreesToRadians(camera->FieldOfView()) / 2));
+        }
+    }
+    if (before != std::tuple(place_, unit_, inSight_))
+        Q_EMIT moved();
+}
+
+} // namespace ui

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// A titled panel in the middle, as tall as its column of children needs. It keeps clicks from all that is behind it.
+ScreenLayout {
+    id: root
+
+    property alias title: bar.title
+    property alias titleLabel: bar.titleLabel
+    property alias closeButton: bar.closeButton
+    property int panelWidth: 760
+    default property alias content: body.data
+
+    data: [
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onWheel: wheel => wheel.accepted = true
+            }
+        },
+        Panel {
+            anchors.centerIn: parent
+            width: root.panelWidth
+            height: Math.min(implicitHeight, root.height - 4 * Theme.pad)
+
+            TitleBar { id: bar; fontSize: Theme.large }
+            Rule {}
+            ColumnLayout {
+                id: body
+                Layout.fillWidth: true
+                spacing: Theme.pad - Theme.tight
+            }
+        }
+    ]
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// A full screen: a titled panel under the top strip, whose children stand in a column.
+ScreenLayout {
+    id: root
+
+    property alias title: bar.title
+    property alias titleLabel: bar.titleLabel
+    property alias closeButton: bar.closeButton
+    // Controls that stand beside the title.
+    property alias tools: bar.tools
+    property int maximumWidth: 1840
+    default property alias content: body.data
+
+    data: Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBar + Theme.gap
+        width: Math.min(root.maximumWidth, root.width - 2 * Theme.pad)
+        height: root.height - y - Theme.pad
+
+        TitleBar { id: bar }
+        Rule {}
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+        }
+    }
+}

@@ -1,0 +1,47 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    // Window pixels for each canvas unit.
+    property real scale: 1
+
+    readonly property color accent: "#f2d318"
+    readonly property color ink: "#14120a"
+    readonly property color text: "#e6ecf7"
+    readonly property color muted: "#93a1bb"
+    readonly property color good: "#16c659"
+    readonly property color bad: "#f0503f"
+    readonly property color info: "#459fd0"
+
+    readonly property color panel: "#ec0a101e"
+    readonly property color panelTop: "#ec111b31"
+    readonly property color card: "#1485a5e0"
+    readonly property color well: "#b0040811"
+    readonly property color control: "#1c2945"
+    readonly property color border: "#3a8aa6dc"
+    readonly property color scrim: "#8c02040a"
+
+    readonly property string font: "Inter"
+    readonly property int small: 19
+    readonly property int body: 22
+    readonly property int large: 27
+    readonly property int title: 34
+
+    readonly property int tight: 6
+    readonly property int gap: 12
+    readonly property int pad: 24
+    readonly property int radius: 8
+    // The height of a control: enough for a finger.
+    readonly property int touch: 60
+    // The strip along the top that full screens leave free for the money and the navigation tabs.
+    readonly property int topBar: 76
+    readonly property int quick: 110
+
+    // The address of the picture at a resource path, multiplied by a colour if one is given.
+    function art(path, tint) {
+        if (!path)
+            return ""
+        const hex = tint === undefined ? "" : tint.toString().substring(1)
+        return "image://art/" + path + (hex ? "?" + hex.padStart(8, "f") : "")
+    }
+}

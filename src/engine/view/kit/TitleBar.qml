@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// A title, room for a few controls, and the way out.
+RowLayout {
+    id: root
+
+    property string title
+    // Takes the place of `title` where the screen writes its own.
+    property LabelState titleLabel
+    property ButtonState closeButton
+    property int fontSize: Theme.title
+    default property alias tools: toolRow.data
+
+    Layout.fillHeight: false
+    spacing: Theme.gap
+
+    data: [
+        Rectangle {
+            implicitWidth: 5
+            implicitHeight: root.fontSize
+            radius: 2
+            color: Theme.accent
+        },
+        Caption {
+            readonly property LabelState widget: root.titleLabel
+
+            Layout.fillWidth: true
+            textFormat: widget ? widget.format : Text.PlainText
+            text: widget ? widget.text : root.title
+            font.pixelSize: root.fontSize
+            font.weight: Font.DemiBold
+        },
+        RowLayout {
+            id: toolRow
+            Layout.fillWidth: false
+            spacing: Theme.gap
+        },
+        Repeater {
+            model: root.closeButton ? [root.closeButton] : []
+
+            UiButton {
+                required property var modelData
+
+                widget: modelData
+                glyph: "close"
+                flat: true
+            }
+        }
+    ]
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tessaryne
+
+// A scrolling grid. Its delegate takes `required property var row`.
+GridView {
+    id: root
+
+    required property ListState widget
+    property string emptyText
+    // Cells are stretched from this width to fill each line.
+    property real minimumCellWidth: 200
+
+    cellWidth: Math.floor((width - 16) / Math.max(1, Math.floor((width - 16) / minimumCellWidth)))
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    visible: widget.shown
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: widget.model
+    T.ScrollBar.vertical: ScrollThumb {}
+
+    EmptyNote {
+        parent: root
+        visible: root.count === 0
+        text: root.emptyText
+    }
+    Connections {
+        target: root.widget
+        function onScrollRequested(toEnd) {
+            scroller.toEnd = toEnd
+            scroller.start()
+        }
+    }
+    // Rows added in the same frame are in place by the time this fires.
+    Timer {
+        id: scroller
+
+        property bool toEnd
+
+        interval: 0
+        onTriggered: toEnd ? root.positionViewAtEnd() : root.positionViewAtBeginning()
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tessaryne
+
+// A scrolling list. Its delegate takes `required property var row` and is `rowWidth` wide.
+ListView {
+    id: root
+
+    required property ListState widget
+    property string emptyText
+    readonly property real rowWidth: width - (contentHeight > height ? 16 : 0)
+
+    spacing: Theme.tight
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    visible: widget.shown
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: widget.model
+    T.ScrollBar.vertical: ScrollThumb {}
+
+    EmptyNote {
+        parent: root
+        visible: root.count === 0
+        text: root.emptyText
+    }
+    Connections {
+        target: root.widget
+        function onScrollRequested(toEnd) {
+            scroller.toEnd = toEnd
+            scroller.start()
+        }
+    }
+    // Rows added in the same frame are in place by the time this fires.
+    Timer {
+        id: scroller
+
+        property bool toEnd
+
+        interval: 0
+        onTriggered: toEnd ? root.positionViewAtEnd() : root.positionViewAtBeginning()
+    }
+}

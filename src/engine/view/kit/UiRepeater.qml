@@ -1,0 +1,9 @@
+import QtQuick
+import Tessaryne
+
+// Lays out every row of a short list in the layout around it. Its delegate takes `required property var row`.
+Repeater {
+    required property ListState widget
+
+    model: widget.model
+}

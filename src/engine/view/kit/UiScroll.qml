@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tessaryne
+
+// A column that scrolls when it is taller than its room.
+Flickable {
+    id: root
+
+    property WidgetState widget
+    property alias spacing: column.spacing
+    default property alias content: column.data
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitHeight: column.implicitHeight
+    contentHeight: column.implicitHeight
+    visible: !widget || widget.shown
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: ScrollThumb {}
+
+    flickableData: [
+        ColumnLayout {
+            id: column
+            width: root.width - 16
+            spacing: Theme.gap
+        },
+        Connections {
+            target: root.widget
+            function onScrollRequested(toEnd) {
+                root.contentY = toEnd ? Math.max(0, root.contentHeight - root.height) : 0
+            }
+        }
+    ]
+}

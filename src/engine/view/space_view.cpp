@@ -1,0 +1,275 @@
+#include "engine/view/space_view.h"
+
+#include "engine/core/world.h"
+#include "engine/storage/assets.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuick3DGeometry>
+#include <QQuick3DTextureData>
+
+using namespace engine;
+
+namespace view {
+namespace {
+
+QVector3D Mirrored(QVector3D vector) {
+    return {vector.x(), vector.y(), -vector.z()};
+}
+
+QQuaternion Mirrored(const QQuaternion& rotation) {
+    return {rotation.scalar(), -rotation.x(), -rotation.y(), rotation.z()};
+}
+
+template <class T> QByteArray Bytes(const std::vector<T>& items) {
+    return {reinterpret_cast<const char*>(items.data()), qsizetype(items.size() * sizeof(T))};
+}
+
+QVariant AsUniform(const QVariant& value) {
+    return value.typeId() == QMetaType::QColor ? QVariant(Channels(value.value<QColor>())) : value;
+}
+
+QByteArray ShaderUrl(const QString& name, const char* stage) {
+    const QString folder = assets::Folder() + "/Shaders/";
+    return QUrl::fromLocalFile(folder + (QFile::exists(folder + name + stage) ? name : "Basic") + stage).toEncoded();
+}
+
+/// Custom materials take their uniforms from QML properties, so each material's list is written out as QML.
+QByteArray Describe(const Material& material) {
+    static constexpr const char* culling[] = {"Back", "Front", "No"};
+    QByteArray qml = "CustomMaterial { shadingMode: CustomMaterial.Unshaded\n";
+    qml += "vertexShader: '" + ShaderUrl(material.shader, ".vert") + "'\n";
+    qml += "fragmentShader: '" + ShaderUrl(material.shader, ".frag") + "'\n";
+    qml += "cullMode: Material." + QByteArray(culling[int(material.sides)]) +
+           (material.sides == Material::Sides::Both ? "Culling\n" : "FaceCulling\n");
+    if (material.blend == Material::Blend::Blended)
+        qml += "sourceBlend: CustomMaterial.One; destinationBlend: CustomMaterial.OneMinusSrcAlpha\n"
+               "depthDrawMode: Material.NeverDepthDraw\n";
+    qml += "property vector3d sunDirection; property vector3d sunColor; property vector3d ambient\n";
+    for (const auto& [name, value] : material.Values()) {
+        const int type = AsUniform(value).typeId();
+        qml += type == QMetaType::QVector4D   ? "property vector4d "
+               : type == QMetaType::QVector3D ? "property vector3d "
+                                              : "property real ";
+        qml += name + '\n';
+    }
+    for (const auto& [name, sampler] : material.Samplers())
+        qml += "property TextureInput " + name + ": TextureInput {}\n";
+    return qml + '}';
+}
+
+float Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
+    std::vector<Vertex> vertices = mesh.vertices;
+    float radiusSquared = 0;
+    for (Vertex& vertex : vertices) {
+        vertex.position = Mirrored(vertex.position);
+        vertex.normal = Mirrored(vertex.normal);
+        radiusSquared = std::max(radiusSquared, vertex.position.lengthSquared());
+    }
+    std::vector<quint32> indices = mesh.indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        std::swap(indices[i + 1], indices[i + 2]);
+
+    using Attribute = QQuick3DGeometry::Attribute;
+    const float radius = std::sqrt(radiusSquared);
+    geometry.clear();
+    geometry.setStride(sizeof(Vertex));
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    geometry.setVertexData(Bytes(vertices));
+    geometry.setIndexData(Bytes(indices));
+    geometry.setBounds(Uniform(-radius), Uniform(radius));
+    geometry.update();
+    return radius;
+}
+
+/// The mirror kept for `source`, made afresh if it was another object's that had the same address.
+template <class Map, class Key, class Source> auto& Lookup(Map& mirrors, const Key& key, const Source& source) {
+    auto& mirror = mirrors[key];
+    if (mirror.source.expired()) {
+        mirror = {};
+        mirror.source = source;
+    }
+    return mirror;
+}
+
+} // namespace
+
+SpaceView::SpaceView(QQmlEngine& qml, QQuick3DObject& scene, QObject& camera)
+    : qml_(qml), scene_(scene), lens_(camera) {}
+
+SpaceView::~SpaceView() = default;
+
+void SpaceView::Release::operator()(QQuick3DObject* object) const {
+    // A texture input that dies holding its texture is called back when that dies too.
+    for (QObject* child : object->children())
+        if (child->inherits("QQuick3DShaderUtilsTextureInput"))
+            child->setProperty("texture", QVariant(child->property("texture").metaType()));
+    delete object;
+}
+
+SpaceView::Owned SpaceView::Make(const QByteArray& qml) {
+    auto& component = components_[qml];
+    if (!component) {
+        component = std::make_unique<QQmlComponent>(&qml_);
+        component->setData("import QtQuick\nimport QtQuick3D\n" + qml, QUrl());
+        if (component->isError())
+            qFatal("%s", qPrintable(component->errorString()));
+    }
+    Owned object(qobject_cast<QQuick3DObject*>(component->create()));
+    object->setParentItem(&scene_);
+    return object;
+}
+
+void SpaceView::Present(Object& root) {
+    ++frame_;
+    painting_ = false;
+    if (const Camera* camera = Camera::main) {
+        const QVector3D origin = camera->Position();
+        camera_ = camera->WorldPose(origin);
+        lens_.setProperty("position", Mirrored(camera_.position));
+        lens_.setProperty("rotation", Mirrored(camera_.rotation));
+        lens_.setProperty("fieldOfView", camera->FieldOfView());
+        lens_.setProperty("clipNear", camera->nearClip);
+        lens_.setProperty("clipFar", camera->farClip);
+
+        const auto before = std::tuple(sunDirection_, sunColor_, ambient_);
+        ambient_ = Channels(camera->ambient).toVector3D();
+        collected_.clear();
+        Collect(root, {-origin});
+        lighting_ += before != std::tuple(sunDirection_, sunColor_, ambient_);
+        for (const auto& [model, pose] : collected_)
+            PresentModel(*model, pose);
+    }
+    Sweep();
+}
+
+void SpaceView::Collect(Object& object, const Pose& above) {
+    auto* node = dynamic_cast<Node*>(&object);
+    const Pose pose = node ? above * node->local : above;
+    if (auto* model = dynamic_cast<Model*>(node)) {
+        collected_.emplace_back(model, pose);
+    } else if (const auto* light = dynamic_cast<Light*>(node)) {
+        sunDirection_ = Mirrored(pose.rotation * -forward);
+        sunColor_ = Channels(light->color).toVector3D();
+    }
+    for (Object* child : object.Children())
+        if (child->Visible())
+            Collect(*child, pose);
+}
+
+void SpaceView::PresentModel(Model& model, Pose pose) {
+    // Textures are painted even out of sight, so that a turn of the camera finds them ready.
+    bool ready = true;
+    for (const auto& [name, sampler] : model.material->Samplers()) {
+        sampler.texture->Poll();
+        painting_ = painting_ || sampler.texture->Painting();
+        ready = ready && sampler.layer < std::ssize(sampler.texture->Layers());
+    }
+    if (model.billboard)
+        pose.rotation = camera_.rotation;
+    if (model.backdrop)
+        pose.position = camera_.position;
+    model.FaceCamera({pose.ToLocal(camera_.position), pose.rotation.conjugated() * camera_.rotation});
+    if (!ready || model.mesh->indices.empty())
+        return;
+
+    const MeshMirror& mesh = PresentMesh(model.mesh);
+    const float radius = mesh.radius * std::max({pose.scale.x(), pose.scale.y(), pose.scale.z()});
+    if (!Camera::main->SeesLocal(camera_.rotation.conjugated() * (pose.position - camera_.position), radius))
+        return;
+
+    ModelMirror& mirror = models_[&model];
+    if (!mirror.source)
+        mirror = {&model, Make("Model { castsShadows: false; receivesShadows: false }")};
+    QObject& object = *mirror.object;
+    QObject* material = PresentMaterial(model.material);
+    if (std::exchange(mirror.mesh, model.mesh) != model.mesh)
+        object.setProperty("geometry", QVariant::fromValue<QObject*>(mesh.object.get()));
+    if (std::exchange(mirror.material, model.material) != model.material) {
+        const QQmlListReference materials(&object, "materials");
+        materials.clear();
+        materials.append(material);
+    }
+    object.setProperty("position", Mirrored(pose.position));
+    object.setProperty("rotation", Mirrored(pose.rotation));
+    object.setProperty("scale", pose.scale);
+    // Blended models are drawn from far to near, and a backdrop is behind them all.
+    if (model.backdrop)
+        object.setProperty("depthBias", Camera::main->farClip);
+    object.setProperty("visible", true);
+    mirror.presented = frame_;
+}
+
+SpaceView::MeshMirror& SpaceView::PresentMesh(const std::shared_ptr<Mesh>& mesh) {
+    MeshMirror& mirror = Lookup(meshes_, mesh.get(), mesh);
+    if (!mirror.object) {
+        mirror.object.reset(new QQuick3DGeometry);
+        mirror.object->setParentItem(&scene_);
+    }
+    if (std::exchange(mirror.version, mesh->version) != mesh->version)
+        mirror.radius = Upload(*mesh, static_cast<QQuick3DGeometry&>(*mirror.object));
+    return mirror;
+}
+
+QObject* SpaceView::PresentMaterial(const std::shared_ptr<Material>& material) {
+    MaterialMirror& mirror = Lookup(materials_, material.get(), material);
+    if (!mirror.object)
+        mirror.object = Make(Describe(*material));
+    QObject* object = mirror.object.get();
+    if (std::exchange(mirror.presented, frame_) == frame_)
+        return object;
+
+    if (std::exchange(mirror.version, material->Version()) != material->Version())
+        for (const auto& [name, value] : material->Values())
+            object->setProperty(name.constData(), AsUniform(value));
+    if (material->Values().contains("time"))
+        object->setProperty("time", std::fmod(Now(), 3600.0));
+    if (std::exchange(mirror.lighting, lighting_) != lighting_) {
+        object->setProperty("sunDirection", sunDirection_);
+        object->setProperty("sunColor", sunColor_);
+        object->setProperty("ambient", ambient_);
+    }
+    for (const auto& [name, sampler] : material->Samplers()) {
+        QObject* texture = PresentTexture(sampler);
+        if (std::exchange(mirror.textures[name], texture) != texture)
+            object->property(name.constData()).value<QObject*>()->setProperty("texture", QVariant::fromValue(texture));
+    }
+    return object;
+}
+
+QObject* SpaceView::PresentTexture(const Material::Sampler& sampler) {
+    const Texture& texture = *sampler.texture;
+    TextureMirror& mirror = Lookup(textures_, std::pair(&texture, sampler.layer), sampler.texture);
+    if (!mirror.object) {
+        mirror.object = Make("Texture { generateMipmaps: true; mipFilter: Texture.Nearest\n"
+                             "tilingModeVertical: Texture.ClampToEdge }");
+        mirror.data = new QQuick3DTextureData(mirror.object.get());
+        mirror.data->setFormat(QQuick3DTextureData::RGBA8);
+        mirror.object->setProperty("textureData", QVariant::fromValue(mirror.data));
+    }
+    if (std::exchange(mirror.version, texture.Version()) != texture.Version()) {
+        const QImage& picture = texture.Layers()[size_t(sampler.layer)];
+        mirror.data->setSize(picture.size());
+        mirror.data->setTextureData({reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()});
+    }
+    return mirror.object.get();
+}
+
+void SpaceView::Sweep() {
+    std::erase_if(models_, [](const auto& entry) { return !entry.second.source; });
+    for (const auto& [model, mirror] : models_)
+        if (mirror.presented != frame_)
+            mirror.object->setProperty("visible", false);
+    const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(materials_, unused);
+    std::erase_if(meshes_, unused);
+    std::erase_if(textures_, unused);
+}
+
+} // namespace view

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/space/camera.h"
+#include "engine/space/model.h"
+
+#include <unordered_map>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuick3DGeometry;
+class QQuick3DObject;
+class QQuick3DTextureData;
+
+namespace view {
+
+/// Mirrors the visible models of the object tree in Qt Quick 3D. This is the one place that knows the renderer's
+/// right-handed space, which is centred on the camera so that small ships stay steady far from their star.
+class SpaceView {
+public:
+    SpaceView(QQmlEngine& qml, QQuick3DObject& scene, QObject& camera);
+    ~SpaceView();
+
+    void Present(engine::Object& root);
+    /// Some model in the scene still waits for a texture.
+    bool Painting() const { return painting_; }
+
+private:
+    struct Release {
+        void operator()(QQuick3DObject* object) const;
+    };
+    using Owned = std::unique_ptr<QQuick3DObject, Release>;
+
+    template <class Source> struct Mirror {
+        std::weak_ptr<Source> source;
+        Owned object;
+        std::optional<unsigned> version;
+    };
+    struct MeshMirror : Mirror<engine::Mesh> {
+        float radius = 0;
+    };
+    struct TextureMirror : Mirror<engine::Texture> {
+        QQuick3DTextureData* data = nullptr;
+    };
+    struct MaterialMirror : Mirror<engine::Material> {
+        std::map<QByteArray, QObject*> textures;
+        unsigned presented = 0;
+        unsigned lighting = 0;
+    };
+    struct ModelMirror {
+        engine::Ref<engine::Model> source;
+        Owned object;
+        /// Held so that their mirrors outlive this one's use of them.
+        std::shared_ptr<engine::Mesh> mesh;
+        std::shared_ptr<engine::Material> material;
+        unsigned presented = 0;
+    };
+
+    void Collect(engine::Object& object, const engine::Pose& above);
+    void PresentModel(engine::Model& model, engine::Pose pose);
+    MeshMirror& PresentMesh(const std::shared_ptr<engine::Mesh>& mesh);
+    QObject* PresentMaterial(const std::shared_ptr<engine::Material>& material);
+    QObject* PresentTexture(const engine::Material::Sampler& sampler);
+    void Sweep();
+    Owned Make(const QByteArray& qml);
+
+    QQmlEngine& qml_;
+    QQuick3DObject& scene_;
+    QObject& lens_;
+    std::map<QByteArray, std::unique_ptr<QQmlComponent>> components_;
+    std::map<std::pair<const engine::Texture*, int>, TextureMirror> textures_;
+    std::unordered_map<const engine::Mesh*, MeshMirror> meshes_;
+    std::unordered_map<const engine::Material*, MaterialMirror> materials_;
+    std::unordered_map<const engine::Model*, ModelMirror> models_;
+
+    std::vector<std::pair<engine::Model*, engine::Pose>> collected_;
+    engine::Pose camera_;
+    QVector3D sunDirection_, sunColor_, ambient_;
+    unsigned lighting_ = 1;
+    unsigned frame_ = 0;
+    bool painting_ = false;
+};
+
+} // namespace view

@@ -1,0 +1,251 @@
+#include "engine/view/window.h"
+
+#include "engine/space/texture.h"
+#include "engine/view/space_view.h"
+
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuick3DObject>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QScreen>
+#include <ranges>
+#include <span>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void qml_register_types_Tessaryne();
+
+namespace view {
+namespace {
+
+/// Serves "image://art/<resource path>", multiplied by a colour when "?<AARRGGBB>" follows.
+class ArtProvider : public QQuickImageProvider {
+public:
+    ArtProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
+        QImage picture = engine::ReadPicture(id.section('?', 0, 0), wanted);
+        if (const QString tint = id.section('?', 1); !tint.isEmpty() && !picture.isNull()) {
+            const QRgb by = tint.toUInt(nullptr, 16);
+            picture.convertTo(QImage::Format_ARGB32);
+            for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(picture.bits()), size_t(picture.sizeInBytes() / 4)))
+                pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
+                              qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel) * qAlpha(by) / 255);
+        }
+        *size = picture.size();
+        return picture;
+    }
+};
+
+QQuickItem* TopmostControl(QQuickItem* item, QPointF point) {
+    const bool inside = item->contains(item->mapFromScene(point));
+    if (!item->isVisible() || (item->clip() && !inside) || item->inherits("QQuick3DViewport"))
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children | std::views::reverse)
+        if (QQuickItem* control = TopmostControl(child, point))
+            return control;
+    // Texts accept presses only for the sake of links, and the overlay only for its popups.
+    const bool takesClicks =
+        item->acceptedMouseButtons() && !item->inherits("QQuickText") && !item->inherits("QQuickOverlay");
+    return inside && takesClicks ? item : nullptr;
+}
+
+} // namespace
+
+void PrepareGraphics() {
+    // The world is stepped and drawn on one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+#ifdef __GLIBC__
+    // Software rendering frees and takes back large blocks every frame.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
+
+QString GraphicsProblem() {
+    QOpenGLContext context;
+    return context.create() && context.format().majorVersion() >= 3 ? QString() : "OpenGL 3.3 is not available.";
+}
+
+Window::Window(engine::World& world) : world_(world) {
+    [[maybe_unused]] static const bool registered = (qml_register_types_Tessaryne(), true);
+    engine()->addImportPath("qrc:/");
+    engine()->addImageProvider("art", new ArtProvider);
+    setColor(Qt::black);
+    setResizeMode(SizeRootObjectToView);
+    setSource(QUrl("qrc:/Tessaryne/Stage.qml"));
+    if (!rootObject())
+        qFatal("The interface could not be loaded.");
+    space_ = std::make_unique<SpaceView>(*engine(), *rootObject()->property("scene").value<QQuick3DObject*>(),
+                                         *rootObject()->property("camera").value<QObject*>());
+    world_.present = [this] { Present(); };
+}
+
+Window::~Window() {
+    world_.present = nullptr;
+    layouts_.clear();
+    space_.reset();
+}
+
+void Window::RunFrames() {
+    pacer_.setSingleShot(true);
+    pacer_.setTimerType(Qt::PreciseTimer);
+    connect(&pacer_, &QTimer::timeout, this, &Window::RunFrame);
+    clock_.start();
+    pacer_.start(0);
+}
+
+void Window::RunFrame() {
+    // After a stall the world goes on from where it was, instead of leaping.
+    constexpr double longestFrame = 1.0 / 3;
+    constexpr double shortestFrame = 1.0 / 300;
+    const auto now = [this] { return double(clock_.nsecsElapsed()) / 1e9; };
+
+    const double start = now();
+    world_.Step(std::min(start - std::exchange(lastFrame_, start), longestFrame));
+    const double period = std::max(world_.refreshesPerFrame / std::max(screen()->refreshRate(), 30.0), shortestFrame);
+    nextFrame_ = std::max(nextFrame_ + period, start);
+    pacer_.start(std::max(0, int((nextFrame_ - now()) * 1000)));
+}
+
+void Window::Present() {
+    std::erase_if(layouts_, [](const auto& entry) { return !entry.second.screen; });
+    for (ui::Screen* screen : ui::Screen::All()) {
+        if (screen->Visible() && !layouts_.contains(screen))
+            layouts_[screen] = {screen, Load(*screen)};
+        if (QQuickItem* layout = LayoutOf(*screen)) {
+            layout->setVisible(screen->Visible());
+            layout->setZ(screen->Depth());
+            layout->setOpacity(screen->Opacity());
+        }
+    }
+    space_->Present(world_.Root());
+}
+
+std::unique_ptr<QQuickItem> Window::Load(ui::Screen& screen) {
+    QQmlComponent component(engine(), QUrl("qrc:/Tessaryne/" + screen.Name() + ".qml"));
+    const QVariantMap properties{{"screen", screen.Exports()}, {"parent", rootObject()->property("canvas")}};
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    if (!item)
+        qWarning().noquote() << component.errorString();
+    return item;
+}
+
+QQuickItem* Window::LayoutOf(const ui::Screen& screen) const {
+    const auto layout = layouts_.find(&screen);
+    return layout == layouts_.end() ? nullptr : layout->second.item.get();
+}
+
+QQuickItem* Window::ControlAt(QPointF point) const {
+    return TopmostControl(contentItem(), point);
+}
+
+bool Window::Painting() const {
+    return space_->Painting();
+}
+
+bool Window::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        world_.input.screen = QSizeF(size().expandedTo({1, 1}));
+        break;
+    case QEvent::KeyPress:
+        ReadKey(static_cast<QKeyEvent&>(*event));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        ReadMouse(static_cast<QSinglePointEvent&>(*event));
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        ReadTouches(static_cast<QTouchEvent&>(*event));
+        break;
+    case QEvent::TouchCancel:
+        world_.input.touches.clear();
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+QVector2D Window::FromBottom(QPointF point) const {
+    return {float(point.x()), float(height() - point.y())};
+}
+
+void Window::ReadKey(const QKeyEvent& event) {
+    using engine::Key;
+    static const std::map<int, Key> keys{{Qt::Key_Return, Key::Return},
+                                         {Qt::Key_Enter, Key::Return},
+                                         {Qt::Key_Escape, Key::Escape},
+                                         {Qt::Key_Back, Key::Escape},
+                                         {Qt::Key_Backspace, Key::Backspace}};
+    const auto key = keys.find(event.key());
+    if (key == keys.end() || event.isAutoRepeat())
+        return;
+    const QQuickItem* focus = activeFocusItem();
+    const auto* input = focus ? qobject_cast<ui::TextInput*>(focus->property("widget").value<QObject*>()) : nullptr;
+    if (input && key->second == Key::Return && (input->onSubmit || focus->inherits("QQuickTextEdit")))
+        return;
+    world_.input.keys.push_back(key->second);
+    world_.input.editingText = input;
+}
+
+void Window::ReadMouse(const QSinglePointEvent& event) {
+    engine::Input& input = world_.input;
+    // A press keeps its position until a frame has seen it.
+    if (!input.mousePressed)
+        input.mouse = FromBottom(event.position());
+    if (event.type() == QEvent::Wheel) {
+        input.wheel += float(static_cast<const QWheelEvent&>(event).angleDelta().y()) / 120;
+        if (!input.mouseHeld)
+            input.mouseOverInterface = ControlAt(event.position());
+    } else if (event.button() == Qt::LeftButton) {
+        input.mouseHeld = event.type() == QEvent::MouseButtonPress;
+        if (!input.mouseHeld)
+            return;
+        input.mousePressed = true;
+        input.mouseOverInterface = ControlAt(event.position());
+        if (!input.mouseOverInterface && activeFocusItem())
+            activeFocusItem()->setFocus(false);
+    }
+}
+
+void Window::ReadTouches(const QTouchEvent& event) {
+    using engine::Touch;
+    auto& touches = world_.input.touches;
+    for (const QEventPoint& point : event.points()) {
+        const QVector2D position = FromBottom(point.position());
+        if (point.state() == QEventPoint::Pressed) {
+            std::erase_if(touches, [&](const Touch& touch) { return touch.finger == point.id(); });
+            touches.push_back({point.id(), Touch::Phase::Began, position, {}, ControlAt(point.position()) != nullptr});
+            continue;
+        }
+        const auto touch = std::ranges::find(touches, point.id(), &Touch::finger);
+        if (touch == touches.end())
+            continue;
+        touch->lifted = point.state() == QEventPoint::Released;
+        if (position != touch->position && touch->phase != Touch::Phase::Began) {
+            touch->phase = Touch::Phase::Moved;
+            touch->delta += position - std::exchange(touch->position, position);
+        }
+    }
+}
+
+} // namespace view

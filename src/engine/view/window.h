@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/world.h"
+#include "engine/ui/screen.h"
+
+#include <QElapsedTimer>
+#include <QQuickView>
+#include <QTimer>
+
+namespace view {
+
+class SpaceView;
+
+/// Shows a world: its 3D scene under the layouts of its visible screens. It feeds the world the player's input.
+class Window : public QQuickView {
+public:
+    explicit Window(engine::World& world);
+    ~Window() override;
+
+    /// Steps the world in real time from now on, at its frame limit.
+    void RunFrames();
+    /// The screen's layout; none until it has been visible.
+    QQuickItem* LayoutOf(const ui::Screen& screen) const;
+    /// The topmost item that would take a click at a point of the window; none over the 3D view.
+    QQuickItem* ControlAt(QPointF point) const;
+    bool Painting() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Layout {
+        engine::Ref<ui::Screen> screen;
+        std::unique_ptr<QQuickItem> item;
+    };
+
+    void RunFrame();
+    void Present();
+    std::unique_ptr<QQuickItem> Load(ui::Screen& screen);
+    QVector2D FromBottom(QPointF point) const;
+    void ReadKey(const QKeyEvent& event);
+    void ReadMouse(const QSinglePointEvent& event);
+    void ReadTouches(const QTouchEvent& event);
+
+    engine::World& world_;
+    std::unique_ptr<SpaceView> space_;
+    std::map<const ui::Screen*, Layout> layouts_;
+    QTimer pacer_;
+    QElapsedTimer clock_;
+    double lastFrame_ = 0;
+    double nextFrame_ = 0;
+};
+
+/// Sets what must be chosen before the application object exists.
+void PrepareGraphics();
+/// Why no window with 3D graphics can be opened; empty when one can.
+QString GraphicsProblem();
+
+} // namespace view
