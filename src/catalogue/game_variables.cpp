@@ -1,0 +1,12 @@
+#include "catalogue/game_variables.h"
+
+#include "engine/core/world.h"
+
+namespace Tessaryne {
+
+void ClientState::SetPreviousStoredAmountByResourceID(quint8 resourceID, double count) {
+    engine::World::Current().Kept().After(
+        engine::Seconds(0.2), [this, resourceID, count] { previousStoredResourceAmountDict[resourceID] = count; });
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,90 @@
+#include "core/shell/game_logic.h"
+
+#include "catalogue/game_variables.h"
+#include "core/connection/main_menu.h"
+#include "core/shell/scenes.h"
+#include "engine/core/log.h"
+#include "engine/space/camera.h"
+#include "scene/audio/button_audio.h"
+#include "scene/space/collectable.h"
+#include "scene/space/planet.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/notification.h"
+
+#include <QPixmapCache>
+
+namespace Tessaryne {
+
+using engine::Key;
+
+void GameLogic::SmallNotification(const QString& header, const QString& message, float duration, quint8 specialID) {
+    if (MainMenu::instance)
+        MainMenu::instance->loadingScreen.Hide();
+    if (!MenuShell::instance)
+        return engine::Log("SmallNotification GameLogic.instance == null");
+    if (Menu::instance)
+        Menu::instance->statusBar.loadingSolarSystemMsg.Hide();
+    ButtonAudio::PlayNotificationSound();
+    MenuShell::instance->smallNotification.Display(header, message, duration, specialID);
+}
+
+void GameLogic::OnUpdate() {
+    if (engine::World::Current().lowMemory)
+        OnLowMemory();
+    if (Menu::instance)
+        HandleClick();
+    HandleKeys();
+}
+
+void GameLogic::HandleKeys() {
+    const engine::Input& input = engine::World::Current().input;
+    Menu* menu = Menu::instance;
+    if (engine::Device().android) {
+        if (menu && input.Pressed(Key::Escape))
+            menu->GoToPreviousScreen();
+    } else if (input.Pressed(Key::Return)) {
+        if (!menu && MainMenu::instance)
+            MainMenu::instance->LoginClicked();
+    } else if (input.Pressed(Key::Escape)) {
+        MenuShell::instance->CloseAllScreens();
+    } else if (menu && input.Pressed(Key::Backspace) && !input.editingText) {
+        menu->GoToPreviousScreen();
+    }
+}
+
+void GameLogic::HandleClick() {
+    const engine::Input& input = engine::World::Current().input;
+    if (!engine::Device().android) {
+        if (input.mousePressed)
+            Tap(input.mouse, input.mouseOverInterface);
+        return;
+    }
+    for (const engine::Touch& touch : input.touches)
+        if (touch.phase == engine::Touch::Phase::Began && !Tap(touch.position, touch.overInterface))
+            return;
+}
+
+bool GameLogic::Tap(QVector2D position, bool overInterface) {
+    constexpr float reach = 29952;
+    const auto hit = engine::RayCast(GameVariables.cam->RayThrough(position), reach);
+    if (!hit)
+        return true;
+    if (overInterface)
+        return false;
+    if (auto* planet = dynamic_cast<Planet*>(hit->node))
+        planet->PlanetClicked();
+    else if (auto* crate = dynamic_cast<Collectable*>(hit->node))
+        crate->CollectableClicked();
+    return true;
+}
+
+void GameLogic::OnLowMemory() {
+    if (std::exchange(lowMemoryReported_, true) || engine::Device().memoryMB > 2000)
+        return;
+    engine::Log(
+        "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.");
+    QPixmapCache::clear();
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/messages/account.h"
+#include "requests/send.h"
+
+namespace Tessaryne::PacketHandling {
+
+namespace Code {
+inline constexpr quint8 requestLoginData = 2;
+}
+
+// The login screen checks the guard itself before these two, so that it can tell the player.
+inline void Login(const QString& username, const QString& password) {
+    SendUnguarded(LoginPacket{username, password});
+}
+inline void Register(const QString& username, const QString& password, const QString& corpName, const QString& starName,
+                     const QString& email) {
+    SendUnguarded(RegisterPacket{username, password, corpName, starName, email});
+}
+
+inline void ResetPassword(const QString& username, const QString& email, const QString& newPassword) {
+    Send(PasswordResetPacket{username, email, newPassword});
+}
+/// The game scene's first request, which the server answers with all the game's data.
+inline void RequestLoginData() {
+    SendUnguarded(SendByte{Code::requestLoginData});
+}
+
+void ExitGame();
+
+void HandleNotification(const NotificationPacket& data);
+
+} // namespace Tessaryne::PacketHandling

@@ -1,0 +1,18 @@
+#include "requests/registry.h"
+
+#include "requests/account.h"
+#include "requests/planet_view.h"
+#include "requests/solar_system.h"
+
+namespace Tessaryne::PacketHandling {
+
+void RegisterMessages(Registry& registry) {
+    registry.On(HandleNotification, Needs::Nothing);
+    registry.On(HandleSolarSystem);
+    registry.On(HandleHomeSystemPacket);
+    registry.On(PlanetDataPacket);
+    registry.On(HandlePlanetFleetDataPacket);
+    registry.On(HandleSelectedFleetPacket);
+}
+
+} // namespace Tessaryne::PacketHandling
