@@ -1,0 +1,73 @@
+#include "app/client.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "core/connection/main_menu.h"
+#include "core/shell/game_logic.h"
+#include "core/shell/scenes.h"
+#include "core/shell/timers.h"
+#include "engine/space/camera.h"
+#include "engine/storage/preferences.h"
+#include "scene/audio/button_audio.h"
+#include "scene/audio/sound_effects.h"
+#include "scene/space/planet.h"
+#include "scene/space/scenery.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+
+using namespace engine;
+
+namespace {
+
+// Objects start, and take their per-frame steps, in the order in which they are added here.
+
+void AddShell(Object& scene) {
+    scene.Add<GameLogic>();
+    scene.Add<InGameTimer>();
+    scene.Add<ButtonAudio>();
+    scene.Add<Sky>();
+}
+
+void AddLoginBackdrop(Object& scene) {
+    Sky::instance->SetSkyboxID(0);
+    GameVariables.cam = &scene.Add<Camera>();
+    GameVariables.cam->fieldOfView = 32;
+    GameVariables.cam->nearClip = 1;
+    scene.Add<Light>().local.rotation = Euler({22, 68, 0});
+    Planet& planet = scene.Add<Planet>("Amerald");
+    planet.local = {{29, 0, 135}, Euler({12, 0, -14})};
+    planet.RenderAtSelectedQuality(false, false);
+}
+
+void BuildStartUpScene(Object& scene) {
+    scene.Add<ui::Screen>("LoadingScreen", ui::Layer::Loading).Show();
+    scene.After(nextFrame, [] { LoadScene(LoginScene); });
+}
+
+void BuildLoginScene(Object& scene) {
+    AddShell(scene);
+    AddLoginBackdrop(scene);
+    scene.Add<MenuShell>();
+    World::Current().Kept().Add<MainMenu>();
+}
+
+void BuildGameScene(Object& scene) {
+    scene.Add<Corporation>();
+    AddShell(scene);
+    scene.Add<SoundEffects>();
+    scene.Add<Menu>();
+}
+
+} // namespace
+
+void StartClient(World& world) {
+    GameVariables = {};
+    GameVariables.allianceColorsEnabled = Prefs().Flag("AllianceColorsEnabled", true);
+    world.DefineScene(StartUpScene, BuildStartUpScene);
+    world.DefineScene(LoginScene, BuildLoginScene);
+    world.DefineScene(GameScene, BuildGameScene);
+    world.LoadScene(StartUpScene);
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,88 @@
+#include "requests/registry.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/text.h"
+#include "core/connection/main_menu.h"
+#include "requests/planet_view.h"
+#include "scene/audio/sound_effects.h"
+#include "scene/feedback/banners.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne::PacketHandling {
+namespace {
+
+Menu& menu() {
+    return *Menu::instance;
+}
+
+void RegistrationAccepted(const SendByteNonAuth&) {
+    if (MainMenu::instance)
+        MainMenu::instance->RegistrationAccepted();
+}
+
+void RankBanner(const QString& branch, qint32 rank, const QColor& color) {
+    menu().levelUpScreen.Display(branch + " has reached rank " + Format(rank) + "!", color);
+}
+
+void ShowPlanetNote(const SendByteString& data) {
+    if (!data.myString.isNull())
+        menu().mainView.noteText.SetText("Note: " + literal(data.myString));
+}
+
+} // namespace
+
+// clang-format off
+void RegisterCommands(Registry& registry) {
+    registry.Commands<SendByteNonAuth>({{1, RegistrationAccepted}}, Needs::Nothing);
+
+    registry.Commands<SendByte>({
+        {3, [](auto&) { SoundEffects::PlayChaChingSound(); }},
+        {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
+        {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
+        {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
+        {42, [](auto&) { RenderSelectedPlanet(); }},
+    });
+    registry.Commands<SendByteByte>({
+    });
+    registry.Commands<SendByteByteByte>({
+    });
+    registry.Commands<SendByteByteInt>({
+    });
+    registry.Commands<SendByteShort>({
+        {2, [](auto& data) { Corporation::instance->corpLevel = quint16(data.myShort); }},
+    });
+    registry.Commands<SendByteByteShort>({
+    });
+    registry.Commands<SendByteByteByteShort>({});
+    registry.Commands<SendByteShortShort>({
+    });
+    registry.Commands<SendByteInt>({
+        {3, [](auto& data) { GoToPlanetInSystemByPrimaryKey(data.myInt); }},
+        {4, [](auto& data) { RankBanner("Economy", data.myInt, {178, 163, 31}); }},
+        {5, [](auto& data) { RankBanner("Military", data.myInt, {140, 19, 31}); }},
+        {6, [](auto& data) { RankBanner("Wealth", data.myInt, {26, 128, 66}); }},
+        {7, [](auto& data) { RankBanner("Research", data.myInt, {31, 110, 178}); }},
+    });
+    registry.Commands<SendByteIntInt>({
+    });
+    registry.Commands<SendByteFloat>({
+    });
+    registry.Commands<SendByteString>({
+        {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
+        {4, ShowPlanetNote},
+    });
+    registry.Commands<SendByteStringString>({
+    });
+    registry.Commands<SendByteByteString>({
+        {1, [](auto& data) { menu().oneLineNotification.DisplayNotification(data.myString, data.myByte2); }},
+    });
+    registry.Commands<SendByteByteShortShort>({
+    });
+    registry.Commands<SendBoolArray>({
+    });
+}
+// clang-format on
+
+} // namespace Tessaryne::PacketHandling

@@ -1,0 +1,84 @@
+#include "requests/planet_view.h"
+
+#include "catalogue/game_variables.h"
+#include "catalogue/planet_types.h"
+#include "catalogue/text.h"
+#include "engine/core/log.h"
+#include "scene/space/collectable.h"
+#include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne::PacketHandling {
+namespace {
+
+void UpdatePlanet(Planet& planet, const PlanetScreenPacket& data) {
+    planet.ownerName = data.ownerName;
+    planet.planetName = data.planetname;
+    planet.specialtySlotCount = data.slotSpecialties;
+    planet.secondsTillComplete = data.secondsTillComplete;
+    planet.destroyingPlanet = data.destroyingPlanet;
+    planet.lastPiratedSeconds = data.lastPiratedSeconds;
+    if (data.collectable != 0 && !std::exchange(planet.collectableSpawned, true))
+        planet.Add<Collectable>(planet, data.primaryKey, data.collectable);
+}
+
+void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
+    view.topBarPvPShieldIcon.SetShown(data.pvpShieldSeconds >= 1);
+    view.topBarPvPShieldTimer.SetTimeRemaining("", data.pvpShieldSeconds, true);
+    if (!GameVariables.planetSelected) {
+        view.planetNameText.SetText("Planet: " + Yellow("None"));
+        view.planetTypeText.SetText("Planet Type: " + Yellow("None"));
+        view.ownerNameText.SetText("Owner: " + Yellow("None"));
+        return;
+    }
+    view.planetNameText.SetText(NotAnAsteroid(data.planetType) ? "Planet: " + Yellow(literal(data.planetname))
+                                                               : Yellow(AsteroidName(data.planetType)));
+    view.planetTypeText.SetText("Planet Type: " + Yellow(GetPlanetNameFromType(data.planetType)));
+    view.ownerNameText.SetText("Owner: " + (data.ownerActive ? Yellow : Red)(literal(data.ownerName)));
+}
+
+} // namespace
+
+void PlanetDataPacket(const PlanetScreenPacket& data) {
+    if (GameVariables.planetSelected)
+        UpdatePlanet(*GameVariables.planetSelected, data);
+    UpdateTopBar(Menu::instance->mainView, data);
+}
+
+void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
+    if (GameVariables.planetSelected)
+        GameVariables.planetSelected->SetInvaded(data.beingInvaded);
+    MainView& view = Menu::instance->mainView;
+    view.fleetInOrbitText.SetText("In Orbit: " + Yellow(literal(data.fleetInOrbit) + " "));
+    view.fleetInOrbitCPText.SetText("Combat Power: " + Yellow(Format(data.fleetInOrbitCP) + " "));
+    view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
+    view.attackingFleetID = data.attackingFleetID;
+}
+
+void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
+    GameVariables.selectedFleetID = data.fleetSelectedPK;
+    ShowSelectedFleetName(data.fleetSelected);
+    MainView& view = Menu::instance->mainView;
+    view.fleetSelectedCPText.SetText("Combat Power: " + Yellow(Format(data.fleetSelectedCP) + " "));
+    view.fleetSelectedInSystemText.SetText("In System: " + Yellow(literal(data.inSystem) + " "));
+}
+
+void ShowSelectedFleetName(const QString& name) {
+    Menu::instance->mainView.fleetSelectedText.SetText("Fleet Selected: " + Yellow(literal(name)));
+}
+
+void GoToPlanetInSystemByPrimaryKey(qint32 primaryKey) {
+    Menu::instance->CloseAllScreens();
+    Menu::instance->solarSystem.SelectPlanet(primaryKey);
+}
+
+void RenderSelectedPlanet() {
+    if (GameVariables.planetSelected)
+        GameVariables.planetSelected->RenderAtSelectedQuality(true, true);
+    else
+        engine::Log("Server render request GameVariables.planetSelected == null");
+}
+
+} // namespace Tessaryne::PacketHandling

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    BannerFace { y: root.height * 0.66; label: root.screen.text; closeButton: root.screen.close }
+}

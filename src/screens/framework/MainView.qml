@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Left free for other screens: the left half of the top strip for the money, the left edge under the top bar for
+// quick select, and 640 × 340 in the bottom right corner for the chat.
+ScreenLayout {
+    id: root
+
+    component Line: UiLabel {
+        Layout.fillWidth: true
+        visible: widget.shown && text !== ""
+        tone: Theme.muted
+        font.pixelSize: Theme.small + 1
+    }
+
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: Theme.tight
+        height: 70
+        spacing: Theme.tight
+
+        UiRow {
+            widget: root.screen.topPanel
+            spacing: Theme.tight
+
+            MenuButtons { widget: root.screen.tools }
+        }
+        UiButton { widget: root.screen.topPanelHideButton; glyph: "right"; flat: true; implicitWidth: 44 }
+        UiButton { widget: root.screen.topPanelUnHideButton; glyph: "left"; flat: true; implicitWidth: 44 }
+        ColumnLayout {
+            UiLabel { widget: root.screen.clock; font.pixelSize: Theme.small }
+            UiBar { Layout.fillWidth: true; implicitWidth: 40; widget: root.screen.battery; tone: Theme.good }
+        }
+    }
+
+    Panel {
+        x: Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 420
+        padding: Theme.gap + 4
+        spacing: Theme.tight
+
+        Line { widget: root.screen.planetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold; tone: Theme.text }
+        Line { widget: root.screen.solarSystemText }
+        Line { widget: root.screen.planetTypeText }
+        Line { widget: root.screen.ownerNameText }
+        Line { widget: root.screen.noteText; wrapMode: Text.Wrap; maximumLineCount: 2 }
+        RowLayout {
+            visible: shield.widget.shown
+
+            UiImage { id: shield; widget: root.screen.topBarPvPShieldIcon; size: 26 }
+            Line { widget: root.screen.topBarPvPShieldTimer; tone: Theme.info }
+        }
+        RowLayout {
+            Layout.topMargin: Theme.tight
+            spacing: Theme.tight
+
+            UiButton { widget: root.screen.lastPlanet; glyph: "left" }
+            UiButton { Layout.fillWidth: true; widget: root.screen.resetCamera; glyph: "target" }
+            UiButton { widget: root.screen.nextPlanet; glyph: "right" }
+        }
+    }
+
+    Panel {
+        id: fleets
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 420
+        padding: Theme.gap + 4
+        spacing: Theme.tight
+
+        Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
+        Line { widget: root.screen.fleetInOrbitCPText }
+        Line { widget: root.screen.fleetInOrbitOwnerText }
+        Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
+        Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
+        Line { widget: root.screen.fleetSelectedCPText }
+        Line { widget: root.screen.fleetSelectedInSystemText }
+    }
+
+    Grid {
+        anchors.right: fleets.right
+        anchors.top: fleets.bottom
+        anchors.topMargin: Theme.gap
+        rows: 4
+        flow: Grid.TopToBottom
+        layoutDirection: Qt.RightToLeft
+        spacing: Theme.tight
+
+        MenuButtons { widget: root.screen.rail }
+    }
+
+    Grid {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        columns: 8
+        spacing: Theme.tight
+
+        MenuButtons { widget: root.screen.dock }
+    }
+}

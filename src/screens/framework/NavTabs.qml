@@ -1,0 +1,15 @@
+import QtQuick
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.pad
+        y: Theme.tight
+        spacing: Theme.tight
+
+        MenuButtons { widget: root.screen.tabs }
+    }
+}

@@ -1,0 +1,39 @@
+#include "requests/planet_view.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/links.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+/// Buttons by their place in a line.
+using Buttons = std::multimap<int, MenuEntry>;
+
+/// Along the bottom, in up to two lines of eight: places to go, then the corporation's own affairs.
+const Buttons dockButtons{
+    {10, {"Overview", "orbits", [](Menu& menu) { menu.camera.ZoomToSolarSystem(); }}},
+    {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
+    {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
+};
+
+/// Down the right edge, in up to two lines of four: dealings with other players.
+const Buttons railButtons{
+    // Nothing leads to other players yet.
+};
+
+/// The top panel, with room for six.
+const Buttons toolButtons{
+    {40, {"Links", "link", [](Menu& menu) { menu.links.Show(); }}},
+    {50, {"Hide UI", "hide", [](Menu& menu) { menu.HideUI(); }}},
+};
+
+} // namespace
+
+void MainView::AddButtons() {
+    for (const auto& [list, buttons] : {std::pair{&dock, &dockButtons}, {&rail, &railButtons}, {&tools, &toolButtons}})
+        for (const auto& [place, entry] : *buttons)
+            list->Add().Fill(entry);
+}
+
+} // namespace Tessaryne

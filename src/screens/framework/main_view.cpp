@@ -1,0 +1,78 @@
+#include "screens/framework/main_view.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "catalogue/text.h"
+#include "core/shell/game_logic.h"
+#include "scene/space/planet.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+
+StatusBar::StatusBar() : Screen("StatusBar", ui::Layer::Chat) {
+    loadingSolarSystemMsg.Hide();
+    fpsCanvas.SetShown(GameVariables.fpsToggle);
+    Show();
+}
+
+MainView::MainView() : Screen("MainView", ui::Layer::Main) {
+    AddButtons();
+    SetTopBarToViewingStar();
+    SetTopPanelShown(true);
+    fleetSelectedText.SetText("Fleet Selected: " + Yellow("None"));
+    topBarPvPShieldTimer.runsInBackground = true;
+    topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
+    Show();
+}
+
+void MainView::SetTopBarToLoading() {
+    fleetInOrbitText.SetText("In Orbit: <i>Loading...</i>");
+    fleetInOrbitCPText.SetText({});
+    fleetInOrbitOwnerText.SetText({});
+    noteText.SetText("Note: <i>Loading...</i>");
+}
+
+void MainView::SetTopBarToViewingStar() {
+    const QString nothing = Yellow("N/A");
+    fleetInOrbitText.SetText("In Orbit: " + nothing);
+    fleetInOrbitCPText.SetText("Combat Power: " + nothing);
+    fleetInOrbitOwnerText.SetText("Owner: " + nothing);
+    planetNameText.SetText("Planet Name: " + nothing);
+    planetTypeText.SetText("Planet Type: " + nothing);
+    ownerNameText.SetText("Owner Name: " + nothing);
+    noteText.SetText("Note: N/A");
+    topBarPvPShieldIcon.Hide();
+}
+
+void MainView::StepPlanetInSystem(int step) {
+    const auto& bodies = GameVariables.planetList;
+    const Planet* selected = GameVariables.planetSelected;
+    if (bodies.size() <= 1 && selected && selected->primaryKey != 0)
+        return GameLogic::SmallNotification(
+            "No Planets", "There is only one planet in this system. Unable to jump to the next planet.", 3);
+    CameraRig& camera = Menu::instance->camera;
+    if (bodies.empty() || (bodies.size() == 1 && !selected) || !camera.doneLerping || !GameVariables.BeginAction())
+        return;
+
+    SetTopBarToLoading();
+    const auto viewed = std::ranges::find_if(
+        bodies, [](const Planet* body) { return body && body->primaryKey == Corporation::instance->viewingPlanetID; });
+    const auto count = std::ssize(bodies);
+    const auto index = viewed != bodies.end() ? (viewed - bodies.begin() + step + count) % count
+                       : step > 0             ? 0
+                                              : count - 1;
+    camera.ZoomToPlanet(bodies[size_t(index)], true);
+}
+
+void MainView::SetTopPanelShown(bool shown) {
+    topPanel.SetShown(shown);
+    topPanelHideButton.SetShown(shown);
+    topPanelUnHideButton.SetShown(!shown);
+}
+
+void MainView::ResetCamera() {
+    Menu::instance->camera.ResetCameraToPlanet();
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/shell/timers.h"
+#include "engine/ui/screen.h"
+#include "screens/framework/menu_button.h"
+
+namespace Tessaryne {
+
+/// What stays on view over every screen of the game scene.
+class StatusBar : public ui::Screen {
+public:
+    StatusBar();
+
+    ui::Label loadingSolarSystemMsg{this, "loadingSolarSystemMsg", "Loading Solar System..."};
+    ui::Panel fpsCanvas{this, "fpsCanvas"};
+    FPSDisplay fpsText{&fpsCanvas, "fpsText"};
+};
+
+/// The interface around the 3D view while no screen is open: the top bar that describes the viewed body and the
+/// fleets, the top panel of tools, and the main buttons.
+class MainView : public ui::Screen {
+public:
+    MainView();
+
+    void SetTopBarToLoading();
+    void SetTopBarToViewingStar();
+    /// Steps through the bodies of the shown system: 1 to the next, -1 to the last.
+    void StepPlanetInSystem(int step);
+    void SetTopPanelShown(bool shown);
+
+    ui::Label solarSystemText{this, "solarSystemText"};
+    ui::Label planetNameText{this, "planetNameText"};
+    ui::Label planetTypeText{this, "planetTypeText"};
+    ui::Label ownerNameText{this, "ownerNameText"};
+    ui::Label noteText{this, "noteText"};
+    ui::Image topBarPvPShieldIcon{this, "topBarPvPShieldIcon", "Icons/Ui/shield"};
+    TimerTick topBarPvPShieldTimer{&topBarPvPShieldIcon, "topBarPvPShieldTimer"};
+    ui::Button lastPlanet{this, "lastPlanet", [this] { StepPlanetInSystem(-1); }};
+    ui::Button nextPlanet{this, "nextPlanet", [this] { StepPlanetInSystem(1); }};
+    ui::Button resetCamera{this, "resetCamera", [this] { ResetCamera(); }};
+
+    ui::Label fleetInOrbitText{this, "fleetInOrbitText"};
+    ui::Label fleetInOrbitCPText{this, "fleetInOrbitCPText"};
+    ui::Label fleetInOrbitOwnerText{this, "fleetInOrbitOwnerText"};
+    ui::Label fleetSelectedText{this, "fleetSelectedText"};
+    ui::Label fleetSelectedCPText{this, "fleetSelectedCPText"};
+    ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
+    qint32 attackingFleetID = 0;
+
+    ui::Panel topPanel{this, "topPanel"};
+    ui::List<MenuButton> tools{&topPanel, "tools"};
+    ui::Button topPanelHideButton{this, "topPanelHideButton", [this] { SetTopPanelShown(false); }};
+    ui::Button topPanelUnHideButton{this, "topPanelUnHideButton", [this] { SetTopPanelShown(true); }};
+    Clock clock{this, "clock"};
+    BatteryMeter battery{this, "battery"};
+
+    ui::List<MenuButton> dock{this, "dock"};
+    ui::List<MenuButton> rail{this, "rail"};
+
+private:
+    void AddButtons();
+    void ResetCamera();
+};
+
+} // namespace Tessaryne

@@ -1,0 +1,105 @@
+#include "screens/framework/menu.h"
+
+#include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
+#include "scene/feedback/banners.h"
+#include "scene/space/solar_system.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/confirmation.h"
+#include "screens/framework/help_box.h"
+#include "screens/framework/links.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/framework/notification.h"
+
+namespace Tessaryne {
+
+// clang-format off
+MenuShell::MenuShell()
+    : smallNotification(Add<Notification>())
+    , centerMessage(Add<CenterMsgHandler>())
+    , helpBox(Add<HelpBoxScreen>())
+{
+    instance = this;
+}
+
+Menu::Menu()
+    : camera(Add<CameraRig>())
+    , touchHandler(Add<TouchHandler>())
+    , solarSystem(Add<SolarSystem>())
+    , statusBar(Add<StatusBar>())
+    , mainView(Add<MainView>())
+    , navTabs(Add<NavTabs>())
+    , confirmation(Add<ConfirmationScreen>())
+    , oneLineNotification(Add<OneLineNotification>())
+    , levelUpScreen(Add<Banner>("LevelUpScreen", 3))
+    , links(Add<LinksScreen>())
+{
+    instance = this;
+}
+// clang-format on
+
+void MenuShell::CloseAllScreens() {
+    helpBox.Hide();
+}
+
+void Menu::MenuOpen(bool open, bool isChat, bool showPlanets, bool forceHidePlanets) {
+    const bool hides = GameVariables.hidePlanetsMenuOpen || forceHidePlanets;
+    if (open) {
+        touchHandler.StopRotating();
+        touchHandler.touchMode = TouchMode::Locked;
+        ToggleOffMainButtons();
+    } else {
+        touchHandler.touchMode = TouchMode::Planet;
+        ToggleOnMainButtons();
+    }
+    if (open ? showPlanets : hides)
+        HandleUnhidePlanets();
+    else if (hides)
+        HidePlanets();
+    if (!isChat)
+        chatPlace.SetShown(!open);
+}
+
+void Menu::BodySelected() {
+    // The server can select a body while the overview shows, or before any view has been chosen.
+    if (touchHandler.touchMode == TouchMode::Overview)
+        MenuOpen(false, false, true, false);
+}
+
+void Menu::HidePlanets() {
+    GameVariables.cam->SetParent(nullptr);
+    solarSystem.Hide();
+}
+
+void Menu::HandleHidePlanets() {
+    if (GameVariables.hidePlanetsMenuOpen)
+        HidePlanets();
+}
+
+void Menu::HandleUnhidePlanets() {
+    camera.Reattach();
+    solarSystem.Show();
+    solarSystem.asteroids.SetShown(GameVariables.asteroidsOn);
+}
+
+void Menu::ToggleOffMainButtons() {
+    mainView.Hide();
+    quickSelectPlace.Hide();
+}
+
+void Menu::ToggleOnMainButtons() {
+    mainView.Show();
+    quickSelectPlace.Show();
+    statusBar.Show();
+}
+
+void Menu::HideUI() {
+    uiHidden = true;
+    TempHideChat();
+    ToggleOffMainButtons();
+    statusBar.Hide();
+}
+
+} // namespace Tessaryne

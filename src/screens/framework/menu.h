@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace Tessaryne {
+
+class Banner;
+class CameraRig;
+class CenterMsgHandler;
+class ConfirmationScreen;
+class HelpBoxScreen;
+class LinksScreen;
+class MainView;
+class NavTabs;
+class Notification;
+class OneLineNotification;
+class SolarSystem;
+class StatusBar;
+class TouchHandler;
+
+enum class ScreenID : quint8;
+
+/// The part of the interface that the login scene has too.
+class MenuShell : public engine::Object {
+public:
+    MenuShell();
+    static inline engine::Ref<MenuShell> instance;
+
+    /// What Escape does.
+    virtual void CloseAllScreens();
+
+    Notification& smallNotification;
+    CenterMsgHandler& centerMessage;
+    HelpBoxScreen& helpBox;
+};
+
+/// The interface controller of the game scene. It owns the screens, and the steps that they all open and close by.
+class Menu : public MenuShell {
+public:
+    Menu();
+    static inline engine::Ref<Menu> instance;
+
+    /// The step that every screen runs when it opens or closes.
+    void MenuOpen(bool open, bool isChat, bool showPlanets, bool forceHidePlanets);
+    /// Closes everything in a fixed order, with the close notices that the server expects.
+    void CloseAllScreens() override;
+    /// Brings the interface in line with a body that has just been selected.
+    void BodySelected();
+
+    void AddPreviousScreenViewed(ScreenID screenID);
+    void GoToPreviousScreen();
+
+    void HandleHidePlanets();
+    void HandleUnhidePlanets();
+    void ToggleOffMainButtons();
+    void ToggleOnMainButtons();
+    void TempHideChat() { chatPlace.Hide(); }
+    void TempUnhideChat() { chatPlace.Show(); }
+    /// Leaves only the 3D view, until a double tap or Escape.
+    void HideUI();
+
+    bool uiHidden = false;
+    // Where a closing screen returns to. The openers set these.
+    bool returnToMainScreenOnClose = false;
+    bool returnToPlanetsOwnedScreen = false;
+
+    /// The parent of the chat's screens, hidden while a screen covers the chat.
+    engine::Object& chatPlace = Add<engine::Object>("Chat");
+    /// The parent of the quick-select bar, shown and hidden with the main buttons.
+    engine::Object& quickSelectPlace = Add<engine::Object>("QuickSelect");
+
+    CameraRig& camera;
+    TouchHandler& touchHandler;
+    SolarSystem& solarSystem;
+
+    StatusBar& statusBar;
+    MainView& mainView;
+    NavTabs& navTabs;
+    ConfirmationScreen& confirmation;
+    OneLineNotification& oneLineNotification;
+    Banner& levelUpScreen;
+    LinksScreen& links;
+
+private:
+    void HidePlanets();
+
+    std::vector<ScreenID> previousScreensViewed_;
+};
+
+} // namespace Tessaryne
