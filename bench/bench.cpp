@@ -1,0 +1,95 @@
+#include "bench.h"
+
+#include "engine/view/window.h"
+#include "scene/space/scenery.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+#include <iostream>
+#include <unistd.h>
+
+namespace Tessaryne {
+namespace {
+
+void HideModels(engine::Object& parent, std::vector<engine::Ref<engine::Object>>& hidden) {
+    for (engine::Object* child : parent.Children()) {
+        if (!child->Shown() || child == Sky::instance.Get())
+            continue;
+        if (dynamic_cast<engine::Model*>(child)) {
+            child->Hide();
+            hidden.push_back(child);
+        } else {
+            HideModels(*child, hidden);
+        }
+    }
+}
+
+} // namespace
+
+void Bench::DrawFrame() {
+    Step();
+    QEvent redraw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window.get(), &redraw);
+}
+
+void Bench::FinishPainting() {
+    if (!QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 240'000))
+        throw std::runtime_error("The textures were never finished.");
+}
+
+double Bench::FrameSeconds() {
+    FinishPainting();
+    std::vector<double> times;
+    for (int i = 0; i < 41; ++i)
+        times.push_back(SecondsFor([this] { DrawFrame(); }));
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+double Bench::SkyFrameSeconds() {
+    std::vector<engine::Ref<engine::Object>> hidden;
+    HideModels(world.Root(), hidden);
+    const double seconds = FrameSeconds();
+    for (engine::Object* model : hidden)
+        if (model)
+            model->Show();
+    return seconds;
+}
+
+bool RegisterMeasurement(const char* name, void (*measure)(benchmark::State&)) {
+    const auto once = [measure](benchmark::State& state) {
+        while (state.KeepRunning())
+            measure(state);
+    };
+    return benchmark::RegisterBenchmark(name, once)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+double SecondsFor(const std::function<void()>& work) {
+    QElapsedTimer watch;
+    watch.start();
+    work();
+    return double(watch.nsecsElapsed()) / 1e9;
+}
+
+double ResidentMiB() {
+    QFile figures("/proc/self/statm");
+    figures.open(QIODevice::ReadOnly);
+    return figures.readLine().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGE_SIZE)) / (1 << 20);
+}
+
+void Report(benchmark::State& state, const QString& what, double figure, double target) {
+    std::cout << QString::asprintf("  %-72s %8.2f  (at most %g)%s\n", qPrintable(what), figure, target,
+                                   figure <= target ? "" : "  MISSED")
+                     .toStdString();
+    state.counters["missed"] += figure > target;
+}
+
+} // namespace Tessaryne
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    view::PrepareGraphics();
+    const QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

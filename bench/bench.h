@@ -1,0 +1,40 @@
+#pragma once
+
+#include "rig/journey.h"
+
+#include <benchmark/benchmark.h>
+
+/// Defines a measurement, which runs once and gives its figures to `Report`.
+#define MEASURE(Name)                                                                                                  \
+    void Name(benchmark::State& state);                                                                                \
+    [[maybe_unused]] const bool registered##Name = ::Tessaryne::RegisterMeasurement(#Name, Name);                      \
+    void Name([[maybe_unused]] benchmark::State& state)
+
+namespace Tessaryne {
+
+/// The real client at 1280 × 720, with a stopwatch.
+class Bench : public Journey {
+public:
+    static constexpr QSize size{1280, 720};
+
+    /// Steps one frame and draws it.
+    void DrawFrame();
+    /// Waits until no texture is being painted.
+    void FinishPainting();
+    /// The median seconds that a drawn frame takes.
+    double FrameSeconds();
+    /// The same with only the sky behind the interface.
+    double SkyFrameSeconds();
+
+private:
+    void TestBody() override {}
+};
+
+bool RegisterMeasurement(const char* name, void (*measure)(benchmark::State&));
+double SecondsFor(const std::function<void()>& work);
+/// The resident memory of this process, in MiB.
+double ResidentMiB();
+/// Shows a figure beside the most that it should be.
+void Report(benchmark::State& state, const QString& what, double figure, double target);
+
+} // namespace Tessaryne

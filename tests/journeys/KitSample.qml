@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Controls"
+    closeButton: screen.close
+    tools: UiPager { pager: root.screen.pager }
+
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.pad
+
+        UiToggle { widget: root.screen.toggle; text: "Toggle" }
+        UiSlider { widget: root.screen.slider }
+        UiDropdown { widget: root.screen.dropdown }
+        UiBar { widget: root.screen.bar }
+        UiLabel { widget: root.screen.label }
+    }
+    RowLayout {
+        spacing: Theme.pad
+
+        UiList {
+            id: list
+            widget: root.screen.list
+
+            delegate: UiButton {
+                required property var row
+
+                width: list.rowWidth
+                widget: row.button
+            }
+        }
+        UiGrid { widget: root.screen.grid; emptyText: "Nothing here yet." }
+        UiColorPicker { Layout.fillWidth: false; widget: root.screen.picker; withAlpha: true }
+    }
+}

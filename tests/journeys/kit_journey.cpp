@@ -1,0 +1,58 @@
+#include "rig/journey.h"
+
+#include "engine/ui/screen.h"
+#include "screens/framework/menu_button.h"
+#include "screens/framework/pager.h"
+
+namespace Tessaryne {
+namespace {
+
+struct KitSample : ui::Screen {
+    KitSample() : Screen("KitSample") {
+        for (int i = 0; i < 100; ++i) {
+            ui::Button& button = list.Add().button;
+            button.SetText(QString("Row %1").arg(i));
+            button.action = [this, i] { clickedRow = i; };
+        }
+        bar.SetFill(0.6f);
+        pager.SetPageCount(3);
+        Show();
+    }
+
+    int clickedRow = -1, page = 0;
+    ui::Button close{this, "close", [this] { Hide(); }};
+    Pager pager{this, "pager", [this](int wanted) { page = wanted; }};
+    ui::Toggle toggle{this, "toggle"};
+    ui::Slider slider{this, "slider", 0, 10};
+    ui::Choice dropdown{this, "dropdown", QString("a b c d e f g h i j k l").split(' ')};
+    ui::Image bar{this, "bar"};
+    ui::Label label{this, "label", "<size=40>km</size><sup>3</sup> <color=#16C659FF><i>green</i></color> <img src=x>"};
+    ui::List<MenuButton> list{this, "list"}, grid{this, "grid"};
+    ui::ColorPicker picker{this, "picker"};
+};
+
+TEST_F(Journey, EveryControlAnswersThePointer) {
+    Launch({1280, 720});
+    KitSample& kit = world.Scene().Add<KitSample>();
+    Settle();
+    Click("KitSample/toggle");
+    Click("KitSample/slider", {0.5, 0.5});
+    Choose("KitSample/dropdown", 11);
+    Click("KitSample/list/77/button");
+    Click("KitSample/picker", {0.3, 0.2});
+    Click("KitSample/pager/last");
+    EXPECT_TRUE(kit.toggle.On());
+    EXPECT_NEAR(kit.slider.Value(), 5, 0.2);
+    EXPECT_EQ(kit.dropdown.Index(), 11);
+    EXPECT_EQ(kit.clickedRow, 77);
+    EXPECT_NEAR(kit.picker.Value().valueF(), 0.8, 0.02);
+    EXPECT_EQ(kit.page, 3);
+
+    Click("KitSample/dropdown");
+    Picture("controls");
+    kit.Remove();
+    Settle();
+}
+
+} // namespace
+} // namespace Tessaryne

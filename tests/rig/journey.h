@@ -1,0 +1,69 @@
+#pragma once
+
+#include "rig/client_rig.h"
+#include "standin/server.h"
+
+#include <QPoint>
+
+class QQuickItem;
+
+namespace engine {
+class Node;
+}
+namespace view {
+class Window;
+}
+
+namespace Tessaryne {
+
+/// The real client in a real window, against the stand-in server. It is played with clicks and keys alone, so a
+/// control that is covered, off screen or unbound fails the test.
+class Journey : public ClientRig {
+public:
+    Journey();
+    ~Journey() override;
+
+    /// One frame of the client and the server. It is drawn only when something needs to be seen.
+    void Step() override;
+    /// Lets requests be answered and the button guard clear, and lays the screens out.
+    void Settle();
+
+    /// Starts the client and waits at the login screen.
+    void Launch(QSize size = {1600, 900});
+    /// Launches, logs in and waits for the first solar system.
+    void LogIn(QSize size = {1600, 900});
+    void Resize(QSize size);
+
+    /// Clicks the middle of a widget's control, after scrolling it into view.
+    void Click(const QString& path);
+    /// Clicks a control at a point from (0, 0), its top left, to (1, 1).
+    void Click(const QString& path, QPointF within);
+    /// Picks a tab, or an option of a dropdown.
+    void Choose(const QString& path, int index);
+    /// Clicks an input and types over its text.
+    void Type(const QString& path, const QString& text);
+    void Type(const QString& text);
+    void Press(Qt::Key key);
+    /// Clicks on a 3D object, which must not be behind the interface.
+    void Tap(const engine::Node& node, int times = 1);
+    /// Holds the left button from one window point to another.
+    void Drag(QPoint from, QPoint to);
+    void Wheel(QPoint at, int notches);
+
+    /// Saves the window, once its textures are painted, as build/screens/<name>.png.
+    QImage Picture(const QString& name);
+    /// The item that draws a widget; none when no loaded layout has one.
+    QQuickItem* ItemOf(const ui::Widget& widget, bool visibleOnly = true) const;
+    /// The client's connection, for messages that no request asks for.
+    standin::Session& Server() { return *server.Latest(); }
+
+    standin::Server server;
+    std::unique_ptr<view::Window> window;
+
+private:
+    void LayOut();
+    QQuickItem& Reach(const QString& path);
+    void ClickItem(QQuickItem& item, QPointF within, const QString& what);
+};
+
+} // namespace Tessaryne

@@ -1,0 +1,151 @@
+#include "rig/game_test.h"
+
+#include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
+#include "scene/space/collectable.h"
+#include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/links.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+using engine::Touch;
+
+class Space : public GameTest {
+protected:
+    static Planet& Body(qint32 key) { return *menu().solarSystem.GetPlanetByPrimaryKey(key); }
+    static float Distance() { return GameVariables.cam->local.position.z(); }
+
+    void Fingers(std::vector<Touch> touches) {
+        world.input.touches = std::move(touches);
+        Step();
+        world.input.touches.clear();
+    }
+};
+
+TEST_F(Space, ANewSystemReplacesTheOldOneAndKeepsTheCamera) {
+    EXPECT_EQ(Body(14).planetName, "Iron Asteroid");
+    EXPECT_EQ(Body(12).myPlanet, &Body(11));
+    EXPECT_EQ(menu().touchHandler.touchMode, TouchMode::Planet);
+    const engine::Ref<Planet> old = GameVariables.planetSelected;
+
+    Receive(SolarSystemPacket{.systemName = "<b>Void", .starmapID = 20006, .starType = 255, .selectedPlanet = 77});
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(GameVariables.planetList.empty());
+    EXPECT_EQ(GameVariables.planetSelected->Name(), "BlackHole(Clone)");
+    EXPECT_EQ(GameVariables.camPivot->Parent(), GameVariables.planetSelected.Get());
+    EXPECT_EQ(menu().solarSystem.galaxyName, "Starter System");
+    EXPECT_EQ(TextOf("MainView/solarSystemText"), "Star: <b>Void");
+}
+
+TEST_F(Space, EveryTypeGivesABody) {
+    for (int first = 0; first < 256; first += orbitSlotCount) {
+        SolarSystemPacket system{.starType = quint8(first / 20), .goToSolarSystemView = true};
+        for (size_t slot = 0; slot < orbitSlotCount; ++slot) {
+            system.planetTypeArray[slot] = system.moonTypeArray[slot] = quint8(std::min(first + int(slot) + 1, 255));
+            system.planetPKArray[slot] = int(slot) + 1;
+        }
+        Receive(system);
+        ASSERT_EQ(GameVariables.planetList.size(), 2 * orbitSlotCount);
+        for (const Planet* body : GameVariables.planetList)
+            EXPECT_GT(body->radius, 0) << body->Name().toStdString();
+    }
+}
+
+TEST_F(Space, ATapGlidesForThreeSecondsAndSettlesInOneMore) {
+    Body(13).PlanetClicked();
+    Body(14).PlanetClicked();
+    ASSERT_EQ(Sent<ClickedPlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ClickedPlanetPacket>()[0].clickedPrimaryKey, 13);
+    Advance(3.9);
+    EXPECT_FALSE(menu().camera.doneLerping);
+    Advance(0.2);
+    EXPECT_TRUE(menu().camera.doneLerping);
+    EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -180));
+}
+
+TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
+    menu().camera.ZoomToSolarSystem();
+    menu().camera.ZoomToSolarSystem();
+    EXPECT_EQ(Find<ui::ListBase>("OverviewScreen/names").Size(), 7);
+    EXPECT_FALSE(Find("MainView").Visible());
+    Press(engine::Key::Escape);
+    Advance(4.1);
+    EXPECT_EQ(GameVariables.planetSelected, menu().solarSystem.currentStar);
+    EXPECT_EQ(Distance(), -120);
+
+    menu().camera.ZoomToSolarSystem();
+    Receive(SmallSystem());
+    EXPECT_TRUE(Find("MainView").Visible());
+    EXPECT_FALSE(Find("OverviewScreen").Visible());
+}
+
+TEST_F(Space, AnOpenScreenLocksTheViewAndHidesThePlanetsIfAsked) {
+    GameVariables.hidePlanetsMenuOpen = true;
+    menu().MenuOpen(true, false, false, false);
+    Body(13).PlanetClicked();
+    world.input.wheel = 5;
+    Advance(1);
+    EXPECT_FALSE(Body(11).Visible());
+    Press(engine::Key::Backspace);
+    EXPECT_TRUE(Body(11).Visible());
+    EXPECT_EQ(GameVariables.planetSelected, &Body(11));
+    EXPECT_NEAR(Distance(), -100, 0.1);
+}
+
+TEST_F(Space, FingersTurnAndZoomWithinLimits) {
+    world.platform.android = true;
+    for (int i = 0; i < 100; ++i)
+        Fingers({{0, Touch::Phase::Moved, {5, 5}, {0, -200}}});
+    EXPECT_NEAR(engine::Angles(GameVariables.camPivot->Rotation()).x(), 80, 0.1);
+
+    const Touch still{0, Touch::Phase::Stationary, {0, 0}};
+    Fingers({still, {1, Touch::Phase::Moved, {300, 0}, {100, 0}}});
+    EXPECT_FLOAT_EQ(Distance(), -90);
+    Fingers({still, {1, Touch::Phase::Moved, {1900, 0}, {1600, 0}}});
+    EXPECT_FLOAT_EQ(Distance(), -40);
+}
+
+TEST_F(Space, ACrateIsMadeOnceAndCollectedOnce) {
+    PlanetScreenPacket planet{.primaryKey = 11, .collectable = 4};
+    Receive(planet);
+    Body(11).Child<Collectable>()->CollectableClicked();
+    Receive(planet);
+    EXPECT_FALSE(Body(11).Child<Collectable>());
+    EXPECT_EQ(Serialize(Sent<SendByteByteInt>().at(0)), Serialize(SendByteByteInt{3, 4, 11}));
+}
+
+TEST_F(Space, TerraformingFiguresReachTheSurfaceWithinTheirLimits) {
+    Planet& planet = Body(11);
+    planet.temperature = 415;
+    planet.waterLevel = -5;
+    planet.pollution = 2'000'000;
+    Receive(SendByte{42});
+    EXPECT_EQ(planet.planetSurfaceGraph->starDistance, 0);
+    EXPECT_EQ(planet.planetSurfaceGraph->seaLevel, 0);
+    EXPECT_EQ(planet.planetSurfaceGraph->pollution, 0.8f);
+}
+
+TEST_F(GameTest, ASecondBannerGetsItsOwnThreeSeconds) {
+    Receive(SendByteInt{4, 2});
+    Advance(2);
+    Receive(SendByteInt{7, 3});
+    Advance(2.5);
+    EXPECT_TRUE(Find("LevelUpScreen").Visible());
+    EXPECT_EQ(TextOf("LevelUpScreen/text"), "Research has reached rank 3!");
+    Advance(0.6);
+    EXPECT_FALSE(Find("LevelUpScreen").Visible());
+}
+
+TEST_F(GameTest, OnlyWebAddressesAreOpened) {
+    for (const char* address : {"", "file:///etc/passwd", "example.org; rm", "https://example.org/wiki"})
+        OpenLink(address, "Opening");
+    EXPECT_THAT(openedUrls, testing::ElementsAre(QUrl("https://example.org/wiki")));
+}
+
+} // namespace
+} // namespace Tessaryne
