@@ -6,8 +6,15 @@
 #include "requests/planet_view.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
+#include "screens/buildings/building_stats.h"
+#include "screens/economy/buy_sell.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/economy/menu_text.h"
+#include "screens/economy/production_limits.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/name_entry.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
@@ -26,8 +33,15 @@ void RankBanner(const QString& branch, qint32 rank, const QColor& color) {
 }
 
 void ShowPlanetNote(const SendByteString& data) {
-    if (!data.myString.isNull())
-        menu().mainView.noteText.SetText("Note: " + literal(data.myString));
+    if (data.myString.isNull())
+        return;
+    menu().mainView.noteText.SetText("Note: " + literal(data.myString));
+    menu().planetScreen.figures.noteText.SetText(literal(data.myString));
+}
+
+void OpenBuildingOfOwnedPlanet(const SendByteByte& data) {
+    menu().buildingStats.OpenBuildingStatsScreen(data.myByte2);
+    menu().returnToPlanetsOwnedScreen = true;
 }
 
 } // namespace
@@ -37,18 +51,26 @@ void RegisterCommands(Registry& registry) {
     registry.Commands<SendByteNonAuth>({{1, RegistrationAccepted}}, Needs::Nothing);
 
     registry.Commands<SendByte>({
+        {0, [](auto&) { menu().nameEntry.OpenNameEntry(NameType::SolarSystem); }},
+        {1, [](auto&) { menu().nameEntry.NameAccepted(); }},
         {3, [](auto&) { SoundEffects::PlayChaChingSound(); }},
+        {21, [](auto&) { menu().corpStats.income.Conceal(); }},
+        {23, [](auto&) { menu().planetScreen.ShowDestroyButton(false); }},
+        {24, [](auto&) { menu().planetScreen.ShowDestroyButton(true); }},
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
+        {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
     });
     registry.Commands<SendByteByte>({
+        {4, OpenBuildingOfOwnedPlanet},
     });
     registry.Commands<SendByteByteByte>({
     });
     registry.Commands<SendByteByteInt>({
+        {0, [](auto& data) { menu().productionLimits.ShowLimit(data.myByte2, data.myInt1); }},
     });
     registry.Commands<SendByteShort>({
         {2, [](auto& data) { Corporation::instance->corpLevel = quint16(data.myShort); }},
@@ -59,6 +81,7 @@ void RegisterCommands(Registry& registry) {
     registry.Commands<SendByteShortShort>({
     });
     registry.Commands<SendByteInt>({
+        {1, [](auto& data) { SelectPlanetByPrimaryKey(data.myInt); }},
         {3, [](auto& data) { GoToPlanetInSystemByPrimaryKey(data.myInt); }},
         {4, [](auto& data) { RankBanner("Economy", data.myInt, {178, 163, 31}); }},
         {5, [](auto& data) { RankBanner("Military", data.myInt, {140, 19, 31}); }},
@@ -66,12 +89,15 @@ void RegisterCommands(Registry& registry) {
         {7, [](auto& data) { RankBanner("Research", data.myInt, {31, 110, 178}); }},
     });
     registry.Commands<SendByteIntInt>({
+        {0, [](auto& data) { menu().buySell.ShowBestPrices(data.myInt1, data.myInt2); }},
     });
     registry.Commands<SendByteFloat>({
+        {0, [](auto& data) { menu().menuText.UpdateMilitaryBudget(data.myFloat * incomeFactor); }},
     });
     registry.Commands<SendByteString>({
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
         {4, ShowPlanetNote},
+        {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
     });
     registry.Commands<SendByteStringString>({
     });

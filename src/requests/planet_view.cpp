@@ -7,8 +7,10 @@
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/buildings/slot_specialty.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
@@ -44,6 +46,8 @@ void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
 void PlanetDataPacket(const PlanetScreenPacket& data) {
     if (GameVariables.planetSelected)
         UpdatePlanet(*GameVariables.planetSelected, data);
+    Menu::instance->slotSpecialty.UpdateSpecialtySlotPanel();
+    Menu::instance->planetScreen.Fill(data);
     UpdateTopBar(Menu::instance->mainView, data);
 }
 
@@ -67,6 +71,15 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
 
 void ShowSelectedFleetName(const QString& name) {
     Menu::instance->mainView.fleetSelectedText.SetText("Fleet Selected: " + Yellow(literal(name)));
+}
+
+void SelectPlanetByPrimaryKey(qint32 primaryKey) {
+    Menu& menu = *Menu::instance;
+    menu.CloseAllScreens();
+    if (!menu.solarSystem.GetPlanetByPrimaryKey(primaryKey))
+        return;
+    menu.solarSystem.SelectPlanet(primaryKey);
+    menu.planetScreen.Open();
 }
 
 void GoToPlanetInSystemByPrimaryKey(qint32 primaryKey) {

@@ -7,7 +7,10 @@ namespace Tessaryne::PacketHandling {
 
 namespace Code {
 inline constexpr quint8 goToHomeSystem = 12, viewStarterPlanet = 59;
-inline constexpr quint8 collectableClicked = 3;
+inline constexpr quint8 collectableClicked = 3, renamePlanet = 1;
+inline constexpr quint8 requestPlanetInfo = 4, closeBuildingSlotsScreen = 5, nextPlanetLeft = 13, nextPlanetRight = 14,
+                        requestPlanetData = 15, pirateViewedPlanet = 42, rushPlanetCreation = 69,
+                        openDestroyScreen = 71;
 } // namespace Code
 
 inline void GoToHomeSystem() {
@@ -22,11 +25,42 @@ inline void SendPlanetSelectedPacket(qint32 primaryKey) {
 inline void CollectableClicked(quint8 collectableID, qint32 planetID) {
     Send(SendByteByteInt{Code::collectableClicked, collectableID, planetID});
 }
+inline void RequestPlanetInfo() {
+    Send(SendByte{Code::requestPlanetInfo});
+}
+inline void CloseBuildingSlotsScreen() {
+    Send(SendByte{Code::closeBuildingSlotsScreen});
+}
+inline void NextPlanetLeft() {
+    Send(SendByte{Code::nextPlanetLeft});
+}
+inline void NextPlanetRight() {
+    Send(SendByte{Code::nextPlanetRight});
+}
+inline void RequestPlanetData() {
+    Send(SendByte{Code::requestPlanetData});
+}
+inline void PirateViewedPlanet() {
+    Send(SendByte{Code::pirateViewedPlanet});
+}
+inline void RushPlanetCreation() {
+    Send(SendByte{Code::rushPlanetCreation});
+}
+inline void OpenDestroyScreen() {
+    Send(SendByte{Code::openDestroyScreen});
+}
+inline void ColonizePlanet(qint32 planetID, const QString& planetName) {
+    Send(ColonizePlanetPacket{planetID, planetName});
+}
+inline void RenamePlanet(qint32 primaryKey, const QString& planetName) {
+    Send(SendByteIntString{Code::renamePlanet, primaryKey, planetName});
+}
 
 void PlanetDataPacket(const PlanetScreenPacket& data);
 void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data);
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data);
 void ShowSelectedFleetName(const QString& name);
+void SelectPlanetByPrimaryKey(qint32 primaryKey);
 void GoToPlanetInSystemByPrimaryKey(qint32 primaryKey);
 void RenderSelectedPlanet();
 

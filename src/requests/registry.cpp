@@ -1,8 +1,11 @@
 #include "requests/registry.h"
 
 #include "requests/account.h"
+#include "requests/buildings.h"
+#include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
+#include "requests/storage.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -13,6 +16,16 @@ void RegisterMessages(Registry& registry) {
     registry.On(PlanetDataPacket);
     registry.On(HandlePlanetFleetDataPacket);
     registry.On(HandleSelectedFleetPacket);
+    registry.On(HandleMoneyPacket);
+    registry.On(HandleCorpDataPacket);
+    registry.On(HandleCorpWideStats);
+    registry.On(HandleMoreDataPacket);
+    registry.On(HandleCorpLevel);
+    registry.On(HandleBuildingSlotPacket);
+    registry.On(HandleStorageSpacePacket);
+    registry.On(HandleIncomeMaterialsPacket);
+    registry.On(HandleMaterial);
+    registry.On(HandleMaterialsPacket);
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -7,6 +7,7 @@
 #include "scene/space/planet.h"
 #include "scene/space/scenery.h"
 #include "scene/space/solar_system.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -30,6 +31,10 @@ SolarSystem& BeginSystem(const QString& starName, qint16 starMapID, quint8 starT
     PresistantManager::LoginDone();
     Menu& menu = *Menu::instance;
     SolarSystem& system = menu.solarSystem;
+    if (menu.corpHub.Shown()) {
+        menu.corpHub.CloseShipDeckScreen();
+        menu.ToggleOnMainButtons();
+    }
     Corporation::instance->viewingStarName = starName;
     system.Show();
     system.DestroyOldSystem();

@@ -5,6 +5,14 @@
 
 namespace Tessaryne::PacketHandling {
 
+namespace Code {
+inline constexpr quint8 submitSolarSystemName = 0;
+}
+
+inline void SubmitSolarSystemName(const QString& starName) {
+    Send(SendByteString{Code::submitSolarSystemName, starName});
+}
+
 // Each replaces the shown system whole, in one step.
 void HandleSolarSystem(const SolarSystemPacket& data);
 void HandleHomeSystemPacket(const HomeSystemPacket& data);

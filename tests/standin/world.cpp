@@ -108,6 +108,25 @@ void SendPlanetData(Session& session) {
     if (!body)
         return;
     PlanetScreenPacket packet{body->key, view.system.name, body->name, body->type, 72};
+    if (body->owner != "None")
+        packet = {body->key,  view.system.name,
+                  body->name, body->type,
+                  72,         410,
+                  0,          520,
+                  110,        82.4f,
+                  95,         0.42f,
+                  212.4f,     260,
+                  76,         198.2f,
+                  4,          8,
+                  2,          11.5f,
+                  0.1f,       10,
+                  1,          26,
+                  28.5f,      38.2f,
+                  45,         0.31f,
+                  96.5f,      120,
+                  47};
+    packet.waterStored = 640;
+    packet.waterStorageMax = 1000;
     packet.ownerName = body->owner;
     packet.ownerActive = true;
     packet.hubMultiplier = 100;

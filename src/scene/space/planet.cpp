@@ -13,6 +13,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -38,6 +39,10 @@ Planet::Planet(const QString& templateName, bool clone) : Node(templateName + (c
 
 bool Planet::IsGasGiant() const {
     return Tessaryne::IsGasGiant(planetType);
+}
+
+bool Planet::HasSlots() const {
+    return primaryKey != 0 && !IsStar() && (isMoon || NotAnAsteroid(planetType));
 }
 
 void Planet::OnUpdate() {
@@ -67,7 +72,8 @@ void Planet::PlanetClicked() {
 void Planet::TapViewedBody() {
     Menu& menu = *Menu::instance;
     menu.touchHandler.StopRotating();
-    GameVariables.waitingForPlanetDoubleClick = true;
+    if (std::exchange(GameVariables.waitingForPlanetDoubleClick, true) && HasSlots())
+        menu.planetScreen.Open();
     // The menu keeps the time, since this body may be hidden before it is up.
     menu.After(Wait::halfSecond, [] { GameVariables.waitingForPlanetDoubleClick = false; });
 }

@@ -19,6 +19,8 @@ public:
     /// A sun or the black hole.
     bool IsStar() const { return Name().contains("Sun") || Name() == "BlackHole(Clone)"; }
     bool IsGasGiant() const;
+    /// Whether anything can be built on it.
+    bool HasSlots() const;
 
     /// A tap glides to the body; two taps on the viewed body open it.
     void PlanetClicked();

@@ -157,6 +157,7 @@ void SolarSystem::SelectStar() {
         return Log("Menu.instance.sun == null");
     GameVariables.planetSelected = currentStar;
     Menu::instance->camera.MoveCameraToObject(*currentStar);
+    Menu::instance->BodySelected();
 }
 
 void SolarSystem::SelectPlanet(qint32 viewingplanet) {

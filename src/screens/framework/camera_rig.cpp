@@ -15,6 +15,7 @@
 #include "scene/space/touch_handler.h"
 #include "scene/space/zoom_distance.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 
@@ -161,6 +162,8 @@ void CameraRig::ZoomToSolarSystem() {
     SolarSystem& system = menu.solarSystem;
     if (!doneLerping || !system.currentStar)
         return;
+    GameVariables.planetSelected = nullptr;
+    menu.planetScreen.BodySelected();
     system.overview.solarSystemZoomStarNameText.SetText(literal(system.starName));
     system.overview.solarSystemZoomGalaxyNameText.SetText(system.galaxyName);
     system.EnlargeAllPlanets();
@@ -178,9 +181,9 @@ void CameraRig::ResetCameraToPlanet() {
 }
 
 void CameraRig::ToggleSolarSystemMode() {
+    GameVariables.planetSelected = nullptr;
     Mode() = TouchMode::Overview;
     Menu::instance->ToggleOffMainButtons();
-    GameVariables.planetSelected = nullptr;
     ExitPreviewMode();
 }
 

@@ -1,9 +1,21 @@
+#include "requests/economy.h"
+#include "requests/planet_view.h"
+#include "requests/storage.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/buildings/building_list.h"
+#include "screens/economy/buy_sell.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/economy/production_limits.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/planet/abandon.h"
+#include "screens/planet/name_entry.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -13,14 +25,30 @@ void LeaveOverview(Menu& menu) {
         menu.solarSystem.currentStar->PlanetClicked();
 }
 
+void CloseWithNotice(ui::Screen& screen, void (*notice)()) {
+    if (!screen.Shown())
+        return;
+    screen.Hide();
+    notice();
+}
+
 /// The steps by their place in the order, which decides the order of the close notices that the server gets.
 /// Dialogs stand at 0.
 const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.MenuShell::CloseAllScreens(); }},
     {0, [](Menu& menu) { menu.confirmation.Hide(); }},
     {0, [](Menu& menu) { menu.links.Hide(); }},
+    {0, [](Menu& menu) { menu.abandonScreen.Hide(); }},
+    {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
     {7, LeaveOverview},
+    {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
+    {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {23, [](Menu& menu) { menu.buySell.Hide(); }},
+    {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
+    {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

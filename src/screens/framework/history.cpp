@@ -1,5 +1,14 @@
+#include "screens/buildings/building_list.h"
+#include "screens/buildings/building_slots.h"
+#include "screens/buildings/building_stats.h"
+#include "screens/buildings/slot_resources.h"
+#include "screens/economy/buy_sell.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -13,6 +22,36 @@ struct WayBack {
 
 const std::map<ScreenID, WayBack> waysBack{
     // Each screen of the history: whether it shows, and how it is opened again.
+    {ScreenID::Storage,
+     {[](Menu& menu) { return menu.storage.Shown(); }, [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }}},
+    {ScreenID::CorpStats,
+     {[](Menu& menu) { return menu.corpStats.Shown(); }, [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
+    {ScreenID::MoreData,
+     {[](Menu& menu) { return menu.corpStats.moreDataMode.Visible(); },
+      [](Menu& menu) { menu.corpStats.OpenMoreDataMode(); }}},
+    {ScreenID::PlanetStats,
+     {[](Menu& menu) { return menu.planetScreen.planetRegularModeLeft.Visible(); },
+      [](Menu& menu) { menu.planetScreen.Open(); }}},
+    {ScreenID::BuildingList,
+     {[](Menu& menu) { return menu.buildingList.Shown(); },
+      [](Menu& menu) { menu.buildingList.OpenBuildingScreen(); }}},
+    {ScreenID::BuySell,
+     {[](Menu& menu) { return menu.buySell.Shown(); },
+      [](Menu& menu) { menu.buySell.BuyResourceButton(menu.buySell.selectedResourceID); }}},
+    {ScreenID::CorporationHub,
+     {[](Menu& menu) { return menu.corpHub.Shown(); }, [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
+    {ScreenID::SlotResources,
+     {[](Menu& menu) { return menu.slotResources.Visible(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.slotResources.ViewSlotResources();
+      }}},
+    {ScreenID::BuildingInformation,
+     {[](Menu& menu) { return menu.buildingStats.Visible(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.buildingStats.OpenBuildingStatsScreen(menu.buildingSlots.buildingSlotSelected);
+      }}},
 };
 
 } // namespace

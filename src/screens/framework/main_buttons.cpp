@@ -1,8 +1,11 @@
 #include "requests/planet_view.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -15,6 +18,9 @@ const Buttons dockButtons{
     {10, {"Overview", "orbits", [](Menu& menu) { menu.camera.ZoomToSolarSystem(); }}},
     {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
+    {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},
+    {80, {"Corporation", "corporation", [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
+    {90, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }}},
 };
 
 /// Down the right edge, in up to two lines of four: dealings with other players.

@@ -7,6 +7,7 @@
 #include "scene/space/planet.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 
@@ -27,6 +28,7 @@ MainView::MainView() : Screen("MainView", ui::Layer::Main) {
 }
 
 void MainView::SetTopBarToLoading() {
+    Menu::instance->planetScreen.figures.SetToLoading();
     fleetInOrbitText.SetText("In Orbit: <i>Loading...</i>");
     fleetInOrbitCPText.SetText({});
     fleetInOrbitOwnerText.SetText({});

@@ -5,6 +5,17 @@
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/buildings/building_list.h"
+#include "screens/buildings/building_slots.h"
+#include "screens/buildings/building_stats.h"
+#include "screens/buildings/slot_resources.h"
+#include "screens/buildings/slot_specialty.h"
+#include "screens/economy/buy_sell.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/economy/menu_text.h"
+#include "screens/economy/production_limits.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/help_box.h"
@@ -12,6 +23,9 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
+#include "screens/planet/abandon.h"
+#include "screens/planet/name_entry.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 
@@ -35,6 +49,20 @@ Menu::Menu()
     , oneLineNotification(Add<OneLineNotification>())
     , levelUpScreen(Add<Banner>("LevelUpScreen", 3))
     , links(Add<LinksScreen>())
+    , menuText(statusBar.Add<MenuText>())
+    , corpHub(Add<CorpHubScreen>())
+    , corpStats(Add<CorpStatsScreen>())
+    , storage(Add<StorageScreen>(menuText))
+    , buySell(Add<BuySellScreen>())
+    , productionLimits(Add<ProductionLimitsScreen>())
+    , planetScreen(Add<PlanetScreen>())
+    , buildingSlots(planetScreen.slotsPlace.Add<BuildingSlots>())
+    , buildingStats(planetScreen.panelsPlace.Add<BuildingStatsScreen>())
+    , slotResources(planetScreen.panelsPlace.Add<SlotResourcesScreen>())
+    , slotSpecialty(planetScreen.panelsPlace.Add<SlotSpecialtyPanel>())
+    , buildingList(Add<BuildingListScreen>())
+    , abandonScreen(Add<AbandonScreen>())
+    , nameEntry(Add<NameEntryScreen>())
 {
     instance = this;
 }
@@ -66,6 +94,7 @@ void Menu::BodySelected() {
     // The server can select a body while the overview shows, or before any view has been chosen.
     if (touchHandler.touchMode == TouchMode::Overview)
         MenuOpen(false, false, true, false);
+    planetScreen.BodySelected();
 }
 
 void Menu::HidePlanets() {

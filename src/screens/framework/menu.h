@@ -4,18 +4,32 @@
 
 namespace Tessaryne {
 
+class AbandonScreen;
 class Banner;
+class BuildingListScreen;
+class BuildingSlots;
+class BuildingStatsScreen;
+class BuySellScreen;
 class CameraRig;
 class CenterMsgHandler;
 class ConfirmationScreen;
+class CorpHubScreen;
+class CorpStatsScreen;
 class HelpBoxScreen;
 class LinksScreen;
 class MainView;
+class MenuText;
+class NameEntryScreen;
 class NavTabs;
 class Notification;
 class OneLineNotification;
+class PlanetScreen;
+class ProductionLimitsScreen;
+class SlotResourcesScreen;
+class SlotSpecialtyPanel;
 class SolarSystem;
 class StatusBar;
+class StorageScreen;
 class TouchHandler;
 
 enum class ScreenID : quint8;
@@ -80,6 +94,20 @@ public:
     OneLineNotification& oneLineNotification;
     Banner& levelUpScreen;
     LinksScreen& links;
+    MenuText& menuText;
+    CorpHubScreen& corpHub;
+    CorpStatsScreen& corpStats;
+    StorageScreen& storage;
+    BuySellScreen& buySell;
+    ProductionLimitsScreen& productionLimits;
+    PlanetScreen& planetScreen;
+    BuildingSlots& buildingSlots;
+    BuildingStatsScreen& buildingStats;
+    SlotResourcesScreen& slotResources;
+    SlotSpecialtyPanel& slotSpecialty;
+    BuildingListScreen& buildingList;
+    AbandonScreen& abandonScreen;
+    NameEntryScreen& nameEntry;
 
 private:
     void HidePlanets();

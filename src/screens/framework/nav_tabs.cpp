@@ -1,5 +1,6 @@
 #include "screens/framework/nav_tabs.h"
 
+#include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -12,6 +13,9 @@ struct Tab {
 
 const std::map<NavTab, Tab> navTabs{
     // Each tab: its button, and how its screen is hidden.
+    {NavTab::Storage,
+     {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
+      [](Menu& menu) { menu.storage.Hide(); }}},
 };
 
 } // namespace

@@ -8,6 +8,8 @@ T.AbstractButton {
     id: root
 
     required property ChoiceState widget
+    // Anything but plain text is only for options that have been through the markup translator.
+    property int textFormat: Text.PlainText
 
     implicitWidth: 260
     implicitHeight: Theme.touch
@@ -21,7 +23,7 @@ T.AbstractButton {
     onClicked: menu.visible = !menu.visible
     onVisibleChanged: menu.close()
 
-    contentItem: Caption { text: root.widget.options[root.widget.index] ?? "" }
+    contentItem: Caption { textFormat: root.textFormat; text: root.widget.options[root.widget.index] ?? "" }
     background: ControlFace { control: root; down: root.down; lit: menu.visible }
     indicator: Icon {
         x: root.width - width - Theme.gap
@@ -86,6 +88,7 @@ T.AbstractButton {
                             menu.close()
                         }
                         contentItem: Caption {
+                            textFormat: root.textFormat
                             text: option.modelData
                             color: option.index === root.widget.index ? Theme.accent : Theme.text
                         }

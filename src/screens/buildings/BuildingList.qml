@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    titleLabel: screen.buildingTypesText
+    closeButton: screen.close
+
+    UiTabs { widget: root.screen.surfaceTabs }
+    UiGrid {
+        id: grid
+        widget: root.screen.buildings
+        minimumCellWidth: 700
+        cellHeight: 262
+        cacheBuffer: 0
+
+        delegate: Rectangle {
+            id: entry
+
+            required property var row
+
+            width: grid.cellWidth - Theme.gap
+            height: grid.cellHeight - Theme.gap
+            radius: Theme.radius
+            color: Theme.card
+
+            UiImage { x: 14; y: 10; size: 104; widget: entry.row.icon }
+            UiLabel { x: 132; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+            UiLabel {
+                x: 132
+                y: 44
+                width: build.x - x - Theme.tight
+                widget: entry.row.effect
+                wrapMode: Text.Wrap
+                tone: Theme.muted
+                font.pixelSize: Theme.small
+            }
+            UiButton { id: build; x: parent.width - width - 14; y: 14; widget: entry.row.build; text: "Build"; primary: true }
+            UiCostList { x: 14; y: 122; width: parent.width - 28; columns: 2; widget: entry.row.requirements }
+        }
+    }
+}

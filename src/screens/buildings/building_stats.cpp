@@ -1,0 +1,179 @@
+#include "screens/buildings/building_stats.h"
+
+#include "catalogue/building_kinds.h"
+#include "catalogue/economy.h"
+#include "catalogue/game_variables.h"
+#include "catalogue/server_values.h"
+#include "catalogue/sprites.h"
+#include "catalogue/table.h"
+#include "catalogue/text.h"
+#include "core/shell/game_logic.h"
+#include "requests/buildings.h"
+#include "screens/buildings/building_list.h"
+#include "screens/buildings/building_slots.h"
+#include "screens/buildings/slot_resources.h"
+#include "screens/buildings/slot_specialty.h"
+#include "screens/economy/storage.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/screen_id.h"
+#include "screens/planet/planet_screen.h"
+
+namespace Tessaryne {
+
+using namespace CustomColors;
+
+namespace {
+
+QString TypeLine(const QString& name) {
+    return "Type: " + Colored(tealColorString, name);
+}
+
+/// Sends an order for the selected slot and goes back to the slots, where its effect shows.
+void OrderAndLeave(void (*send)(quint8 slotID)) {
+    Menu& menu = *Menu::instance;
+    if (const BuildingSlot* slot = menu.buildingSlots.Selected())
+        send(slot->state.slotID);
+    menu.planetScreen.BuildingStatsScreenBack();
+}
+
+void OpenStorageFromBuildingStatsScreen() {
+    Menu& menu = *Menu::instance;
+    menu.planetScreen.BuildingStatsScreenBack();
+    menu.planetScreen.CloseBuildingSlotsScreen();
+    menu.storage.OpenResourcesScreen(true);
+}
+
+} // namespace
+
+BuildingStatsScreen::BuildingStatsScreen() : Screen("BuildingStats") {
+    for (const quint8 number : ServerValues("addons", 3))
+        addons.Add().build.action = [number] {
+            Menu::instance->buildingSlots.Order(PacketHandling::BuildAddon, number);
+        };
+    upgrade.action = [] { Menu::instance->buildingSlots.Order(PacketHandling::BuildUpgrade); };
+    build.action = [] { Menu::instance->buildingList.OpenBuildingScreen(); };
+    move.action = [] { OrderAndLeave(PacketHandling::MoveBuilding); };
+    demolish.action = [] { OrderAndLeave(PacketHandling::DemolishBuilding); };
+    resources.action = [] { Menu::instance->slotResources.ViewSlotResources(); };
+    specialty.action = [] { Menu::instance->slotSpecialty.OpenAddSlotSpecialtyPanel(); };
+    storage.action = OpenStorageFromBuildingStatsScreen;
+    back.action = [] { Menu::instance->planetScreen.BuildingStatsScreenBack(); };
+}
+
+void BuildingStatsScreen::OpenBuildingStatsScreen(int slotID) {
+    Menu& menu = *Menu::instance;
+    menu.AddPreviousScreenViewed(ScreenID::BuildingInformation);
+    if (!menu.camera.doneLerping)
+        return;
+    if (!menu.buildingSlots.Select(slotID))
+        return GameLogic::SmallNotification("Error", "Slot information never recieved from the server!", 3);
+    menu.MenuOpen(true, false, false, true);
+    menu.planetScreen.ShowPanel(*this);
+    Refresh();
+}
+
+void BuildingStatsScreen::Refresh() {
+    if (const BuildingSlot* slot = Menu::instance->buildingSlots.Selected(); slot && Visible())
+        UpdateBuildingStatsScreen(slot->state);
+}
+
+void BuildingStatsScreen::UpdateBuildingStatsScreen(const BuildingSlotPacket& slot) {
+    static const Table<QString> tierColors{{2, blueColorString}, {3, orangeColorString}, {4, purpleColorString}};
+    const BuildingKind* kind = BuildingKind::Find(slot.buildingID);
+    const bool isBuilding = kind && !kind->obstacle;
+
+    icon.SetSprite(kind || slot.buildingID == 0 ? Sprites::GetBuildingIcon(slot.buildingID, slot.slotID)
+                                                : Sprites::questionMarkSprite);
+    buildingtierText.SetText("Tier: " + Colored(Lookup(tierColors, slot.tier, greenColorString), Format(slot.tier)));
+    buildingPowerUsedText.SetText(
+        kind && kind->hidesPower ? QString() : "Electricity Used:  " + Yellow(Format(slot.powerUsed) + "MW"));
+    workersNeededText.SetText((BuildingRequiresEducatedWorkers(slot.buildingID) ? "Educated Workers Needed: "
+                                                                                : "Uneducated Workers Needed: ") +
+                              Format(slot.active ? slot.workersNeeded : 0) + "m");
+    buildingPollutionText.SetText(
+        "Pollution: " + Format(kind && kind->pollutes && slot.active ? float(slot.tier) * 0.002f : 0.0f) + "%");
+    slotSpecialtyText.SetText(GetSlotSpecialtyText(slot.slotSpecialty));
+    slotSpecialtyIcon.SetSprite(Sprites::GetSpecialtyIcon(slot.slotSpecialty));
+    slotSpecialtyIcon.SetShown(slot.slotSpecialty != 0);
+
+    improvements.SetShown(isBuilding);
+    buildingModeDropdown.SetShown(isBuilding && !kind->modes.empty());
+    activeToggle.SetShown(isBuilding && kind->switchable);
+    build.SetShown(slot.buildingID == 0);
+    move.SetShown(isBuilding);
+    demolish.SetShown(slot.buildingID != 0);
+    specialty.SetShown(SlotTypeOf(slot.slotID) != DefenseSlot);
+    if (isBuilding)
+        ShowBuilding(slot, *kind);
+    else
+        HandleNonBuilding(slot, kind);
+}
+
+void BuildingStatsScreen::HandleNonBuilding(const BuildingSlotPacket& slot, const BuildingKind* obstacle) {
+    static const std::pair<QString, QString> emptySlots[] = {
+        {"Empty Lot", "An empty lot. You can click the 'Build Building' button below to build something on it!"},
+        {"Orbital Slot",
+         "An empty orbital slot. You can click the 'Build Building' button below to put a satellite here."},
+        {"Defensive Slot", "An empty orbital defensive slot. You can click the 'Build Building' button below to put a "
+                           "defense platform here."},
+    };
+    if (slot.buildingID == 0) {
+        const auto& [name, description] = emptySlots[SlotTypeOf(slot.slotID)];
+        buildingNameText.SetText(TypeLine(name));
+        buildingdescText.SetText("Current Effect:\n" + description);
+    } else {
+        buildingNameText.SetText("Type: " + (obstacle ? obstacle->name : "Unknown"));
+        buildingdescText.SetText(obstacle ? obstacle->effect : QString());
+    }
+}
+
+void BuildingStatsScreen::ShowBuilding(const BuildingSlotPacket& slot, const BuildingKind& kind) {
+    buildingNameText.SetText(TypeLine(kind.name));
+    buildingdescText.SetText(kind.EffectText(slot));
+    activeToggle.SetOn(slot.active);
+
+    QStringList modes = kind.GetDropdownMode(slot);
+    for (QString& mode : modes)
+        mode = markup::Translate(mode).text;
+    buildingModeDropdown.SetOptions(modes);
+    buildingModeDropdown.SetIndex(slot.buildingMode);
+
+    const bool maxed = slot.tier >= highestBuildingTier;
+    buildingNextUpgradeText.SetText(
+        maxed || kind.alwaysMaxed ? "Max Tier reached!" : "Tier " + Format(slot.tier + 1) + " Upgrade Requirements:");
+    buildingNextUpgradeText.SetShown(slot.tier != highestBuildingTier || !kind.hidesLastHeader);
+    buildingupgradeText.SetText(
+        kind.nextTier.value(slot.tier - 1, slot.tier == highestBuildingTier ? "Tier 4: Maxed!" : ""));
+    buildingUpgradeCostArray.SetBuildingUpgradeCosts(slot.buildingID, slot.tier);
+    // A building that cannot be upgraded has a text of its own for the last tier too.
+    upgrade.SetShown(!maxed && kind.nextTier.size() < highestBuildingTier);
+    UpdateAddons(slot, kind);
+}
+
+void BuildingStatsScreen::UpdateAddons(const BuildingSlotPacket& slot, const BuildingKind& kind) {
+    for (size_t i = 0; const bool built : BuiltAddons(slot)) {
+        Addon& row = *addons.At(int(i));
+        const BuildingKind::Addon& addon = kind.addons.at(i++);
+        row.name.SetText(addon.name);
+        row.benefit.SetText(addon.benefit);
+        row.cost.SetText(addon.CostText());
+        row.costIcon.SetSprite(Sprites::GetResourceIcon(addon.resource));
+        row.cost.SetShown(!built);
+        row.costIcon.SetShown(!built);
+        row.build.SetShown(!built);
+        row.built.SetShown(built);
+    }
+}
+
+void BuildingStatsScreen::ChangeBuildingMode(int mode) {
+    Menu::instance->buildingSlots.Order(PacketHandling::ChangeBuildingMode, quint8(mode));
+    Refresh();
+}
+
+void BuildingStatsScreen::ToggleBuildingActive(bool active) {
+    Menu::instance->buildingSlots.Order(PacketHandling::ToggleBuildingActive, active);
+    Refresh();
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+DialogFrame {
+    id: root
+
+    component Price: Card {
+        id: price
+
+        required property string title
+        required property LabelState label
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: Theme.tight
+
+        Heading { text: price.title }
+        UiLabel { widget: price.label; tone: Theme.accent; font.pixelSize: Theme.large }
+    }
+
+    title: "Market"
+    closeButton: screen.close
+    panelWidth: 840
+
+    RowLayout {
+        spacing: Theme.pad
+
+        UiImage { widget: root.screen.selectedResourceIcon; size: 120 }
+        ColumnLayout {
+            UiParagraph { widget: root.screen.bazaarResourceNameText; font.pixelSize: Theme.large }
+            RowLayout {
+                spacing: 2
+
+                Caption { text: "In storage"; color: Theme.muted }
+                UiLabel { Layout.fillWidth: true; widget: root.screen.buySellStoredAmountText }
+            }
+        }
+    }
+    RowLayout {
+        spacing: Theme.gap
+
+        Price { title: "Highest buy price"; label: root.screen.bazaarHighestBuyPriceText }
+        Price { title: "Lowest sell price"; label: root.screen.bazaarLowestSellPriceText }
+    }
+    UiTabs { widget: root.screen.side }
+    RowLayout {
+        spacing: Theme.gap
+
+        UiRepeater {
+            widget: root.screen.orders
+
+            UiButton {
+                required property var row
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                widget: row.button
+                primary: true
+            }
+        }
+    }
+    Rule {}
+    RowLayout {
+        spacing: Theme.gap
+
+        UiInput { Layout.fillWidth: true; widget: root.screen.dumpAmountInput; placeholderText: "Amount to throw away" }
+        UiLabel { widget: root.screen.resourceDumpedNotifcation; tone: Theme.good }
+        UiButton { widget: root.screen.dump; glyph: "trash"; text: "Dump"; danger: true }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    Panel {
+        x: Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 540
+        height: Math.min(implicitHeight, root.height - y - Theme.gap)
+
+        TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
+        UiLevels { levels: root.screen.levels }
+        UiScroll {
+            Grid {
+                columns: 3
+                spacing: Theme.tight
+
+                UiRepeater {
+                    widget: root.screen.buttons
+
+                    UiButton {
+                        required property var row
+
+                        widget: row.button
+                        implicitWidth: 160
+                        implicitHeight: 104
+                        stacked: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+DialogFrame {
+    id: root
+
+    title: "Production Limits"
+    closeButton: screen.close
+    panelWidth: 1160
+
+    Caption { text: "Choose a group to set the stock at which its production stops."; color: Theme.muted }
+    GridLayout {
+        columns: 5
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
+
+        UiRepeater {
+            widget: root.screen.groups
+
+            UiButton {
+                required property var row
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 160
+                widget: row.button
+                stacked: true
+                iconSize: 68
+            }
+        }
+    }
+    UiRow {
+        widget: root.screen.editor
+
+        UiImage { widget: root.screen.icon }
+        UiLabel { widget: root.screen.text }
+        UiInput { Layout.fillWidth: true; widget: root.screen.input; placeholderText: "New limit" }
+        UiButton { widget: root.screen.cancel; text: "Cancel" }
+        UiButton { widget: root.screen.apply; text: "Apply"; primary: true }
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ColumnLayout {
+    id: root
+
+    required property var income
+
+    component Figure: RowLayout {
+        id: figure
+
+        required property string title
+        required property LabelState label
+
+        visible: label.shown
+
+        Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted }
+        UiLabel { Layout.maximumWidth: 200; widget: figure.label; font.weight: Font.Medium }
+    }
+
+    UiColumn {
+        widget: root.income.figures
+        spacing: Theme.tight
+
+        RowLayout {
+            ColumnLayout {
+                spacing: 4
+
+                Figure { title: "Revenue"; label: root.income.revenueText }
+                Figure { title: "Wages"; label: root.income.wagesText }
+                Figure { title: "Upkeep"; label: root.income.upkeepText }
+                Figure { title: "Military Budget"; label: root.income.militaryBudgetText }
+            }
+            HelpMark { Layout.alignment: Qt.AlignBottom; widget: root.income.budgetHelp; implicitWidth: 40; implicitHeight: 40 }
+        }
+        UiTabs { widget: root.income.tabs }
+        UiList {
+            id: list
+            widget: root.income.rows
+            emptyText: "Nothing is made or used."
+
+            delegate: RowLayout {
+                id: entry
+
+                required property var row
+
+                width: list.rowWidth
+                spacing: Theme.gap
+
+                UiImage { widget: entry.row.icon; size: 36 }
+                UiLabel { Layout.fillWidth: true; widget: entry.row.name; font.pixelSize: Theme.small + 1 }
+                UiLabel { widget: entry.row.amount; font.pixelSize: Theme.small + 1 }
+            }
+        }
+    }
+    UiParagraph {
+        Layout.fillHeight: true
+        widget: root.income.incomeHiddenMessage
+        tone: Theme.muted
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

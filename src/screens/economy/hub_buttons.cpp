@@ -1,0 +1,22 @@
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/economy/storage.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+/// By their place, in lines of three. Fifteen fit without scrolling.
+const std::multimap<int, MenuEntry> hubButtons{
+    {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
+    {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
+};
+
+} // namespace
+
+void CorpHubScreen::AddButtons() {
+    for (const auto& [place, entry] : hubButtons)
+        buttons.Add().Fill(entry);
+}
+
+} // namespace Tessaryne

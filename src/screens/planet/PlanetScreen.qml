@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    component Side: Panel {
+        y: Theme.topBar + Theme.gap
+        width: 420
+        height: parent.height - y - Theme.gap
+        padding: Theme.gap + 4
+    }
+    component Order: UiButton {
+        implicitWidth: 125
+        implicitHeight: 76
+        stacked: true
+        iconSize: 32
+    }
+
+    UiItem {
+        anchors.fill: parent
+        widget: root.screen.planetStatsScreen
+
+        Side {
+            x: Theme.gap
+            widget: root.screen.planetRegularModeLeft
+
+            RowLayout {
+                UiButton { widget: root.screen.planetLeft; glyph: "left" }
+                UiLabel {
+                    Layout.fillWidth: true
+                    widget: root.screen.title
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.large
+                    font.weight: Font.DemiBold
+                }
+                UiButton { widget: root.screen.planetRight; glyph: "right" }
+            }
+            UiPlanetFigures { figures: root.screen.figures }
+            UiLabel { Layout.alignment: Qt.AlignHCenter; widget: root.screen.piracyCooldown; horizontalAlignment: Text.AlignHCenter; tone: Theme.bad }
+            UiButton { Layout.fillWidth: true; widget: root.screen.planetCreationRushButton }
+            UiButton { Layout.fillWidth: true; widget: root.screen.colonizeButton; glyph: "flag"; text: "Colonize"; primary: true }
+            Grid {
+                columns: 3
+                spacing: Theme.tight
+
+                Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
+                Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
+                Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }
+                Order { widget: root.screen.destroyButton }
+            }
+        }
+        Side {
+            x: parent.width - width - Theme.gap
+            widget: root.screen.planetRegularModeRight
+
+            TitleBar {
+                title: "Income"
+                fontSize: Theme.large
+                closeButton: root.screen.close
+
+                UiButton { widget: root.screen.refreshIncome; glyph: "refresh"; flat: true }
+            }
+            Rule {}
+            UiIncome { income: root.screen.income }
+        }
+    }
+}

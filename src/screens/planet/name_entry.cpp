@@ -1,0 +1,81 @@
+#include "screens/planet/name_entry.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "catalogue/names.h"
+#include "core/shell/game_logic.h"
+#include "core/shell/word_filter.h"
+#include "requests/planet_view.h"
+#include "requests/solar_system.h"
+#include "scene/space/planet.h"
+
+namespace Tessaryne {
+namespace {
+
+const QString fleetPrompt = "Fleet names can contain letters, numbers and spaces only.";
+const std::map<NameType, std::pair<QString, QString>> titlesAndPrompts{
+    {NameType::Planet, {"Colonize", "Your new planet needs a name!"}},
+    {NameType::SolarSystem, {"New Solar System", "Your fleet has discovered a new solar system!"}},
+    {NameType::Fleet, {"New Fleet", fleetPrompt}},
+    {NameType::RenameFleet, {"Rename Fleet", fleetPrompt}},
+    {NameType::RenamePlanet, {"Rename Planet", "Planet names can contain letters, numbers and spaces only."}},
+};
+
+/// Tells the player when a planet's name is asked for without a planet.
+bool HasSubject(NameType nameType) {
+    if (GameVariables.planetSelected || (nameType != NameType::Planet && nameType != NameType::RenamePlanet))
+        return true;
+    GameLogic::SmallNotification("Error", "No planet selected!", 3);
+    return false;
+}
+
+} // namespace
+
+NameEntryScreen::NameEntryScreen() : Screen("NameEntry", ui::Layer::Dialog) {
+    nameInput.onSubmit = submit.action;
+}
+
+void NameEntryScreen::OpenNameEntry(NameType nameType) {
+    if (!HasSubject(nameType))
+        return;
+    expectedNameType_ = nameType;
+    title.SetText(titlesAndPrompts.at(nameType).first);
+    nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
+    Show();
+    nameInput.Focus();
+    if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
+        nameInput.SetText(GameVariables.planetSelected->planetName);
+        NameEntryButton();
+    }
+}
+
+void NameEntryScreen::NameEntryButton() {
+    const QString name = nameInput.Text();
+    if (!GameVariables.BeginAction() || !HasSubject(expectedNameType_) || !WordFilter::SafeName(name))
+        return;
+    if (expectedNameType_ == NameType::Planet) {
+        PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
+    } else if (expectedNameType_ == NameType::RenamePlanet) {
+        PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
+    } else if (expectedNameType_ == NameType::SolarSystem) {
+        PacketHandling::SubmitSolarSystemName(name);
+        Hide();
+    }
+}
+
+void NameEntryScreen::GenerateName() {
+    const bool fleet = expectedNameType_ == NameType::Fleet || expectedNameType_ == NameType::RenameFleet;
+    nameInput.SetText(fleet ? NameGenerator::GenerateFleetName() : NameGenerator::GeneratePlanetName());
+}
+
+void NameEntryScreen::NameAccepted() {
+    nameInput.SetText({});
+    Hide();
+}
+
+void NameEntryScreen::Dismiss() {
+    if (expectedNameType_ != NameType::SolarSystem)
+        Hide();
+}
+
+} // namespace Tessaryne

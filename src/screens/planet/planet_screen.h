@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/shell/timers.h"
+#include "engine/ui/screen.h"
+#include "screens/economy/income_view.h"
+#include "screens/planet/planet_figures.h"
+
+namespace Tessaryne {
+
+/// Where the player looks over the viewed planet and acts on it: two side panels, with the building slots between
+/// them. A slot's own panels take their place while they are open.
+class PlanetScreen : public ui::Screen {
+public:
+    PlanetScreen();
+
+    /// Opens the screen on its statistics.
+    void Open();
+    /// False when the viewed body has no slots to show, or the camera is moving.
+    bool OpenBuildingSlotsScreen();
+    void CloseBuildingSlotsScreen();
+    void OpenPlanetStatsScreen();
+    /// Returns from a slot's panels to the slots and the statistics.
+    void BuildingStatsScreenBack();
+    /// Shows one of the statistics, the building information and the slot resources, and hides the other two.
+    void ShowPanel(ui::Widget& panel);
+
+    void Fill(const PlanetScreenPacket& data);
+    void ShowDestroyButton(bool destroying);
+    /// Moves the open screens on to a newly selected body, or closes them if it has no slots.
+    void BodySelected();
+
+    ui::Panel planetStatsScreen{this, "planetStatsScreen"};
+    ui::Panel planetRegularModeLeft{&planetStatsScreen, "planetRegularModeLeft"};
+    ui::Label title{&planetRegularModeLeft, "title"};
+    ui::Button planetLeft{&planetRegularModeLeft, "planetLeft", [this] { StepOwnPlanet(false); }};
+    ui::Button planetRight{&planetRegularModeLeft, "planetRight", [this] { StepOwnPlanet(true); }};
+    PlanetFigures figures{&planetRegularModeLeft, "figures"};
+    ui::Button colonizeButton{&planetRegularModeLeft, "colonizeButton", nullptr};
+    ui::Button pirateButton{&planetRegularModeLeft, "pirateButton", nullptr};
+    TimerTick piracyCooldown{&planetRegularModeLeft, "piracyCooldown"};
+    ui::Button renameButton{&planetRegularModeLeft, "renameButton", nullptr};
+    ui::Button abandonButton{&planetRegularModeLeft, "abandonButton", nullptr};
+    ui::Button destroyButton{&planetRegularModeLeft, "destroyButton", nullptr};
+    ui::Button planetCreationRushButton{&planetRegularModeLeft, "planetCreationRushButton", nullptr};
+
+    ui::Panel planetRegularModeRight{&planetStatsScreen, "planetRegularModeRight"};
+    IncomeView income{&planetRegularModeRight, "income"};
+    ui::Button refreshIncome{&planetRegularModeRight, "refreshIncome", nullptr};
+    ui::Button close{&planetRegularModeRight, "close", [this] { CloseBuildingSlotsScreen(); }};
+
+    /// The parents of the screens that are hidden with the statistics, and with this whole screen.
+    engine::Object slotsPlace{&planetStatsScreen, "Slots"}, panelsPlace{this, "Panels"};
+
+private:
+    void HandleColonizeInvadeButtons();
+    void StepOwnPlanet(bool right);
+
+    qint32 shownKey_ = 0;
+    bool canSelectNextPlanet_ = true;
+};
+
+} // namespace Tessaryne

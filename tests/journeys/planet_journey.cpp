@@ -1,0 +1,119 @@
+#include "rig/journey.h"
+
+#include "catalogue/game_variables.h"
+#include "scene/space/planet.h"
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, BuildsAndRunsAColony) {
+    LogIn();
+    Tap(*GameVariables.planetSelected, 2);
+    EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: New Haven");
+    Picture("planet");
+
+    Click("BuildingSlots/slots/4/info");
+    Picture("building-empty");
+    Click("BuildingStats/build");
+    Picture("building-list");
+    Choose("BuildingList/surfaceTabs", 1);
+    Click("BuildingList/buildings/Gem Harvester/build");
+    EXPECT_EQ(TextOf("BuildingSlots/slots/4/timerText"), "05:00");
+    Click("BuildingSlots/slots/4/skip");
+    EXPECT_TRUE(Find("BuildingSlots/slots/4/incomeEffect").Visible());
+
+    Click("BuildingSlots/slots/4/info");
+    Click("BuildingStats/upgrade");
+    Click("BuildingStats/addons/1/build");
+    Choose("BuildingStats/buildingModeDropdown", 2);
+    EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 120%");
+    EXPECT_EQ(Find<ui::Choice>("BuildingStats/buildingModeDropdown").Index(), 2);
+    Picture("building-information");
+    Click("BuildingStats/activeToggle");
+    EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 0%");
+
+    Click("BuildingStats/specialty");
+    Click("SlotSpecialty/add");
+    Picture("slot-specialty");
+    Click("SlotSpecialty/close");
+    EXPECT_EQ(TextOf("BuildingStats/slotSpecialtyText"), "Slot Specialty:\nUnderground Aquifer (Water)");
+    Click("BuildingStats/demolish");
+    EXPECT_EQ(TextOf("BuildingSlots/slots/4/skip"), "Stop");
+
+    Click("BuildingSlots/slots/2/resources");
+    Click("SlotResources/refill");
+    EXPECT_EQ(TextOf("SlotResources/deposits/0/surface"), "2000");
+    Picture("slot-resources");
+    Click("SlotResources/close");
+    Choose("PlanetScreen/figures/tabs", 1);
+    Resize({1024, 768});
+    Picture("planet-1024");
+    Click("BuildingSlots/slots/3/info");
+    Picture("building-information-1024");
+    Press(Qt::Key_Backspace);
+    Click("PlanetScreen/planetRight");
+    EXPECT_EQ(TextOf("PlanetScreen/title"), "Lantern");
+    Click("PlanetScreen/close");
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
+    LogIn();
+    Click("MainView/lastPlanet");
+    Click("MainView/dock/Planet/button");
+    Click("PlanetScreen/colonizeButton");
+    Type("NameEntry/nameInput", "Far Shore");
+    Picture("name-entry");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(TextOf("PlanetScreen/figures/ownerNameText"), "Owner Name: Halcyon Ventures");
+
+    Click("PlanetScreen/renameButton");
+    Type("Landfall");
+    Click("NameEntry/submit");
+    EXPECT_EQ(TextOf("PlanetScreen/title"), "Landfall");
+    Click("PlanetScreen/abandonButton");
+    Click("AbandonScreen/confirm");
+    EXPECT_TRUE(Find("PlanetScreen/colonizeButton").Visible());
+}
+
+TEST_F(Journey, VisitsTheHubAndTheStorage) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
+    Picture("corporation-hub");
+    Click("CorpHub/buttons/Statistics/button");
+    Choose("CorpStats/incomeVisibilityDropdown", 1);
+    Picture("corporation-statistics");
+    Click("CorpStats/moreDataButton");
+    EXPECT_EQ(TextOf("CorpStats/lifetime/2/text"), "Time Played: 85:27");
+    Click("CorpStats/close");
+
+    Click("CorpHub/buttons/Storage/button");
+    Picture("storage");
+    Click("StorageScreen/limits");
+    Click("ProductionLimits/groups/3/button");
+    Type("750");
+    Picture("production-limits");
+    Click("ProductionLimits/apply");
+    EXPECT_EQ(TextOf("ProductionLimits/groups/3/button"), "Gem Limit:\n750");
+    Click("ProductionLimits/close");
+
+    Choose("StorageScreen/tabs", 1);
+    Click("StorageScreen/citizenStorage/Fruit/open");
+    Choose("BuySellScreen/side", 1);
+    Click("BuySellScreen/orders/1/button");
+    EXPECT_EQ(TextOf("MoneyBar/credits/text"), ":1,284,360");
+    Type("BuySellScreen/dumpAmountInput", "99999");
+    Click("BuySellScreen/dump");
+    Picture("buy-sell");
+    Click("BuySellScreen/close");
+    EXPECT_EQ(TextOf("StorageScreen/citizenStorage/Fruit/amount"), "0.00");
+    Click("StorageScreen/close");
+    Resize({1024, 768});
+    Picture("corporation-hub-1024");
+    Click("CorpHub/close");
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+} // namespace
+} // namespace Tessaryne

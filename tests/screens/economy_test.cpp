@@ -1,0 +1,109 @@
+#include "rig/game_test.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
+#include "engine/space/camera.h"
+#include "scene/space/planet.h"
+#include "screens/economy/corp_stats.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+using Economy = GameTest;
+using testing::ElementsAre;
+
+TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
+    Receive(MoneyPacket{1234.5, 7, 0, 0, 1000.5f});
+    EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,235 (+1,234.5)");
+    EXPECT_EQ(TextOf("MoneyBar/militaryBudgetText"), "Military Budget: 12,006");
+    Advance(0.25);
+    Receive(MoneyPacket{1224.5});
+    EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+
+    MaterialsPacket all;
+    all.amounts.fill(40);
+    Receive(all);
+    Receive(MaterialPacket{Materials::GoldBar, 42.5f});
+    EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":43 (+2.5)");
+    Receive(MaterialPacket{Materials::Credits, 5});
+    EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+}
+
+TEST_F(Economy, FullAndSingleUpdatesWriteTheSameRows) {
+    MaterialsPacket all;
+    std::ranges::copy(materialsWireOrder, all.amounts.begin());
+    Receive(all);
+    EXPECT_EQ(TextOf("StorageScreen/industryStorage/52/amount"), "55.00");
+    EXPECT_EQ(TextOf("StorageScreen/citizenStorage/8/amount"), "50.00");
+    EXPECT_EQ(TextOf("StorageScreen/miscStorage/3/amount"), "153");
+    Receive(MaterialPacket{Materials::GravityGenerator, 2});
+    EXPECT_EQ(TextOf("StorageScreen/miscStorage/3/amount"), "2.00");
+}
+
+TEST_F(Economy, IncomeGoesToThePlanetOrTheCorporation) {
+    IncomeMaterialsPacket income{false, 0.5f, 0, 0, -2};
+    income.incomes[30] = 1;
+    Receive(income);
+    EXPECT_EQ(TextOf("PlanetScreen/income/revenueText"), "+6.00");
+    EXPECT_EQ(TextOf("PlanetScreen/income/rows/0/name"), "RhodiumOre");
+    EXPECT_TRUE(menu().corpStats.income.rows.Empty());
+
+    Receive(SendByte{21});
+    EXPECT_FALSE(menu().corpStats.income.figures.Shown());
+    income.global = true;
+    Receive(income);
+    EXPECT_TRUE(menu().corpStats.income.figures.Shown());
+    EXPECT_EQ(TextOf("CorpStats/income/militaryBudgetText"), "-24");
+}
+
+TEST_F(Economy, BadAmountsAreNotSent) {
+    Click("MainView/dock/Storage/button");
+    Click("StorageScreen/limits");
+    Click("ProductionLimits/groups/2/button");
+    for (const char* text : {"", "5000000000", "x", "-5"}) {
+        Find<ui::TextInput>("ProductionLimits/input").SetText(text);
+        Click("ProductionLimits/apply");
+    }
+    ASSERT_EQ(Sent<SendByteByteInt>().size(), 1u);
+    EXPECT_EQ(Sent<SendByteByteInt>()[0].myInt1, -5);
+    Receive(SendByteByteInt{0, 200, 1});
+    Click("ProductionLimits/close");
+
+    Click("StorageScreen/industryStorage/Oil/open");
+    for (const char* text : {"", "0", "-1", "NaN", "inf", "1e60", "12.5"}) {
+        Find<ui::TextInput>("BuySellScreen/dumpAmountInput").SetText(text);
+        Click("BuySellScreen/dump");
+    }
+    EXPECT_EQ(Notice(), "You need to enter a number greater than zero to dump.");
+    ASSERT_EQ(Sent<SendByteByteFloat>().size(), 1u);
+    EXPECT_EQ(Sent<SendByteByteFloat>()[0].myFloat, 12.5f);
+}
+
+TEST_F(Economy, TheHubBorrowsTheCameraAndGivesItBack) {
+    const auto onDeck = [] { return GameVariables.cam->Parent() != GameVariables.camPivot.Get(); };
+    Click("MainView/dock/Corporation/button");
+    EXPECT_TRUE(onDeck());
+    EXPECT_FALSE(GameVariables.planetSelected->orbit.Shown());
+    Click("CorpHub/buttons/Statistics/button");
+    Press(engine::Key::Backspace);
+    EXPECT_TRUE(onDeck());
+    EXPECT_THAT(SentCodes(), ElementsAre(60, 10, 3, 60));
+
+    Receive(SmallSystem());
+    EXPECT_FALSE(onDeck());
+    EXPECT_FLOAT_EQ(GameVariables.cam->local.position.z(), -100);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Economy, AnotherPlayersStatisticsLeaveTheRecordAlone) {
+    Receive(CorpWideStats{"Acme", 7});
+    menu().corpStats.moreDataButton.Hide();
+    Receive(CorpWideStats{"Rival", 50});
+    EXPECT_EQ(TextOf("CorpStats/levels/corpLevelText"), "Corp. Level: 50");
+    EXPECT_EQ(Corporation::instance->corpLevel, 7);
+}
+
+} // namespace
+} // namespace Tessaryne

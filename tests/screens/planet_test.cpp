@@ -1,0 +1,207 @@
+#include "rig/game_test.h"
+
+#include "catalogue/building_kinds.h"
+#include "catalogue/sprites.h"
+#include "catalogue/text.h"
+#include "core/messages/storage.h"
+#include "scene/space/solar_system.h"
+#include "screens/buildings/building_slots.h"
+#include "screens/buildings/building_stats.h"
+#include "screens/framework/menu.h"
+#include "screens/planet/name_entry.h"
+#include "screens/planet/planet_screen.h"
+
+namespace Tessaryne {
+namespace {
+
+using testing::ElementsAre;
+
+class Planets : public GameTest {
+protected:
+    Planets() {
+        Receive(StorageSpacePacket{0, 100});
+        Click("MainView/dock/Planet/button");
+        ForgetSent();
+    }
+
+    /// A building of the player's that lacks nothing.
+    static BuildingSlotPacket Working(quint8 buildingID, quint8 tier = 1) {
+        BuildingSlotPacket slot{3, buildingID, tier};
+        slot.hasPower = slot.enoughWorkers = slot.hasResources = slot.hasResearch = slot.hasSpecialty = true;
+        slot.hasWater = slot.active = slot.owned = true;
+        return slot;
+    }
+    static BuildingSlot& Slot() { return *menu().buildingSlots.Slot(3); }
+    static QString Shown(const ui::Image& image) { return image.Shown() ? image.Sprite() : QString(); }
+};
+
+TEST_F(Planets, EffectsFollowTierAddonsAndSpecialty) {
+    const struct {
+        quint8 id, tier, addons, specialty, mode;
+        bool active;
+        QString text;
+    } cases[] = {
+        {2, 4, 1, 250, 0, true, "Rate 230%"},   {3, 1, 7, 253, 0, false, "+240MW"},
+        {17, 4, 1, 0, 0, true, "Rate 0%"},      {19, 4, 1, 244, 0, true, "Rate 180%"},
+        {20, 1, 1, 0, 0, true, "Rate 120%"},    {49, 1, 6, 0, 0, true, "+0.3m/min"},
+        {100, 2, 5, 0, 0, false, "+32500"},     {102, 4, 0, 0, 0, false, "Rate 0%"},
+        {111, 1, 4, 0, 0, true, "Rate 100%"},   {114, 1, 0, 22, 1, true, "Rate 100%"},
+        {114, 1, 0, 23, 1, true, "Rate 150%"},  {114, 1, 0, 26, 4, true, "Rate 100%"},
+        {151, 1, 5, 0, 0, true, "-3°C"},        {152, 1, 5, 0, 0, true, "+0.6B"},
+        {224, 1, 7, 0, 0, true, "+45MW"},       {240, 2, 5, 0, 0, true, "110% Damage"},
+        {101, 200, 0, 0, 255, true, "Rate 0%"}, {140, 0, 0, 0, 0, true, "200 Meat"},
+    };
+    Click("BuildingSlots/slots/3/info");
+    for (const auto& each : cases) {
+        BuildingSlotPacket slot = Working(each.id, each.tier);
+        slot.addon1 = each.addons & 1, slot.addon2 = each.addons & 2, slot.addon3 = each.addons & 4;
+        slot.slotSpecialty = each.specialty, slot.buildingMode = each.mode, slot.active = each.active;
+        Receive(slot);
+        EXPECT_THAT(TextOf("BuildingStats/buildingdescText").toStdString(), testing::HasSubstr(each.text.toStdString()))
+            << int(each.id);
+    }
+}
+
+TEST_F(Planets, AnUnknownBuildingOrTierKeepsNothingOfTheLastOne) {
+    Click("BuildingSlots/slots/3/info");
+    for (int id = 0; id < 256; ++id) {
+        Receive(Working(101));
+        Receive(Working(quint8(id), 9));
+        EXPECT_EQ(TextOf("BuildingStats/buildingNameText") == "Type: Mine", id == 101);
+        const ui::Label& next = menu().buildingStats.buildingupgradeText;
+        EXPECT_TRUE(!next.Visible() || next.Text().isEmpty()) << id;
+    }
+}
+
+TEST_F(Planets, ModesAndCostsFollowDepositsAndStocks) {
+    BuildingSlotPacket mine = Working(101);
+    mine.deposits[15] = {30000, 30000};
+    const BuildingKind& kind = *BuildingKind::Find(101);
+    EXPECT_EQ(kind.GetDropdownMode(mine)[0], Red("IronOre x0 "));
+    EXPECT_EQ(kind.GetDropdownMode(mine)[15], Red("Need Diamond Drill"));
+    mine.addon3 = true;
+    EXPECT_EQ(markup::Plain(kind.GetDropdownMode(mine)[15]), "RhodiumOre x60000");
+
+    Receive(mine);
+    Click("BuildingSlots/slots/3/info");
+    EXPECT_EQ(menu().buildingStats.addons.At(0)->cost.Text(), Red("200") + " Steel Bar");
+    Receive(MaterialsPacket{{0, 200}});
+    EXPECT_EQ(menu().buildingStats.addons.At(0)->cost.Text(), Green("200") + " Steel Bar");
+    EXPECT_EQ(BuildPossibleSpecialtiesString(3), "Possible Specialties:\nHydrogen (Orbit), Oxygen (Orbit)");
+}
+
+TEST_F(Planets, TheFirstLackIsTheWarningAndStopsTheIncome) {
+    BuildingSlotPacket slot = Working(101);
+    slot.buildingMode = 15;
+    Receive(slot);
+    EXPECT_EQ(Shown(Slot().incomeEffect), Sprites::GetIncomeIcon(54));
+    slot.hasPower = slot.hasResearch = false;
+    Receive(slot);
+    EXPECT_EQ(Shown(Slot().warningImage), Sprites::noResearchSprite);
+    EXPECT_FALSE(Slot().incomeEffect.Shown());
+
+    Receive(StorageSpacePacket{100, 100});
+    Receive(Working(101));
+    EXPECT_EQ(Shown(Slot().warningImage), Sprites::noStorageSprite);
+    Receive(Working(3));
+    EXPECT_FALSE(Slot().warningImage.Shown());
+    EXPECT_TRUE(Slot().incomeEffect.Shown());
+}
+
+TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
+    BuildingSlotPacket slot = Working(1);
+    slot.secondsRemaining = 1;
+    Receive(slot);
+    Press(engine::Key::Escape);
+    Advance(1);
+    EXPECT_EQ(Slot().timerText.Text(), "00:00");
+    EXPECT_TRUE(Slot().timer.Shown());
+    Advance(1);
+    EXPECT_FALSE(Slot().timer.Shown());
+}
+
+TEST_F(Planets, TheSwitchWaitsForTheServer) {
+    Receive(Working(101));
+    Click("BuildingSlots/slots/3/info");
+    menu().buildingStats.activeToggle.Change(false);
+    menu().buildingStats.activeToggle.Change(false);
+    EXPECT_TRUE(menu().buildingStats.activeToggle.On());
+    EXPECT_THAT(SentCodes<SendByteBool>(), ElementsAre(3));
+}
+
+TEST_F(Planets, NothingOpensWithoutASlot) {
+    Receive(BuildingSlotPacket{22, 1});
+    Receive(SendByteByte{4, 22});
+    EXPECT_FALSE(menu().buildingStats.Visible());
+
+    Receive(SendByteInt{1, 14});
+    Receive(SendByteByte{4, 0});
+    EXPECT_FALSE(menu().planetScreen.Shown());
+    EXPECT_TRUE(Find("MainView").Visible());
+    EXPECT_THAT(SentCodes(), ElementsAre(5));
+
+    menu().solarSystem.SelectStar();
+    Click("MainView/dock/Planet/button");
+    EXPECT_EQ(Notice(), "Sorry, unable to colonize the sun. Maybe Dyson Spheres some day?");
+    Click("MainView/dock/Overview/button");
+    menu().nameEntry.OpenNameEntry(NameType::Planet);
+    EXPECT_EQ(Notice(), "No planet selected!");
+    EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, AnotherBodyTakesOverTheOpenScreen) {
+    Receive(Working(101));
+    Click("PlanetScreen/abandonButton");
+    SolarSystemPacket system = SmallSystem();
+    system.selectedPlanet = 13;
+    Receive(system);
+    EXPECT_FALSE(Find("AbandonScreen").Shown());
+    EXPECT_EQ(Slot().state.buildingID, 0);
+    EXPECT_FALSE(Slot().Shown()) << "a gas giant has no ground";
+    EXPECT_THAT(SentCodes(), ElementsAre(4));
+
+    system.goToSolarSystemView = true;
+    Receive(system);
+    EXPECT_FALSE(menu().planetScreen.Shown());
+    EXPECT_FALSE(Find("MainView").Visible());
+}
+
+TEST_F(Planets, ButtonsFollowTheOwnerAndTheCountdown) {
+    PlanetScreenPacket data{
+        .primaryKey = 11, .planetname = "<b>Haven", .ownerName = "Acme", .secondsTillComplete = 7200};
+    Receive(data);
+    EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: <b>Haven");
+    EXPECT_EQ(TextOf("PlanetScreen/planetCreationRushButton"), "Rush x 2");
+    EXPECT_EQ(menu().planetScreen.destroyButton.Sprite(), Sprites::destroyButton);
+    Click("PlanetScreen/destroyButton");
+    Click("AbandonScreen/confirm");
+    data.destroyingPlanet = true;
+    Receive(data);
+    EXPECT_EQ(menu().planetScreen.destroyButton.Sprite(), Sprites::cancelDestroyButton);
+    Click("PlanetScreen/destroyButton");
+    Click("PlanetScreen/planetLeft");
+    Click("PlanetScreen/planetRight");
+    EXPECT_THAT(SentCodes(), ElementsAre(70, 71, 13));
+
+    data.ownerName = "None";
+    data.planetname = "Haven";
+    Receive(data);
+    Click("PlanetScreen/colonizeButton");
+    ASSERT_EQ(Sent<ColonizePlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ColonizePlanetPacket>()[0].newPlanetName, "Haven");
+}
+
+TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
+    Receive(SendByte{0});
+    Receive(SendByteInt{3, 12});
+    Advance(0.12);
+    Click("NameEntry/submit");
+    EXPECT_TRUE(Sent<SendByteString>().empty());
+    menu().nameEntry.nameInput.SetText("Vesper");
+    Click("NameEntry/submit");
+    EXPECT_THAT(SentCodes<SendByteString>(), ElementsAre(0));
+    EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+} // namespace
+} // namespace Tessaryne
