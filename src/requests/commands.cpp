@@ -3,6 +3,7 @@
 #include "catalogue/corporation.h"
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
+#include "core/shell/rewarded_video.h"
 #include "requests/planet_view.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
@@ -11,6 +12,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
@@ -57,12 +59,14 @@ void RegisterCommands(Registry& registry) {
         {21, [](auto&) { menu().corpStats.income.Conceal(); }},
         {23, [](auto&) { menu().planetScreen.ShowDestroyButton(false); }},
         {24, [](auto&) { menu().planetScreen.ShowDestroyButton(true); }},
+        {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
+        {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
     });
     registry.Commands<SendByteByte>({
         {4, OpenBuildingOfOwnedPlanet},

@@ -8,6 +8,7 @@
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -52,6 +53,8 @@ const std::map<ScreenID, WayBack> waysBack{
           if (menu.planetScreen.OpenBuildingSlotsScreen())
               menu.buildingStats.OpenBuildingStatsScreen(menu.buildingSlots.buildingSlotSelected);
       }}},
+    {ScreenID::Settings,
+     {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/framework/menu.h"
 
 #include "catalogue/game_variables.h"
+#include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
@@ -16,13 +17,16 @@
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/framework/bot_check.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/help_box.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
+#include "screens/framework/music_screen.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
+#include "screens/framework/settings_screen.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -34,6 +38,7 @@ MenuShell::MenuShell()
     : smallNotification(Add<Notification>())
     , centerMessage(Add<CenterMsgHandler>())
     , helpBox(Add<HelpBoxScreen>())
+    , settingsScreen(Add<SettingsScreen>())
 {
     instance = this;
 }
@@ -44,6 +49,9 @@ Menu::Menu()
     , solarSystem(Add<SolarSystem>())
     , statusBar(Add<StatusBar>())
     , mainView(Add<MainView>())
+    , music(mainView.Add<MusicScreen>())
+    , botCheckScreen(Add<BotCheck>())
+    , rewardedVideo(Add<RewardedVideo>())
     , navTabs(Add<NavTabs>())
     , confirmation(Add<ConfirmationScreen>())
     , oneLineNotification(Add<OneLineNotification>())
@@ -70,6 +78,7 @@ Menu::Menu()
 
 void MenuShell::CloseAllScreens() {
     helpBox.Hide();
+    settingsScreen.Hide();
 }
 
 void Menu::MenuOpen(bool open, bool isChat, bool showPlanets, bool forceHidePlanets) {

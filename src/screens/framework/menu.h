@@ -10,6 +10,7 @@ class BuildingListScreen;
 class BuildingSlots;
 class BuildingStatsScreen;
 class BuySellScreen;
+class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ConfirmationScreen;
@@ -27,6 +28,12 @@ class PlanetScreen;
 class ProductionLimitsScreen;
 class SlotResourcesScreen;
 class SlotSpecialtyPanel;
+class MusicScreen;
+class NavTabs;
+class Notification;
+class OneLineNotification;
+class RewardedVideo;
+class SettingsScreen;
 class SolarSystem;
 class StatusBar;
 class StorageScreen;
@@ -46,6 +53,7 @@ public:
     Notification& smallNotification;
     CenterMsgHandler& centerMessage;
     HelpBoxScreen& helpBox;
+    SettingsScreen& settingsScreen;
 };
 
 /// The interface controller of the game scene. It owns the screens, and the steps that they all open and close by.
@@ -89,6 +97,9 @@ public:
 
     StatusBar& statusBar;
     MainView& mainView;
+    MusicScreen& music;
+    BotCheck& botCheckScreen;
+    RewardedVideo& rewardedVideo;
     NavTabs& navTabs;
     ConfirmationScreen& confirmation;
     OneLineNotification& oneLineNotification;
