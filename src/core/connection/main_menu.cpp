@@ -2,6 +2,7 @@
 
 #include "catalogue/names.h"
 #include "catalogue/text.h"
+#include "core/connection/loading_screen.h"
 #include "core/connection/presistant_manager.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/wait.h"
@@ -16,6 +17,7 @@
 #include "scene/audio/button_audio.h"
 #include "screens/framework/help_box.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/settings_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -47,8 +49,7 @@ NetworkClient& Connection() {
 
 } // namespace
 
-MainMenu::MainMenu()
-    : Screen("MainMenu", ui::Layer::Main), loadingScreen(Add<ui::Screen>("LoadingScreen", ui::Layer::Loading)) {
+MainMenu::MainMenu() : Screen("MainMenu", ui::Layer::Main), loadingScreen(Add<LoadingScreen>()) {
     if (instance)
         instance->Remove();
     instance = this;
@@ -61,6 +62,7 @@ MainMenu::MainMenu()
         input->onSubmit = [this] { RegisterClicked(); };
     for (ui::TextInput* input : {&resetUsernameInput, &resetEmailInput, &resetNewPasswordInput})
         input->onSubmit = [this] { ResetPasswordClicked(); };
+    newText.Hide();
     ShowForm();
     Show();
 }
@@ -71,6 +73,10 @@ void MainMenu::OnStart() {
         return ShowServerInfo();
     engine::World::Current().Kept().Add<PresistantManager>();
     TryReconnect();
+}
+
+void MainMenu::OpenSettings() {
+    MenuShell::instance->settingsScreen.OpenSettings();
 }
 
 void MainMenu::ShowForm() {
