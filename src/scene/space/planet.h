@@ -6,7 +6,8 @@
 
 namespace engine {
 class Light;
-}
+class Particles;
+} // namespace engine
 
 namespace Tessaryne {
 
@@ -25,6 +26,8 @@ public:
     void SetLights(bool on);
     void SetInvaded(bool invaded);
     void HandlePlanetQualitySettings();
+    /// Thins or removes a sun's flames, as the sun-quality setting asks.
+    void HandleStarQualitySettings();
 
     void RenderAtSelectedQuality(bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
     void RenderAtResolution(int res, bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
@@ -55,6 +58,7 @@ public:
     /// A ring of rocks.
     engine::Ref<engine::Node> asteroids;
     engine::Ref<engine::Light> light;
+    engine::Ref<engine::Particles> surfaceParticles, coronaParticles, massEjectionParticles;
     QColor cityColor = Qt::black;
     /// None for a body whose surface is not generated.
     std::optional<SurfaceLook> planetSurfaceGraph;

@@ -96,9 +96,7 @@ Planet& SolarSystem::SpawnMoon(quint8 moonType, Planet& parentPlanet, qint32 pri
 
 Planet& SolarSystem::SpawnHomeSystemMoon(Planet& parentPlanet, qint32 primaryKey) {
     const auto type = quint8(parentPlanet.planetType + 1);
-    const QString name = GetPlanetNameFromType(type);
-    return AttachMoon(parentPlanet.Add<Planet>(name == "Luna" ? "Moon" : "Moon" + name, false), type, parentPlanet,
-                      primaryKey);
+    return AttachMoon(parentPlanet.Add<Planet>(HomeMoonTemplate(type), false), type, parentPlanet, primaryKey);
 }
 
 Planet& SolarSystem::AttachMoon(Planet& moon, quint8 moonType, Planet& parentPlanet, qint32 primaryKey) {
