@@ -21,18 +21,18 @@ struct SkyLook {
     float lean;
 };
 
-constexpr SkyLook blue{"Blue", QRgb(0x2c62d0), QRgb(0x2c9cd8), QRgb(0x141c5c), 5, 3.2f, 0.5f, 0.4f, 0.45f};
-constexpr SkyLook fire{"Fire", QRgb(0xd83410), QRgb(0xffa030), QRgb(0x480c10), 2.5f, 4.2f, 1.3f, 0.9f, -0.3f};
-constexpr SkyLook multicolor{"Multicolor", QRgb(0x10b0b8), QRgb(0xd03898), QRgb(0x241858), 3, 2.6f, 0.8f, 0.5f, -0.6f};
-constexpr SkyLook orange{"Orange", QRgb(0xd88028), QRgb(0xc8a860), QRgb(0x40240f), 7, 2.2f, 0.3f, 0.7f, 0.15f};
-constexpr SkyLook pink{"Pink", QRgb(0xe05898), QRgb(0x9858e0), QRgb(0x3c1450), 3.5f, 2, 0.9f, 0.2f, 0.8f};
-constexpr SkyLook skittles{"Skittles", QRgb(0x58c828), QRgb(0xf04828), QRgb(0x38186c), 1.2f, 3.6f, 0.6f, 0.3f, 0};
-constexpr SkyLook tealGrey{"TealGrey", QRgb(0x2c9c98), QRgb(0x8894a0), QRgb(0x20303a), 2, 2.8f, 1.1f, 0.6f, -0.2f};
-constexpr SkyLook milkyWay{"MilkyWay", QRgb(0xe8cca8), QRgb(0x98acdc), QRgb(0x181c30), 34, 7, 0.1f, 1, 0.35f};
+const SkyLook blue{"Blue", 0x2c62d0, 0x2c9cd8, 0x141c5c, 5, 3.2f, 0.5f, 0.4f, 0.45f};
+const SkyLook fire{"Fire", 0xd83410, 0xffa030, 0x480c10, 2.5f, 4.2f, 1.3f, 0.9f, -0.3f};
+const SkyLook multicolor{"Multicolor", 0x10b0b8, 0xd03898, 0x241858, 3, 2.6f, 0.8f, 0.5f, -0.6f};
+const SkyLook orange{"Orange", 0xd88028, 0xc8a860, 0x40240f, 7, 2.2f, 0.3f, 0.7f, 0.15f};
+const SkyLook pink{"Pink", 0xe05898, 0x9858e0, 0x3c1450, 3.5f, 2, 0.9f, 0.2f, 0.8f};
+const SkyLook skittles{"Skittles", 0x58c828, 0xf04828, 0x38186c, 1.2f, 3.6f, 0.6f, 0.3f, 0};
+const SkyLook tealGrey{"TealGrey", 0x2c9c98, 0x8894a0, 0x20303a, 2, 2.8f, 1.1f, 0.6f, -0.2f};
+const SkyLook milkyWay{"MilkyWay", 0xe8cca8, 0x98acdc, 0x181c30, 34, 7, 0.1f, 1, 0.35f};
 
 /// The sky of each id, and its tint. Middle grey leaves the colours as they are.
 std::pair<SkyLook, QVector3D> LookOf(quint8 skyboxID) {
-    constexpr std::array skies{blue, blue, fire, multicolor, orange, pink, skittles, tealGrey, tealGrey, blue, milkyWay};
+    static const std::array skies{blue, blue, fire, multicolor, orange, pink, skittles, tealGrey, tealGrey, blue, milkyWay};
     return {skyboxID < skies.size() ? skies[skyboxID] : blue, skyboxID == 8   ? QVector3D(0.64f, 0.65f, 0.52f)
                                                               : skyboxID == 9 ? QVector3D(0.44f, 0.91f, 0.44f)
                                                                               : Uniform(0.5f)};

@@ -4,8 +4,6 @@
 #include "engine/space/noise.h"
 #include "scene/space/chart.h"
 
-#include <bit>
-
 namespace Tessaryne {
 
 using namespace engine;
@@ -14,6 +12,9 @@ using noise::Gradient;
 using noise::Smooth;
 
 namespace {
+
+/// The same at every size, so that a coast stays where it is as the picture sharpens.
+constexpr int octaves = 8;
 
 struct Sample {
     QVector3D color;
@@ -68,10 +69,10 @@ float Plates(QVector3D p, quint32 seed) {
 }
 
 /// Each type averages about 0 and mostly stays between -0.7 and 0.7.
-float Pattern(float type, QVector3D p, int octaves, quint32 seed, float gain) {
+float Pattern(float type, QVector3D p, int depth, quint32 seed, float gain) {
     if (int(type) == 1)
-        return (noise::Ridges(p, octaves, seed) - 0.44f) * 2;
-    const float hills = Fractal(p, octaves, seed, gain);
+        return (noise::Ridges(p, depth, seed) - 0.44f) * 2;
+    const float hills = Fractal(p, depth, seed, gain);
     switch (int(type)) {
     case 2: return std::abs(hills) * 1.7f - 0.5f;
     case 3: return Plates(p * 1.6f + QVector3D(hills, hills, -hills) * 0.12f, seed) + hills * 0.3f;
@@ -84,9 +85,7 @@ float Pattern(float type, QVector3D p, int octaves, quint32 seed, float gain) {
 /// Works out one point of a surface after another.
 class Painter {
 public:
-    Painter(const SurfaceLook& wanted, int width)
-        : look(wanted), seed(quint32(wanted.seed) * 131),
-          octaves(std::clamp(int(std::bit_width(unsigned(width))) - 3, 4, 9)) {
+    explicit Painter(const SurfaceLook& wanted) : look(wanted), seed(quint32(wanted.seed) * 131) {
         const auto limit = [](std::initializer_list<float*> values, float low, float high) {
             for (float* value : values)
                 *value = *value > low ? std::min(*value, high) : low;
@@ -121,7 +120,7 @@ private:
         const float broad =
             Pattern(look.terrainType, (p + drift * 0.16f) * (look.terrainTiling * 0.7f), octaves, seed, gain);
         const float fine = Pattern(look.breakupTextureType, p * (look.breakupTextureTiling * 1.8f + 1),
-                                   std::min(octaves - 2, 6), seed + 10, gain);
+                                   octaves - 2, seed + 10, gain);
         const float damp = Fractal(p * 2.9f + drift * 0.3f, octaves - 1, seed + 20, 0.62f);
         const Chart::Reading known =
             look.chart ? look.chart->At(p + QVector3D(fine, damp, broad) * (0.012f + 0.09f * look.terrainHeightVariation))
@@ -186,7 +185,7 @@ private:
     std::pair<float, float> Craters(QVector3D p) const {
         float height = 0, ejecta = 0, depth = 0.85f;
         p *= 1 + look.meteorImpactTiling * 0.5f;
-        for (int round = 0; round < 2 * octaves - 3; ++round, depth *= 0.82f) {
+        for (int round = 0; round < 12; ++round, depth *= 0.82f) {
             p = QVector3D(0.8f * p.y() + 0.6f * p.z(), 0.8f * p.z() - 0.6f * p.y(), p.x() + 0.37f) * 1.23f;
             const QVector3D cell = Floor(p);
             const quint32 hash = HashOf(cell, seed + 90 + quint32(round));
@@ -209,7 +208,6 @@ private:
 
     SurfaceLook look;
     const quint32 seed;
-    const int octaves;
     const QVector3D land1 = Rgb(look.land1), land2 = Rgb(look.land2), water1 = Rgb(look.water1),
                     water2 = Rgb(look.water2), foliage1 = Rgb(look.foliage1), foliage2 = Rgb(look.foliage2),
                     ice = Rgb(look.ice);
@@ -223,7 +221,7 @@ quint8 Byte(float value) {
 
 void PaintSurface(const SurfaceLook& look, const Texture::Band& band) {
     const int width = band.size.width();
-    const Painter painter(look, width);
+    const Painter painter(look);
     const auto direction = [&](int x, int y) {
         return MapDirection((float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(band.size.height()));
     };
