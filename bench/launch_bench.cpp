@@ -15,7 +15,8 @@ namespace {
 void OpenEmptyWindow() {
     QQuickView window;
     QQmlComponent scene(window.engine());
-    scene.setData("import QtQuick3D\nView3D { anchors.fill: parent; PerspectiveCamera {} }", {});
+    scene.setData("import QtQuick\nimport QtQuick3D\nView3D { anchors.fill: parent; PerspectiveCamera {} }",
+                  QUrl("qrc:/Empty.qml"));
     const std::unique_ptr<QObject> view(
         scene.createWithInitialProperties({{"parent", QVariant::fromValue(window.contentItem())}}));
     window.resize(Bench::size);

@@ -2,13 +2,16 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "core/connection/loading_screen.h"
 #include "core/connection/main_menu.h"
+#include "core/settings/settings.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/scenes.h"
 #include "core/shell/timers.h"
 #include "engine/space/camera.h"
 #include "engine/storage/preferences.h"
 #include "scene/audio/button_audio.h"
+#include "scene/audio/music_handler.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/space/planet.h"
 #include "scene/space/scenery.h"
@@ -23,6 +26,7 @@ namespace {
 // Objects start, and take their per-frame steps, in the order in which they are added here.
 
 void AddShell(Object& scene) {
+    scene.Add<Settings>();
     scene.Add<GameLogic>();
     scene.Add<InGameTimer>();
     scene.Add<ButtonAudio>();
@@ -41,7 +45,7 @@ void AddLoginBackdrop(Object& scene) {
 }
 
 void BuildStartUpScene(Object& scene) {
-    scene.Add<ui::Screen>("LoadingScreen", ui::Layer::Loading).Show();
+    scene.Add<LoadingScreen>().Show();
     scene.After(nextFrame, [] { LoadScene(LoginScene); });
 }
 
@@ -50,6 +54,8 @@ void BuildLoginScene(Object& scene) {
     AddLoginBackdrop(scene);
     scene.Add<MenuShell>();
     World::Current().Kept().Add<MainMenu>();
+    if (!MusicHandler::instance)
+        World::Current().Kept().Add<MusicHandler>();
 }
 
 void BuildGameScene(Object& scene) {

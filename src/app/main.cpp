@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     StartClient(world);
     view::Window window(world);
     const QSize room = window.screen()->availableSize();
+    // The swap interval cannot change once the window exists, so lifting the limit takes full effect at the next start.
+    QSurfaceFormat format = window.requestedFormat();
+    format.setSwapInterval(engine::Prefs().Text("FrameLimit") == "0" ? 0 : 1);
+    window.setFormat(format);
     window.setTitle("Tessaryne");
     window.setMinimumSize(QSize(800, 600).boundedTo(room));
     window.resize(QSize(1920, 1080).boundedTo(room));

@@ -6,8 +6,10 @@
 namespace Tessaryne::PacketHandling {
 
 namespace Code {
-inline constexpr quint8 requestLoginData = 2;
-}
+inline constexpr quint8 requestLoginData = 2, deleteAccount = 16, videoAdWatched = 20, watchVideoRequest = 21,
+                        logOut = 33;
+inline constexpr quint8 setDefenseNotifications = 35;
+} // namespace Code
 
 // The login screen checks the guard itself before these two, so that it can tell the player.
 inline void Login(const QString& username, const QString& password) {
@@ -24,6 +26,22 @@ inline void ResetPassword(const QString& username, const QString& email, const Q
 /// The game scene's first request, which the server answers with all the game's data.
 inline void RequestLoginData() {
     SendUnguarded(SendByte{Code::requestLoginData});
+}
+
+inline void SendLogoutPacket() {
+    Send(SendByte{Code::logOut});
+}
+inline void DeleteAccount() {
+    Send(SendByte{Code::deleteAccount});
+}
+inline void SetDefenseNotifications(quint8 id) {
+    Send(SendByteByte{Code::setDefenseNotifications, id});
+}
+inline void SendWatchVideoRequest() {
+    Send(SendByte{Code::watchVideoRequest});
+}
+inline void SendVideoAdWatched() {
+    Send(SendByte{Code::videoAdWatched});
 }
 
 void ExitGame();

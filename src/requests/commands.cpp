@@ -3,9 +3,11 @@
 #include "catalogue/corporation.h"
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
+#include "core/shell/rewarded_video.h"
 #include "requests/planet_view.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
+#include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 
@@ -38,11 +40,13 @@ void RegisterCommands(Registry& registry) {
 
     registry.Commands<SendByte>({
         {3, [](auto&) { SoundEffects::PlayChaChingSound(); }},
+        {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
+        {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
     });
     registry.Commands<SendByteByte>({
     });

@@ -63,6 +63,9 @@ ClientRig::ClientRig(std::shared_ptr<engine::Transport> transport)
     running = this;
     qInstallMessageHandler(Record);
     config = Configuration::Defaults();
+    // Not the first run, which would choose the costly High preset.
+    engine::Prefs().SetFlag("FirstRun", false);
+    engine::Prefs().SetInt("Textures", 0);
 }
 
 ClientRig::~ClientRig() {

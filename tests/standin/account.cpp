@@ -1,4 +1,4 @@
-#include "core/messages/account.h"
+#include "requests/account.h"
 #include "standin/server.h"
 
 namespace standin {
@@ -14,6 +14,10 @@ const Feature account([](Session& session) {
     session.On<Ping>([&](const Ping& ping) { session.Send(Pong{ping.clientTime, ping.clientTime}); });
     session.On<LoginPacket>([&](auto&) { session.Send(SceneChangePacket{2}); });
     session.On<RegisterPacket>([&](auto&) { session.Send(SendByteNonAuth{1}); });
+    session.On(PacketHandling::Code::deleteAccount, [&] {
+        session.Send(NotificationPacket{"Delete Account", "The stand-in server has no account to delete."});
+    });
+    session.On(PacketHandling::Code::watchVideoRequest, [&] { session.Send(SendByte{4}); });
     session.On<PasswordResetPacket>([&](auto&) {
         session.Send(
             NotificationPacket{"Password Reset", "The stand-in server has no accounts, so any password works."});

@@ -1,12 +1,37 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 ScreenLayout {
+    id: root
+
     Rectangle {
         anchors.fill: parent
-        color: "#04060d"
+        color: "black"
 
         MouseArea { anchors.fill: parent }
-        Heading { anchors.centerIn: parent; text: "Loading..."; font.pixelSize: Theme.large }
+    }
+    UiImage {
+        anchors.fill: parent
+        widget: root.screen.image
+        fillMode: Image.PreserveAspectCrop
+    }
+    UiLabel {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.pad
+        widget: root.screen.backgroundDesc
+        horizontalAlignment: Text.AlignRight
+        style: Text.Outline
+        styleColor: "black"
+    }
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2 * Theme.pad
+        width: 1300
+
+        Heading { text: "Loading..."; color: Theme.accent }
+        UiParagraph { widget: root.screen.tip }
     }
 }

@@ -51,6 +51,7 @@ ScreenLayout {
                 widget: root.screen.loginForm
                 spacing: Theme.pad
 
+                UiParagraph { widget: root.screen.newText; tone: Theme.accent; font.pixelSize: Theme.small }
                 Field {
                     title: "Username"
                     Entry { widget: root.screen.usernameInput }
@@ -117,6 +118,7 @@ ScreenLayout {
             Caption { text: "Version"; color: Theme.muted }
             UiLabel { widget: root.screen.currentVersionText; tone: Theme.muted }
             Spacer {}
+            UiButton { widget: root.screen.settings; glyph: "settings"; text: "Settings" }
             UiButton { widget: root.screen.exit; glyph: "power"; text: "Exit" }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/names.h"
 #include "catalogue/text.h"
+#include "core/connection/loading_screen.h"
 #include "core/connection/presistant_manager.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/wait.h"
@@ -13,8 +14,10 @@
 #include "engine/storage/preferences.h"
 #include "requests/account.h"
 #include "requests/send.h"
+#include "scene/audio/button_audio.h"
 #include "screens/framework/help_box.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/settings_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -37,6 +40,7 @@ QString Website() {
 
 void Error(const QString& text, float seconds) {
     GameLogic::SmallNotification("Error", text, seconds);
+    ButtonAudio::PlayErrorSound();
 }
 
 NetworkClient& Connection() {
@@ -45,8 +49,7 @@ NetworkClient& Connection() {
 
 } // namespace
 
-MainMenu::MainMenu()
-    : Screen("MainMenu", ui::Layer::Main), loadingScreen(Add<ui::Screen>("LoadingScreen", ui::Layer::Loading)) {
+MainMenu::MainMenu() : Screen("MainMenu", ui::Layer::Main), loadingScreen(Add<LoadingScreen>()) {
     if (instance)
         instance->Remove();
     instance = this;
@@ -59,6 +62,7 @@ MainMenu::MainMenu()
         input->onSubmit = [this] { RegisterClicked(); };
     for (ui::TextInput* input : {&resetUsernameInput, &resetEmailInput, &resetNewPasswordInput})
         input->onSubmit = [this] { ResetPasswordClicked(); };
+    newText.Hide();
     ShowForm();
     Show();
 }
@@ -69,6 +73,10 @@ void MainMenu::OnStart() {
         return ShowServerInfo();
     engine::World::Current().Kept().Add<PresistantManager>();
     TryReconnect();
+}
+
+void MainMenu::OpenSettings() {
+    MenuShell::instance->settingsScreen.OpenSettings();
 }
 
 void MainMenu::ShowForm() {
@@ -194,6 +202,7 @@ engine::Routine MainMenu::Attempt(int seconds, std::function<void()> send, std::
 void MainMenu::LoginClicked() {
     if (loginDelay)
         return;
+    ButtonAudio::PlayLoginSound();
     if (PresistantManager::instance->clientUpdateNeeded) {
         const char* advice = Device().android ? "Please update the game via Google Play!"
                                               : "A newer version should be available on Steam.";
@@ -246,6 +255,7 @@ QString MainMenu::RegistrationProblem() const {
 }
 
 void MainMenu::RegisterClicked() {
+    ButtonAudio::PlayRegisterSound();
     if (const QString problem = RegistrationProblem(); !problem.isEmpty())
         return Error(problem, 3);
     const auto giveUp = [] { Error(unableToConnect + " from " + (Device().android ? "Google Play." : Website()), 5); };
@@ -275,6 +285,7 @@ void MainMenu::RegistrationAccepted() {
 }
 
 void MainMenu::ResetPasswordClicked() {
+    ButtonAudio::PlaySubmitSound();
     const auto acceptable = [](const ui::TextInput& input) {
         return !input.Text().isEmpty() && WordFilter::SafeName(input.Text());
     };

@@ -30,6 +30,8 @@ public:
     ui::Image connectionStatus{this, "connectionStatus", "Icons/Ui/signal"};
     ui::Label connectionStatusText{this, "connectionStatusText"};
     ui::Choice form{&mainMenuScreen, "form", {"Log In", "Register", "Reset Password"}, [this](int) { ShowForm(); }};
+    ui::Label newText{&mainMenuScreen, "newText", "New here? Choose Register to found your corporation."};
+    ui::Button settings{&mainMenuScreen, "settings", OpenSettings};
     ui::Button exit{&mainMenuScreen, "exit", [this] { ExitGame(); }};
 
     ui::Panel loginForm{&mainMenuScreen, "loginForm"};
@@ -69,6 +71,7 @@ protected:
     void OnStart() override;
 
 private:
+    static void OpenSettings();
     void ShowForm();
     void ShowHelp(const QString& topic);
     void GenerateCorporationName();

@@ -87,6 +87,8 @@ QString Configuration::Set(const QString& key, const QString& value) {
         {"platform", Switch(android, "android", "desktop")},
         {"development", Switch(development)},
         {"developer-folder", Text(developerFolder)},
+        {"adverts", Switch(adverts)},
+        {"adverts-id", Text(advertsID)},
         {"link-chat", Text(linkChat)},
         {"link-social", Text(linkSocial)},
         {"link-website", Text(linkWebsite)},

@@ -24,6 +24,8 @@ struct Configuration {
     bool android = false;
     bool development = false;
     QString developerFolder;
+    bool adverts = false;
+    QString advertsID;
     QString linkChat, linkSocial, linkWebsite, linkPrivacy, linkTerms, linkWiki;
 
     static Configuration Defaults();

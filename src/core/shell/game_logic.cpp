@@ -44,7 +44,7 @@ void GameLogic::HandleKeys() {
         if (menu && input.Pressed(Key::Escape))
             menu->GoToPreviousScreen();
     } else if (input.Pressed(Key::Return)) {
-        if (!menu && MainMenu::instance)
+        if (!menu && MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {
         MenuShell::instance->CloseAllScreens();

@@ -54,6 +54,10 @@ Audio::~Audio() {
         alDeleteBuffers(1, &buffer);
 }
 
+void Audio::SetVolume(float volume) {
+    alListenerf(AL_GAIN, volume);
+}
+
 void Audio::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(output_->device, samples.data(), int(samples.size()));
 }

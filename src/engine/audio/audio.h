@@ -18,6 +18,8 @@ public:
     explicit Audio(std::unique_ptr<Output> output);
     ~Audio();
 
+    /// Scales every sound.
+    void SetVolume(float volume);
     /// Fills `samples` with the next stretch of a loopback device's mix, in mono at `sampleRate`.
     void Render(std::span<float> samples);
 

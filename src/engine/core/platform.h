@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Adverts;
 class Audio;
 class Credentials;
 class Preferences;
@@ -23,6 +24,8 @@ struct Platform {
     std::shared_ptr<Transport> transport;
     /// None keeps the client silent.
     std::shared_ptr<Audio> audio;
+    /// None where no advert service exists.
+    std::shared_ptr<Adverts> adverts;
 
     std::function<QDateTime()> localTime;
     /// From 0 to 1.

@@ -22,7 +22,7 @@ public:
                 return point.normalized();
     }
     /// The list must not be empty.
-    const auto& Pick(const auto& list) { return list[Integer(0, int(std::size(list)))]; }
+    auto Pick(const auto& list) { return list[Integer(0, int(std::size(list)))]; }
 
 private:
     QRandomGenerator generator_;

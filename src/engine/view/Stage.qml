@@ -9,6 +9,10 @@ Item {
     readonly property Node scene: sceneRoot
     readonly property Camera camera: lens
     readonly property Item canvas: canvasRoot
+    readonly property Effect effect: post
+    property bool postProcessing
+    // The 3D picture is drawn this much smaller than the window, and stretched.
+    property real detail: 1
 
     Binding {
         target: Theme
@@ -17,11 +21,19 @@ Item {
     }
 
     View3D {
-        anchors.fill: parent
-        renderMode: View3D.Underlay
+        width: root.width * root.detail
+        height: root.height * root.detail
+        scale: 1 / root.detail
+        transformOrigin: Item.TopLeft
+        // Drawing straight into the window saves a copy of every pixel.
+        renderMode: root.postProcessing || root.detail < 1 ? View3D.Offscreen : View3D.Underlay
         camera: lens
-        environment: SceneEnvironment { tonemapMode: SceneEnvironment.TonemapModeNone }
+        environment: SceneEnvironment {
+            tonemapMode: SceneEnvironment.TonemapModeNone
+            effects: root.postProcessing ? [post] : []
+        }
 
+        PostEffect { id: post }
         PerspectiveCamera { id: lens }
         Node { id: sceneRoot }
     }

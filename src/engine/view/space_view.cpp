@@ -1,6 +1,7 @@
 #include "engine/view/space_view.h"
 
 #include "engine/core/world.h"
+#include "engine/space/graphics.h"
 #include "engine/storage/assets.h"
 
 #include <QFile>
@@ -86,6 +87,24 @@ float Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     geometry.setBounds(Uniform(-radius), Uniform(radius));
     geometry.update();
     return radius;
+}
+
+/// The texture limit leaves pictures at least this high.
+constexpr int leastHeight = 128;
+
+/// Qt's own scaling would multiply the colours by alpha, which often holds something else.
+QImage Halved(const QImage& whole) {
+    QImage half(std::max(whole.width() / 2, 1), whole.height() / 2, whole.format());
+    const int beside = whole.width() > 1 ? 4 : 0;
+    for (int y = 0; y < half.height(); ++y) {
+        const uchar *upper = whole.constScanLine(2 * y), *lower = whole.constScanLine(2 * y + 1);
+        uchar* out = half.scanLine(y);
+        for (int i = 0, end = half.width() * 4; i < end; ++i) {
+            const int at = 2 * i - i % 4;
+            out[i] = uchar((upper[at] + upper[at + beside] + lower[at] + lower[at + beside] + 2) / 4);
+        }
+    }
+    return half;
 }
 
 /// The mirror kept for `source`, made afresh if it was another object's that had the same address.
@@ -253,8 +272,14 @@ QObject* SpaceView::PresentTexture(const Material::Sampler& sampler) {
         mirror.data->setFormat(QQuick3DTextureData::RGBA8);
         mirror.object->setProperty("textureData", QVariant::fromValue(mirror.data));
     }
-    if (std::exchange(mirror.version, texture.Version()) != texture.Version()) {
-        const QImage& picture = texture.Layers()[size_t(sampler.layer)];
+    if (std::exchange(mirror.fineFiltering, graphics.fineFiltering) != graphics.fineFiltering)
+        mirror.object->setProperty("mipFilter", graphics.fineFiltering ? "Linear" : "Nearest");
+    if (mirror.version != texture.Version() || mirror.limit != graphics.textureLimit) {
+        mirror.version = texture.Version();
+        mirror.limit = graphics.textureLimit;
+        QImage picture = texture.Layers()[size_t(sampler.layer)];
+        for (int i = 0; i < mirror.limit && picture.height() >= 2 * leastHeight; ++i)
+            picture = Halved(picture);
         mirror.data->setSize(picture.size());
         mirror.data->setTextureData({reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()});
     }

@@ -40,6 +40,8 @@ private:
     };
     struct TextureMirror : Mirror<engine::Texture> {
         QQuick3DTextureData* data = nullptr;
+        int limit = 0;
+        bool fineFiltering = false;
     };
     struct MaterialMirror : Mirror<engine::Material> {
         std::map<QByteArray, QObject*> textures;

@@ -116,9 +116,33 @@ void Window::RunFrame() {
 
     const double start = now();
     world_.Step(std::min(start - std::exchange(lastFrame_, start), longestFrame));
+    FollowDisplaySettings();
     const double period = std::max(world_.refreshesPerFrame / std::max(screen()->refreshRate(), 30.0), shortestFrame);
     nextFrame_ = std::max(nextFrame_ + period, start);
     pacer_.start(std::max(0, int((nextFrame_ - now()) * 1000)));
+}
+
+void Window::FollowDisplaySettings() {
+    const engine::Graphics& graphics = engine::graphics;
+    reportContentOrientationChange(graphics.upsideDown ? Qt::InvertedLandscapeOrientation : Qt::PrimaryOrientation);
+    const double detail = graphics.resolution.height() / (height() * devicePixelRatio());
+    rootObject()->setProperty("detail", graphics.fullscreen ? std::min(detail, 1.0) : 1.0);
+
+    const std::pair wanted(graphics.resolution, graphics.fullscreen);
+    if (std::exchange(display_, wanted) == wanted)
+        return;
+    setWindowStates(graphics.fullscreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    resize(graphics.fullscreen ? screen()->size()
+                               : (graphics.resolution / devicePixelRatio()).boundedTo(screen()->availableSize()));
+}
+
+void Window::FollowEffectSettings() {
+    const engine::Graphics& graphics = engine::graphics;
+    QObject& effect = *rootObject()->property("effect").value<QObject*>();
+    effect.setProperty("bloom", graphics.bloom);
+    effect.setProperty("fxaa", graphics.fxaa);
+    effect.setProperty("hdr", graphics.hdr);
+    rootObject()->setProperty("postProcessing", graphics.postProcessing && (graphics.bloom > 0 || graphics.fxaa));
 }
 
 void Window::Present() {
@@ -132,7 +156,9 @@ void Window::Present() {
             layout->setOpacity(screen->Opacity());
         }
     }
-    space_->Present(world_.Root());
+    FollowEffectSettings();
+    if (visibility() != Minimized)
+        space_->Present(world_.Root());
 }
 
 std::unique_ptr<QQuickItem> Window::Load(ui::Screen& screen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "engine/space/graphics.h"
 #include "engine/ui/screen.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ public:
     explicit Window(engine::World& world);
     ~Window() override;
 
-    /// Steps the world in real time from now on, at its frame limit.
+    /// From now on, steps the world in real time at its frame limit, and takes the size that the settings ask for.
     void RunFrames();
     /// The screen's layout; none until it has been visible.
     QQuickItem* LayoutOf(const ui::Screen& screen) const;
@@ -36,6 +37,8 @@ private:
 
     void RunFrame();
     void Present();
+    void FollowDisplaySettings();
+    void FollowEffectSettings();
     std::unique_ptr<QQuickItem> Load(ui::Screen& screen);
     QVector2D FromBottom(QPointF point) const;
     void ReadKey(const QKeyEvent& event);
@@ -45,6 +48,7 @@ private:
     engine::World& world_;
     std::unique_ptr<SpaceView> space_;
     std::map<const ui::Screen*, Layout> layouts_;
+    std::optional<std::pair<QSize, bool>> display_;
     QTimer pacer_;
     QElapsedTimer clock_;
     double lastFrame_ = 0;

@@ -3,6 +3,7 @@
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
 #include "catalogue/planet_types.h"
+#include "core/settings/settings.h"
 #include "core/shell/scenes.h"
 #include "engine/core/log.h"
 #include "engine/space/camera.h"
@@ -115,6 +116,7 @@ Planet& SolarSystem::AttachMoon(Planet& moon, quint8 moonType, Planet& parentPla
 }
 
 void SolarSystem::EnlargeAllPlanets() {
+    Settings::PostProcessingOff();
     orbitHighlight.Show();
     planetsEnlarged = true;
     if (currentStar)
@@ -137,6 +139,7 @@ void SolarSystem::EnlargeAllPlanets() {
 void SolarSystem::NormalizeAllPlanets() {
     if (!std::exchange(planetsEnlarged, false))
         return;
+    Settings::PostProcessingOn();
     orbitHighlight.Hide();
     overview.UnspawnPlanetNames();
     for (Planet* body : GameVariables.planetList) {

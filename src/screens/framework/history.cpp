@@ -1,5 +1,6 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/framework/settings_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -13,6 +14,8 @@ struct WayBack {
 
 const std::map<ScreenID, WayBack> waysBack{
     // Each screen of the history: whether it shows, and how it is opened again.
+    {ScreenID::Settings,
+     {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };
 
 } // namespace

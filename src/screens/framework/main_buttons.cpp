@@ -3,6 +3,8 @@
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/music_screen.h"
+#include "screens/framework/settings_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -24,6 +26,8 @@ const Buttons railButtons{
 
 /// The top panel, with room for six.
 const Buttons toolButtons{
+    {20, {"Music", "music", [](Menu& menu) { menu.music.ToggleControls(); }}},
+    {30, {"Settings", "settings", [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
     {40, {"Links", "link", [](Menu& menu) { menu.links.Show(); }}},
     {50, {"Hide UI", "hide", [](Menu& menu) { menu.HideUI(); }}},
 };

@@ -1,17 +1,21 @@
 #include "screens/framework/menu.h"
 
 #include "catalogue/game_variables.h"
+#include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/framework/bot_check.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/help_box.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
+#include "screens/framework/music_screen.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
+#include "screens/framework/settings_screen.h"
 
 namespace Tessaryne {
 
@@ -20,6 +24,7 @@ MenuShell::MenuShell()
     : smallNotification(Add<Notification>())
     , centerMessage(Add<CenterMsgHandler>())
     , helpBox(Add<HelpBoxScreen>())
+    , settingsScreen(Add<SettingsScreen>())
 {
     instance = this;
 }
@@ -30,6 +35,9 @@ Menu::Menu()
     , solarSystem(Add<SolarSystem>())
     , statusBar(Add<StatusBar>())
     , mainView(Add<MainView>())
+    , music(mainView.Add<MusicScreen>())
+    , botCheckScreen(Add<BotCheck>())
+    , rewardedVideo(Add<RewardedVideo>())
     , navTabs(Add<NavTabs>())
     , confirmation(Add<ConfirmationScreen>())
     , oneLineNotification(Add<OneLineNotification>())
@@ -42,6 +50,7 @@ Menu::Menu()
 
 void MenuShell::CloseAllScreens() {
     helpBox.Hide();
+    settingsScreen.Hide();
 }
 
 void Menu::MenuOpen(bool open, bool isChat, bool showPlanets, bool forceHidePlanets) {

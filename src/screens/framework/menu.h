@@ -5,15 +5,19 @@
 namespace Tessaryne {
 
 class Banner;
+class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ConfirmationScreen;
 class HelpBoxScreen;
 class LinksScreen;
 class MainView;
+class MusicScreen;
 class NavTabs;
 class Notification;
 class OneLineNotification;
+class RewardedVideo;
+class SettingsScreen;
 class SolarSystem;
 class StatusBar;
 class TouchHandler;
@@ -32,6 +36,7 @@ public:
     Notification& smallNotification;
     CenterMsgHandler& centerMessage;
     HelpBoxScreen& helpBox;
+    SettingsScreen& settingsScreen;
 };
 
 /// The interface controller of the game scene. It owns the screens, and the steps that they all open and close by.
@@ -75,6 +80,9 @@ public:
 
     StatusBar& statusBar;
     MainView& mainView;
+    MusicScreen& music;
+    BotCheck& botCheckScreen;
+    RewardedVideo& rewardedVideo;
     NavTabs& navTabs;
     ConfirmationScreen& confirmation;
     OneLineNotification& oneLineNotification;

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    Panel {
+        anchors.right: parent.right
+        anchors.rightMargin: 444
+        y: Theme.topBar + Theme.gap
+        padding: Theme.gap
+        visible: name.widget.shown || buttons.widget.shown
+
+        UiRow {
+            id: buttons
+            Layout.alignment: Qt.AlignRight
+            widget: root.screen.controls
+
+            UiButton { widget: root.screen.nextTrack; glyph: "next-track"; text: "Next Track" }
+            UiButton { widget: root.screen.mute; glyph: "mute"; text: "Mute" }
+        }
+        UiLabel { id: name; widget: root.screen.trackName; font.pixelSize: Theme.small; tone: Theme.muted }
+    }
+}

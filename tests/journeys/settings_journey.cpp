@@ -1,0 +1,72 @@
+#include "rig/journey.h"
+
+#include "catalogue/game_variables.h"
+#include "core/connection/main_menu.h"
+
+namespace Tessaryne {
+namespace {
+
+/// The mean difference of two pictures, from 0 to 255.
+double Difference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / a.width() / a.height();
+}
+
+TEST_F(Journey, ChangesSettingsBeforeLogin) {
+    Launch({1024, 768});
+    Click("MainMenu/settings");
+    Choose("SettingsScreen/rows/Bloom/dropdown", 3);
+    Picture("settings-graphics");
+    Choose("SettingsScreen/page", 1);
+    Click("SettingsScreen/rows/Music volume/slider", {0.25, 0.5});
+    EXPECT_NEAR(GameVariables.musicVolume, 0.25, 0.05);
+    Picture("settings-sound");
+    Click("SettingsScreen/thanks");
+    Picture("settings-thanks");
+    Click("ReadingScreen/close");
+    Click("SettingsScreen/close");
+    Picture("login-bloom");
+    Type("MainMenu/usernameInput", "pilot");
+    MainMenu::instance->loadingScreen.Show();
+    Picture("loading");
+}
+
+TEST_F(Journey, ComparesLowWithHighAndLogsOut) {
+    LogIn({1280, 720});
+    std::vector<QImage> views;
+    for (const QString quality : {"low", "high"}) {
+        Click("MainView/tools/Settings/button");
+        Click("SettingsScreen/" + quality);
+        Click("SettingsScreen/close");
+        Click("MainView/dock/Home/button");
+        views.push_back(Picture("quality-" + quality));
+    }
+    EXPECT_GT(Difference(views[0], views[1]), 0.5);
+
+    Click("MainView/tools/Music/button");
+    Click("MusicScreen/nextTrack");
+    EXPECT_TRUE(TextOf("MusicScreen/trackName").endsWith(" - Tessaryne"));
+    Picture("music");
+
+    Server().Send(SendByte{44});
+    Settle();
+    Picture("anti-macro");
+    Click("AntiMacroScreen/notABotButton");
+
+    Click("MainView/tools/Settings/button");
+    Choose("SettingsScreen/page", 2);
+    Picture("settings-interface");
+    Choose("SettingsScreen/page", 3);
+    Type("SettingsScreen/deleteInput", "Delete");
+    Click("SettingsScreen/deleteAccount");
+    EXPECT_EQ(TextOf("Notification/header"), "Delete Account");
+    Picture("settings-account");
+    Click("SettingsScreen/logOut");
+    EXPECT_TRUE(Find("MainMenu/login").Visible());
+}
+
+} // namespace
+} // namespace Tessaryne
