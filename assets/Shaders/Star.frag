@@ -18,6 +18,6 @@ void MAIN()
     float grain = Churn(point.zxy * 34.0 + broad, time * 0.35);
     float facing = max(dot(normalize(normal), normalize(toEye)), 0.0);
     float heat = 0.12 + 0.68 * facing + 0.13 * broad + 0.13 * grain;
-    float spot = smoothstep(0.78, 0.9, -broad + grain * 0.06) * smoothstep(0.4, 0.2, abs(point.y));
+    float spot = smoothstep(0.84, 1.02, -broad + grain * 0.09) * smoothstep(0.4, 0.2, abs(point.y));
     FRAGCOLOR = vec4(mix(flame.rgb, core.rgb, clamp(heat - spot * 0.7, 0.0, 1.0)) * (1.08 - 0.45 * spot), 1.0);
 }

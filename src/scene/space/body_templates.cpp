@@ -106,11 +106,11 @@ std::shared_ptr<Mesh> CrystalMesh(const RockShape& shape, quint32 seed) {
 
 void AddCometTail(Planet& comet, QColor color) {
     auto& tail = comet.Add<Particles>(GlowMaterial(), [radius = comet.radius] {
-        const QVector3D stream = QVector3D(0.9f, 0.1f, 0.45f) + Rnd().InCube(0.13f);
-        return Particles::Particle{(stream * 0.6f + Rnd().InCube(0.3f)) * radius, stream * radius, 4, radius * 2,
-                                   radius * 2.8f};
+        const QVector3D stream = QVector3D(1, 0.15f, -0.05f) + Rnd().InCube(0.13f);
+        return Particles::Particle{(stream * 0.6f + Rnd().InCube(0.3f)) * radius, stream * radius * 1.3f, 4,
+                                   radius * 2.2f, radius * 2.8f};
     });
-    color.setAlphaF(0.3f);
+    color.setAlphaF(0.22f);
     tail.color = color;
     tail.rate = 7;
     tail.fadeIn = 0.12f;
@@ -120,7 +120,7 @@ void BuildWorld(Planet& body, const Template& made) {
     const BodyRecipe& recipe = made.recipe;
     body.planetSurfaceGraph = recipe.look;
     body.cityColor = recipe.cities;
-    Node& axis = body.Add<Node>("Axis");
+    Node& axis = body.figure.Add<Node>("Axis");
     axis.local = {{}, Euler(recipe.tilt * QVector3D(1, 0, 1)), Uniform(body.radius)};
 
     auto material = std::make_shared<Material>("Planet");

@@ -25,6 +25,8 @@ public:
     void PlanetClicked();
     void SetLights(bool on);
     void SetInvaded(bool invaded);
+    /// Lays the globe on its back, so that a camera above sees its face and not its pole.
+    void FaceUpwards(bool upwards) { figure.local.rotation = engine::Euler({upwards ? 90.0f : 0, 0, 0}); }
     void HandlePlanetQualitySettings();
     /// Thins or removes a sun's flames, as the sun-quality setting asks.
     void HandleStarQualitySettings();
@@ -54,6 +56,8 @@ public:
     // From the template.
     float radius = 0;
     Orbit orbit{this, "orbit"};
+    /// The parent of the globe, its air and its rings.
+    engine::Node& figure = Add<engine::Node>("Figure");
     engine::Ref<engine::Model> planetRenderer, atmoRenderer;
     /// A ring of rocks.
     engine::Ref<engine::Node> asteroids;

@@ -41,7 +41,7 @@ std::pair<SkyLook, QVector3D> LookOf(quint8 skyboxID) {
 QVector4D Nebula(const SkyLook& look, QVector3D p, quint32 seed) {
     using noise::Fractal, noise::Smooth;
     const float broad = Fractal(p * 1.6f, 3, seed);
-    const QVector3D swirled = p * look.grain + Uniform(broad * look.swirl * 1.5f);
+    const QVector3D swirled = p * look.grain + Uniform(broad * look.swirl * 0.55f);
     const float wisps = Fractal(swirled, 6, seed + 10, 0.6f);
     const float offBand = p.y() + look.lean * p.x() + 0.3f * look.swirl * broad;
     const float band = std::exp(-look.narrowness * offBand * offBand);
@@ -98,7 +98,7 @@ Node& AddRubble(Node& parent, std::shared_ptr<Mesh> stones, QColor color, float 
     ring.Add<Rotation>(speed);
     auto dust = std::make_shared<Mesh>();
     AddGlowRing(*dust, inner, outer);
-    color.setAlphaF(0.3f);
+    color.setAlphaF(0.18f);
     ring.Add<Model>(dust, GlowMaterial(color));
     return ring;
 }

@@ -126,6 +126,7 @@ void SolarSystem::EnlargeAllPlanets() {
         if (!body)
             continue;
         body->orbit.Hide();
+        body->FaceUpwards(true);
         if (body->isMoon) {
             body->local.position = {150, 0, -25};
         } else {
@@ -143,6 +144,8 @@ void SolarSystem::NormalizeAllPlanets() {
     orbitHighlight.Hide();
     overview.UnspawnPlanetNames();
     for (Planet* body : GameVariables.planetList) {
+        if (body)
+            body->FaceUpwards(false);
         if (body && !body->isMoon) {
             body->orbit.Show();
             body->local.position = PlanetLoc(body->orbitID);

@@ -1,5 +1,6 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
@@ -21,6 +22,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.links.Hide(); }},
     {7, LeaveOverview},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

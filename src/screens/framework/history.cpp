@@ -1,3 +1,4 @@
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
@@ -14,6 +15,9 @@ struct WayBack {
 
 const std::map<ScreenID, WayBack> waysBack{
     // Each screen of the history: whether it shows, and how it is opened again.
+    {ScreenID::AbilityGuide,
+     {[](Menu& menu) { return menu.abilityGuideScreen.Shown(); },
+      [](Menu& menu) { menu.abilityGuideScreen.OpenAbilityGuide(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -6,6 +6,7 @@
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/confirmation.h"
@@ -39,6 +40,7 @@ Menu::Menu()
     , botCheckScreen(Add<BotCheck>())
     , rewardedVideo(Add<RewardedVideo>())
     , navTabs(Add<NavTabs>())
+    , abilityGuideScreen(Add<AbilityGuideScreen>())
     , confirmation(Add<ConfirmationScreen>())
     , oneLineNotification(Add<OneLineNotification>())
     , levelUpScreen(Add<Banner>("LevelUpScreen", 3))

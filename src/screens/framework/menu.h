@@ -4,6 +4,7 @@
 
 namespace Tessaryne {
 
+class AbilityGuideScreen;
 class Banner;
 class BotCheck;
 class CameraRig;
@@ -84,6 +85,7 @@ public:
     BotCheck& botCheckScreen;
     RewardedVideo& rewardedVideo;
     NavTabs& navTabs;
+    AbilityGuideScreen& abilityGuideScreen;
     ConfirmationScreen& confirmation;
     OneLineNotification& oneLineNotification;
     Banner& levelUpScreen;
