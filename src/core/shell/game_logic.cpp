@@ -55,9 +55,8 @@ void GameLogic::HandleKeys() {
 
 void GameLogic::HandleClick() {
     const engine::Input& input = engine::World::Current().input;
-    if (!engine::Device().android) {
-        if (input.mousePressed)
-            Tap(input.mouse, input.mouseOverInterface);
+    if (!engine::Device().android && input.mousePressed) {
+        Tap(input.mouse, input.mouseOverInterface);
         return;
     }
     for (const engine::Touch& touch : input.touches)

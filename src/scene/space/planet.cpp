@@ -5,6 +5,7 @@
 #include "catalogue/planet_types.h"
 #include "core/shell/wait.h"
 #include "engine/core/world.h"
+#include "engine/space/effects.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/space/body_templates.h"
 #include "scene/space/scenery.h"
@@ -97,6 +98,23 @@ void Planet::HandlePlanetQualitySettings() {
         asteroids->Remove();
 }
 
+void Planet::HandleStarQualitySettings() {
+    constexpr quint8 high = 0, low = 2;
+    const quint8 quality = GameVariables.sunQuality;
+    if (!surfaceParticles || quality > low)
+        return;
+    const auto apply = [&](engine::Particles& flames, int most, float highAlpha, float mediumAlpha) {
+        flames.SetShown(quality != low);
+        flames.maximum = quality == high ? most : most / 2;
+        flames.rate = float(flames.maximum) / 4;
+        flames.color.setAlphaF(quality == high ? highAlpha : mediumAlpha);
+        flames.Play();
+    };
+    apply(*surfaceParticles, 80, 0.27f, 0.5f);
+    apply(*coronaParticles, 80, 0.39f, 0.5f);
+    apply(*massEjectionParticles, 50, 1, 1);
+}
+
 void Planet::RenderAtSelectedQuality(bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes) {
     const bool fixedLook = planetType >= 213 && planetType != 239;
     const bool busy = engine::Device().android && engine::Texture::AnyPainting();
@@ -121,6 +139,7 @@ void Planet::GeneratePlanetTexture(bool useTerraformingStats) {
     if (!planetSurfaceGraph)
         return;
     SurfaceLook& look = *planetSurfaceGraph;
+    useTerraformingStats = useTerraformingStats && !look.fixed;
     if (useTerraformingStats)
         look.seed = seed;
     if (useTerraformingStats && !IsGasGiant()) {

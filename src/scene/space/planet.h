@@ -6,7 +6,8 @@
 
 namespace engine {
 class Light;
-}
+class Particles;
+} // namespace engine
 
 namespace Tessaryne {
 
@@ -26,7 +27,11 @@ public:
     void PlanetClicked();
     void SetLights(bool on);
     void SetInvaded(bool invaded);
+    /// Lays the globe on its back, so that a camera above sees its face and not its pole.
+    void FaceUpwards(bool upwards) { figure.local.rotation = engine::Euler({upwards ? 90.0f : 0, 0, 0}); }
     void HandlePlanetQualitySettings();
+    /// Thins or removes a sun's flames, as the sun-quality setting asks.
+    void HandleStarQualitySettings();
 
     void RenderAtSelectedQuality(bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
     void RenderAtResolution(int res, bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
@@ -53,10 +58,13 @@ public:
     // From the template.
     float radius = 0;
     Orbit orbit{this, "orbit"};
+    /// The parent of the globe, its air and its rings.
+    engine::Node& figure = Add<engine::Node>("Figure");
     engine::Ref<engine::Model> planetRenderer, atmoRenderer;
     /// A ring of rocks.
     engine::Ref<engine::Node> asteroids;
     engine::Ref<engine::Light> light;
+    engine::Ref<engine::Particles> surfaceParticles, coronaParticles, massEjectionParticles;
     QColor cityColor = Qt::black;
     /// None for a body whose surface is not generated.
     std::optional<SurfaceLook> planetSurfaceGraph;

@@ -19,6 +19,8 @@ private:
 };
 
 void AddAsteroidBelt(engine::Node& parent);
+/// Rubble that circles a body of radius 1.
+engine::Node& AddRockRing(engine::Node& parent, const QColor& color);
 /// One ring about `parent` for each radius.
 void AddOrbitRings(engine::Node& parent, const std::vector<float>& radii);
 void AddCrateModel(engine::Node& parent);

@@ -97,9 +97,7 @@ Planet& SolarSystem::SpawnMoon(quint8 moonType, Planet& parentPlanet, qint32 pri
 
 Planet& SolarSystem::SpawnHomeSystemMoon(Planet& parentPlanet, qint32 primaryKey) {
     const auto type = quint8(parentPlanet.planetType + 1);
-    const QString name = GetPlanetNameFromType(type);
-    return AttachMoon(parentPlanet.Add<Planet>(name == "Luna" ? "Moon" : "Moon" + name, false), type, parentPlanet,
-                      primaryKey);
+    return AttachMoon(parentPlanet.Add<Planet>(HomeMoonTemplate(type), false), type, parentPlanet, primaryKey);
 }
 
 Planet& SolarSystem::AttachMoon(Planet& moon, quint8 moonType, Planet& parentPlanet, qint32 primaryKey) {
@@ -128,6 +126,7 @@ void SolarSystem::EnlargeAllPlanets() {
         if (!body)
             continue;
         body->orbit.Hide();
+        body->FaceUpwards(true);
         if (body->isMoon) {
             body->local.position = {150, 0, -25};
         } else {
@@ -145,6 +144,8 @@ void SolarSystem::NormalizeAllPlanets() {
     orbitHighlight.Hide();
     overview.UnspawnPlanetNames();
     for (Planet* body : GameVariables.planetList) {
+        if (body)
+            body->FaceUpwards(false);
         if (body && !body->isMoon) {
             body->orbit.Show();
             body->local.position = PlanetLoc(body->orbitID);

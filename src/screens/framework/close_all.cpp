@@ -9,6 +9,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
@@ -49,6 +50,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
+    {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

@@ -6,6 +6,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
@@ -53,6 +54,9 @@ const std::map<ScreenID, WayBack> waysBack{
           if (menu.planetScreen.OpenBuildingSlotsScreen())
               menu.buildingStats.OpenBuildingStatsScreen(menu.buildingSlots.buildingSlotSelected);
       }}},
+    {ScreenID::AbilityGuide,
+     {[](Menu& menu) { return menu.abilityGuideScreen.Shown(); },
+      [](Menu& menu) { menu.abilityGuideScreen.OpenAbilityGuide(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -17,6 +17,7 @@
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/confirmation.h"
@@ -53,6 +54,7 @@ Menu::Menu()
     , botCheckScreen(Add<BotCheck>())
     , rewardedVideo(Add<RewardedVideo>())
     , navTabs(Add<NavTabs>())
+    , abilityGuideScreen(Add<AbilityGuideScreen>())
     , confirmation(Add<ConfirmationScreen>())
     , oneLineNotification(Add<OneLineNotification>())
     , levelUpScreen(Add<Banner>("LevelUpScreen", 3))

@@ -5,6 +5,7 @@
 namespace Tessaryne {
 
 class AbandonScreen;
+class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
 class BuildingSlots;
@@ -101,6 +102,7 @@ public:
     BotCheck& botCheckScreen;
     RewardedVideo& rewardedVideo;
     NavTabs& navTabs;
+    AbilityGuideScreen& abilityGuideScreen;
     ConfirmationScreen& confirmation;
     OneLineNotification& oneLineNotification;
     Banner& levelUpScreen;
