@@ -20,6 +20,7 @@ void HandleMoneyPacket(const MoneyPacket& data) {
     menu.menuText.UpdateTrackerText(Materials::TimeCrystal, data.timecrystals, false);
     menu.menuText.UpdateMilitaryBudget(data.militaryBudget * incomeFactor);
     menu.buildingStats.Refresh();
+    RequirementCheck::UpdateAll();
 }
 
 void HandleCorpDataPacket(const CorpDataPacket& data) {

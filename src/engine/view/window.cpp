@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuick3DObject>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QScreen>
@@ -84,6 +85,10 @@ Window::Window(engine::World& world) : world_(world) {
     [[maybe_unused]] static const bool registered = (qml_register_types_Tessaryne(), true);
     engine()->addImportPath("qrc:/");
     engine()->addImageProvider("art", new ArtProvider);
+    // The 3D view leaves its depths in the window's buffer, where near things would hide the layouts.
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    setGraphicsConfiguration(graphics);
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
     setSource(QUrl("qrc:/Tessaryne/Stage.qml"));

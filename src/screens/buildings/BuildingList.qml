@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
 ScreenFrame {
@@ -8,6 +7,10 @@ ScreenFrame {
 
     titleLabel: screen.buildingTypesText
     closeButton: screen.close
+    tools: [
+        UiButton { widget: root.screen.advice; text: "What to build?" },
+        HelpMark { widget: root.screen.help }
+    ]
 
     UiTabs { widget: root.screen.surfaceTabs }
     UiGrid {

@@ -12,8 +12,8 @@ ScreenLayout {
         const ground = [[1, 0], [2, 0], [0, 1], [1, 1], [2, 1], [3, 1], [0, 2], [1, 2], [2, 2], [3, 2], [1, 3], [2, 3]]
         if (slot < 12)
             return Qt.point((ground[slot][0] - 1.5) * 134, (ground[slot][1] - 1.5) * 134)
-        const angle = (slot < 18 ? (slot - 14.5) * 19.8 : 180 - (slot - 19.5) * 21) * Math.PI / 180
-        return Qt.point(Math.sin(angle) * orbit, -Math.cos(angle) * orbit)
+        const across = (slot - (slot < 18 ? 14.5 : 19.5)) * 123
+        return Qt.point(across, Math.sqrt(orbit * orbit - across * across) * (slot < 18 ? -1 : 1))
     }
 
     Rectangle {

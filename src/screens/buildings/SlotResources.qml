@@ -9,6 +9,7 @@ ScreenFrame {
     title: "Slot Resources"
     closeButton: screen.close
     maximumWidth: 1560
+    tools: HelpMark { widget: root.screen.help }
 
     UiGrid {
         id: grid

@@ -2,6 +2,7 @@
 
 #include "engine/ui/screen.h"
 #include "screens/framework/cost_line.h"
+#include "screens/framework/help_box.h"
 
 namespace Tessaryne {
 
@@ -26,6 +27,7 @@ public:
     ui::Choice surfaceTabs{
         this, "surfaceTabs", {"Civilian", "Industrial", "Military", "Terraforming"}, [this](int) { FillList(); }};
     ui::List<BuildingEntry> buildings{this, "buildings"};
+    HelpButton advice{this, "advice", "whattobuild"}, help{this, "help", "buildingtabs"};
     ui::Button close{this, "close", [this] { CloseBuildingScreen(); }};
 
 private:

@@ -27,7 +27,7 @@ public:
     ui::Image waterIcon{this, "waterIcon"}, sunIcon{this, "sunIcon"};
     ui::Label waterText{this, "waterText"}, sunText{this, "sunText"};
     ui::Button refill{this, "refill", nullptr};
-    HelpButton refillHelp{this, "refillHelp", "refill"};
+    HelpButton refillHelp{this, "refillHelp", "refill"}, help{this, "help", "resources"};
     ui::Button close{this, "close", [this] { CloseSectorStatsScreen(); }};
 
 private:

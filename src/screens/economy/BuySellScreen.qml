@@ -36,6 +36,7 @@ DialogFrame {
                 UiLabel { Layout.fillWidth: true; widget: root.screen.buySellStoredAmountText }
             }
         }
+        HelpMark { Layout.alignment: Qt.AlignTop; widget: root.screen.help }
     }
     RowLayout {
         spacing: Theme.gap

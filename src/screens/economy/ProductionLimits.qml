@@ -35,6 +35,7 @@ DialogFrame {
 
         UiImage { widget: root.screen.icon }
         UiLabel { widget: root.screen.text }
+        HelpMark { widget: root.screen.help }
         UiInput { Layout.fillWidth: true; widget: root.screen.input; placeholderText: "New limit" }
         UiButton { widget: root.screen.cancel; text: "Cancel" }
         UiButton { widget: root.screen.apply; text: "Apply"; primary: true }

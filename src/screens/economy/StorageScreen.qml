@@ -5,31 +5,6 @@ import Tessaryne
 ScreenFrame {
     id: root
 
-    component Shelf: UiGrid {
-        minimumCellWidth: 285
-        cellHeight: 84
-        cacheBuffer: 0
-        model: widget.shown ? widget.model : null
-
-        delegate: UiTile {
-            id: tile
-
-            required property var row
-
-            widget: row.open
-            width: GridView.view.cellWidth - Theme.tight
-            height: 78
-            padding: 10
-            base: Theme.card
-
-            contentItem: Item {
-                UiImage { widget: tile.row.icon; size: 58 }
-                UiLabel { x: 70; width: parent.width - x; widget: tile.row.name; tone: Theme.muted; font.pixelSize: Theme.small }
-                UiLabel { x: 70; y: 27; width: parent.width - x; widget: tile.row.amount; font.weight: Font.DemiBold }
-            }
-        }
-    }
-
     title: "Storage"
     closeButton: screen.close
     tools: [
@@ -48,7 +23,7 @@ ScreenFrame {
             UiBar { Layout.fillWidth: true; widget: root.screen.storageBar }
         }
     }
-    Shelf { widget: root.screen.industryStorage }
-    Shelf { widget: root.screen.citizenStorage }
-    Shelf { widget: root.screen.miscStorage }
+    StorageShelf { widget: root.screen.industryStorage }
+    StorageShelf { widget: root.screen.citizenStorage }
+    StorageShelf { widget: root.screen.miscStorage }
 }

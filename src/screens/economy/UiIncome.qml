@@ -8,12 +8,17 @@ ColumnLayout {
 
     required property var income
 
+    component Mark: HelpMark {
+        implicitWidth: 44
+        implicitHeight: 34
+    }
     component Figure: RowLayout {
         id: figure
 
         required property string title
         required property LabelState label
 
+        Layout.fillHeight: false
         visible: label.shown
 
         Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted }
@@ -24,17 +29,10 @@ ColumnLayout {
         widget: root.income.figures
         spacing: Theme.tight
 
-        RowLayout {
-            ColumnLayout {
-                spacing: 4
-
-                Figure { title: "Revenue"; label: root.income.revenueText }
-                Figure { title: "Wages"; label: root.income.wagesText }
-                Figure { title: "Upkeep"; label: root.income.upkeepText }
-                Figure { title: "Military Budget"; label: root.income.militaryBudgetText }
-            }
-            HelpMark { Layout.alignment: Qt.AlignBottom; widget: root.income.budgetHelp; implicitWidth: 40; implicitHeight: 40 }
-        }
+        Figure { title: "Revenue"; label: root.income.revenueText; Mark { widget: root.income.revenueHelp } }
+        Figure { title: "Wages"; label: root.income.wagesText; Mark { widget: root.income.wagesHelp } }
+        Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: 44; implicitHeight: 34 } }
+        Figure { title: "Military Budget"; label: root.income.militaryBudgetText; Mark { widget: root.income.budgetHelp } }
         UiTabs { widget: root.income.tabs }
         UiList {
             id: list

@@ -10,6 +10,7 @@ Card {
 
     Layout.fillWidth: true
     padding: Theme.gap + 4
+    spacing: 2
 
     RowLayout {
         UiLabel { Layout.fillWidth: true; widget: root.levels.corpLevelText; tone: Theme.accent; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
@@ -25,6 +26,7 @@ Card {
 
             UiLabel { Layout.preferredWidth: 190; widget: branch.row.text }
             UiBar { Layout.fillWidth: true; widget: branch.row.bar }
+            HelpMark { widget: branch.row.help; implicitHeight: 40 }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "catalogue/materials.h"
 #include "catalogue/server_values.h"
 #include "catalogue/sprites.h"
+#include "catalogue/table.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "requests/storage.h"
@@ -15,6 +16,21 @@
 #include "screens/framework/screen_id.h"
 
 namespace Tessaryne {
+namespace {
+
+QString HelpKey(quint8 resourceID) {
+    using namespace Materials;
+    static const Table<QString> otherKeys{{Jewelery, "jewelry"},
+                                          {ExoticWood, "wood"},
+                                          {ExoticFurniture, "furniture"},
+                                          {WeaponComponent, "weaponcomp"},
+                                          {SupportComponent, "supportcomp"},
+                                          {GravityGenerator, "gravitygen"},
+                                          {ResearchPoints, "research"}};
+    return Lookup(otherKeys, resourceID, Name(resourceID).toLower());
+}
+
+} // namespace
 
 BuySellScreen::BuySellScreen() : Screen("BuySellScreen"), amounts_(ServerValues("buySellAmounts", 4)) {
     for (const quint8 amount : amounts_)
@@ -38,6 +54,8 @@ void BuySellScreen::BuyResourceButton(quint8 resourceID) {
     bazaarHighestBuyPriceText.SetText("...");
     bazaarLowestSellPriceText.SetText("...");
     resourceDumpedNotifcation.Hide();
+    help.key = HelpKey(resourceID);
+    help.SetShown(HelpBoxScreen::HasText(help.key));
     ShowStoredAmount();
     SetBuying(bazaarBuyModeEnabled);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/screen.h"
+#include "screens/framework/help_box.h"
 #include "screens/framework/menu_button.h"
 
 namespace Tessaryne {
@@ -29,6 +30,7 @@ public:
     ui::TextInput dumpAmountInput{this, "dumpAmountInput"};
     ui::Button dump{this, "dump", [this] { DumpResources(); }};
     ui::Label resourceDumpedNotifcation{this, "resourceDumpedNotifcation", "Resources dumped."};
+    HelpButton help{this, "help"};
     ui::Button close{this, "close", [this] { CloseResourceBuyScreen(); }};
 
 private:

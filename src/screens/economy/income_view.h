@@ -25,6 +25,7 @@ public:
     ui::Panel figures{this, "figures"};
     ui::Label revenueText{&figures, "revenueText"}, wagesText{&figures, "wagesText"};
     ui::Label upkeepText{&figures, "upkeepText"}, militaryBudgetText{&figures, "militaryBudgetText"};
+    HelpButton revenueHelp{&figures, "revenueHelp", "gdp"}, wagesHelp{&figures, "wagesHelp", "wages"};
     HelpButton budgetHelp{&figures, "budgetHelp", "militarybudget"};
     ui::Choice tabs{&figures, "tabs", {"Materials", "Consumables"}, [this](int) { ChangeTab(); }};
     ui::List<Row> rows{&figures, "rows"};

@@ -6,8 +6,15 @@ namespace Tessaryne {
 
 LevelView::LevelView(engine::Object* owner, QString name) : Group(owner, std::move(name)) {
     using namespace CustomColors;
-    for (const QColor& color : {yellowMainColor, redHPBarColor, greenHPBarColor, blueResearchColor})
-        branches.Add().bar.SetColor(color);
+    const std::pair<QColor, QString> colorsAndHelp[] = {{yellowMainColor, "economylevel"},
+                                                        {redHPBarColor, "militarylevel"},
+                                                        {greenHPBarColor, "wealthlevel"},
+                                                        {blueResearchColor, "researchlevel"}};
+    for (const auto& [color, helpKey] : colorsAndHelp) {
+        Branch& branch = branches.Add();
+        branch.bar.SetColor(color);
+        branch.help.key = helpKey;
+    }
     Fill(0, {});
 }
 

@@ -12,6 +12,7 @@ public:
     struct Branch : ui::Group {
         ui::Label text{this, "text"};
         ui::Image bar{this, "bar"};
+        HelpButton help{this, "help"};
     };
 
     LevelView(engine::Object* owner, QString name);

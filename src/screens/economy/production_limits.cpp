@@ -10,10 +10,16 @@
 #include "screens/framework/nav_tabs.h"
 
 namespace Tessaryne {
+namespace {
+
+constexpr std::array groupHelpKeys{"orelimit",       "barlimit",        "quartzlimit",        "gemlimit",
+                                   "gaslimit",       "biomasslimit",    "manufacturinglimit", "antimatterlimit",
+                                   "stimulantlimit", "consumableslimit"};
+
+} // namespace
 
 ProductionLimitsScreen::ProductionLimitsScreen() : Screen("ProductionLimits") {
-    constexpr quint8 groupCount = 10;
-    for (quint8 group = 0; group < groupCount; ++group) {
+    for (quint8 group = 0; group < groupHelpKeys.size(); ++group) {
         ui::Button& button = productionLimitEntryArray.Add().button;
         button.SetSprite(Sprites::GetProductionLimitSprite(group));
         button.SetText(GetProductionLimitText(group, 0, false));
@@ -42,6 +48,7 @@ void ProductionLimitsScreen::ShowLimit(quint8 group, qint32 limit) {
 
 void ProductionLimitsScreen::OpenProductionLimitEntry(quint8 group) {
     productionLimitBeingSet_ = group;
+    help.key = groupHelpKeys[group];
     productionSetLimitIcon.SetSprite(Sprites::GetProductionLimitSprite(group));
     productionSetLimitText.SetText(GetProductionLimitText(group, 0, false).trimmed());
     productionLimitEntryScreen.Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/screen.h"
+#include "screens/framework/help_box.h"
 #include "screens/framework/menu_button.h"
 
 namespace Tessaryne {
@@ -20,6 +21,7 @@ public:
     ui::Image productionSetLimitIcon{&productionLimitEntryScreen, "icon"};
     ui::Label productionSetLimitText{&productionLimitEntryScreen, "text"};
     ui::TextInput productionLimitInputField{&productionLimitEntryScreen, "input"};
+    HelpButton help{&productionLimitEntryScreen, "help"};
     ui::Button apply{&productionLimitEntryScreen, "apply", [this] { ApplyProductionLimit(); }};
     ui::Button cancel{&productionLimitEntryScreen, "cancel", [this] { CloseProductionLimitEntry(); }};
     ui::Button close{this, "close", [this] { CloseProductionLimitsScreen(); }};

@@ -4,10 +4,21 @@
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
+namespace {
+
+const QHash<QString, QString>& Texts() {
+    static const auto texts = engine::assets::Sections("Texts/help.txt");
+    return texts;
+}
+
+} // namespace
+
+bool HelpBoxScreen::HasText(const QString& key) {
+    return Texts().contains(key);
+}
 
 void HelpBoxScreen::HelpBox(const QString& message) {
-    static const auto texts = engine::assets::Sections("Texts/help.txt");
-    helpBody.SetText(texts.value(message, message));
+    helpBody.SetText(Texts().value(message, message));
     ScrollToTop();
     Show();
 }

@@ -10,6 +10,7 @@ public:
 
     /// Shows the text of a key of assets/Texts/help.txt; any other message is shown as it stands.
     void HelpBox(const QString& message);
+    static bool HasText(const QString& key);
 
     ui::Label helpBody{this, "helpBody"};
     ui::Button close{this, "close", [this] { Hide(); }};

@@ -9,8 +9,7 @@ ColumnLayout {
 
     component Line: UiLabel {
         Layout.fillWidth: true
-        Layout.minimumHeight: 32
-        wrapMode: Text.Wrap
+        Layout.preferredHeight: 36
         font.pixelSize: Theme.small + 2
     }
     component Mark: HelpMark {
@@ -28,9 +27,15 @@ ColumnLayout {
         Line { widget: root.figures.planetNameText }
         Line { widget: root.figures.starNameText }
         Line { widget: root.figures.ownerNameText }
-        Line { widget: root.figures.planetTypeText }
+        RowLayout {
+            Line { widget: root.figures.planetTypeText }
+            Mark { widget: root.figures.typeHelp }
+        }
         Rule {}
-        Line { widget: root.figures.habitabilityText }
+        RowLayout {
+            Line { widget: root.figures.habitabilityText }
+            Mark { widget: root.figures.habitabilityHelp }
+        }
         RowLayout {
             Line { widget: root.figures.standardOfLivingText }
             Mark { widget: root.figures.livingHelp }
@@ -43,10 +48,12 @@ ColumnLayout {
         RowLayout {
             UiImage { widget: root.figures.waterIcon; size: 32 }
             Line { widget: root.figures.waterText }
+            Mark { widget: root.figures.waterHelp }
         }
         RowLayout {
             UiImage { widget: root.figures.electricityIcon; size: 32 }
             Line { widget: root.figures.electricityText }
+            Mark { widget: root.figures.electricityHelp }
         }
         RowLayout {
             Line { widget: root.figures.systemElectricityText }
@@ -54,7 +61,7 @@ ColumnLayout {
         }
         Rule {}
         Heading { Layout.topMargin: Theme.tight; text: "Note" }
-        Line { widget: root.figures.noteText }
+        UiParagraph { widget: root.figures.noteText; font.pixelSize: Theme.small + 2 }
     }
     UiScroll {
         widget: root.figures.peoplePanel
@@ -62,17 +69,20 @@ ColumnLayout {
 
         RowLayout {
             Heading { Layout.fillWidth: true; text: "This planet" }
-            Mark { widget: root.figures.workersHelp }
+            Mark { widget: root.figures.populationHelp }
         }
         UiLines { widget: root.figures.planetPeople; fontSize: Theme.small + 1 }
         Rule {}
-        Heading { text: "All planets" }
+        RowLayout {
+            Heading { Layout.fillWidth: true; text: "All planets" }
+            Mark { widget: root.figures.workersHelp }
+        }
         UiLines { widget: root.figures.totalPeople; fontSize: Theme.small + 1 }
     }
     UiScroll {
         widget: root.figures.planetHistoryPanel
 
         Heading { text: "Ownership history" }
-        Line { widget: root.figures.ownershipHistoryText }
+        UiParagraph { widget: root.figures.ownershipHistoryText; font.pixelSize: Theme.small + 2 }
     }
 }

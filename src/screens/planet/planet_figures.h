@@ -26,12 +26,17 @@ public:
     ui::Label electricityText{&planetStatsPanel, "electricityText"}, waterText{&planetStatsPanel, "waterText"};
     ui::Label systemElectricityText{&planetStatsPanel, "systemElectricityText"};
     ui::Label noteText{&planetStatsPanel, "noteText"};
+    HelpButton typeHelp{&planetStatsPanel, "typeHelp", "planettype"};
+    HelpButton habitabilityHelp{&planetStatsPanel, "habitabilityHelp", "habitability"};
+    HelpButton waterHelp{&planetStatsPanel, "waterHelp", "water"};
+    HelpButton electricityHelp{&planetStatsPanel, "electricityHelp", "electricity"};
     HelpButton livingHelp{&planetStatsPanel, "livingHelp", "standardofliving"};
     HelpButton hubHelp{&planetStatsPanel, "hubHelp", "hubmultiplier"};
     HelpButton excessHelp{&planetStatsPanel, "excessHelp", "systemexcess"};
 
     ui::Panel peoplePanel{this, "peoplePanel"};
     TextLines planetPeople{&peoplePanel, "planetPeople"}, totalPeople{&peoplePanel, "totalPeople"};
+    HelpButton populationHelp{&peoplePanel, "populationHelp", "population"};
     HelpButton workersHelp{&peoplePanel, "workersHelp", "workers"};
 
     ui::Panel planetHistoryPanel{this, "planetHistoryPanel"};

@@ -1,0 +1,34 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaryne
+
+// One tab of the storage. Its tiles are made when it is first on view.
+UiGrid {
+    id: root
+
+    property bool seen: widget.shown
+
+    minimumCellWidth: 285
+    cellHeight: 84
+    cacheBuffer: 0
+    model: seen ? widget.model : null
+    onVisibleChanged: if (visible) seen = true
+
+    delegate: UiTile {
+        id: tile
+
+        required property var row
+
+        widget: row.open
+        width: root.cellWidth - Theme.tight
+        height: 78
+        padding: 10
+        base: Theme.card
+
+        contentItem: Item {
+            UiImage { widget: tile.row.icon; size: 58 }
+            UiLabel { x: 70; width: parent.width - x; widget: tile.row.name; tone: Theme.muted; font.pixelSize: Theme.small }
+            UiLabel { x: 70; y: 27; width: parent.width - x; widget: tile.row.amount; font.weight: Font.DemiBold }
+        }
+    }
+}
