@@ -8,6 +8,9 @@ namespace Tessaryne {
 const QStringList& milkyWayNames();
 /// Star names of the second galaxy, by star map id less 1000.
 const QStringList& tessaryneNames();
+/// Names of the party systems, by star map id less 20001.
+inline const QStringList partySystemNames{
+    "Xagobah", "Vysera", "Usla", "Tarnoquah", "Markarian", "Origin of Whispers", "The Ziggurat"};
 
 /// Random suggestions for the names that a player must choose.
 namespace NameGenerator {

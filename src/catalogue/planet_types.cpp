@@ -1,5 +1,6 @@
 #include "catalogue/planet_types.h"
 
+#include "catalogue/table.h"
 #include "engine/core/log.h"
 
 namespace Tessaryne {
@@ -74,6 +75,21 @@ qint16 GetBaseTempFromOrbitID(quint8 orbitID) {
     constexpr std::array<qint16, 21> temperatures{300, 250, 200, 150, 80,  40,   30,   20,   10,   0,   -10,
                                                   -20, -30, -40, -60, -80, -100, -150, -180, -220, -270};
     return orbitID < temperatures.size() ? temperatures[orbitID] : qint16(666);
+}
+
+qint32 GetSlotSpecialtyCostForPlanetType(quint8 planetType) {
+    static const Table<qint32> costs{{6, 15000}, {14, 15000}, {19, 15000}, {20, 10000}, {21, 10000}};
+    return Lookup(costs, planetType, 25000);
+}
+
+qint16 GetTourismLevelBonus(quint8 tourismLevel) {
+    static const Table<qint16> bonuses{{1, 5}, {2, 10}, {3, 20}, {4, 50}, {5, 80}};
+    return Lookup(bonuses, tourismLevel);
+}
+
+float GetFillAmountForTourismLevel(quint8 tourismLevel) {
+    static const Table<float> fills{{1, 0.17f}, {2, 0.37f}, {3, 0.58f}, {4, 0.79f}, {5, 1.0f}};
+    return Lookup(fills, tourismLevel);
 }
 
 } // namespace Tessaryne

@@ -20,6 +20,7 @@ ScreenFrame {
         UiBar { widget: root.screen.bar }
         UiLabel { widget: root.screen.label }
     }
+    UiCostList { widget: root.screen.costs; columns: 4 }
     RowLayout {
         spacing: Theme.pad
 

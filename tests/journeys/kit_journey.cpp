@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "engine/ui/screen.h"
+#include "screens/framework/cost_line.h"
 #include "screens/framework/menu_button.h"
 #include "screens/framework/pager.h"
 
@@ -16,6 +17,7 @@ struct KitSample : ui::Screen {
         }
         bar.SetFill(0.6f);
         pager.SetPageCount(3);
+        costs.SetCosts(BuildingCosts(101));
         Show();
     }
 
@@ -29,6 +31,7 @@ struct KitSample : ui::Screen {
     ui::Label label{this, "label", "<size=40>km</size><sup>3</sup> <color=#16C659FF><i>green</i></color> <img src=x>"};
     ui::List<MenuButton> list{this, "list"}, grid{this, "grid"};
     ui::ColorPicker picker{this, "picker"};
+    CostList costs{this, "costs"};
 };
 
 TEST_F(Journey, EveryControlAnswersThePointer) {

@@ -14,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "requests/account.h"
 #include "requests/send.h"
+#include "scene/audio/button_audio.h"
 #include "screens/framework/help_box.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/settings_screen.h"
@@ -39,6 +40,7 @@ QString Website() {
 
 void Error(const QString& text, float seconds) {
     GameLogic::SmallNotification("Error", text, seconds);
+    ButtonAudio::PlayErrorSound();
 }
 
 NetworkClient& Connection() {
@@ -200,6 +202,7 @@ engine::Routine MainMenu::Attempt(int seconds, std::function<void()> send, std::
 void MainMenu::LoginClicked() {
     if (loginDelay)
         return;
+    ButtonAudio::PlayLoginSound();
     if (PresistantManager::instance->clientUpdateNeeded) {
         const char* advice = Device().android ? "Please update the game via Google Play!"
                                               : "A newer version should be available on Steam.";
@@ -252,6 +255,7 @@ QString MainMenu::RegistrationProblem() const {
 }
 
 void MainMenu::RegisterClicked() {
+    ButtonAudio::PlayRegisterSound();
     if (const QString problem = RegistrationProblem(); !problem.isEmpty())
         return Error(problem, 3);
     const auto giveUp = [] { Error(unableToConnect + " from " + (Device().android ? "Google Play." : Website()), 5); };
@@ -281,6 +285,7 @@ void MainMenu::RegistrationAccepted() {
 }
 
 void MainMenu::ResetPasswordClicked() {
+    ButtonAudio::PlaySubmitSound();
     const auto acceptable = [](const ui::TextInput& input) {
         return !input.Text().isEmpty() && WordFilter::SafeName(input.Text());
     };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+/// Raids keep their names and descriptions secret until the corporation's campaign has come far enough.
+namespace Tessaryne {
+
+QString GetRaidNameFromID(quint8 raidID);
+QString GetRaidDesc(quint8 raidID);
+
+} // namespace Tessaryne

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+/// Behaviours for passing effects. Each acts on the object that it is added to.
+namespace Tessaryne {
+
+/// Hides the object some time after each showing.
+class DisableAfterSeconds : public engine::Object {
+public:
+    explicit DisableAfterSeconds(float seconds = 1) : seconds_(seconds) {}
+
+protected:
+    void OnShown() override {
+        After(engine::Seconds(seconds_), [this] { Parent()->Hide(); });
+    }
+
+private:
+    float seconds_;
+};
+
+/// Removes the object some time after it is shown, or as soon as it is hidden again.
+class DestroyAfterSeconds : public engine::Object {
+public:
+    explicit DestroyAfterSeconds(float destroyAfter = 10) : destroyAfter_(destroyAfter) {}
+
+protected:
+    void OnShown() override {
+        After(engine::Seconds(destroyAfter_), [this] { Parent()->Remove(); });
+    }
+    void OnHidden() override { Parent()->Remove(); }
+
+private:
+    float destroyAfter_;
+};
+
+} // namespace Tessaryne
