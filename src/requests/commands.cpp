@@ -5,11 +5,15 @@
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
 #include "requests/planet_view.h"
+#include "requests/star_map.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
@@ -45,10 +49,12 @@ void RegisterCommands(Registry& registry) {
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
+        {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
     });
     registry.Commands<SendByteByte>({
+        {1, HandleOpenGalaxy},
     });
     registry.Commands<SendByteByteByte>({
     });
@@ -56,11 +62,18 @@ void RegisterCommands(Registry& registry) {
     });
     registry.Commands<SendByteShort>({
         {2, [](auto& data) { Corporation::instance->corpLevel = quint16(data.myShort); }},
+        {4, HandleStarMarker},
+        {5, HandleStarMarker},
+        {6, HandleStarMarker},
+        {7, HandleStarMarker},
+        {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
+        {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},
     });
     registry.Commands<SendByteByteByteShort>({});
     registry.Commands<SendByteShortShort>({
+        {1, HandleExplorationTime},
     });
     registry.Commands<SendByteInt>({
         {3, [](auto& data) { GoToPlanetInSystemByPrimaryKey(data.myInt); }},
@@ -76,6 +89,7 @@ void RegisterCommands(Registry& registry) {
     registry.Commands<SendByteString>({
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
         {4, ShowPlanetNote},
+        {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},
     });
     registry.Commands<SendByteStringString>({
     });
@@ -85,6 +99,7 @@ void RegisterCommands(Registry& registry) {
     registry.Commands<SendByteByteShortShort>({
     });
     registry.Commands<SendBoolArray>({
+        {0, [](auto& data) { menu().challengeFleets.MarkComplete(data.myBools); }},
     });
 }
 // clang-format on

@@ -4,6 +4,9 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/special_orders.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -19,8 +22,11 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.MenuShell::CloseAllScreens(); }},
     {0, [](Menu& menu) { menu.confirmation.Hide(); }},
     {0, [](Menu& menu) { menu.links.Hide(); }},
+    {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
+    {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
     {7, LeaveOverview},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

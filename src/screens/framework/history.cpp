@@ -1,6 +1,9 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/special_orders.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -14,6 +17,14 @@ struct WayBack {
 
 const std::map<ScreenID, WayBack> waysBack{
     // Each screen of the history: whether it shows, and how it is opened again.
+    {ScreenID::ChallengeFleets,
+     {[](Menu& menu) { return menu.challengeFleets.Shown(); },
+      [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::StarMap,
+     {[](Menu& menu) { return menu.starMap.Shown(); }, [](Menu& menu) { menu.starMap.OpenStarmapClicked(); }}},
+    {ScreenID::SpecialOrders,
+     {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
+      [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

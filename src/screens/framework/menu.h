@@ -8,6 +8,7 @@ class Banner;
 class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
+class ChallengeFleetManager;
 class ConfirmationScreen;
 class HelpBoxScreen;
 class LinksScreen;
@@ -15,10 +16,13 @@ class MainView;
 class MusicScreen;
 class NavTabs;
 class Notification;
+class NPCShop;
 class OneLineNotification;
 class RewardedVideo;
 class SettingsScreen;
 class SolarSystem;
+class SpecialOrders;
+class StarmapScreen;
 class StatusBar;
 class TouchHandler;
 
@@ -77,6 +81,11 @@ public:
     CameraRig& camera;
     TouchHandler& touchHandler;
     SolarSystem& solarSystem;
+
+    StarmapScreen& starMap;
+    NPCShop& npcShopScreen;
+    SpecialOrders& specialOrdersScreen;
+    ChallengeFleetManager& challengeFleets;
 
     StatusBar& statusBar;
     MainView& mainView;

@@ -1,0 +1,21 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    UiRepeater {
+        widget: root.screen.names
+
+        UiPin {
+            id: name
+
+            required property var row
+
+            widget: row.pin
+
+            UiLabel { x: -width / 2; widget: name.row.text; font.pixelSize: Theme.small }
+        }
+    }
+}
