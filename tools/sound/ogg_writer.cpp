@@ -9,11 +9,11 @@
 namespace synth {
 namespace {
 
-QByteArray Encode(std::span<const Samples> channels, float quality) {
+QByteArray Encode(std::span<const Samples> channels, int rate, float quality) {
     vorbis_info format;
     vorbis_info_init(&format);
     const auto freeFormat = qScopeGuard([&] { vorbis_info_clear(&format); });
-    if (vorbis_encode_init_vbr(&format, long(channels.size()), sampleRate, quality) != 0)
+    if (vorbis_encode_init_vbr(&format, long(channels.size()), rate, quality) != 0)
         throw std::runtime_error("the encoder refuses this format");
     vorbis_dsp_state encoder;
     vorbis_block block;
@@ -68,8 +68,8 @@ QByteArray Encode(std::span<const Samples> channels, float quality) {
 
 } // namespace
 
-void WriteOgg(const QString& path, std::span<const Samples> channels, float quality) {
-    const QByteArray bytes = Encode(channels, quality);
+void WriteOgg(const QString& path, std::span<const Samples> channels, int rate, float quality) {
+    const QByteArray bytes = Encode(channels, rate, quality);
     QSaveFile file(path);
     if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 ||
         !file.commit())
