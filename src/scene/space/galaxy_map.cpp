@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 /// The stars of a galaxy lie within this many of the map's units, which are this many world units each.
-constexpr float galaxyRadius = 3300, mapScale = 0.075f;
+constexpr float galaxyRadius = 4800, mapScale = 0.056f;
 constexpr float glowRadius = galaxyRadius * 1.25f;
 const QString starLayer = "stars", laneLayer = "lanes";
 
@@ -149,7 +149,7 @@ void GalaxyMap::OnLateUpdate() {
     if (std::exchange(drawnAt_, distance) == distance)
         return;
     // Stars shrink on the screen as the view draws back, but more slowly than the map does.
-    iconSize_ = 62 * std::pow(distance / 140, 0.6f) * (plan_.starCount > 5 ? 1.0f : 2.2f);
+    iconSize_ = 74 * std::pow(distance / 140, distance > 140 ? 0.4f : 0.6f) * (plan_.starCount > 5 ? 1.0f : 2.2f);
     for (const auto& [picture, mesh] : layers_)
         mesh->Clear();
     DrawLanes();
@@ -160,7 +160,7 @@ void GalaxyMap::OnLateUpdate() {
 void GalaxyMap::DrawLanes() {
     for (const auto& [a, b] : lanes_) {
         const QVector3D from(plan_.stars[size_t(a)].position), to(plan_.stars[size_t(b)].position);
-        const QVector3D side = QVector3D::normal(to - from, forward) * drawnAt_ * 0.03f;
+        const QVector3D side = QVector3D::normal(to - from, forward) * drawnAt_ * 0.04f;
         const QVector4D color(0.5f, 0.65f, 1, 0.26f);
         Layer(laneLayer).AddQuad({from - side, {}, {0.5f, 0}, color}, {to - side, {}, {0.5f, 0}, color},
                                  {to + side, {}, {0.5f, 1}, color}, {from + side, {}, {0.5f, 1}, color});

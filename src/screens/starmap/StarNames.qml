@@ -15,7 +15,13 @@ ScreenLayout {
 
             widget: row.pin
 
-            UiLabel { x: -width / 2; widget: name.row.text; font.pixelSize: Theme.small }
+            UiLabel {
+                x: -width / 2
+                widget: name.row.text
+                font.pixelSize: Theme.small
+                style: Text.Outline
+                styleColor: "#c0000000"
+            }
         }
     }
 }
