@@ -5,6 +5,7 @@
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
 #include "requests/planet_view.h"
+#include "requests/star_map.h"
 #include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
 #include "screens/buildings/building_stats.h"
@@ -17,6 +18,9 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
@@ -65,11 +69,13 @@ void RegisterCommands(Registry& registry) {
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
+        {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
     });
     registry.Commands<SendByteByte>({
         {4, OpenBuildingOfOwnedPlanet},
+        {1, HandleOpenGalaxy},
     });
     registry.Commands<SendByteByteByte>({
     });
@@ -78,11 +84,18 @@ void RegisterCommands(Registry& registry) {
     });
     registry.Commands<SendByteShort>({
         {2, [](auto& data) { Corporation::instance->corpLevel = quint16(data.myShort); }},
+        {4, HandleStarMarker},
+        {5, HandleStarMarker},
+        {6, HandleStarMarker},
+        {7, HandleStarMarker},
+        {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
+        {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},
     });
     registry.Commands<SendByteByteByteShort>({});
     registry.Commands<SendByteShortShort>({
+        {1, HandleExplorationTime},
     });
     registry.Commands<SendByteInt>({
         {1, [](auto& data) { SelectPlanetByPrimaryKey(data.myInt); }},
@@ -102,6 +115,7 @@ void RegisterCommands(Registry& registry) {
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
+        {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},
     });
     registry.Commands<SendByteStringString>({
     });
@@ -111,6 +125,7 @@ void RegisterCommands(Registry& registry) {
     registry.Commands<SendByteByteShortShort>({
     });
     registry.Commands<SendBoolArray>({
+        {0, [](auto& data) { menu().challengeFleets.MarkComplete(data.myBools); }},
     });
 }
 // clang-format on

@@ -5,6 +5,7 @@
 #include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
+#include "requests/star_map.h"
 #include "requests/storage.h"
 
 namespace Tessaryne::PacketHandling {
@@ -13,6 +14,13 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleNotification, Needs::Nothing);
     registry.On(HandleSolarSystem);
     registry.On(HandleHomeSystemPacket);
+    registry.On(HandleStarMapPacket);
+    registry.On(HandleStarMapInfoPacket);
+    registry.On(HandleSelectedFleetStarmapPacket);
+    registry.On(HandleStarMapPlanetCountPacket);
+    registry.On(HandleNPCShopPacket);
+    registry.On(HandleNPCItemPacket);
+    registry.On(HandleSpecialOrdersPacket);
     registry.On(PlanetDataPacket);
     registry.On(HandlePlanetFleetDataPacket);
     registry.On(HandleSelectedFleetPacket);

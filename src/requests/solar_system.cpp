@@ -11,11 +11,10 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
-
-constexpr qint16 homeSystemID = 30001;
 
 std::optional<QString> GalaxyName(qint16 id) {
     if (id < 1000 || (id >= homeSystemID && id <= 30004))
@@ -24,7 +23,7 @@ std::optional<QString> GalaxyName(qint16 id) {
         return "Tessaryne Galaxy";
     if (id >= 20001 && id <= 20005)
         return "Alien Homeworld";
-    return id == 30000 ? std::optional<QString>("Starter System") : std::nullopt;
+    return id == starterSystemID ? std::optional<QString>("Starter System") : std::nullopt;
 }
 
 SolarSystem& BeginSystem(const QString& starName, qint16 starMapID, quint8 starType, quint8 skybox) {
@@ -36,6 +35,7 @@ SolarSystem& BeginSystem(const QString& starName, qint16 starMapID, quint8 starT
         menu.ToggleOnMainButtons();
     }
     Corporation::instance->viewingStarName = starName;
+    menu.starMap.CloseSystemsScreen();
     system.Show();
     system.DestroyOldSystem();
     system.currentStarMapID = starMapID;

@@ -87,6 +87,7 @@ QString Configuration::Set(const QString& key, const QString& value) {
         {"platform", Switch(android, "android", "desktop")},
         {"development", Switch(development)},
         {"developer-folder", Text(developerFolder)},
+        {"star-lane-tools", Text(starLaneTools)},
         {"adverts", Switch(adverts)},
         {"adverts-id", Text(advertsID)},
         {"link-chat", Text(linkChat)},

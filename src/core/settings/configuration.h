@@ -23,7 +23,7 @@ struct Configuration {
     int messagesPerFrame = 0;
     bool android = false;
     bool development = false;
-    QString developerFolder;
+    QString developerFolder, starLaneTools;
     bool adverts = false;
     QString advertsID;
     QString linkChat, linkSocial, linkWebsite, linkPrivacy, linkTerms, linkWiki;

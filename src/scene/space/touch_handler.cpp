@@ -5,6 +5,7 @@
 #include "engine/space/camera.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float rotationRate = 1.5f, mouseRotationRate = 250;
 constexpr float panMoveSpeed = 10, solarZoomRate = -0.4f, pcSolarZoomRate = -12;
+constexpr float starMapPanRate = 0.15f, pcStarMapPanRate = 10, starMapZoomRate = 0.4f, pcStarMapZoomRate = 15;
 constexpr float zoomOutLimit = -3000;
 
 /// How much further apart exactly two fingers have moved in this frame.
@@ -40,6 +42,15 @@ float CameraHeight() {
 void SolarZoom(float amount) {
     if (amount > 0 ? CameraHeight() < 400 : CameraHeight() > 100)
         GameVariables.cam->local.position += up * amount;
+}
+
+void StarMapZoom(float amount) {
+    QVector3D& position = GameVariables.cam->local.position;
+    position.setZ(std::clamp(position.z() + amount, -450.0f, -20.0f));
+}
+
+bool OnStarMap() {
+    return Menu::instance->starMap.Shown();
 }
 
 } // namespace
@@ -74,7 +85,11 @@ void TouchHandler::ReadTouches(const std::vector<Touch>& touches) {
     if (touches.empty() || !Steerable(touches[0].overInterface))
         return;
     const bool overview = touchMode == TouchMode::Overview;
-    if (touches.size() > 1 && overview) {
+    if (OnStarMap() && touches.size() > 1) {
+        StarMapZoom(PinchDistanceDelta(touches) * starMapZoomRate);
+    } else if (OnStarMap()) {
+        GameVariables.cam->Translate(QVector3D(-touches[0].delta * starMapPanRate));
+    } else if (touches.size() > 1 && overview) {
         SolarZoom(PinchDistanceDelta(touches) * solarZoomRate);
     } else if (touches.size() > 1) {
         PlanetZoom(-PinchDistanceDelta(touches) * planetZoomRate);
@@ -98,10 +113,14 @@ void TouchHandler::ReadMouse(const Input& input) {
             (input.mouse - dragOrigin_) / QVector2D(float(input.screen.width()), float(input.screen.height()));
         desiredRot_ = offset * mouseRotationRate * FrameTime();
         Menu::instance->camera.orbitCameraSlowly = false;
-        if (overview)
+        if (OnStarMap())
+            Pan(-offset * pcStarMapPanRate, {6000, 4000, 20000});
+        else if (overview)
             Pan(-offset * panMoveSpeed * CameraHeight() / 100, Uniform(20000));
     }
-    if (overview)
+    if (OnStarMap())
+        StarMapZoom(input.wheel * pcStarMapZoomRate);
+    else if (overview)
         SolarZoom(input.wheel * pcSolarZoomRate);
     else
         PlanetZoom(input.wheel);

@@ -16,6 +16,7 @@
 #include "scene/space/zoom_distance.h"
 #include "screens/framework/menu.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 
@@ -126,6 +127,8 @@ void CameraRig::MoveCameraToObject(Node& target) {
 void CameraRig::ZoomToObject(Node& target, bool teleport) {
     if (Mode() == TouchMode::Locked || Mode() == TouchMode::Inspect)
         return Log("ZoomToObject failed 1");
+    if (Menu::instance->starMap.Shown())
+        return Log("ZoomToObject failed 2");
     const Pose before = Cam().WorldPose();
     MoveCameraToObject(target);
     if (teleport)

@@ -17,6 +17,9 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/special_orders.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -41,6 +44,8 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.links.Hide(); }},
     {0, [](Menu& menu) { menu.abandonScreen.Hide(); }},
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
+    {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
+    {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
     {7, LeaveOverview},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
@@ -51,6 +56,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
     {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
+    {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

@@ -11,6 +11,9 @@
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/special_orders.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -57,6 +60,14 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::AbilityGuide,
      {[](Menu& menu) { return menu.abilityGuideScreen.Shown(); },
       [](Menu& menu) { menu.abilityGuideScreen.OpenAbilityGuide(); }}},
+    {ScreenID::ChallengeFleets,
+     {[](Menu& menu) { return menu.challengeFleets.Shown(); },
+      [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::StarMap,
+     {[](Menu& menu) { return menu.starMap.Shown(); }, [](Menu& menu) { menu.starMap.OpenStarmapClicked(); }}},
+    {ScreenID::SpecialOrders,
+     {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
+      [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -8,6 +8,7 @@
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -18,6 +19,7 @@ using Buttons = std::multimap<int, MenuEntry>;
 /// Along the bottom, in up to two lines of eight: places to go, then the corporation's own affairs.
 const Buttons dockButtons{
     {10, {"Overview", "orbits", [](Menu& menu) { menu.camera.ZoomToSolarSystem(); }}},
+    {20, {"Star Map", "galaxy", [](Menu& menu) { menu.starMap.OpenStarmapClicked(); }}},
     {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
     {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},

@@ -31,6 +31,10 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
+#include "screens/starmap/special_orders.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 
@@ -48,6 +52,10 @@ Menu::Menu()
     : camera(Add<CameraRig>())
     , touchHandler(Add<TouchHandler>())
     , solarSystem(Add<SolarSystem>())
+    , starMap(Add<StarmapScreen>())
+    , npcShopScreen(Add<NPCShop>())
+    , specialOrdersScreen(Add<SpecialOrders>())
+    , challengeFleets(Add<ChallengeFleetManager>())
     , statusBar(Add<StatusBar>())
     , mainView(Add<MainView>())
     , music(mainView.Add<MusicScreen>())
@@ -84,6 +92,8 @@ void MenuShell::CloseAllScreens() {
 }
 
 void Menu::MenuOpen(bool open, bool isChat, bool showPlanets, bool forceHidePlanets) {
+    if (starMap.Shown())
+        return;
     const bool hides = GameVariables.hidePlanetsMenuOpen || forceHidePlanets;
     if (open) {
         touchHandler.StopRotating();

@@ -14,6 +14,7 @@ class BuySellScreen;
 class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
+class ChallengeFleetManager;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -32,10 +33,13 @@ class SlotSpecialtyPanel;
 class MusicScreen;
 class NavTabs;
 class Notification;
+class NPCShop;
 class OneLineNotification;
 class RewardedVideo;
 class SettingsScreen;
 class SolarSystem;
+class SpecialOrders;
+class StarmapScreen;
 class StatusBar;
 class StorageScreen;
 class TouchHandler;
@@ -95,6 +99,11 @@ public:
     CameraRig& camera;
     TouchHandler& touchHandler;
     SolarSystem& solarSystem;
+
+    StarmapScreen& starMap;
+    NPCShop& npcShopScreen;
+    SpecialOrders& specialOrdersScreen;
+    ChallengeFleetManager& challengeFleets;
 
     StatusBar& statusBar;
     MainView& mainView;

@@ -1,6 +1,8 @@
 #include "screens/framework/notification.h"
 
 #include "catalogue/custom_colors.h"
+#include "requests/star_map.h"
+#include "scene/space/solar_system.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -14,7 +16,9 @@ struct Special {
 
 const std::map<quint8, Special> specials{
     {1, {"Open Research Screen", CustomColors::blueResearchColor}},
-    {2, {"Jump Fleet", CustomColors::destroyerRedColor}},
+    {2,
+     {"Jump Fleet", CustomColors::destroyerRedColor,
+      [](Menu& menu) { PacketHandling::MoveFleetToStar(menu.solarSystem.currentStarMapID); }}},
     {3, {"View Battle", CustomColors::destroyerRedColor}},
 };
 

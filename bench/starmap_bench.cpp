@@ -1,0 +1,29 @@
+#include "bench.h"
+
+#include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
+
+namespace Tessaryne {
+namespace {
+
+struct Panning : engine::Object {
+    void OnUpdate() override { GameVariables.cam->local.position += {0.8f, 0.3f, 0}; }
+};
+
+MEASURE(StarMap) {
+    Bench bench;
+    bench.LogIn(Bench::size);
+    bench.FinishPainting();
+    const double opening = SecondsFor([&] {
+        bench.Find<ui::Button>("MainView/dock/Star Map/button").Click();
+        while (bench.TextOf("StarmapScreen/planetsCountText").isEmpty())
+            bench.DrawFrame();
+    });
+    const double sky = bench.SkyFrameSeconds();
+    bench.world.Scene().Add<Panning>();
+    Report(state, "A frame while panning a full galaxy, in sky frames", bench.FrameSeconds() / sky, 2);
+    Report(state, "Opening a galaxy, in sky frames", opening / sky, 20);
+}
+
+} // namespace
+} // namespace Tessaryne

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+DialogFrame {
+    id: root
+
+    title: "Black Market"
+    closeButton: screen.close
+    panelWidth: 1400
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Icon { sprite: "Icons/Ui/shop"; tint: Theme.accent; size: 44 }
+        Caption {
+            visible: !message.widget.shown
+            text: "Fell off a freighter, all of it. No questions, no refunds."
+            color: Theme.muted
+            font.italic: true
+        }
+        UiLabel { id: message; Layout.maximumWidth: 950; widget: root.screen.ShopMsgText; tone: Theme.accent }
+        Spacer {}
+        Icon { sprite: "Icons/Resources/Credits"; size: 40 }
+        UiLabel { widget: root.screen.creditsText }
+    }
+    RowLayout {
+        Layout.preferredHeight: 660
+        spacing: Theme.gap
+
+        UiGrid {
+            id: grid
+            widget: root.screen.items
+            emptyText: "Nothing for sale."
+            minimumCellWidth: 200
+            cellHeight: 200
+
+            delegate: UiTile {
+                id: slot
+
+                required property var row
+
+                widget: row.select
+                width: grid.cellWidth - Theme.tight
+                height: grid.cellHeight - Theme.tight
+
+                contentItem: ColumnLayout {
+                    spacing: 2
+
+                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: slot.row.slotIcon; size: 100 }
+                    UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
+                    UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: slot.widget.selected
+                    radius: Theme.radius
+                    color: Theme.accent
+
+                    SequentialAnimation on opacity {
+                        running: slot.visible && slot.widget.selected
+                        loops: Animation.Infinite
+
+                        NumberAnimation { from: 0.02; to: 0.12; duration: 700 }
+                        NumberAnimation { from: 0.12; to: 0.02; duration: 700 }
+                    }
+                }
+            }
+        }
+        Card {
+            Layout.preferredWidth: 480
+            Layout.fillHeight: true
+            padding: Theme.pad
+
+            Caption {
+                Layout.alignment: Qt.AlignCenter
+                visible: !offer.widget.shown
+                text: "Pick an item to hear the price."
+                color: Theme.muted
+            }
+            UiColumn {
+                id: offer
+                widget: root.screen.itemPanel
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    UiImage { widget: root.screen.viewingItemIcon; size: 96 }
+                    ColumnLayout {
+                        UiLabel { Layout.fillWidth: true; widget: root.screen.viewingItemNameText; font.pixelSize: Theme.large }
+                        UiLabel { widget: root.screen.viewingItemStockText; tone: Theme.muted }
+                    }
+                }
+                UiScroll { UiParagraph { widget: root.screen.viewingItemDescText; font.italic: true } }
+                Heading { text: "Price for each" }
+                UiLabel { widget: root.screen.viewingItemCostText; tone: Theme.accent }
+                Heading { text: "Buy Count" }
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; implicitWidth: 100; widget: root.screen.countEntry; inputMethodHints: Qt.ImhDigitsOnly }
+                    UiButton { implicitWidth: 160; widget: root.screen.buy; text: "Buy"; primary: true }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "screens/starmap/special_orders.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/materials.h"
+#include "catalogue/server_values.h"
+#include "catalogue/sprites.h"
+#include "catalogue/text.h"
+#include "requests/star_map.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/screen_id.h"
+
+namespace Tessaryne {
+
+void SpecialOrderEntry::HandleSpecialOrderUpdate(const SpecialOrder& order) {
+    const float stock = Corporation::instance->GetResourceCountByID(order.resourceOrdered);
+    resourceIcon.SetSprite(Sprites::GetResourceIcon(order.resourceOrdered));
+    resourceNameText.SetText(Materials::Name(order.resourceOrdered));
+    resourceCountText.SetText(Format(order.orderCount, "#,##0") + " (" + Format(stock, "#,##0") + ")");
+    paysCreditsText.SetText(Format(order.paysCredits, "#,##0"));
+    lockedOverlay.SetShown(order.orderLocked);
+    complete.SetShown(order.orderComplete);
+    sellForButton.SetShown(!order.orderComplete && !order.orderLocked);
+}
+
+void SpecialOrderEntry::SellForClicked() const {
+    PacketHandling::SpecialOrderSell(orderID);
+}
+
+void SpecialOrderEntry::UnlockClicked() const {
+    PacketHandling::UnlockSpecialOrderClicked(orderID);
+}
+
+void SpecialOrders::OpenSpecialOrdersScreen() {
+    Menu::instance->AddPreviousScreenViewed(ScreenID::SpecialOrders);
+    Show();
+    PacketHandling::SpecialOrdersScreenOpen();
+}
+
+void SpecialOrders::CloseSpecialOrdersScreen() {
+    if (Shown())
+        PacketHandling::SpecialOrdersScreenClosed();
+    Hide();
+}
+
+void SpecialOrders::Fill(const SpecialOrdersPacket& data) {
+    specialOrderTimerTick.SetTimeRemaining(
+        "Fulfill special orders to turn resources into instant Credits.\nSpecial Orders reset in: ",
+        data.secondsTillReset, true);
+    if (orders.Empty())
+        for (const quint8 id : ServerValues("specialOrders", data.specialOrdersArray.size()))
+            orders.Add().orderID = id;
+    for (int i = 0; i < orders.Size(); ++i)
+        orders.At(i)->HandleSpecialOrderUpdate(data.specialOrdersArray[size_t(i)]);
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,40 @@
+#include "screens/starmap/star_names.h"
+
+#include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
+#include "scene/space/galaxy_map.h"
+
+#include <set>
+
+namespace Tessaryne {
+
+void StarNames::Follow(GalaxyMap* map) {
+    map_ = map;
+    names.Clear();
+}
+
+void StarNames::OnPoll() {
+    if (!map_)
+        return;
+    const engine::Pose pose = map_->WorldPose();
+    std::set<const Star*> unnamed;
+    for (const Star* star : map_->Labelled())
+        if (GameVariables.cam->Sees(pose.ToWorld(QVector3D(star->position)), 8))
+            unnamed.insert(star);
+    for (int i = names.Size() - 1; i >= 0; --i)
+        if (!unnamed.erase(names.At(i)->star))
+            names.RemoveAt(i);
+    for (const Star* star : unnamed)
+        names.Add().star = star;
+
+    for (Name& name : names.Rows()) {
+        const QColor& color = name.star->color;
+        name.pin.Follow(map_, QVector3D(name.star->position) - engine::up * map_->IconSize() * 0.55f);
+        name.text.SetText(markup::literal(name.star->starName));
+        // The darker status colours would not be readable as they are.
+        name.text.SetColor(
+            QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), std::max(color.lightnessF(), 0.62f)));
+    }
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/list.h"
+#include "engine/ui/pin.h"
+#include "engine/ui/screen.h"
+
+namespace Tessaryne {
+
+class GalaxyMap;
+struct Star;
+
+/// The names under the stars of a map. Only those in sight have a row.
+class StarNames : public ui::Screen {
+public:
+    struct Name : ui::Group {
+        const Star* star = nullptr;
+        ui::Pin pin{this, "pin"};
+        ui::Label text{this, "text"};
+    };
+
+    StarNames() : Screen("StarNames", ui::Layer::Pins) { Show(); }
+
+    void Follow(GalaxyMap* map);
+
+    ui::List<Name> names{this, "names"};
+
+protected:
+    void OnPoll() override;
+
+private:
+    engine::Ref<GalaxyMap> map_;
+};
+
+} // namespace Tessaryne

@@ -1,0 +1,67 @@
+#include "rig/journey.h"
+
+#include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
+#include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, ExploresTheStarMaps) {
+    LogIn();
+    Click("MainView/dock/Star Map/button");
+    Picture("starmap");
+    Drag({800, 450}, {600, 450});
+    EXPECT_GT(GameVariables.cam->local.position.x(), 5);
+
+    Type("StarmapScreen/starNameInput", "alare");
+    Click("StarmapScreen/find");
+    engine::Node& alare = Menu::instance->starMap.map->Add<engine::Node>();
+    alare.local.position = QVector3D(Menu::instance->starMap.GetStarByStarmapID(1000)->position);
+    Tap(alare);
+    EXPECT_EQ(TextOf("StarmapScreen/starNameText"), "Star Name: Unknown");
+    Click("StarmapScreen/regularButton");
+    Wheel({800, 450}, 4);
+    Picture("starmap-exploring");
+    Click("StarmapScreen/skipButton");
+    Click("ExploreSkipConfirmation/yes");
+    EXPECT_EQ(TextOf("StarmapScreen/starNameText"), "Star Name: Alare");
+    Click("StarmapScreen/refuel");
+    EXPECT_EQ(TextOf("StarmapScreen/fuelBarPercentFullText"), "100%");
+
+    Click("StarmapScreen/recenter");
+    Wheel({800, 450}, -40);
+    for (const QString name : {"Tessaryne", "Milky Way", "Orion", "The Ziggurat", "Aldenari"}) {
+        EXPECT_EQ(TextOf("StarmapScreen/galaxyNameText"), name);
+        Picture("starmap-" + name.toLower().replace(' ', '-'));
+        Click("StarmapScreen/nextGalaxy");
+    }
+    Click("StarmapScreen/visit");
+    EXPECT_EQ(TextOf("MainView/solarSystemText"), "Star: Alare");
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Journey, ShopsAndFillsSpecialOrders) {
+    LogIn({1024, 768});
+    Click("MainView/dock/Star Map/button");
+    Picture("starmap-small");
+    Click("StarmapScreen/shop");
+    Click("NPCShop/items/7/select");
+    Type("NPCShop/countEntry", "2");
+    Click("NPCShop/buy");
+    EXPECT_EQ(TextOf("NPCShop/items/7/stockText"), "Stock: 248");
+    Picture("shop");
+    Click("NPCShop/close");
+
+    Click("StarmapScreen/specialOrders");
+    Click("SpecialOrders/orders/7/unlock");
+    Click("SpecialOrders/orders/7/sell");
+    EXPECT_TRUE(Find("SpecialOrders/orders/7/complete").Visible());
+    Picture("special-orders");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+} // namespace
+} // namespace Tessaryne

@@ -1,0 +1,158 @@
+#include "rig/game_test.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "core/messages/market.h"
+#include "core/messages/star_map.h"
+#include "engine/space/camera.h"
+#include "engine/storage/assets.h"
+#include "scene/space/starlane_manager.h"
+#include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
+
+#include <set>
+
+namespace Tessaryne {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Pairs = std::vector<std::pair<int, int>>;
+
+class Starmap : public GameTest {
+protected:
+    static StarmapScreen& screen() { return menu().starMap; }
+
+    void Open(quint8 galaxy) {
+        Receive(SendByteByte{1, galaxy});
+        Advance(0.1);
+        ForgetSent();
+    }
+    Pairs StarRequests() const {
+        Pairs requests;
+        for (const SendByteShort& request : Sent<SendByteShort>())
+            requests.emplace_back(request.myByte, request.myShort);
+        return requests;
+    }
+};
+
+TEST_F(Starmap, ASecondTapWithinASecondMovesTheFleetButASearchNeverDoes) {
+    Open(0);
+    screen().MapStarClicked(301);
+    screen().MapStarClicked(301);
+    Advance(1.1);
+    screen().MapStarClicked(301);
+    for (const char* name : {"sirius", "SOL", "Alare", ""}) {
+        screen().starNameInput.SetText(name);
+        screen().search.Click();
+    }
+    EXPECT_EQ(StarRequests(), (Pairs{{2, 301}, {5, 301}, {1, 301}, {2, 30001}, {1, 30001}}));
+    EXPECT_EQ(TextOf("Notification/header"), "Anomalistic Query");
+}
+
+TEST_F(Starmap, ANewerLoaderCancelsAnOlderOneAndTheLanesComeBack) {
+    Open(1);
+    const size_t lanes = screen().map->LaneCount();
+    screen().OpenGalaxyID(0);
+    screen().OpenGalaxyID(1);
+    Advance(0.2);
+    EXPECT_EQ(screen().map->galaxyID, TessaryneGalaxy);
+    EXPECT_EQ(screen().map->LaneCount(), lanes);
+    EXPECT_GT(lanes, 500u);
+    EXPECT_THAT(SentCodes(), ElementsAre(50));
+}
+
+TEST_F(Starmap, StarsOfOtherMapsAreSkipped) {
+    Open(1);
+    Receive(StarMapPacket{0, {{1001, 4}}});
+    Receive(StarMapPacket{1, {{-1, 4}, {1500, 4}, {5, 4}, {30000, 4}, {1002, 200}, {1003, 3}}});
+    const auto color = [](qint16 id) { return screen().GetStarByStarmapID(id)->color; };
+    EXPECT_EQ(color(1001), color(1002));
+    EXPECT_EQ(color(1003), color(30000));
+
+    Receive(
+        StarMapInfoPacket{.starMapID = 1004, .secondsLeft = 120, .currentlyViewed = true, .hasSelectedFleet = true});
+    Receive(StarMapInfoPacket{.explored = true, .starMapID = 20003, .currentlyViewed = true});
+    EXPECT_EQ(TextOf("StarmapScreen/totalPlanetsText"), "Planets: ???");
+    EXPECT_EQ(TextOf("StarmapScreen/returnsIn"), "Explored in: 02:00");
+    EXPECT_FALSE(screen().GetStarByStarmapID(1004)->hasSelectedFleetIcon);
+}
+
+TEST_F(Starmap, OpensAtTheViewedStarAndClosesBackToThePlanet) {
+    for (const char* name : {"(M)", "Abaia (M)"}) {
+        Corporation::instance->viewingStarName = name;
+        screen().StarNameClicked();
+    }
+    Advance(0.1);
+    Receive(StarMapPacket{0});
+    const QVector3D abaia = screen().map->WorldPose().ToWorld(QVector3D(screen().GetStarByStarmapID(1)->position));
+    EXPECT_EQ(GameVariables.cam->Position().toVector2D(), abaia.toVector2D());
+
+    world.input.wheel = -1000;
+    Step();
+    EXPECT_EQ(GameVariables.cam->local.position.z(), -450);
+    Click("StarmapScreen/shop");
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_THAT(SentCodes(), ElementsAre(72, 46));
+    EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -100));
+    EXPECT_TRUE(GameVariables.cam->Visible());
+}
+
+TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
+    Receive(NPCShopPacket{1, {{7, 5}}});
+    Open(1);
+    Click("StarmapScreen/shop");
+    Receive(NPCItemPacket{});
+    EXPECT_TRUE(Find<ui::ListBase>("NPCShop/items").Empty());
+    EXPECT_FALSE(Find("NPCShop/itemPanel").Shown());
+
+    Receive(NPCShopPacket{4, {{7, 5}, {222, 1}}});
+    Click("NPCShop/items/0/select");
+    Receive(NPCItemPacket{{0, 5, 10, 2, 0, 4, 3}});
+    EXPECT_EQ(TextOf("NPCShop/viewingItemCostText"), "10 Credits\n0 SteelBar\n3 CopperBar");
+    for (const auto& [count, header] :
+         {std::pair{"many", "Error!"}, {"-3", "Problem"}, {"40000", "Error!"}, {"2", "Error!"}}) {
+        EXPECT_THAT(Sent<SendByteByteByteShort>(), IsEmpty());
+        Find<ui::TextInput>("NPCShop/countEntry").SetText(count);
+        Click("NPCShop/buy");
+        EXPECT_EQ(TextOf("Notification/header"), header);
+    }
+    EXPECT_EQ(Serialize(Sent<SendByteByteByteShort>().at(0)), Serialize(SendByteByteByteShort{0, 4, 7, 2}));
+}
+
+TEST_F(Starmap, ABadLaneTableLosesOnlyItsBadEntries) {
+    using namespace StarlaneManager;
+    EXPECT_EQ(Lanes(LoadNeighboringStars("0 1 2\r\n1 0 3 x 9\n3 3\rbad 1", 5)), (Pairs{{0, 1}, {0, 2}, {1, 3}}));
+    EXPECT_TRUE(log.join('\n').contains("4 lines instead of 5"));
+    LinkedStars links = GenerateNeighboringStarsUsingDistance(LoadDistances("0 600 690\n600 0 90\n690 90 0"));
+    FixPairing(links);
+    EXPECT_EQ(NeighborsText(links), "0 1 2\r\n1 2 0\r\n2 1 0\r\n");
+}
+
+TEST_F(Starmap, TheToolsMakeTheDeliveredTableWhichReachesEveryStar) {
+    config.development = true;
+    config.developerFolder = folder.path();
+    config.starLaneTools = "generateTessaryneStarDistancesFile loadDistances generateNeighboringStarsUsingDistance "
+                           "fixPairing saveNeighboringStars";
+    StarlaneManager::RunTools();
+    QFile made(folder.filePath("DataTables/TessaryneLanes.txt"));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QString delivered = engine::assets::Text("StarMaps/TessaryneLanes.txt");
+    EXPECT_TRUE(made.readAll() == delivered.toUtf8());
+
+    const Pairs lanes = StarlaneManager::Lanes(StarlaneManager::LoadNeighboringStars(delivered, 500));
+    std::set<int> reached{0};
+    for (size_t before = 0; std::exchange(before, reached.size()) != reached.size();)
+        for (const auto& [a, b] : lanes)
+            if (reached.contains(a) || reached.contains(b))
+                reached.insert({a, b});
+    EXPECT_EQ(reached.size(), 500u);
+
+    config.developerFolder = made.fileName();
+    StarlaneManager::RunTools();
+    EXPECT_TRUE(Notice().startsWith("Could not write"));
+}
+
+} // namespace
+} // namespace Tessaryne
