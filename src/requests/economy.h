@@ -7,10 +7,13 @@ namespace Tessaryne::PacketHandling {
 
 namespace Code {
 inline constexpr quint8 requestMoreData = 1, requestStopCorpStatsUpdates = 3, requestCorpStatsUpdates = 10,
-                        requestCorpLevel = 60;
+                        requestMoney = 11, requestCorpLevel = 60;
 inline constexpr quint8 changeIncomeVisibility = 15, setTrackerResourceID = 5, requestIncomePacket = 0;
 } // namespace Code
 
+inline void RequestMoney() {
+    Send(SendByte{Code::requestMoney});
+}
 inline void RequestCorpLevel() {
     Send(SendByte{Code::requestCorpLevel});
 }

@@ -74,6 +74,8 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
     Click("PlanetScreen/abandonButton");
     Click("AbandonScreen/confirm");
     EXPECT_TRUE(Find("PlanetScreen/colonizeButton").Visible());
+    Click("PlanetScreen/figures/findStar");
+    EXPECT_TRUE(Find("StarmapScreen").Visible());
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
@@ -87,6 +89,10 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("CorpStats/moreDataButton");
     EXPECT_EQ(TextOf("CorpStats/lifetime/2/text"), "Time Played: 85:27");
     Click("CorpStats/close");
+
+    Click("CorpHub/buttons/Challenges/button");
+    Picture("challenge-fleets-from-hub");
+    Click("ChallengeFleets/close");
 
     Click("CorpHub/buttons/Storage/button");
     Picture("storage");

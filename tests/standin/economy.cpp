@@ -35,6 +35,7 @@ void InstallCorporation(Session& session) {
                 ChangeStock(session, id, 2.5f);
         });
     });
+    session.On(Code::requestMoney, [&] { SendMoney(session); });
     session.On(Code::requestCorpLevel, [&] { session.Send(CorpLevel{corpLevel, branches}); });
     session.On(Code::requestCorpStatsUpdates, [&] {
         session.Send(CorporationStats());

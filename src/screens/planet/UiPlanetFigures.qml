@@ -25,7 +25,10 @@ ColumnLayout {
         spacing: 4
 
         Line { widget: root.figures.planetNameText }
-        Line { widget: root.figures.starNameText }
+        RowLayout {
+            Line { widget: root.figures.starNameText }
+            Mark { widget: root.figures.findStar; glyph: "galaxy" }
+        }
         Line { widget: root.figures.ownerNameText }
         RowLayout {
             Line { widget: root.figures.planetTypeText }

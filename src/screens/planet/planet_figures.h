@@ -26,6 +26,7 @@ public:
     ui::Label electricityText{&planetStatsPanel, "electricityText"}, waterText{&planetStatsPanel, "waterText"};
     ui::Label systemElectricityText{&planetStatsPanel, "systemElectricityText"};
     ui::Label noteText{&planetStatsPanel, "noteText"};
+    ui::Button findStar{&planetStatsPanel, "findStar", nullptr};
     HelpButton typeHelp{&planetStatsPanel, "typeHelp", "planettype"};
     HelpButton habitabilityHelp{&planetStatsPanel, "habitabilityHelp", "habitability"};
     HelpButton waterHelp{&planetStatsPanel, "waterHelp", "water"};

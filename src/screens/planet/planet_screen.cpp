@@ -20,6 +20,7 @@
 #include "screens/framework/screen_id.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 
@@ -28,6 +29,7 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     renameButton.action = [] { Menu::instance->nameEntry.OpenNameEntry(NameType::RenamePlanet); };
     abandonButton.action = [] { Menu::instance->abandonScreen.OpenAbandonScreen(); };
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
+    figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {

@@ -9,6 +9,7 @@
 #include "engine/storage/assets.h"
 #include "requests/star_map.h"
 #include "scene/audio/button_audio.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 
@@ -70,6 +71,7 @@ void ChallengeFleetManager::OpenChallengeFleetScreen() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ChallengeFleets);
     PacketHandling::RequestChallengeFleetScreen();
+    menu.corpHub.CloseShipDeckScreen();
     menu.MenuOpen(true, false, false, false);
     Show();
 }
@@ -77,6 +79,7 @@ void ChallengeFleetManager::OpenChallengeFleetScreen() {
 void ChallengeFleetManager::CloseChallengeFleetScreen() {
     Hide();
     Menu::instance->MenuOpen(false, false, false, false);
+    Menu::instance->corpHub.OpenShipDeckScreen(true);
 }
 
 void ChallengeFleetManager::MarkComplete(const std::deque<bool>& complete) {

@@ -7,6 +7,7 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/wait.h"
+#include "requests/economy.h"
 #include "requests/star_map.h"
 
 namespace Tessaryne {
@@ -23,6 +24,7 @@ void NPCShop::OpenNPCShop(quint8 shopID) {
     ShopMsgText.Hide();
     Show();
     PacketHandling::RequestNPCShop(shopID);
+    PacketHandling::RequestMoney();
 }
 
 void NPCShop::CloseNPCShopScreen() {
