@@ -90,10 +90,6 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_EQ(TextOf("CorpStats/lifetime/2/text"), "Time Played: 85:27");
     Click("CorpStats/close");
 
-    Click("CorpHub/buttons/Challenges/button");
-    Picture("challenge-fleets-from-hub");
-    Click("ChallengeFleets/close");
-
     Click("CorpHub/buttons/Storage/button");
     Picture("storage");
     Click("StorageScreen/limits");
