@@ -1,6 +1,7 @@
 #include "requests/registry.h"
 
 #include "requests/account.h"
+#include "requests/battles.h"
 #include "requests/buildings.h"
 #include "requests/economy.h"
 #include "requests/planet_view.h"
@@ -34,6 +35,15 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleIncomeMaterialsPacket);
     registry.On(HandleMaterial);
     registry.On(HandleMaterialsPacket);
+    registry.On(HandleEnemiesEncountered);
+    registry.On(HandleBattleShipsPacket);
+    registry.On(HandleAttackPacket);
+    registry.On(ShipHealthPacket);
+    registry.On(HandleEffect);
+    registry.On(HandleBattleResults);
+    registry.On(HandleBattleManagementPacket);
+    registry.On(HandleShipSelected);
+    registry.On(HandleLootScreen);
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -1,8 +1,12 @@
 #include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
+#include "scene/battle/battle.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/economy/buy_sell.h"
 #include "screens/economy/corp_hub.h"
@@ -46,10 +50,14 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
+    {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
+    {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
     {7, LeaveOverview},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {14, [](Menu& menu) { menu.battleResults.Hide(); }},
+    {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},

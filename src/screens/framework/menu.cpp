@@ -3,9 +3,14 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -81,6 +86,13 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , battle(Add<Battle>())
+    , battleScreen(Add<BattleScreen>())
+    , fleetEncounter(Add<FleetEncounterScreen>())
+    , battleResults(Add<BattleResultsScreen>())
+    , lootScreen(Add<LootScreen>())
+    , battleManagement(Add<BattleManagementScreen>())
+    , battleStatus(Add<BattleStatusBanner>())
 {
     instance = this;
 }

@@ -5,6 +5,11 @@
 namespace Tessaryne {
 
 class AbandonScreen;
+class Battle;
+class BattleManagementScreen;
+class BattleResultsScreen;
+class BattleScreen;
+class BattleStatusBanner;
 class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
@@ -18,8 +23,10 @@ class ChallengeFleetManager;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class FleetEncounterScreen;
 class HelpBoxScreen;
 class LinksScreen;
+class LootScreen;
 class MainView;
 class MenuText;
 class NameEntryScreen;
@@ -130,6 +137,14 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+
+    Battle& battle;
+    BattleScreen& battleScreen;
+    FleetEncounterScreen& fleetEncounter;
+    BattleResultsScreen& battleResults;
+    LootScreen& lootScreen;
+    BattleManagementScreen& battleManagement;
+    BattleStatusBanner& battleStatus;
 
 private:
     void HidePlanets();
