@@ -24,6 +24,7 @@
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/military/invasion.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -116,6 +117,7 @@ void RegisterCommands(Registry& registry) {
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
+        {12, [](auto&) { menu().invasion.CloseInvasionScreen(); }},
         {15, [](auto&) { ShowOutcome(true); }},
         {16, [](auto&) { ShowOutcome(false); }},
         {17, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.lowEnergy); }},

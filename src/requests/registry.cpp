@@ -4,6 +4,7 @@
 #include "requests/battles.h"
 #include "requests/buildings.h"
 #include "requests/economy.h"
+#include "requests/land_units.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "requests/star_map.h"
@@ -44,6 +45,11 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleBattleManagementPacket);
     registry.On(HandleShipSelected);
     registry.On(HandleLootScreen);
+    registry.On(HandleSendLandUnitsCounts);
+    registry.On(HandleLandUnitEntryPacket);
+    registry.On(HandleLandUnitsPlanetPacket);
+    registry.On(HandleInvadePlanet);
+    registry.On(HandleLandBattleHPPacket);
 }
 
 } // namespace Tessaryne::PacketHandling

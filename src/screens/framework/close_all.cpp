@@ -18,6 +18,9 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -53,10 +56,13 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
     {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
     {7, LeaveOverview},
+    {8, [](Menu& menu) { menu.defences.Hide(); }},
+    {8, [](Menu& menu) { menu.invasion.Hide(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
     {14, [](Menu& menu) { menu.battleResults.Hide(); }},
+    {16, [](Menu& menu) { menu.landUnits.Hide(); }},
     {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},

@@ -11,6 +11,10 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "requests/land_units.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -69,6 +73,13 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Defences,
+     {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
+    {ScreenID::LandUnits,
+     {[](Menu& menu) { return menu.landUnits.Shown(); },
+      [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {ScreenID::Invasion,
+     {[](Menu& menu) { return menu.invasion.Shown(); }, [](Menu&) { PacketHandling::InvadePlanet(); }}},
     {ScreenID::BattleManagement,
      {[](Menu& menu) { return menu.battleManagement.Shown(); },
       [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},

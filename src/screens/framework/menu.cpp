@@ -33,6 +33,9 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -93,6 +96,9 @@ Menu::Menu()
     , lootScreen(Add<LootScreen>())
     , battleManagement(Add<BattleManagementScreen>())
     , battleStatus(Add<BattleStatusBanner>())
+    , defences(Add<DefencesScreen>())
+    , invasion(Add<InvasionScreen>())
+    , landUnits(Add<LandUnitInventoryScreen>())
 {
     instance = this;
 }

@@ -23,8 +23,11 @@ class ChallengeFleetManager;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class DefencesScreen;
 class FleetEncounterScreen;
 class HelpBoxScreen;
+class InvasionScreen;
+class LandUnitInventoryScreen;
 class LinksScreen;
 class LootScreen;
 class MainView;
@@ -145,6 +148,9 @@ public:
     LootScreen& lootScreen;
     BattleManagementScreen& battleManagement;
     BattleStatusBanner& battleStatus;
+    DefencesScreen& defences;
+    InvasionScreen& invasion;
+    LandUnitInventoryScreen& landUnits;
 
 private:
     void HidePlanets();
