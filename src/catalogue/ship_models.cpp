@@ -1,6 +1,10 @@
 #include "catalogue/ship_models.h"
 
 #include "catalogue/custom_colors.h"
+#include "engine/storage/assets.h"
+#include "engine/text/numbers.h"
+
+#include <QtDebug>
 
 #include <set>
 
@@ -126,6 +130,37 @@ QString GetModifier2TextByShipID(int shipID) {
     // The bonus belongs to the combat hulls alone.
     const bool hasBonus = (shipID >= 1 && shipID <= 31) || (shipID >= 150 && shipID <= 167);
     return hasBonus ? GetShipModelEntry(quint8(shipID)).bonus : QString();
+}
+
+} // namespace Tessaryne
+
+namespace Tessaryne {
+
+std::optional<ShipStatistics> GetShipStatistics(quint8 shipType) {
+    static const Table<ShipStatistics> statistics = [] {
+        Table<ShipStatistics> rows;
+        const QString section = engine::assets::Sections("Data/prices.txt").value("ship statistics");
+        for (const QString& line : section.split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith('#'))
+                continue;
+            std::vector<qint32> figures;
+            for (const QString& figure : line.section(':', 1).split(','))
+                if (const auto value = engine::Parse<qint32>(figure.trimmed()))
+                    figures.push_back(*value);
+            if (figures.size() != 8) {
+                qWarning() << "prices.txt:" << line << "does not give eight figures";
+                continue;
+            }
+            const ShipStatistics row{figures[0], figures[1], figures[2], figures[3],
+                                     figures[4], figures[5], figures[6], figures[7]};
+            for (const QString& id : line.section(':', 0, 0).simplified().split(' '))
+                if (const auto type = engine::Parse<quint8>(id))
+                    rows[*type] = row;
+        }
+        return rows;
+    }();
+    const auto found = statistics.find(shipType);
+    return found == statistics.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace Tessaryne

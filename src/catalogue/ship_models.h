@@ -3,6 +3,7 @@
 #include "catalogue/table.h"
 
 #include <QColor>
+#include <optional>
 
 /// What the client knows of each ship type beyond its name: its model, its place in the production list, its
 /// default paint and the texts of its trait and module bonus.
@@ -37,5 +38,16 @@ inline bool IsAlienShip(quint8 shipType) {
 ProductionPlace GetProductionPlace(quint8 shipType);
 QString GetModifierTextByShipID(int shipID);
 QString GetModifier2TextByShipID(int shipID);
+
+} // namespace Tessaryne
+
+namespace Tessaryne {
+
+/// What the production list says of a hull, from assets/Data/prices.txt. Types without a line give none.
+struct ShipStatistics {
+    qint32 combatPower = 0, weaponSlots = 0, supportSlots = 0, upkeep = 0, defense = 0, shield = 0, armor = 0,
+           hull = 0;
+};
+std::optional<ShipStatistics> GetShipStatistics(quint8 shipType);
 
 } // namespace Tessaryne

@@ -15,6 +15,11 @@ class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ChallengeFleetManager;
+class ColorScreen;
+class HologramScreen;
+class ProductionScreen;
+class ProductionStatsPanel;
+class ShipPreview;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -130,6 +135,11 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ShipPreview& shipPreview;
+    ProductionScreen& production;
+    ProductionStatsPanel& productionStats;
+    HologramScreen& hologramScreen;
+    ColorScreen& colorScreen;
 
 private:
     void HidePlanets();
