@@ -20,6 +20,7 @@ class HologramScreen;
 class ProductionScreen;
 class ProductionStatsPanel;
 class ShipPreview;
+class ShipObject;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -140,6 +141,8 @@ public:
     ProductionStatsPanel& productionStats;
     HologramScreen& hologramScreen;
     ColorScreen& colorScreen;
+    /// The models round the viewed planet: its own fleet's ship, and an attacker's.
+    engine::Ref<ShipObject> orbitShip1, orbitShip2;
 
 private:
     void HidePlanets();
