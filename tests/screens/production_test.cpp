@@ -1,6 +1,7 @@
 #include "rig/game_test.h"
 
 #include "catalogue/game_variables.h"
+#include "core/settings/configuration.h"
 #include "core/messages/ships.h"
 #include "engine/space/camera.h"
 #include "scene/battle/hologram.h"
@@ -11,6 +12,8 @@
 #include "screens/military/color_screen.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
+
+#include <QTemporaryDir>
 
 namespace Tessaryne {
 namespace {
@@ -141,6 +144,25 @@ TEST_F(Production, TheColourScreenPaintsThePreviewAndRefusesTheDefaultPaint) {
     EXPECT_EQ(sent[0].primaryColor, QColor(Qt::green));
     EXPECT_EQ(sent[1].type, 1);
     EXPECT_EQ(sent[1].secondaryColor, QColor(10, 20, 30));
+}
+
+TEST_F(Production, OnlyDevelopersCanWriteAnEmblemsPlacement) {
+    preview().lastShipHologramID = 150;
+    ShipObject* ship = preview().PreviewSpaceship(1, false);
+    ASSERT_TRUE(ship && ship->myHologram);
+    menu().colorScreen.OpenColorScreen(ColorScreen::HologramColors);
+    EXPECT_FALSE(menu().colorScreen.savePlacement.Shown());
+
+    const QTemporaryDir folder;
+    config.developerFolder = folder.path();
+    config.development = true;
+    menu().colorScreen.OpenColorScreen(ColorScreen::HologramColors);
+    menu().colorScreen.savePlacement.Click();
+    config.development = false;
+    config.developerFolder.clear();
+    QFile written(folder.filePath("Transform.txt"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString(written.readAll()).split("\r\n")[0], "hologram.local.position = QVector3D(0.05f,0.19f,-0.03f);");
 }
 
 } // namespace

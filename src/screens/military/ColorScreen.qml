@@ -32,5 +32,6 @@ ScreenLayout {
             Caption { text: "Painting a ship costs time crystals." }
         }
         UiButton { Layout.fillWidth: true; widget: root.screen.apply; text: "Apply Colors"; primary: true }
+        UiButton { Layout.fillWidth: true; widget: root.screen.savePlacement; glyph: "edit"; text: "Save Emblem Placement" }
     }
 }

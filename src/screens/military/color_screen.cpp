@@ -1,5 +1,7 @@
 #include "screens/military/color_screen.h"
 
+#include "core/settings/configuration.h"
+#include "core/settings/developer_files.h"
 #include "core/shell/game_logic.h"
 #include "requests/production.h"
 #include "scene/battle/hologram.h"
@@ -23,7 +25,9 @@ bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
 
 } // namespace
 
-ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {}
+ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
+    savePlacement.Hide();
+}
 
 void ColorScreen::OpenColorScreen(int type) {
     Show();
@@ -34,11 +38,13 @@ void ColorScreen::OpenColorScreen(int type) {
         primaryPicker.SetValue(Preview().hologramPrimaryColor);
         secondaryPicker.SetValue(Preview().hologramSecondaryColor);
         shipOnly.Hide();
+        savePlacement.SetShown(config.development);
     } else if (type == ShipColors) {
         title.SetText("Set Ship Colors");
         primaryPicker.SetValue(Preview().shipPrimaryColor);
         secondaryPicker.SetValue(Preview().shipSecondaryColor);
         shipOnly.Show();
+        savePlacement.Hide();
     }
 }
 
@@ -71,6 +77,12 @@ void ColorScreen::Repaint() {
         ship->myHologram->SetColor(Preview().hologramPrimaryColor, Preview().hologramSecondaryColor);
     else if (colorChangeType == ShipColors)
         ship->SetColor(Preview().shipPrimaryColor, Preview().shipSecondaryColor);
+}
+
+void ColorScreen::SavePlacement() {
+    const ShipObject* ship = Preview().previewedShip;
+    if (ship && ship->myHologram && TransformToPlaintextScript::SaveTransformToFile(*ship->myHologram))
+        GameLogic::SmallNotification("Placement Saved", markup::literal(DeveloperFile("Transform.txt")), 5);
 }
 
 void ColorScreen::ApplyColor() {

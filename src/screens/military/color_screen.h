@@ -27,10 +27,13 @@ public:
     /// Shown only for the hull's paints.
     ui::Panel shipOnly{this, "shipOnly"};
     ui::Button apply{this, "apply", [this] { ApplyColor(); }};
+    /// For developers only: writes where the preview's emblem sits, as a row of the placement table.
+    ui::Button savePlacement{this, "savePlacement", [this] { SavePlacement(); }};
     ui::Button close{this, "close", [this] { CloseColorScreen(); }};
 
 private:
     void Repaint();
+    void SavePlacement();
 };
 
 } // namespace Tessaryne
