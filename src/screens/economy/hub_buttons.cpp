@@ -3,6 +3,7 @@
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
 #include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -13,6 +14,7 @@ const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
     {70, {"Land Units", "flag", [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {30, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

@@ -18,9 +18,12 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -65,6 +68,10 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {16, [](Menu& menu) { menu.landUnits.Hide(); }},
     {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.production.Hide(); }},
+    {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},
+    {21, [](Menu& menu) { menu.colorScreen.Hide(); }},
+    {22, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},

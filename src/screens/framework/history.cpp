@@ -1,3 +1,4 @@
+#include "requests/land_units.h"
 #include "screens/battle/battle_management.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
@@ -11,10 +12,10 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
-#include "requests/land_units.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -83,6 +84,15 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::BattleManagement,
      {[](Menu& menu) { return menu.battleManagement.Shown(); },
       [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -33,9 +33,12 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -89,6 +92,11 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
     , battle(Add<Battle>())
     , battleScreen(Add<BattleScreen>())
     , fleetEncounter(Add<FleetEncounterScreen>())

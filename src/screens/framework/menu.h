@@ -20,6 +20,12 @@ class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ChallengeFleetManager;
+class ColorScreen;
+class HologramScreen;
+class ProductionScreen;
+class ProductionStatsPanel;
+class ShipPreview;
+class ShipObject;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -140,6 +146,13 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ShipPreview& shipPreview;
+    ProductionScreen& production;
+    ProductionStatsPanel& productionStats;
+    HologramScreen& hologramScreen;
+    ColorScreen& colorScreen;
+    /// The models round the viewed planet: its own fleet's ship, and an attacker's.
+    engine::Ref<ShipObject> orbitShip1, orbitShip2;
 
     Battle& battle;
     BattleScreen& battleScreen;
