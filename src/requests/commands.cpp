@@ -86,7 +86,7 @@ void ShipLosesEnergy(const SendByteByteShort& data) {
 void SelectedShipLosesEnergy(const SendByteByteShort& data) {
     if (BattleShip* ship = menu().battle.shipSelected()) {
         ship->EnergyLost(data.myShort);
-        menu().battle.UpdateEnergyBar(ship->energy, ship->maxEnergy);
+        menu().battle.UpdateEnergyBar(ship->Energy(), ship->MaxEnergy());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "scene/audio/music_handler.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -84,7 +85,7 @@ Battle::Battle()
     rightSide.layer = rightLayer;
     leftSide.local = {{-4.4f, 0, 2}, Euler({0, 90, 0}), Uniform(0.78f)};
     rightSide.local = {{4.4f, 0, 2}, Euler({0, -90, 0}), Uniform(0.78f)};
-    anchor.local.position = {0, 0.2f, 1.2f};
+    anchor.local.position = {0, -0.4f, -0.6f};
     Hide();
 }
 
@@ -153,18 +154,11 @@ Routine Battle::SpawnShip(Ship ship, bool spawnOnLeft, bool greenHPBar, bool bat
     spawned.UpdateShield(ship.currentShield, true);
     spawned.UpdateArmor(ship.currentArmor, true);
     spawned.UpdateEnergy(ship.energy, ship.maxEnergy);
+    spawned.model.bobbing = !battleJustStarted;
     if (battleJustStarted) {
-        // The warp-in: the ship streaks in from behind its line and settles into its place.
-        spawned.body.local.position = {0, 0, -14};
-        spawned.Add<BurstLight>(QColor(170, 210, 255), 3.5f, 0.45f).Flash();
-        spawned.Run([](Ref<BattleShip> warping) -> Routine {
-            for (float left = 1; left > 0 && warping; left -= 0.06f) {
-                warping->body.local.position = {0, 0, -14 * left * left * left};
-                co_await nextFrame;
-            }
-            if (warping)
-                warping->body.local.position = {};
-        }(&spawned));
+        spawned.model.PlayWarpIn();
+        spawned.model.bobbing = true;
+        spawned.Add<BurstLight>(QColor(170, 210, 255), 3, 0.45f).Flash();
     }
     slot = &spawned;
     Screen().Track(spawned);
@@ -295,7 +289,7 @@ void Battle::UnselectAllShips() {
     if (!Visible())
         return;
     for (BattleShip* ship : Ships())
-        ship->selected = false;
+        ship->ShowSelected(false);
 }
 
 void Battle::UseAbility(quint8 slotID) {
@@ -314,7 +308,7 @@ void Battle::UpdateHealth(quint8 slotID, qint32 newShield, qint32 maxShield, qin
     BattleShip* ship = GetShip(slotID);
     if (!ship || ship->Exploded())
         return;
-    ship->maxShield = maxShield;
+    ship->model.maxShield = maxShield;
     ship->UpdateShield(newShield);
     ship->UpdateArmor(newArmor);
     ship->UpdateHP(newHP);
@@ -340,7 +334,6 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
     }
     using enum ShipMark;
     static const std::map<quint8, std::pair<ShipMark, bool>> marks{
-        {1, {EmpWarning, true}},       {2, {NukeWarning, true}},       {7, {Stunned, false}},
         {242, {DefenseDown, false}},   {243, {Disrupted, true}},       {244, {Disrupted, false}},
         {245, {FocusFireRed, false}},  {246, {FocusFireRed, true}},    {247, {FocusFireYellow, false}},
         {248, {FocusFireYellow, true}}, {249, {DrawFire, false}},      {250, {Onslaught, false}},
@@ -348,9 +341,11 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
         {254, {Brace, true}},          {255, {Retreat, true}},
     };
     if (effectID == 1 || effectID == 2) {
-        Run(WarningEffect(slotID, effectID));
+        ship->PlayWarningEffect(effectID);
     } else if (effectID == 6) {
         ship->PlayStunEffect();
+    } else if (effectID == 7) {
+        ship->StopStunEffect();
     } else if (effectID == 9) {
         for (const Ref<LightningBeam>& beam : ship->activeAbilityList)
             if (beam)
@@ -359,17 +354,6 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
     } else if (const auto mark = marks.find(effectID); mark != marks.end()) {
         ship->SetMark(mark->second.first, mark->second.second);
     }
-}
-
-Routine Battle::WarningEffect(quint8 slotID, quint8 kind) {
-    const ShipMark mark = kind == 1 ? ShipMark::EmpWarning : ShipMark::NukeWarning;
-    Ref<BattleShip> ship = GetShip(slotID);
-    if (!ship)
-        co_return;
-    ship->SetMark(mark, true);
-    co_await Seconds(3);
-    if (ship)
-        ship->SetMark(mark, false);
 }
 
 void Battle::PlayPrismGelEffect(bool left) {
@@ -462,8 +446,7 @@ void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8
     } else if (auto* bullet = dynamic_cast<Bullet*>(entry)) {
         const QVector3D aim = Aim(*attacker, *victim, bullet);
         bullet->Fire(bullet->Position(), aim);
-        if (victim->currentShield > 0)
-            victim->FlareShield();
+        victim->FlareShield();
     }
 }
 
@@ -478,7 +461,7 @@ void Battle::PlayRepairEffect(BattleShip& repairingShip, BattleShip& repairedShi
     StopBeamEffect(repairingShip);
     auto& beam = repairingShip.Add<CurvedBeam>(false);
     repairingShip.currentBeamEffect = &beam;
-    beam.AimAtTarget(repairingShip.RandomWeaponPoint(), repairedShip.body.Position());
+    beam.AimAtTarget(repairingShip.RandomWeaponPoint(), repairedShip.Centre());
 }
 
 void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShip) {
@@ -487,7 +470,7 @@ void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShi
     StopBeamEffect(shieldingShip);
     auto& beam = shieldingShip.Add<CurvedBeam>(true);
     shieldingShip.currentBeamEffect = &beam;
-    beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.body.Position());
+    beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.Centre());
 }
 
 void Battle::PrewarmBullets() {

@@ -10,6 +10,7 @@
 #include "scene/audio/music_handler.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
 
@@ -29,8 +30,6 @@ struct MarkLook {
 
 /// The picture of each mark, in the order of `ShipMark`.
 const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
-    {Sprites::empWarning, {}},
-    {Sprites::nukeWarning, {}},
     {"Icons/Abilities/emp", {}},
     {"Icons/Modules/armorPlating", {240, 80, 63}},
     {"Icons/Modules/disruptionCannon", {}},
@@ -41,10 +40,6 @@ const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
     {"Icons/Abilities/brace", {}},
     {"Icons/Ui/left", {240, 80, 63}},
 }};
-
-float Share(qint64 part, qint64 whole) {
-    return whole > 0 ? float(double(part) / double(whole)) : 0;
-}
 
 } // namespace
 
@@ -142,8 +137,8 @@ QString AbilityButton::GetTargetingType() const {
 
 void ShipStatus::Follow(BattleShip& followed) {
     ship = &followed;
-    pin.Follow(&followed, {0, 1.25f, 0});
-    hullBar.SetColor(followed.enemyShip ? QColor(240, 80, 63) : QColor(22, 198, 89));
+    pin.Follow(&followed.model.hpBar);
+    hullBar.SetColor(followed.model.hpBar.hullColor);
     marks.Clear();
     shownMarks = 0;
     Refresh();
@@ -151,13 +146,14 @@ void ShipStatus::Follow(BattleShip& followed) {
 
 void ShipStatus::Refresh() {
     const BattleShip& figures = *ship;
+    const BattleHPBar& bars = figures.model.hpBar;
     pin.SetShown(!figures.Exploded());
-    shieldBar.SetFill(Share(figures.currentShield, figures.maxShield));
-    armorBar.SetFill(Share(figures.currentArmor, figures.maxArmor));
-    hullBar.SetFill(Share(figures.currentHP, figures.maxHP));
-    energyBar.SetFill(Share(figures.energy, figures.maxEnergy));
-    hullText.SetText(QString::number(std::max(0, figures.currentHP)));
-    shieldText.SetText(QString::number(std::max(0, figures.currentShield)));
+    shieldBar.SetFill(bars.shieldBar.fill);
+    armorBar.SetFill(bars.armorBar.fill);
+    hullBar.SetFill(bars.hullBar.fill);
+    energyBar.SetFill(bars.energyBar.fill);
+    hullText.SetText(bars.hullBar.text);
+    shieldText.SetText(bars.shieldBar.text);
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -259,7 +255,7 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
     number.text.SetText((change > 0 ? "+" : "") + QString::number(change));
     number.text.SetColor(change > 0 ? QColor(90, 240, 130) : QColor(255, 96, 72));
     number.pin.SetOpacity(1);
-    number.pin.Follow(&ship, {0, 2.1f, 0});
+    number.pin.Follow(&ship.model.hpBar, {0, 0.6f, 0});
 }
 
 void BattleScreen::OnLateUpdate() {
@@ -284,7 +280,7 @@ void BattleScreen::OnLateUpdate() {
             damageNumbers.RemoveAt(i);
             continue;
         }
-        number.pin.Follow(number.ship, {0, 2.1f + float(age) * 0.9f, 0});
+        number.pin.Follow(&number.ship->model.hpBar, {0, 0.6f + float(age) * 0.9f, 0});
         number.pin.SetOpacity(float(age < 0.8 ? 1 : 1 - (age - 0.8) / (numberSeconds - 0.8)));
     }
 }
