@@ -4,6 +4,7 @@
 #include "catalogue/planet_types.h"
 #include "catalogue/text.h"
 #include "engine/core/log.h"
+#include "scene/battle/orbit_firing.h"
 #include "scene/battle/orbit_ships.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
@@ -61,6 +62,7 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
     view.attackingFleetID = data.attackingFleetID;
     ShowShipsInOrbit(data);
+    HandleOrbitShipsFiring();
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

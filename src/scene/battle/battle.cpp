@@ -266,6 +266,9 @@ void Battle::ExitBattleScene() {
         menu.touchHandler.planetZoomRate = -0.1f;
         menu.battleScreen.victoryText.SetText({});
         menu.MenuOpen(false, false, true, false);
+        for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
+            if (ship)
+                ship->Show();
     } catch (const std::exception& failure) {
         CustomDebug::Log(QString("ExitBattleScene: ") + failure.what());
     }

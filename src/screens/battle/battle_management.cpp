@@ -15,13 +15,14 @@ namespace {
 
 struct ListLook {
     const char* header;
+    /// The header of an empty list.
     const char* empty;
 };
 
 const std::map<quint8, ListLook> listLooks{
-    {1, {"Active Battles:", "No Active Battles"}},
-    {2, {"Incoming Attacks:", "No Incoming Attacks"}},
-    {3, {"Allies Being Attacked:", "No Allies Being Attacked"}},
+    {1, {"Active Battles:", "Active Battles:\n\nNo Active Battles"}},
+    {2, {"Incoming Attacks:", "Incoming Attacks:\n\nNo Incoming Attacks"}},
+    {3, {"Allies Being Attacked:", "Allies Being Attacked:\n\nNo Allies Being Attacked"}},
 };
 
 } // namespace
@@ -88,7 +89,7 @@ void BattleManagementScreen::HandleList(const BattleManagementPacket& data) {
         return;
     rows.Clear();
     if (data.battlesList.empty()) {
-        header.SetText(QString(look->second.header) + "\n\n" + look->second.empty);
+        header.SetText(look->second.empty);
         return;
     }
     header.SetText(look->second.header);

@@ -189,6 +189,9 @@ void BattleScreen::EnterBattleScene(const QString& enemyName) {
     Show();
     menu.MenuOpen(true, false, true, false);
     menu.battle.EnterBattleScene();
+    for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
+        if (ship)
+            ship->Hide();
 }
 
 void BattleScreen::ClickedAbilityButton(int buttonIndex) {
