@@ -289,5 +289,28 @@ TEST_F(Battles, LootPutsCreditsFirstAndRefusesMoreThanItsEntries) {
     EXPECT_FALSE(Find("LootScreen").Shown());
 }
 
+TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
+    Receive(SendByteByteString{0, 1, "Raiders attack Haven"});
+    Receive(SendByteByteString{0, 3, "No such line"});
+    EXPECT_TRUE(Find("MainView/activeBattleTextArray/1").Shown());
+    EXPECT_FALSE(Find("MainView/activeBattleTextArray/0").Shown());
+    Click("MainView/activeBattleTextArray/1/line");
+    EXPECT_EQ(Sent<SendByteByte>().back().myByte2, 1);
+    Receive(SendByte{14});
+    EXPECT_FALSE(Find("MainView/activeBattleTextArray/1").Shown());
+
+    Enter();
+    Receive(SendByte{17});
+    EXPECT_TRUE(Find("BattleScreen/lowEnergy").Shown());
+    Advance(2);
+    EXPECT_FALSE(Find("BattleScreen/lowEnergy").Shown());
+    Receive(SendByte{16});
+    EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Defeat -");
+    EXPECT_FALSE(Find("BattleScreen/battleActiveScreen").Shown());
+    Receive(SendByte{43});
+    EXPECT_FALSE(battle().Visible());
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+}
+
 } // namespace
 } // namespace Tessaryne

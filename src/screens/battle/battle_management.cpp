@@ -7,6 +7,7 @@
 #include "requests/battles.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 
@@ -98,6 +99,14 @@ void BattleManagementScreen::HandleList(const BattleManagementPacket& data) {
         row.listType = data.listType;
         row.Fill(record);
     }
+}
+
+ActiveBattleLine::ActiveBattleLine()
+    : line(this, "line", [this] {
+          if (Menu::instance->camera.doneLerping)
+              PacketHandling::ViewBattle(battleID);
+      }) {
+    Hide();
 }
 
 BattleStatusBanner::BattleStatusBanner() : Screen("BattleStatusBanner", ui::Layer::Notice) {}

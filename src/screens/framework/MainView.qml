@@ -76,6 +76,17 @@ ScreenLayout {
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
         UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
+        UiRepeater {
+            widget: root.screen.activeBattleTextArray
+
+            UiButton {
+                required property var row
+                Layout.fillWidth: true
+                widget: row.line
+                glyph: "eye"
+                danger: true
+            }
+        }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
         Line { widget: root.screen.fleetSelectedCPText }

@@ -1,6 +1,7 @@
 #include "screens/framework/notification.h"
 
 #include "catalogue/custom_colors.h"
+#include "requests/battles.h"
 #include "requests/star_map.h"
 #include "scene/space/solar_system.h"
 #include "screens/framework/menu.h"
@@ -19,7 +20,7 @@ const std::map<quint8, Special> specials{
     {2,
      {"Jump Fleet", CustomColors::destroyerRedColor,
       [](Menu& menu) { PacketHandling::MoveFleetToStar(menu.solarSystem.currentStarMapID); }}},
-    {3, {"View Battle", CustomColors::destroyerRedColor}},
+    {3, {"View Battle", CustomColors::destroyerRedColor, [](Menu&) { PacketHandling::SpecialButtonViewBattle(); }}},
 };
 
 } // namespace
