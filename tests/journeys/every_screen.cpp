@@ -67,6 +67,7 @@ TEST_P(EveryScreen, ShowsAllItsWidgets) {
     Launch(GetParam());
     CheckAll();
     Settle();
+    Picture(QString("login-%1").arg(GetParam().width()));
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
     Click("MainMenu/login");
