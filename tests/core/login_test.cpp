@@ -242,5 +242,30 @@ TEST_F(GameTest, NamesAndChatAreFiltered) {
     EXPECT_EQ(tessaryneNames().size(), 500);
 }
 
+TEST_F(GameTest, EachShellActsOnceOnLowMemoryAndOnlyOnSmallDevices) {
+    const auto reports = [this] {
+        return std::ranges::count_if(log, [](const QString& line) { return line.contains("low on memory"); });
+    };
+    const auto reportLowMemory = [this] {
+        world.lowMemory = true;
+        Advance(0.1);
+    };
+    const auto newShell = [this](int memoryMB) {
+        world.platform.memoryMB = memoryMB;
+        LoadScene(LoginScene);
+        Advance(0.1);
+    };
+    newShell(2000);
+    reportLowMemory();
+    reportLowMemory();
+    EXPECT_EQ(reports(), 1);
+    newShell(2000);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
+    newShell(2001);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
+}
+
 } // namespace
 } // namespace Tessaryne
