@@ -8,6 +8,8 @@
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"
+#include "scene/battle/ship_status.h"
+#include "screens/framework/menu.h"
 #include "scene/space/planet.h"
 
 namespace Tessaryne {
@@ -99,6 +101,67 @@ TEST_F(ShipModel, CountedUpdatesSumTheChangeBeforeClamping) {
     ship.maxHP = 0;
     ship.UpdateHP(10, false);
     EXPECT_EQ(ship.hpBar.hullBar.fill, 0) << "a maximum of 0 leaves the bar empty";
+}
+
+TEST_F(ShipModel, NumbersSumAQuarterSecondOfChangesAndEnergyShowsAtOnce) {
+    ShipObject& ship = CreateShipModel(world.Scene(), 4);
+    ship.EnableHPBar(false);
+    ShipStatus& status = menu().shipStatus;
+    const auto figures = [&] {
+        std::vector<std::pair<QString, QColor>> shown;
+        for (DamageNumberRow& row : status.numbers.Rows())
+            shown.emplace_back(row.text.Text(), row.text.Color());
+        return shown;
+    };
+    using Figures = std::vector<std::pair<QString, QColor>>;
+    Advance(0.3);
+    EXPECT_TRUE(figures().empty()) << "no change, no number";
+    ship.UpdateShield(ship.currentShield - 30, true);
+    ship.UpdateHP(ship.currentHP - 20, true);
+    ship.maxEnergy = 50;
+    ship.energy = 20;
+    ship.EnergyLost(7);
+    Advance(0.02);
+    EXPECT_EQ(figures(), (Figures{{"-7", CustomColors::energyColor}}));
+    Advance(0.3);
+    EXPECT_EQ(figures(), (Figures{{"-7", CustomColors::energyColor}, {"50", CustomColors::redHPBarColor}}));
+    Advance(2);
+    EXPECT_TRUE(figures().empty());
+    ship.UpdateHP(ship.currentHP + 40, true);
+    Advance(0.3);
+    EXPECT_EQ(figures(), (Figures{{"40", CustomColors::greenHPBarColor}}));
+
+    ASSERT_EQ(status.bars.Size(), 1);
+    EXPECT_FLOAT_EQ(status.bars.At(0)->energyBar.Fill(), 13.0f / 50);
+    EXPECT_EQ(status.bars.At(0)->hullBar.Color(), CustomColors::redHPBarColor);
+    ship.DestroyAndDisposeOfShip();
+    Advance(0.1);
+    EXPECT_EQ(status.bars.Size(), 0);
+}
+
+TEST_F(ShipModel, MarkersNeedTheBarAndKeepTheirCounts) {
+    ShipObject& ship = CreateShipModel(world.Scene(), 1);
+    const auto markers = [&] { return ship.Children().size(); };
+    const size_t bare = markers();
+    ship.PlayOnslaughtEffect();
+    ship.PlayDefenseDownEffect();
+    EXPECT_EQ(markers(), bare) << "no bar, no marker";
+    ship.EnableHPBar(true);
+    ship.PlayOnslaughtEffect();
+    ship.PlayOnslaughtEffect();
+    EXPECT_EQ(markers(), bare + 1);
+    ship.PlayDefenseDownEffect();
+    ship.PlayDefenseDownEffect();
+    const Ref<engine::Node> older = ship.defenseDownEffects[0], newer = ship.defenseDownEffects[1];
+    ship.StopDefenseDownEffect();
+    EXPECT_TRUE(older);
+    EXPECT_FALSE(newer);
+    ship.PlayDrawFireEffect();
+    const Ref<engine::Node> drawFire = ship.drawFireEffect;
+    ship.StopAllEffects();
+    ship.PlayDrawFireEffect();
+    EXPECT_EQ(ship.drawFireEffect.Get(), drawFire.Get()) << "a marker is made once and shown again";
+    EXPECT_FALSE(ship.onslaughtEffect);
 }
 
 TEST_F(ShipModel, AStunStoppedDuringItsDelayNeverShowsAndOneOnAGoneShipIsHarmless) {

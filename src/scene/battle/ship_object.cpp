@@ -126,6 +126,22 @@ ShipObject::ShipObject(quint8 type)
 
 void ShipObject::OnStart() {
     SetStartingColor();
+    if (GameVariables.displayDamageNumbers && showingDamageNumbers) {
+        Repeat(0.25, 0.25, [this] {
+            if (GameVariables.displayDamageNumbers && hpChangeSinceTick != 0)
+                SpawnDamageNumber(false, 0);
+        });
+    }
+}
+
+std::vector<Ref<ShipObject>>& ShipObject::WithBars() {
+    static std::vector<Ref<ShipObject>> ships;
+    return ships;
+}
+
+std::vector<DamageNumber>& ShipObject::NewNumbers() {
+    static std::vector<DamageNumber> numbers;
+    return numbers;
 }
 
 void ShipObject::OnUpdate() {
@@ -188,6 +204,7 @@ bool ShipObject::Exploded() const {
 void ShipObject::Explode() {
     if (!explosionEffect || Exploded())
         return;
+    StopAllEffects();
     StopStunEffect();
     ShowSelected(false);
     for (const Ref<Particles>& flame : engines)
@@ -238,6 +255,8 @@ void ShipObject::PlayWarpIn() {
 
 void ShipObject::EnableHPBar(bool greenHPBar) {
     hpBar.Show();
+    if (std::ranges::find(WithBars(), Ref<ShipObject>(this)) == WithBars().end())
+        WithBars().push_back(this);
     enemyShip = !greenHPBar;
     hpBar.hullColor = greenHPBar ? CustomColors::greenHPBarColor : CustomColors::redHPBarColor;
 }
@@ -246,7 +265,7 @@ void ShipObject::DisableHPBar() {
     hpBar.Hide();
 }
 
-void ShipObject::ShowBar(StatusBar& bar, qint32 current, qint32 maximum) {
+void ShipObject::ShowBar(BarReading& bar, qint32 current, qint32 maximum) {
     bar.text = QString::number(current);
     bar.fill = current == 0 || maximum <= 0 ? 0 : float(current) / float(maximum);
 }
@@ -278,6 +297,124 @@ void ShipObject::UpdateEnergy(qint16 newEnergy, qint16 newMaxEnergy) {
     energy = newEnergy;
     maxEnergy = newMaxEnergy;
     ShowBar(hpBar.energyBar, energy, maxEnergy);
+}
+
+void ShipObject::EnergyLost(qint16 energyLost) {
+    energy = qint16(energy - energyLost);
+    ShowBar(hpBar.energyBar, energy, maxEnergy);
+    if (GameVariables.displayDamageNumbers)
+        SpawnDamageNumber(true, qint16(-energyLost));
+}
+
+void ShipObject::SpawnDamageNumber(bool energy, qint16 energyChange) {
+    if (!hpBar.Visible())
+        return;
+    DamageNumber number{&hpBar, {}, {}, Now()};
+    if (energy) {
+        number.color = CustomColors::energyColor;
+        number.text = (energyChange > 0 ? "+" : "") + QString::number(energyChange);
+    } else {
+        number.color = hpChangeSinceTick >= 0 ? CustomColors::greenHPBarColor : CustomColors::redHPBarColor;
+        number.text = QString::number(std::abs(qint64(hpChangeSinceTick)));
+        hpChangeSinceTick = 0;
+    }
+    NewNumbers().push_back(number);
+}
+
+Node& ShipObject::AddMarker(const QColor& color, QVector3D offset, float size) {
+    const float length = LengthOf(hull);
+    auto& marker = Add<Model>(QuadMesh(), GlowMaterial(color), length * size);
+    marker.billboard = true;
+    marker.local.position = hpBar.local.position + offset * length;
+    return marker;
+}
+
+void ShipObject::ShowMarker(Ref<Node>& marker, const QColor& color, QVector3D offset) {
+    if (!marker)
+        marker = &AddMarker(color, offset, 0.22f);
+    marker->Show();
+}
+
+void ShipObject::PlayRetreatEffect() {
+    Node& marker = AddMarker(QColor(200, 230, 255), {}, 0.5f);
+    marker.local.position = {hull.Centre().x(), hull.Centre().y(), hull.high.z() + LengthOf(hull) * 0.2f};
+    marker.After(Wait::threeSeconds, [&marker] { marker.Remove(); });
+}
+
+void ShipObject::PlayBraceEffect() {
+    if (!hpBar.Visible())
+        return;
+    Node& marker = AddMarker(QColor(255, 200, 60), {0, 0.05f, 0}, 0.3f);
+    marker.After(Wait::threeSeconds, [&marker] { marker.Remove(); });
+}
+
+void ShipObject::PlayDefenseDownEffect() {
+    if (hpBar.Visible())
+        defenseDownEffects.push_back(&AddMarker(QColor(255, 110, 40), {0.05f, 0.05f, 0}, 0.18f));
+}
+
+void ShipObject::StopDefenseDownEffect() {
+    while (!defenseDownEffects.empty() && !defenseDownEffects.back())
+        defenseDownEffects.pop_back();
+    if (defenseDownEffects.empty())
+        return;
+    defenseDownEffects.back()->Remove();
+    defenseDownEffects.pop_back();
+}
+
+void ShipObject::PlayOnslaughtEffect() {
+    if (!onslaughtEffect && hpBar.Visible())
+        onslaughtEffect = &AddMarker(QColor(230, 40, 40), {-0.05f, 0.05f, 0}, 0.18f);
+}
+
+void ShipObject::StopOnslaughtEffect() {
+    if (onslaughtEffect)
+        onslaughtEffect->Remove();
+}
+
+void ShipObject::PlayDrawFireEffect() {
+    ShowMarker(drawFireEffect, QColor(90, 220, 140), {0, 0.12f, 0});
+}
+
+void ShipObject::StopDrawFireEffect() {
+    if (drawFireEffect)
+        drawFireEffect->Hide();
+}
+
+void ShipObject::StartFocusFireYellowEffect() {
+    ShowMarker(focusFireYellowEffect, CustomColors::yellowMainColor, {0, -0.1f, 0});
+}
+
+void ShipObject::StopFocusFireYellowEffect() {
+    if (focusFireYellowEffect)
+        focusFireYellowEffect->Hide();
+}
+
+void ShipObject::StartFocusFireRedEffect() {
+    ShowMarker(focusFireRedEffect, CustomColors::redHPBarColor, {0, -0.1f, 0});
+}
+
+void ShipObject::StopFocusFireRedEffect() {
+    if (focusFireRedEffect)
+        focusFireRedEffect->Hide();
+}
+
+void ShipObject::StartDisruptedEffect() {
+    ShowMarker(disruptedEffect, QColor(170, 90, 255), {0.1f, 0, 0});
+}
+
+void ShipObject::StopDisruptedEffect() {
+    if (disruptedEffect)
+        disruptedEffect->Hide();
+}
+
+void ShipObject::StopAllEffects() {
+    StopDefenseDownEffect();
+    StopOnslaughtEffect();
+    StopFocusFireYellowEffect();
+    StopFocusFireRedEffect();
+    StopDrawFireEffect();
+    StopDisruptedEffect();
 }
 
 void ShipObject::PlayStunEffect() {

@@ -10,18 +10,30 @@ class Hologram;
 struct ShipHull;
 
 /// One bar of a ship's floating status: how full it is and the figure it shows.
-struct StatusBar {
+struct BarReading {
     float fill = 1;
     QString text;
 };
 
-/// The four bars that float over a ship in battle. Its node is where the bars stand.
+/// The four bars that float over a ship in battle. Its node is where the bars stand; the status layer draws them.
 class BattleHPBar : public engine::Node {
 public:
     BattleHPBar() : Node("HPBar") {}
 
-    StatusBar hullBar, armorBar, shieldBar, energyBar;
+    BarReading hullBar, armorBar, shieldBar, energyBar;
     QColor hullColor;
+};
+
+/// A figure that rises from a ship's bar: damage, repair or energy. It shows for 2 seconds, fading in the second.
+struct DamageNumber {
+    engine::Ref<engine::Node> anchor;
+    QString text;
+    QColor color;
+    double born = 0;
+    /// Drift a second, along the bar's own axes.
+    QVector3D moveDir{0, 0.35f, 0};
+
+    static constexpr double steady = 1, fading = 1;
 };
 
 /// A 3D ship, assembled from its type's hull recipe: in battle, in orbit round a planet and in the ship preview.
@@ -56,6 +68,13 @@ public:
     void UpdateArmor(qint32 newArmor, bool addToChangeSinceTick);
     void UpdateHP(qint32 newHP, bool addToChangeSinceTick);
     void UpdateEnergy(qint16 newEnergy, qint16 newMaxEnergy);
+    /// Pops the loss up at once, apart from the quarter-second damage numbers.
+    void EnergyLost(qint16 energyLost);
+    /// An energy figure with its sign, or the health changed since the last number, which starts counting anew.
+    void SpawnDamageNumber(bool energy, qint16 energyChange);
+    /// The ships whose bars show, and the numbers waiting to be drawn; the status layer takes both.
+    static std::vector<engine::Ref<ShipObject>>& WithBars();
+    static std::vector<DamageNumber>& NewNumbers();
 
     /// Shows the stun marker a second later, unless it is stopped or the ship is gone first.
     void PlayStunEffect();
@@ -63,6 +82,25 @@ public:
     /// Shows the EMP (1) or nuke (2) warning for 3 seconds.
     void PlayWarningEffect(quint8 warningID);
     void ShowSelected(bool selected);
+
+    // Markers of the abilities at work on the ship. A marker that needs the bar is not made without it.
+    void PlayRetreatEffect();
+    void PlayBraceEffect();
+    /// Each adds a marker; the stop removes the newest.
+    void PlayDefenseDownEffect();
+    void StopDefenseDownEffect();
+    /// Keeps one marker.
+    void PlayOnslaughtEffect();
+    void StopOnslaughtEffect();
+    void PlayDrawFireEffect();
+    void StopDrawFireEffect();
+    void StartFocusFireYellowEffect();
+    void StopFocusFireYellowEffect();
+    void StartFocusFireRedEffect();
+    void StopFocusFireRedEffect();
+    void StartDisruptedEffect();
+    void StopDisruptedEffect();
+    void StopAllEffects();
 
     /// Where a shot leaves the ship: a gun's muzzle, or the ship itself when it has no guns.
     engine::Node& GetRandomWeaponPoint();
@@ -95,13 +133,19 @@ public:
     std::vector<engine::Ref<engine::Particles>> engines;
     std::vector<engine::Ref<engine::Node>> weaponPointsArray, hitPointsArray;
     engine::Ref<Hologram> myHologram;
+    std::vector<engine::Ref<engine::Node>> defenseDownEffects;
+    engine::Ref<engine::Node> onslaughtEffect, drawFireEffect, focusFireYellowEffect, focusFireRedEffect,
+        disruptedEffect;
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    void ShowBar(StatusBar& bar, qint32 current, qint32 maximum);
+    void ShowBar(BarReading& bar, qint32 current, qint32 maximum);
+    /// A glowing mark beside the bar, `offset` from it.
+    engine::Node& AddMarker(const QColor& color, QVector3D offset, float size);
+    void ShowMarker(engine::Ref<engine::Node>& marker, const QColor& color, QVector3D offset);
 
     engine::RoutineHandle destroySelfCoroutine_, stunRoutine_, warningRoutine_;
     double bobPhase_ = 0;

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/ship_status.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -89,6 +90,7 @@ Menu::Menu()
     , productionStats(Add<ProductionStatsPanel>())
     , hologramScreen(Add<HologramScreen>())
     , colorScreen(Add<ColorScreen>())
+    , shipStatus(Add<ShipStatus>())
 {
     instance = this;
 }
