@@ -10,6 +10,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -68,6 +69,15 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

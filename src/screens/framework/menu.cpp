@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/ship_status.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -28,6 +29,9 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -81,6 +85,12 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
+    , shipStatus(Add<ShipStatus>())
 {
     instance = this;
 }

@@ -15,6 +15,13 @@ class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ChallengeFleetManager;
+class ColorScreen;
+class HologramScreen;
+class ProductionScreen;
+class ProductionStatsPanel;
+class ShipPreview;
+class ShipObject;
+class ShipStatus;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -130,6 +137,14 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ShipPreview& shipPreview;
+    ProductionScreen& production;
+    ProductionStatsPanel& productionStats;
+    HologramScreen& hologramScreen;
+    ColorScreen& colorScreen;
+    ShipStatus& shipStatus;
+    /// The models round the viewed planet: its own fleet's ship, and an attacker's.
+    engine::Ref<ShipObject> orbitShip1, orbitShip2;
 
 private:
     void HidePlanets();

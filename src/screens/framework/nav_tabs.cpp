@@ -2,6 +2,7 @@
 
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
+#include "screens/military/production.h"
 
 namespace Tessaryne {
 namespace {
@@ -13,6 +14,9 @@ struct Tab {
 
 const std::map<NavTab, Tab> navTabs{
     // Each tab: its button, and how its screen is hidden.
+    {NavTab::Production,
+     {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
+      [](Menu& menu) { menu.production.Hide(); }}},
     {NavTab::Storage,
      {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
       [](Menu& menu) { menu.storage.Hide(); }}},
