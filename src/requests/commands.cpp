@@ -18,6 +18,7 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/chat.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -113,6 +114,7 @@ void RegisterCommands(Registry& registry) {
     });
     registry.Commands<SendByteString>({
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
+        {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},

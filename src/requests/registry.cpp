@@ -2,6 +2,7 @@
 
 #include "requests/account.h"
 #include "requests/buildings.h"
+#include "requests/chat.h"
 #include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
@@ -12,6 +13,7 @@ namespace Tessaryne::PacketHandling {
 
 void RegisterMessages(Registry& registry) {
     registry.On(HandleNotification, Needs::Nothing);
+    registry.On(HandleMessagePacket, Needs::Nothing);
     registry.On(HandleSolarSystem);
     registry.On(HandleHomeSystemPacket);
     registry.On(HandleStarMapPacket);

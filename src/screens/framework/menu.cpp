@@ -31,6 +31,7 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/chat.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -81,6 +82,10 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(Add<NewsTicker>())
 {
     instance = this;
 }

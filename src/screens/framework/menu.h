@@ -13,6 +13,9 @@ class BuildingStatsScreen;
 class BuySellScreen;
 class BotCheck;
 class CameraRig;
+class ChatOptions;
+class ChatScreen;
+class ChatTab;
 class CenterMsgHandler;
 class ChallengeFleetManager;
 class ConfirmationScreen;
@@ -23,6 +26,7 @@ class LinksScreen;
 class MainView;
 class MenuText;
 class NameEntryScreen;
+class NewsTicker;
 class NavTabs;
 class Notification;
 class OneLineNotification;
@@ -130,6 +134,10 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ChatScreen& chat;
+    ChatTab& chatTab;
+    ChatOptions& chatOptions;
+    NewsTicker& newsTicker;
 
 private:
     void HidePlanets();
