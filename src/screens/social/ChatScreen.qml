@@ -42,7 +42,8 @@ ScreenLayout {
         anchors.rightMargin: Theme.gap
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
         width: root.full ? parent.width - 2 * Theme.gap : 640
-        height: root.full ? parent.height - Theme.topBar - 2 * Theme.gap : 340
+        // Full, it leaves the strip under the top bar to the news.
+        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 340
         padding: Theme.gap
         spacing: Theme.tight
 
