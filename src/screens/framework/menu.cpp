@@ -31,7 +31,12 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
 #include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -86,6 +91,16 @@ Menu::Menu()
     , chatTab(chatPlace.Add<ChatTab>())
     , chatOptions(Add<ChatOptions>())
     , newsTicker(Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
 {
     instance = this;
 }

@@ -5,6 +5,9 @@
 namespace Tessaryne {
 
 class AbandonScreen;
+class AllianceScreen;
+class BazaarScreen;
+class BulletinBoardScreen;
 class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
@@ -27,6 +30,13 @@ class MainView;
 class MenuText;
 class NameEntryScreen;
 class NewsTicker;
+class JoinRequestScreen;
+class LogScreen;
+class PartyScreen;
+class TopPlayersScreen;
+class TradeAcceptScreen;
+class TradeRequestScreen;
+class TradeScreen;
 class NavTabs;
 class Notification;
 class OneLineNotification;
@@ -138,6 +148,16 @@ public:
     ChatTab& chatTab;
     ChatOptions& chatOptions;
     NewsTicker& newsTicker;
+    AllianceScreen& alliance;
+    JoinRequestScreen& joinRequest;
+    PartyScreen& party;
+    TopPlayersScreen& topPlayers;
+    LogScreen& logs;
+    BulletinBoardScreen& bulletinBoard;
+    BazaarScreen& bazaar;
+    TradeRequestScreen& tradeRequest;
+    TradeAcceptScreen& tradeAccept;
+    TradeScreen& trade;
 
 private:
     void HidePlanets();

@@ -20,10 +20,9 @@ ScreenLayout {
         flat: true
         width: rowWidth
         padding: 3
-        implicitHeight: caption.implicitHeight + 6
+        implicitHeight: contentItem.implicitHeight + 6
 
         contentItem: Text {
-            id: caption
             text: line.widget.text
             textFormat: line.widget.format
             wrapMode: Text.Wrap

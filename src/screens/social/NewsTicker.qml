@@ -18,7 +18,7 @@ ScreenLayout {
         border.width: 1 / Theme.scale
 
         UiLabel {
-            property QtObject position: root.screen.newsFeedPosition
+            property SliderState position: root.screen.newsFeedPosition
 
             anchors.verticalCenter: parent.verticalCenter
             x: strip.width - position.value

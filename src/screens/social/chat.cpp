@@ -14,6 +14,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/social/trade.h"
 
 #include <QLocale>
 
@@ -97,6 +98,7 @@ void ClickableChat::MessageClicked() {
     ChatScreen& chat = menu().chat;
     chat.recieverInput.SetText(playerName);
     chat.chatModeDropdown.Change(Type::privateLine);
+    menu().tradeRequest.tradeRequestNameInput.SetText(playerName);
 }
 
 ChatScreen::ChatScreen() : Screen("ChatScreen", ui::Layer::Chat) {
@@ -205,6 +207,8 @@ void ChatScreen::UpdateChatColor(const QColor& previousColor, const QColor& newC
 }
 
 void ChatScreen::OpenFullscreen() {
+    if (menu().trade.Shown())
+        return GameLogic::SmallNotification("Sorry", "Please close the trade screen to enter fullscreen chat.", 5);
     menu().corpHub.CloseIfShown();
     menu().MenuOpen(true, true, false, true);
     ButtonAudio::PlayOpenChatSound();
