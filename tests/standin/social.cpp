@@ -1,4 +1,7 @@
+#include "catalogue/materials.h"
+#include "requests/bazaar.h"
 #include "requests/chat.h"
+#include "requests/social.h"
 
 #include "standin/economy.h"
 #include "standin/world.h"
@@ -56,6 +59,108 @@ const Feature chat([](Session& session) {
         stats.allianceName = "The Crimson Fleet";
         session.Send(stats);
     });
+});
+
+struct Party {
+    bool inParty = false, open = false;
+    quint8 raid = 1;
+};
+
+void SendParty(Session& session) {
+    const Party& party = session.State<Party>();
+    if (!party.inParty) {
+        session.Send(SendByte{20});
+        session.Send(SendPublicParties{{players[0], players[3]}, {3, 8}, {1, 2}});
+        return;
+    }
+    session.Send(SendPartyScreen{true, party.raid, 0, party.open, {corpName, players[1], players[4]}, {7, 31, 52}});
+}
+
+const Feature alliance([](Session& session) {
+    session.On(Code::requestAllianceData, [&] {
+        session.Send(SendByte{9});
+        session.Send(AllianceScreenPacket{"The Crimson Fleet", players[0],
+                                          {players[0] + "-Chairman", corpName + "-Director", players[4] + "-Member",
+                                           "Lone Wolf"},
+                                          true});
+        session.After(1, [&] { session.Send(SendByteString{3, players[5]}); });
+    });
+    session.On<SendByteString>(Code::viewAllianceMember, [&](const SendByteString& request) {
+        session.Send(AllianceMemberData{request.myString, quint8(request.myString == corpName ? 2 : 1), 7, 42,
+                                        18'250'000});
+    });
+    session.On(Code::beginLeaveAlliance, [&] { session.Send(SendByte{11}); });
+});
+
+const Feature parties([](Session& session) {
+    session.On(Code::requestPartyScreen, [&] { SendParty(session); });
+    session.On(Code::createParty, [&] {
+        session.State<Party>().inParty = true;
+        SendParty(session);
+    });
+    session.On(Code::leaveParty, [&] {
+        session.State<Party>().inParty = false;
+        SendParty(session);
+    });
+    session.On(Code::nextRaid, [&] {
+        session.State<Party>().raid = quint8(session.State<Party>().raid % 4 + 1);
+        SendParty(session);
+    });
+    session.On<SendByteBool>(Code::partyPublic, [&](const SendByteBool& request) {
+        session.State<Party>().open = request.myBool;
+        SendParty(session);
+    });
+});
+
+const Feature records([](Session& session) {
+    session.On<SendByteByte>(Code::topPlayers, [&](const SendByteByte& request) {
+        TopPlayersPacket ranking{request.myByte2, {}, {}};
+        for (int i = 0; i < 6; ++i) {
+            ranking.namesList.push_back(players[(i + request.myByte2) % players.size()]);
+            ranking.valueList.push_back(qint64(98'765'432) / (i + 1) / request.myByte2);
+        }
+        session.Send(ranking);
+    });
+    session.On(Code::requestLogs, [&] {
+        const QChar marker(0x263C);
+        session.Send(LogsMessagesPacket{true, "Your fleet Home Guard defeated a pirate raid at New Haven." + QString(marker) + "9001"});
+        session.Send(LogsMessagesPacket{false, "Research complete: <color=#16C659FF>Orbital Mining II</color>."});
+        session.Send(LogsMessagesPacket{false, "Trade with " + players[1] + " completed." + QString(marker) + "0"});
+    });
+    session.On(Code::requestBulletinBoard, [&] {
+        session.Send(BulletinBoard{{"Buying Titanium in bulk, message me.\n" + players[0],
+                                    "Crimson Fleet is recruiting active pilots!\n" + players[4],
+                                    "Selling <b>cheap</b> hulls\nfake author\n" + players[2]}});
+    });
+});
+
+const Feature bazaar([](Session& session) {
+    const auto send = [&](bool mine, bool cheapest, quint8 resource, bool buying) {
+        SendBazaarListings listings{mine, cheapest, {}};
+        for (int i = 0; i < 5; ++i)
+            listings.bazzarListings.push_back({1000 + i, players[size_t(i)], quint8(mine || cheapest ? 1 + i * 2 : resource),
+                                               (buying ? 60 : 40) + i * 3, 250 * (i + 1), mine ? i % 2 == 0 : buying});
+        session.Send(listings);
+    };
+    session.On<SendByteByte>(Code::publicSellListings, [send](auto& request) { send(false, false, request.myByte2, false); });
+    session.On<SendByteByte>(Code::publicBuyListings, [send](auto& request) { send(false, false, request.myByte2, true); });
+    session.On(Code::myBazaarListings, [send] { send(true, false, 0, false); });
+    session.On(Code::cheapestBazaarListings, [send] { send(false, true, 0, false); });
+});
+
+const Feature trade([](Session& session) {
+    session.On<SendByteString>(Code::requestTrade, [&](const SendByteString& request) {
+        session.Send(TradeScreenPacket{true, corpName, request.myString});
+        session.Send(TradeUpdatePacket{{}, {{0, Materials::Diamond, 120}}});
+    });
+    session.On<SendByteByteInt>(Code::addResourceToTrade, [&](const SendByteByteInt& request) {
+        session.Send(TradeUpdatePacket{{{0, request.myByte2, request.myInt1}}, {{0, Materials::Diamond, 120}}});
+    });
+    session.On(Code::acceptTrade, [&] {
+        session.Send(SendByte{5});
+        session.After(1, [&] { session.Send(SendByte{6}); });
+    });
+    session.On(Code::cancelTrade, [&] { session.Send(SendByte{7}); });
 });
 
 } // namespace
