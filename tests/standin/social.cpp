@@ -86,8 +86,10 @@ const Feature alliance([](Session& session) {
         session.After(1, [&] { session.Send(SendByteString{3, players[5]}); });
     });
     session.On<SendByteString>(Code::viewAllianceMember, [&](const SendByteString& request) {
-        session.Send(AllianceMemberData{request.myString, quint8(request.myString == corpName ? 2 : 1), 7, 42,
-                                        18'250'000});
+        const auto rank = quint8(request.myString.startsWith("Orrin") ? 1 : request.myString == corpName ? 2
+                                 : request.myString.startsWith("Lone")  ? 4
+                                                                          : 3);
+        session.Send(AllianceMemberData{request.myString, rank, 7, 42, 18'250'000});
     });
     session.On(Code::beginLeaveAlliance, [&] { session.Send(SendByte{11}); });
 });

@@ -3,14 +3,22 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaryne
 
-// Two panels over the view: the party on the left, the raid beside it, which folds away to a tab.
+// Two panels over the view, under the news: the party on the left, the raid beside it, which folds away to a tab.
 ScreenLayout {
     id: root
 
-    Panel {
+    // Solid, since the main view's panels stand behind.
+    component Solid: Panel {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#111b31" }
+            GradientStop { position: 1; color: "#0a101e" }
+        }
+    }
+
+    Solid {
         id: party
         x: Theme.gap
-        y: Theme.topBar + Theme.gap
+        y: Theme.topBar + 64
         width: 820
         height: Math.min(760, parent.height - y - 190)
         spacing: Theme.gap
@@ -96,7 +104,7 @@ ScreenLayout {
             }
         }
     }
-    Panel {
+    Solid {
         x: party.x + party.width + Theme.gap
         y: party.y
         width: 520

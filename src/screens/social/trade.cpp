@@ -66,6 +66,8 @@ void TradeAcceptScreen::DeclineTradeRequest() {
 }
 
 TradeScreen::TradeScreen() : Screen("TradeScreen") {
+    senderAccepted.SetColor(QColor(22, 198, 89));
+    recieverAccepted.SetColor(QColor(22, 198, 89));
     priceEntry.SetText("1");
     ShowTab(0);
 }
