@@ -19,6 +19,11 @@
 #include "screens/military/production.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "requests/social.h"
+#include "screens/social/alliance.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -65,6 +70,14 @@ void RegisterCommands(Registry& registry) {
         {23, [](auto&) { menu().planetScreen.ShowDestroyButton(false); }},
         {24, [](auto&) { menu().planetScreen.ShowDestroyButton(true); }},
         {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
+        {5, [](auto&) { menu().trade.ShowAccepted(true); }},
+        {6, [](auto&) { menu().trade.ShowAccepted(false); }},
+        {7, [](auto&) { menu().trade.CloseTradeScreen(); }},
+        {8, [](auto&) { menu().alliance.ShowJoinView(); }},
+        {9, [](auto&) { menu().alliance.ShowMyAllianceView(); }},
+        {10, [](auto&) { menu().alliance.AskToLeave("Warning! You are the Leader of your alliance. Leaving will disband the Alliance!"); }},
+        {11, [](auto&) { menu().alliance.AskToLeave("Are you sure you want to leave you alliance?"); }},
+        {20, [](auto&) { menu().party.EnableNoPartyMode(); }},
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
@@ -118,6 +131,10 @@ void RegisterCommands(Registry& registry) {
     });
     registry.Commands<SendByteString>({
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
+        {1, HandleTradeRequest},
+        {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
+        {3, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::AllianceJoin, data.myString); }},
+        {6, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::PartyInvite, data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},

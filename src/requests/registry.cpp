@@ -2,6 +2,9 @@
 
 #include "requests/account.h"
 #include "requests/buildings.h"
+#include "requests/bazaar.h"
+#include "requests/chat.h"
+#include "requests/social.h"
 #include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
@@ -12,6 +15,17 @@ namespace Tessaryne::PacketHandling {
 
 void RegisterMessages(Registry& registry) {
     registry.On(HandleNotification, Needs::Nothing);
+    registry.On(HandleMessagePacket, Needs::Nothing);
+    registry.On(HandleTopPlayersPacket);
+    registry.On(HandleLogsMessages);
+    registry.On(HandleAllianceScreen);
+    registry.On(HandleAllianceMemberData);
+    registry.On(HandleSendPartyScreen);
+    registry.On(HandleSendPublicParties);
+    registry.On(HandleBulletinBoard);
+    registry.On(HandleSendBazaarListings);
+    registry.On(HandleTradeScreenPacket);
+    registry.On(HandleTradeUpdatePacket);
     registry.On(HandleSolarSystem);
     registry.On(HandleHomeSystemPacket);
     registry.On(HandleStarMapPacket);

@@ -3,6 +3,8 @@
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
 #include "screens/military/production.h"
+#include "screens/social/alliance.h"
+#include "screens/social/records.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -13,6 +15,9 @@ const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
     {30, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {30, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
+    {40, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
+    {50, {"Log", "log", [](Menu& menu) { menu.logs.OpenLog(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

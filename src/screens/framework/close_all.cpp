@@ -20,6 +20,13 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "requests/social.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -47,17 +54,28 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.links.Hide(); }},
     {0, [](Menu& menu) { menu.abandonScreen.Hide(); }},
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
+    {0, [](Menu& menu) { menu.chatOptions.Hide(); }},
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
+    {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
     {7, LeaveOverview},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {14, [](Menu& menu) { menu.logs.Hide(); }},
+    {15, [](Menu& menu) { CloseWithNotice(menu.alliance, [] { PacketHandling::SendByteCode(PacketHandling::Code::closeAllianceScreen); }); }},
+    {16, [](Menu& menu) { menu.bulletinBoard.Hide(); }},
+    {16, [](Menu& menu) { menu.tradeRequest.Hide(); }},
+    {17, [](Menu& menu) { CloseWithNotice(menu.tradeAccept, [] { PacketHandling::SendByteCode(PacketHandling::Code::declineTradeRequest); }); }},
+    {18, [](Menu& menu) { menu.topPlayers.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.production.Hide(); }},
     {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},
     {21, [](Menu& menu) { menu.colorScreen.Hide(); }},
     {22, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
+    {22, [](Menu& menu) { menu.party.ClosePartyScreen(); }},
+    {22, [](Menu& menu) { menu.bazaar.bazaarbuyingAmountPanel.Hide(); }},
+    {22, [](Menu& menu) { menu.bazaar.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
@@ -67,6 +85,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},
+    {30, [](Menu& menu) { menu.chatTab.SetShown(menu.chat.chatHidden); }},
 };
 
 } // namespace

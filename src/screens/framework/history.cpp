@@ -12,6 +12,9 @@
 #include "screens/framework/settings_screen.h"
 #include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/records.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -44,6 +47,16 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::BuySell,
      {[](Menu& menu) { return menu.buySell.Shown(); },
       [](Menu& menu) { menu.buySell.BuyResourceButton(menu.buySell.selectedResourceID); }}},
+    {ScreenID::TopPlayers,
+     {[](Menu& menu) { return menu.topPlayers.Shown(); }, [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
+    {ScreenID::Logs, {[](Menu& menu) { return menu.logs.Shown(); }, [](Menu& menu) { menu.logs.OpenLog(); }}},
+    {ScreenID::Alliance,
+     {[](Menu& menu) { return menu.alliance.Shown(); }, [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
+    {ScreenID::Bazaar,
+     {[](Menu& menu) { return menu.bazaar.Shown(); }, [](Menu& menu) { menu.bazaar.OpenBazaarScreen(); }}},
+    {ScreenID::BulletinBoard,
+     {[](Menu& menu) { return menu.bulletinBoard.Shown(); },
+      [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
     {ScreenID::CorporationHub,
      {[](Menu& menu) { return menu.corpHub.Shown(); }, [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {ScreenID::SlotResources,

@@ -8,6 +8,9 @@
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -29,7 +32,9 @@ const Buttons dockButtons{
 
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
-    // Nothing leads to other players yet.
+    {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
+    {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
+    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.Show(); }}},
 };
 
 /// The top panel, with room for six.

@@ -35,6 +35,12 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -91,6 +97,20 @@ Menu::Menu()
     , hologramScreen(Add<HologramScreen>())
     , colorScreen(Add<ColorScreen>())
     , shipStatus(Add<ShipStatus>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(chatPlace.Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
 {
     instance = this;
 }

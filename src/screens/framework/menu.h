@@ -5,6 +5,9 @@
 namespace Tessaryne {
 
 class AbandonScreen;
+class AllianceScreen;
+class BazaarScreen;
+class BulletinBoardScreen;
 class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
@@ -13,6 +16,9 @@ class BuildingStatsScreen;
 class BuySellScreen;
 class BotCheck;
 class CameraRig;
+class ChatOptions;
+class ChatScreen;
+class ChatTab;
 class CenterMsgHandler;
 class ChallengeFleetManager;
 class ColorScreen;
@@ -30,6 +36,14 @@ class LinksScreen;
 class MainView;
 class MenuText;
 class NameEntryScreen;
+class NewsTicker;
+class JoinRequestScreen;
+class LogScreen;
+class PartyScreen;
+class TopPlayersScreen;
+class TradeAcceptScreen;
+class TradeRequestScreen;
+class TradeScreen;
 class NavTabs;
 class Notification;
 class OneLineNotification;
@@ -145,6 +159,20 @@ public:
     ShipStatus& shipStatus;
     /// The models round the viewed planet: its own fleet's ship, and an attacker's.
     engine::Ref<ShipObject> orbitShip1, orbitShip2;
+    ChatScreen& chat;
+    ChatTab& chatTab;
+    ChatOptions& chatOptions;
+    NewsTicker& newsTicker;
+    AllianceScreen& alliance;
+    JoinRequestScreen& joinRequest;
+    PartyScreen& party;
+    TopPlayersScreen& topPlayers;
+    LogScreen& logs;
+    BulletinBoardScreen& bulletinBoard;
+    BazaarScreen& bazaar;
+    TradeRequestScreen& tradeRequest;
+    TradeAcceptScreen& tradeAccept;
+    TradeScreen& trade;
 
 private:
     void HidePlanets();
