@@ -4,6 +4,7 @@
 #include "requests/buildings.h"
 #include "requests/economy.h"
 #include "requests/planet_view.h"
+#include "requests/research.h"
 #include "requests/solar_system.h"
 #include "requests/star_map.h"
 #include "requests/storage.h"
@@ -34,6 +35,10 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleIncomeMaterialsPacket);
     registry.On(HandleMaterial);
     registry.On(HandleMaterialsPacket);
+    registry.On(HandleResearchScreenPacket);
+    registry.On(HandleSingleResearch);
+    registry.On(HandleSendOneTimeResearch);
+    registry.On(HandleComputersMax);
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -2,6 +2,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -11,6 +12,7 @@ namespace {
 const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
+    {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

@@ -17,6 +17,7 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -57,6 +58,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
     {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
     {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
+    {25, [](Menu& menu) { menu.research.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

@@ -28,6 +28,7 @@ class Notification;
 class OneLineNotification;
 class PlanetScreen;
 class ProductionLimitsScreen;
+class ResearchScreen;
 class SlotResourcesScreen;
 class SlotSpecialtyPanel;
 class MusicScreen;
@@ -130,6 +131,7 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ResearchScreen& research;
 
 private:
     void HidePlanets();
