@@ -3,6 +3,7 @@
 #include "requests/account.h"
 #include "requests/buildings.h"
 #include "requests/economy.h"
+#include "requests/missions.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
 #include "requests/solar_system.h"
@@ -39,6 +40,8 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleSingleResearch);
     registry.On(HandleSendOneTimeResearch);
     registry.On(HandleComputersMax);
+    registry.On(HandleMissionsCompletePacket);
+    registry.On(HandleBoosterTimerUpdate);
 }
 
 } // namespace Tessaryne::PacketHandling

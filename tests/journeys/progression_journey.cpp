@@ -22,5 +22,23 @@ TEST_F(Journey, ResearchesALimit) {
     EXPECT_TRUE(Find("CorpHub").Visible());
 }
 
+TEST_F(Journey, FollowsTheMissionsAndBuysABooster) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Missions/button");
+    EXPECT_EQ(TextOf("MissionsScreen/dailyPiratesText"), "Current Objective - Defeat 3 Pirate Fleets.");
+    Picture("missions");
+    Choose("MissionsScreen/tabs", 1);
+    Picture("campaign");
+    Click("MissionsScreen/close");
+
+    Click("CorpHub/buttons/Boosters/button");
+    Click("Boosters/rows/0/buy");
+    EXPECT_EQ(TextOf("Boosters/rows/0/minutes"), "2:00:00");
+    Picture("boosters");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
 } // namespace
 } // namespace Tessaryne

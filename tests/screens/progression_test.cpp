@@ -1,7 +1,13 @@
 #include "rig/game_test.h"
 
+#include "catalogue/sprites.h"
+#include "core/messages/economy.h"
 #include "core/messages/research.h"
+#include "requests/missions.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 
 namespace Tessaryne {
@@ -70,6 +76,57 @@ TEST_F(Research, TheScreenAsksForItsRowsAndSendsUpgrades) {
     EXPECT_FALSE(menu().research.civilianList.Shown());
     Press(engine::Key::Escape);
     EXPECT_FALSE(menu().research.Shown());
+}
+
+using Missions = GameTest;
+
+TEST_F(Missions, TheFlagsTickTheirBoxesInTheServersOrder) {
+    MissionsCompletePacket done;
+    done.tutorials1To19[0] = done.daily1 = done.tutorials21To33[12] = true;
+    Receive(done);
+    std::vector<int> ticked;
+    for (int i = 0; i < menu().missions.missionRows.Size(); ++i)
+        if (menu().missions.missionRows.At(i)->tickbox.Sprite() == Sprites::checkboxTickedSprite)
+            ticked.push_back(i);
+    EXPECT_THAT(ticked, ElementsAre(0, 19, 32));
+    EXPECT_EQ(TextOf("MissionsScreen/dailyPiratesText"), "Current Objective - Defeat 0 Pirate Fleets.");
+}
+
+TEST_F(Missions, TheCampaignStepShowsTheChaptersDoneAndTheNext) {
+    // Each step: the chapters shown, and how many of them are ticked.
+    const std::vector<std::tuple<qint16, int, int>> steps{{17, 2, 1}, {16, 2, 1}, {65, 3, 2}, {-4, 1, 0},
+                                                          {3, 1, 0},  {120, 4, 3}, {900, 4, 3}};
+    for (const auto& [step, shown, ticked] : steps) {
+        Receive(CorpDataPacket{.campaignID = step});
+        int rows = 0, ticks = 0;
+        for (const MissionRow& row : menu().missions.chapterRows.Rows()) {
+            rows += row.Shown();
+            ticks += row.Shown() && row.tickbox.Sprite() == Sprites::checkboxTickedSprite;
+        }
+        EXPECT_EQ(rows, shown) << step;
+        EXPECT_EQ(ticks, ticked) << step;
+    }
+}
+
+TEST_F(Missions, BoostersCountDownAndAreBoughtByCodesOfTheirOwn) {
+    for (const int taken : {0, 2, 25, 33, 45, 77, 79, 101, 103, 104})
+        EXPECT_TRUE(PacketHandling::IsRequestCode(quint8(taken))) << taken;
+    for (const int free : {26, 32, 78, 102, 105, 120, 255})
+        EXPECT_FALSE(PacketHandling::IsRequestCode(quint8(free))) << free;
+    for (const auto& id : PacketHandling::BoosterIDs())
+        EXPECT_TRUE(id && !PacketHandling::IsRequestCode(*id));
+
+    menu().corpHub.OpenShipDeckScreen(true);
+    Click("CorpHub/buttons/Boosters/button");
+    ForgetSent();
+    Receive(BoosterTimerUpdate{0, 90, 0, 3700, true});
+    Advance(2.05);
+    EXPECT_EQ(TextOf("Boosters/rows/1/minutes"), "01:28");
+    EXPECT_EQ(TextOf("Boosters/rows/3/minutes"), "1:01:38");
+    EXPECT_EQ(menu().boosters.pvpShieldMinutesIcon().Sprite(), Sprites::pvpShieldCoolingDownIcon);
+    Click("Boosters/rows/2/buy");
+    PacketHandling::BuyBooster(16);
+    EXPECT_THAT(SentCodes(), ElementsAre(122));
 }
 
 } // namespace

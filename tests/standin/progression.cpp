@@ -1,3 +1,5 @@
+#include "catalogue/server_values.h"
+#include "requests/missions.h"
 #include "requests/research.h"
 
 #include "standin/economy.h"
@@ -38,6 +40,26 @@ const Feature research([](Session& session) {
         session.Send(SendSingleResearch{line, tier, CountOf(line), qint16(CountOf(line) / 2)});
         session.Send(SendByte{28});
     });
+});
+
+const Feature missions([](Session& session) {
+    session.On(Code::requestMissions, [&] {
+        MissionsCompletePacket done{.daily1 = false, .piratesToGo = 3};
+        std::fill_n(done.tutorials1To19.begin(), 14, true);
+        done.tutorials21To33[3] = true;
+        session.Send(done);
+    });
+    session.OnEnterGame([&] { session.Send(BoosterTimerUpdate{0, 5400, 0, 86400, false}); });
+    const std::vector<quint8> boosters = ServerValues("boosters", 4);
+    for (size_t i = 0; i < boosters.size(); ++i)
+        session.On(boosters[i], [&session, i] {
+            BoosterTimerUpdate update{0, 5400, 0, 86400, false};
+            (i == 0 ? update.growthSeconds : i == 1 ? update.productionSeconds : update.researchSeconds) = 7200;
+            if (i == 3)
+                update.coolingDown = true;
+            session.Send(update);
+            session.Send(SendByte{3});
+        });
 });
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 
@@ -13,6 +15,9 @@ const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
     {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
+    {40, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
+    {50, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},
+    {110, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

@@ -17,6 +17,8 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -59,6 +61,8 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
     {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
     {25, [](Menu& menu) { menu.research.Hide(); }},
+    {25, [](Menu& menu) { menu.missions.Hide(); }},
+    {25, [](Menu& menu) { menu.boosters.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

@@ -11,6 +11,7 @@
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -64,6 +65,8 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ChallengeFleets,
      {[](Menu& menu) { return menu.challengeFleets.Shown(); },
       [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::Missions,
+     {[](Menu& menu) { return menu.missions.Shown(); }, [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
     {ScreenID::Research,
      {[](Menu& menu) { return menu.research.Shown(); }, [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {ScreenID::StarMap,

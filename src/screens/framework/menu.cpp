@@ -31,6 +31,8 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
@@ -83,6 +85,8 @@ Menu::Menu()
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
     , research(Add<ResearchScreen>())
+    , missions(Add<MissionsScreen>())
+    , boosters(Add<Boosters>())
 {
     instance = this;
 }

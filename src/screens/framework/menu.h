@@ -12,6 +12,7 @@ class BuildingSlots;
 class BuildingStatsScreen;
 class BuySellScreen;
 class BotCheck;
+class Boosters;
 class CameraRig;
 class CenterMsgHandler;
 class ChallengeFleetManager;
@@ -22,6 +23,7 @@ class HelpBoxScreen;
 class LinksScreen;
 class MainView;
 class MenuText;
+class MissionsScreen;
 class NameEntryScreen;
 class NavTabs;
 class Notification;
@@ -132,6 +134,8 @@ public:
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
     ResearchScreen& research;
+    MissionsScreen& missions;
+    Boosters& boosters;
 
 private:
     void HidePlanets();
