@@ -18,6 +18,7 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/leaders.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -78,6 +79,7 @@ void RegisterCommands(Registry& registry) {
         {1, HandleOpenGalaxy},
     });
     registry.Commands<SendByteByteByte>({
+        {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
     });
     registry.Commands<SendByteByteInt>({
         {0, [](auto& data) { menu().productionLimits.ShowLimit(data.myByte2, data.myInt1); }},

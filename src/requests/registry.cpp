@@ -3,6 +3,7 @@
 #include "requests/account.h"
 #include "requests/buildings.h"
 #include "requests/economy.h"
+#include "requests/leaders.h"
 #include "requests/missions.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
@@ -42,6 +43,11 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleComputersMax);
     registry.On(HandleMissionsCompletePacket);
     registry.On(HandleBoosterTimerUpdate);
+    registry.On(HandleLeaderRecruitPool);
+    registry.On(HandleLeaderInventory);
+    registry.On(HandleStellarRep);
+    registry.On(HandleLeaderGained);
+    registry.On(HandleLeaderPerks);
 }
 
 } // namespace Tessaryne::PacketHandling

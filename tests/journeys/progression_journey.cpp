@@ -40,5 +40,30 @@ TEST_F(Journey, FollowsTheMissionsAndBuysABooster) {
     EXPECT_TRUE(Find("MainView").Visible());
 }
 
+TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Recruit/button");
+    EXPECT_EQ(TextOf("LeaderRecruit/recruits/0/leaderRecruitCostText"), "Recruit Cost: 200000 CR");
+    Picture("leader-recruits");
+    Click("LeaderRecruit/recruits/1/hireRep");
+    EXPECT_TRUE(Find("LeaderGained").Visible());
+    Picture("leader-gained");
+    Click("LeaderGained/close");
+    Click("LeaderRecruit/close");
+
+    Click("CorpHub/buttons/Representatives/button");
+    EXPECT_EQ(TextOf("LeaderInventory/leaderHeaderText"), "Stellar Representatives");
+    Picture("leader-inventory");
+    Click("LeaderInventory/leaders/0/spendPoints");
+    EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Stellar Representative");
+    Click("LeaderPerks/rows/2/tiles/1/upgrade");
+    EXPECT_EQ(TextOf("LeaderPerks/perkScreenUnspentText"), "1");
+    Picture("leader-perks");
+    Click("LeaderPerks/close");
+    Click("LeaderInventory/leaders/2/assign");
+    EXPECT_TRUE(Find("CorpHub").Visible());
+}
+
 } // namespace
 } // namespace Tessaryne

@@ -18,6 +18,9 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -63,6 +66,11 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {25, [](Menu& menu) { menu.research.Hide(); }},
     {25, [](Menu& menu) { menu.missions.Hide(); }},
     {25, [](Menu& menu) { menu.boosters.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderRecruit.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderInventory.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderPerks.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderGained.Hide(); }},
+    {25, [](Menu& menu) { menu.solarSystemStats.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

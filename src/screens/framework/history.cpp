@@ -11,8 +11,11 @@
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -65,6 +68,21 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ChallengeFleets,
      {[](Menu& menu) { return menu.challengeFleets.Shown(); },
       [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::SolarSystemStats,
+     {[](Menu& menu) { return menu.solarSystemStats.Shown(); },
+      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); }}},
+    {ScreenID::LeaderRecruitment,
+     {[](Menu& menu) { return menu.leaderRecruit.Shown(); },
+      [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
+    {ScreenID::FleetCommanders,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && !menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); }}},
+    {ScreenID::StellarReps,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenStellarRepScreen(); }}},
+    {ScreenID::LeaderPerks,
+     {[](Menu& menu) { return menu.leaderPerks.Shown(); },
+      [](Menu& menu) { menu.leaderPerks.ViewLeaderPerks(menu.leaderPerks.lastViewedLeaderID); }}},
     {ScreenID::Missions,
      {[](Menu& menu) { return menu.missions.Shown(); }, [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
     {ScreenID::Research,

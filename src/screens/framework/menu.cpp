@@ -32,8 +32,11 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -87,6 +90,12 @@ Menu::Menu()
     , research(Add<ResearchScreen>())
     , missions(Add<MissionsScreen>())
     , boosters(Add<Boosters>())
+    , leaderRecruit(Add<LeaderRecruitScreen>())
+    , leaderInventory(Add<LeaderInventoryScreen>())
+    , leaderPerks(Add<LeaderPerksScreen>())
+    , leaderGained(Add<LeaderGainedScreen>())
+    , leaderLevelUps(Add<LeaderLevelUps>())
+    , solarSystemStats(Add<SolarSystemStatsScreen>())
 {
     instance = this;
 }

@@ -20,6 +20,11 @@ class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
 class HelpBoxScreen;
+class LeaderGainedScreen;
+class LeaderInventoryScreen;
+class LeaderLevelUps;
+class LeaderPerksScreen;
+class LeaderRecruitScreen;
 class LinksScreen;
 class MainView;
 class MenuText;
@@ -41,6 +46,7 @@ class OneLineNotification;
 class RewardedVideo;
 class SettingsScreen;
 class SolarSystem;
+class SolarSystemStatsScreen;
 class SpecialOrders;
 class StarmapScreen;
 class StatusBar;
@@ -136,6 +142,12 @@ public:
     ResearchScreen& research;
     MissionsScreen& missions;
     Boosters& boosters;
+    LeaderRecruitScreen& leaderRecruit;
+    LeaderInventoryScreen& leaderInventory;
+    LeaderPerksScreen& leaderPerks;
+    LeaderGainedScreen& leaderGained;
+    LeaderLevelUps& leaderLevelUps;
+    SolarSystemStatsScreen& solarSystemStats;
 
 private:
     void HidePlanets();
