@@ -24,6 +24,7 @@
 #include "screens/social/chat.h"
 #include "screens/social/party.h"
 #include "screens/social/trade.h"
+#include "screens/progression/leaders.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -92,6 +93,7 @@ void RegisterCommands(Registry& registry) {
         {1, HandleOpenGalaxy},
     });
     registry.Commands<SendByteByteByte>({
+        {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
     });
     registry.Commands<SendByteByteInt>({
         {0, [](auto& data) { menu().productionLimits.ShowLimit(data.myByte2, data.myInt1); }},

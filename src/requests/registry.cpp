@@ -6,7 +6,10 @@
 #include "requests/chat.h"
 #include "requests/social.h"
 #include "requests/economy.h"
+#include "requests/leaders.h"
+#include "requests/missions.h"
 #include "requests/planet_view.h"
+#include "requests/research.h"
 #include "requests/solar_system.h"
 #include "requests/star_map.h"
 #include "requests/storage.h"
@@ -48,6 +51,17 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleIncomeMaterialsPacket);
     registry.On(HandleMaterial);
     registry.On(HandleMaterialsPacket);
+    registry.On(HandleResearchScreenPacket);
+    registry.On(HandleSingleResearch);
+    registry.On(HandleSendOneTimeResearch);
+    registry.On(HandleComputersMax);
+    registry.On(HandleMissionsCompletePacket);
+    registry.On(HandleBoosterTimerUpdate);
+    registry.On(HandleLeaderRecruitPool);
+    registry.On(HandleLeaderInventory);
+    registry.On(HandleStellarRep);
+    registry.On(HandleLeaderGained);
+    registry.On(HandleLeaderPerks);
 }
 
 } // namespace Tessaryne::PacketHandling

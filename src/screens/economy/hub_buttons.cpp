@@ -5,6 +5,10 @@
 #include "screens/military/production.h"
 #include "screens/social/alliance.h"
 #include "screens/social/records.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -18,6 +22,19 @@ const std::multimap<int, MenuEntry> hubButtons{
     {30, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
     {40, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
     {50, {"Log", "log", [](Menu& menu) { menu.logs.OpenLog(); }}},
+    {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
+    {40, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
+    {50, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},
+    {60, {"Recruit", "person", [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
+    {70, {"Commanders", "star", [](Menu& menu) {
+        menu.leaderInventory.LeaderInvReturnToShipDeck(true);
+        menu.leaderInventory.OpenFleetCommandersScreen();
+    }}},
+    {80, {"Representatives", "sun", [](Menu& menu) {
+        menu.leaderInventory.LeaderInvReturnToShipDeck(true);
+        menu.leaderInventory.OpenStellarRepScreen();
+    }}},
+    {110, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

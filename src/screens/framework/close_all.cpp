@@ -27,6 +27,12 @@
 #include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -82,6 +88,14 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
     {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
     {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
+    {25, [](Menu& menu) { menu.research.Hide(); }},
+    {25, [](Menu& menu) { menu.missions.Hide(); }},
+    {25, [](Menu& menu) { menu.boosters.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderRecruit.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderInventory.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderPerks.Hide(); }},
+    {25, [](Menu& menu) { menu.leaderGained.Hide(); }},
+    {25, [](Menu& menu) { menu.solarSystemStats.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},

@@ -15,6 +15,11 @@
 #include "screens/social/alliance.h"
 #include "screens/social/bazaar.h"
 #include "screens/social/records.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -77,6 +82,25 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ChallengeFleets,
      {[](Menu& menu) { return menu.challengeFleets.Shown(); },
       [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::SolarSystemStats,
+     {[](Menu& menu) { return menu.solarSystemStats.Shown(); },
+      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); }}},
+    {ScreenID::LeaderRecruitment,
+     {[](Menu& menu) { return menu.leaderRecruit.Shown(); },
+      [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
+    {ScreenID::FleetCommanders,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && !menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); }}},
+    {ScreenID::StellarReps,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenStellarRepScreen(); }}},
+    {ScreenID::LeaderPerks,
+     {[](Menu& menu) { return menu.leaderPerks.Shown(); },
+      [](Menu& menu) { menu.leaderPerks.ViewLeaderPerks(menu.leaderPerks.lastViewedLeaderID); }}},
+    {ScreenID::Missions,
+     {[](Menu& menu) { return menu.missions.Shown(); }, [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
+    {ScreenID::Research,
+     {[](Menu& menu) { return menu.research.Shown(); }, [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {ScreenID::StarMap,
      {[](Menu& menu) { return menu.starMap.Shown(); }, [](Menu& menu) { menu.starMap.OpenStarmapClicked(); }}},
     {ScreenID::SpecialOrders,

@@ -41,6 +41,12 @@
 #include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -111,6 +117,15 @@ Menu::Menu()
     , tradeRequest(Add<TradeRequestScreen>())
     , tradeAccept(Add<TradeAcceptScreen>())
     , trade(Add<TradeScreen>())
+    , research(Add<ResearchScreen>())
+    , missions(Add<MissionsScreen>())
+    , boosters(Add<Boosters>())
+    , leaderRecruit(Add<LeaderRecruitScreen>())
+    , leaderInventory(Add<LeaderInventoryScreen>())
+    , leaderPerks(Add<LeaderPerksScreen>())
+    , leaderGained(Add<LeaderGainedScreen>())
+    , leaderLevelUps(Add<LeaderLevelUps>())
+    , solarSystemStats(Add<SolarSystemStatsScreen>())
 {
     instance = this;
 }
