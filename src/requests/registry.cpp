@@ -1,6 +1,7 @@
 #include "requests/registry.h"
 
 #include "requests/account.h"
+#include "requests/battles.h"
 #include "requests/buildings.h"
 #include "requests/bazaar.h"
 #include "requests/chat.h"
@@ -8,6 +9,7 @@
 #include "requests/economy.h"
 #include "requests/leaders.h"
 #include "requests/missions.h"
+#include "requests/land_units.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
 #include "requests/solar_system.h"
@@ -62,6 +64,20 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleStellarRep);
     registry.On(HandleLeaderGained);
     registry.On(HandleLeaderPerks);
+    registry.On(HandleEnemiesEncountered);
+    registry.On(HandleBattleShipsPacket);
+    registry.On(HandleAttackPacket);
+    registry.On(ShipHealthPacket);
+    registry.On(HandleEffect);
+    registry.On(HandleBattleResults);
+    registry.On(HandleBattleManagementPacket);
+    registry.On(HandleShipSelected);
+    registry.On(HandleLootScreen);
+    registry.On(HandleSendLandUnitsCounts);
+    registry.On(HandleLandUnitEntryPacket);
+    registry.On(HandleLandUnitsPlanetPacket);
+    registry.On(HandleInvadePlanet);
+    registry.On(HandleLandBattleHPPacket);
 }
 
 } // namespace Tessaryne::PacketHandling

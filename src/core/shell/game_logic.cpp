@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/space/camera.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/battle_ship.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "screens/framework/main_view.h"
@@ -78,6 +79,8 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
         planet->PlanetClicked();
     else if (auto* crate = dynamic_cast<Collectable*>(hit->node))
         crate->CollectableClicked();
+    else if (auto* ship = dynamic_cast<BattleShip*>(hit->node))
+        ship->ShipClicked();
     return true;
 }
 

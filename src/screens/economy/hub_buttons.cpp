@@ -2,6 +2,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/social/alliance.h"
 #include "screens/social/records.h"
@@ -18,6 +19,7 @@ namespace {
 const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
+    {70, {"Land Units", "flag", [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
     {30, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
     {30, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
     {40, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},

@@ -75,6 +75,7 @@ ScreenLayout {
         Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
+        UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
         Line { widget: root.screen.fleetSelectedCPText }

@@ -1,8 +1,12 @@
 #include "requests/economy.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
+#include "scene/battle/battle.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/economy/buy_sell.h"
 #include "screens/economy/corp_hub.h"
@@ -15,6 +19,9 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
@@ -64,7 +71,11 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
     {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
+    {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
+    {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
     {7, LeaveOverview},
+    {8, [](Menu& menu) { menu.defences.Hide(); }},
+    {8, [](Menu& menu) { menu.invasion.Hide(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
@@ -74,6 +85,9 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {16, [](Menu& menu) { menu.tradeRequest.Hide(); }},
     {17, [](Menu& menu) { CloseWithNotice(menu.tradeAccept, [] { PacketHandling::SendByteCode(PacketHandling::Code::declineTradeRequest); }); }},
     {18, [](Menu& menu) { menu.topPlayers.Hide(); }},
+    {14, [](Menu& menu) { menu.battleResults.Hide(); }},
+    {16, [](Menu& menu) { menu.landUnits.Hide(); }},
+    {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.production.Hide(); }},
     {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},

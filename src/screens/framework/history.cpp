@@ -1,3 +1,5 @@
+#include "requests/land_units.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -10,6 +12,9 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/social/alliance.h"
@@ -106,6 +111,16 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Defences,
+     {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
+    {ScreenID::LandUnits,
+     {[](Menu& menu) { return menu.landUnits.Shown(); },
+      [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {ScreenID::Invasion,
+     {[](Menu& menu) { return menu.invasion.Shown(); }, [](Menu&) { PacketHandling::InvadePlanet(); }}},
+    {ScreenID::BattleManagement,
+     {[](Menu& menu) { return menu.battleManagement.Shown(); },
+      [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
     {ScreenID::Production,
      {[](Menu& menu) { return menu.production.Shown(); },
       [](Menu& menu) { menu.production.OpenProductionScreen(); }}},

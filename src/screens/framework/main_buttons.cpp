@@ -1,4 +1,5 @@
 #include "requests/planet_view.h"
+#include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
 #include "screens/framework/camera_rig.h"
@@ -26,6 +27,7 @@ const Buttons dockButtons{
     {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
     {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},
+    {60, {"Battles", "shield", [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
     {80, {"Corporation", "corporation", [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {90, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }}},
 };

@@ -5,6 +5,7 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "scene/space/planet.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/planet/planet_screen.h"
@@ -17,7 +18,9 @@ StatusBar::StatusBar() : Screen("StatusBar", ui::Layer::Chat) {
     Show();
 }
 
-MainView::MainView() : Screen("MainView", ui::Layer::Main) {
+MainView::MainView()
+    : Screen("MainView", ui::Layer::Main),
+      encounterButton(this, "encounterButton", [] { Menu::instance->fleetEncounter.OpenFleetEncounteredScreen(); }) {
     AddButtons();
     SetTopBarToViewingStar();
     SetTopPanelShown(true);

@@ -45,6 +45,8 @@ public:
     ui::Label fleetSelectedText{this, "fleetSelectedText"};
     ui::Label fleetSelectedCPText{this, "fleetSelectedCPText"};
     ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
+    /// Opens the fleets met at the viewed planet, with the offer to fight.
+    ui::Button encounterButton;
     qint32 attackingFleetID = 0;
 
     ui::Panel topPanel{this, "topPanel"};

@@ -4,9 +4,14 @@
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
 #include "scene/battle/ship_status.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -30,6 +35,9 @@
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
 #include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
@@ -126,6 +134,16 @@ Menu::Menu()
     , leaderGained(Add<LeaderGainedScreen>())
     , leaderLevelUps(Add<LeaderLevelUps>())
     , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , battle(Add<Battle>())
+    , battleScreen(Add<BattleScreen>())
+    , fleetEncounter(Add<FleetEncounterScreen>())
+    , battleResults(Add<BattleResultsScreen>())
+    , lootScreen(Add<LootScreen>())
+    , battleManagement(Add<BattleManagementScreen>())
+    , battleStatus(Add<BattleStatusBanner>())
+    , defences(Add<DefencesScreen>())
+    , invasion(Add<InvasionScreen>())
+    , landUnits(Add<LandUnitInventoryScreen>())
 {
     instance = this;
 }

@@ -8,6 +8,11 @@ class AbandonScreen;
 class AllianceScreen;
 class BazaarScreen;
 class BulletinBoardScreen;
+class Battle;
+class BattleManagementScreen;
+class BattleResultsScreen;
+class BattleScreen;
+class BattleStatusBanner;
 class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
@@ -32,13 +37,18 @@ class ShipStatus;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class DefencesScreen;
+class FleetEncounterScreen;
 class HelpBoxScreen;
 class LeaderGainedScreen;
 class LeaderInventoryScreen;
 class LeaderLevelUps;
 class LeaderPerksScreen;
 class LeaderRecruitScreen;
+class InvasionScreen;
+class LandUnitInventoryScreen;
 class LinksScreen;
+class LootScreen;
 class MainView;
 class MenuText;
 class MissionsScreen;
@@ -191,6 +201,17 @@ public:
     LeaderGainedScreen& leaderGained;
     LeaderLevelUps& leaderLevelUps;
     SolarSystemStatsScreen& solarSystemStats;
+
+    Battle& battle;
+    BattleScreen& battleScreen;
+    FleetEncounterScreen& fleetEncounter;
+    BattleResultsScreen& battleResults;
+    LootScreen& lootScreen;
+    BattleManagementScreen& battleManagement;
+    BattleStatusBanner& battleStatus;
+    DefencesScreen& defences;
+    InvasionScreen& invasion;
+    LandUnitInventoryScreen& landUnits;
 
 private:
     void HidePlanets();
