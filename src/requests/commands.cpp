@@ -13,11 +13,14 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/ships/ship_inventory.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -72,6 +75,8 @@ void RegisterCommands(Registry& registry) {
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
         {42, [](auto&) { RenderSelectedPlanet(); }},
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
+        {13, [](auto&) { menu().fleetScreen.OpenFleetScreen(); }},
+        {22, [](auto&) { menu().fleetScreen.CloseFleetScreen(); }},
     });
     registry.Commands<SendByteByte>({
         {4, OpenBuildingOfOwnedPlanet},
@@ -89,6 +94,7 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {1, [](auto& data) { menu().shipInventory.SetPageCount(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
         {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},
@@ -104,6 +110,7 @@ void RegisterCommands(Registry& registry) {
         {5, [](auto& data) { RankBanner("Military", data.myInt, {140, 19, 31}); }},
         {6, [](auto& data) { RankBanner("Wealth", data.myInt, {26, 128, 66}); }},
         {7, [](auto& data) { RankBanner("Research", data.myInt, {31, 110, 178}); }},
+        {8, [](auto& data) { menu().quickSelect.MarkSelected(data.myInt); }},
     });
     registry.Commands<SendByteIntInt>({
         {0, [](auto& data) { menu().buySell.ShowBestPrices(data.myInt1, data.myInt2); }},

@@ -3,8 +3,11 @@
 #include "requests/account.h"
 #include "requests/buildings.h"
 #include "requests/economy.h"
+#include "requests/fleets.h"
+#include "requests/modules.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
+#include "requests/ships.h"
 #include "requests/star_map.h"
 #include "requests/storage.h"
 
@@ -34,6 +37,16 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleIncomeMaterialsPacket);
     registry.On(HandleMaterial);
     registry.On(HandleMaterialsPacket);
+    registry.On(HandleShipsListEntry);
+    registry.On(HandleShipStatsPacket);
+    registry.On(HandleModulesEntryPacket);
+    registry.On(HandleModuleTypeCounts);
+    registry.On(HandleUpdateModuleStatsPacket);
+    registry.On(HandleModuleGained);
+    registry.On(HandleFleetListEntry);
+    registry.On(HandleFleetScreenPacket);
+    registry.On(HandleQuickSelectFleetsList);
+    registry.On(HandleSendProgramAIScreen);
 }
 
 } // namespace Tessaryne::PacketHandling

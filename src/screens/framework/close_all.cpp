@@ -1,4 +1,5 @@
 #include "requests/economy.h"
+#include "requests/ships.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
 #include "scene/space/planet.h"
@@ -9,6 +10,10 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
@@ -16,7 +21,11 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -46,11 +55,19 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
+    {4, [](Menu& menu) { menu.programAI.Hide(); }},
+    {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
     {7, LeaveOverview},
+    {9, [](Menu& menu) { if (menu.shipStats.Shown()) menu.shipStats.CloseShipStats(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {18, [](Menu& menu) { menu.fleetList.Hide(); }},
+    {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
+    {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
+    {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},

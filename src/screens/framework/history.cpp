@@ -6,11 +6,18 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -68,6 +75,25 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::ShipInventory,
+     {[](Menu& menu) { return menu.shipInventory.Shown(); },
+      [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {ScreenID::ShipStats,
+     {[](Menu& menu) { return menu.shipStats.Shown(); }, [](Menu& menu) { menu.shipStats.OpenShipStats(); }}},
+    {ScreenID::FleetList,
+     {[](Menu& menu) { return menu.fleetList.Shown(); },
+      [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {ScreenID::Fleet,
+     {[](Menu& menu) { return menu.fleetScreen.Shown(); }, [](Menu& menu) { menu.fleetScreen.OpenFleetScreen(); }}},
+    {ScreenID::ModulesInventory,
+     {[](Menu& menu) { return menu.modulesInventory.Shown(); },
+      [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {ScreenID::ModuleStats,
+     {[](Menu& menu) { return menu.moduleStats.Shown(); },
+      [](Menu& menu) { menu.moduleStats.OpenModuleStatsScreen(false); }}},
+    {ScreenID::ProgramAI,
+     {[](Menu& menu) { return menu.programAI.Shown(); },
+      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -43,6 +43,15 @@ class StarmapScreen;
 class StatusBar;
 class StorageScreen;
 class TouchHandler;
+class ShipInventoryScreen;
+class ShipStatsScreen;
+class ModulesInventoryScreen;
+class ModuleStatsScreen;
+class ModuleGainedPanel;
+class FleetListScreen;
+class FleetScreen;
+class QuickSelectBar;
+class ProgramAIScreen;
 
 enum class ScreenID : quint8;
 
@@ -130,6 +139,15 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    ShipInventoryScreen& shipInventory;
+    ShipStatsScreen& shipStats;
+    ModulesInventoryScreen& modulesInventory;
+    ModuleStatsScreen& moduleStats;
+    ModuleGainedPanel& moduleGained;
+    FleetListScreen& fleetList;
+    FleetScreen& fleetScreen;
+    QuickSelectBar& quickSelect;
+    ProgramAIScreen& programAI;
 
 private:
     void HidePlanets();
