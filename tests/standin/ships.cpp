@@ -22,7 +22,7 @@ struct Hull {
 
 Hull HullOf(quint8 type) {
     const qint32 size = type >= 150 ? type - 140 : type >= 100 ? 4 + type - 100 : type;
-    return {200 * size, 260 * size, 400 * size, quint8(std::min(6, 1 + size / 3)), quint8(std::min(6, 1 + size / 4)),
+    return {200 * size, 260 * size, 400 * size, quint8(std::min(6, 2 + size / 3)), quint8(std::min(6, 1 + size / 3)),
             qint16(8 * size)};
 }
 
@@ -47,7 +47,7 @@ void SendPage(Session& session, int page) {
         const Hull hull = HullOf(ship.type);
         const auto fitted = [&](bool weapons) {
             return quint8(std::ranges::count_if(hangar.modules, [&](const HangarModule& module) {
-                return module.ship == ship.key && (module.slot < 100) == weapons;
+                return module.ship == ship.key && module.slot < 150 && (module.slot < 100) == weapons;
             }));
         };
         const HangarFleet* fleet = hangar.Fleet(ship.fleet);
@@ -83,6 +83,10 @@ void SendPage(Session& session, int page) {
     }
 }
 
+void Refresh(Session& session) {
+    SendPage(session, session.State<ShipPage>().page);
+}
+
 void Changed(Session& session, qint32 shipKey) {
     Hangar& hangar = session.State<Hangar>();
     SendShipStats(session, shipKey);
@@ -93,10 +97,8 @@ void Changed(Session& session, qint32 shipKey) {
 void Install(Session& session) {
     Hangar& hangar = session.State<Hangar>();
     int& page = session.State<ShipPage>().page;
-    const auto refresh = [&session, &page] { SendPage(session, page); };
-    session.On(Code::openShipInventory, [&session, &page] { SendPage(session, page = 1); });
-    session.On<SendByteShort>(Code::goToShipsPage,
-                              [&session, &page](auto& request) { SendPage(session, page = request.myShort); });
+    session.On(Code::openShipInventory, [&] { SendPage(session, page = 1); });
+    session.On<SendByteShort>(Code::goToShipsPage, [&](auto& request) { SendPage(session, page = request.myShort); });
     session.On<SendByteInt>(Code::viewShip, [&](auto& request) { SendShipStats(session, request.myInt); });
 
     for (const quint8 code : {Code::repairShip, Code::repairShipFromMenu, Code::repairShipFromFleet})
@@ -106,7 +108,7 @@ void Install(Session& session) {
                 ship->health = 1;
                 session.Send(SendByte{26});
                 if (code == Code::repairShip)
-                    refresh();
+                    Refresh(session);
                 else
                     Changed(session, ship->key);
             }
@@ -118,7 +120,7 @@ void Install(Session& session) {
                 ship->beingBuilt = false;
                 session.Send(SendByte{27});
                 if (code == Code::skipShipBuildTime)
-                    refresh();
+                    Refresh(session);
                 else
                     Changed(session, ship->key);
             }
@@ -129,7 +131,7 @@ void Install(Session& session) {
                 ship->mothballed = !ship->mothballed;
                 ship->secondsRemaining = ship->mothballed ? 0 : 45;
                 if (code == Code::mothballShipFromInv)
-                    refresh();
+                    Refresh(session);
                 else
                     Changed(session, ship->key);
             }
@@ -139,12 +141,12 @@ void Install(Session& session) {
         for (HangarModule& module : hangar.modules)
             if (module.ship == request.myInt)
                 module.ship = 0;
-        refresh();
+        Refresh(session);
     });
     session.On(Code::unfleetShips, [&] {
         for (HangarShip& ship : hangar.ships)
             ship.fleet = 0;
-        refresh();
+        Refresh(session);
     });
 }
 

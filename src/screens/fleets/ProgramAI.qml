@@ -18,7 +18,7 @@ ScreenFrame {
     }
     GridLayout {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.fillHeight: false
         columns: 4
         rowSpacing: Theme.tight
         columnSpacing: Theme.tight
@@ -48,6 +48,7 @@ ScreenFrame {
             }
         }
     }
+    Spacer { vertical: true }
     RowLayout {
         Layout.fillHeight: false
         spacing: Theme.gap

@@ -30,8 +30,8 @@ ScreenLayout {
                 spacing: Theme.tight
 
                 UiLabel { Layout.fillWidth: true; Layout.leftMargin: Theme.tight; widget: fleet.row.fleetNameText }
-                UiButton { widget: fleet.row.view; glyph: "eye"; implicitWidth: 52; implicitHeight: 52 }
                 UiButton { widget: fleet.row.selectButton; glyph: "check"; implicitWidth: 52; implicitHeight: 52 }
+                UiButton { widget: fleet.row.view; glyph: "eye"; implicitWidth: 52; implicitHeight: 52 }
             }
         }
         Caption {

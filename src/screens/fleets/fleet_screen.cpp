@@ -103,7 +103,8 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     fleetOwnerNameText.SetText(Field("Owner:", literal(data.ownerName)));
     fleetScreenCombatPower.SetText(Yellow("Combat Power: ") + Italic(Format(data.combatPower)));
     fleetScreenUpkeep.SetText(Yellow("Military Budget:") + " " + Italic(Format(data.upkeepCredits * 12)));
-    fleetScreenCrewStatus.SetText(Field("Crew status:", GetCrewStatusString(data.crewStatus)));
+    // The status text carries a heading of its own, which the label's heading replaces.
+    fleetScreenCrewStatus.SetText(Field("Crew status:", GetCrewStatusString(data.crewStatus).section('\n', 1)));
     secondsLeftExploringText.SetShown(data.secondsLeftExploring > 0);
     if (data.secondsLeftExploring > 0)
         secondsLeftExploringText.SetTimeRemaining(Yellow("Returns In:") + " ", data.secondsLeftExploring, true);

@@ -31,7 +31,8 @@ ScreenFrame {
 
                 UiImage { widget: ship.row.shipIcon; size: 110 }
                 ColumnLayout {
-                    Layout.preferredWidth: 300
+                    Layout.preferredWidth: 330
+                    Layout.maximumWidth: 330
                     spacing: 2
 
                     RowLayout {
@@ -48,7 +49,8 @@ ScreenFrame {
                     UiLabel { widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
                 }
                 ColumnLayout {
-                    Layout.preferredWidth: 260
+                    Layout.preferredWidth: 440
+                    Layout.maximumWidth: 440
                     spacing: 2
 
                     UiColumn {
@@ -64,10 +66,10 @@ ScreenFrame {
                         widget: ship.row.repairPanel
                         spacing: 2
 
-                        UiCostList { widget: ship.row.costList; columns: 2 }
+                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: 2; fontSize: Theme.small - 2 }
                     }
                 }
-                UiHealthBars { Layout.preferredWidth: 300; bars: ship.row.hpBar }
+                UiHealthBars { Layout.preferredWidth: 280; Layout.maximumWidth: 280; bars: ship.row.hpBar }
                 Spacer {}
                 UiRow {
                     widget: ship.row.timerPanel
