@@ -6,7 +6,7 @@
 namespace Tessaryne::PacketHandling {
 
 namespace Code {
-inline constexpr quint8 openFleetList = 9, closeFleetScreen = 82, requestProgramAIScreen = 96, storeAIConfig = 97,
+inline constexpr quint8 openFleetList = 9, closeFleetScreen = 82, viewFleetFromTopBar = 43, viewAttackingFleet = 94, requestProgramAIScreen = 96, storeAIConfig = 97,
                         applyAIConfig = 98, defaultAIConfig = 99;
 inline constexpr quint8 requestFleetData = 3, selectFleet = 4, goToFleet = 14, enterOrbit = 5, repairFleet = 44,
                         unmothballFleet = 45, moveFleetUpList = 37, moveFleetDownList = 38, eraseFleet = 12,
@@ -60,6 +60,14 @@ inline void AddShipToFleet(quint8 slot, qint32 fleetID, qint32 shipID) {
 }
 inline void RemoveShipFromFleetScreen(quint8 slotID, qint32 fleetID) {
     Send(SendByteByteInt{Code::removeShipFromFleet, slotID, fleetID});
+}
+/// The answer is the screen of the fleet that orbits the viewed body.
+inline void ViewFleetFromTopBar() {
+    Send(SendByte{Code::viewFleetFromTopBar});
+}
+/// The answer is the screen of the fleet that attacks the viewed body.
+inline void ViewAttackingFleet() {
+    Send(SendByte{Code::viewAttackingFleet});
 }
 /// Puts the fleet on the quick-select bar, or takes it off.
 inline void AddRemoveFleetQuickSelect(qint32 fleetID) {

@@ -59,6 +59,8 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.fleetInOrbitCPText.SetText("Combat Power: " + Yellow(Format(data.fleetInOrbitCP) + " "));
     view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
     view.attackingFleetID = data.attackingFleetID;
+    view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
+    view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

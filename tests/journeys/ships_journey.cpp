@@ -44,6 +44,10 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
 TEST_F(Journey, FormsAndOrdersFleets) {
     LogIn();
     Picture("quick-select");
+    Click("MainView/viewFleetInOrbit");
+    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
+    Click("FleetScreen/close");
+    EXPECT_TRUE(Find("MainView").Visible());
     Click("QuickSelectBar/fleets/1/selectButton");
     EXPECT_FALSE(Find("QuickSelectBar/fleets/1/selectButton").Visible());
     Click("MainView/dock/Fleets/button");

@@ -43,8 +43,31 @@ void SendProgram(Session& session) {
     session.Send(SendProgramAIScreen{session.State<Hangar>().program});
 }
 
+/// A fleet of someone else's, as the player may look at it and not change it.
+void SendForeignFleet(Session& session, const QString& owner) {
+    FleetScreenPacket screen{.fleetName = "Ashen Talons", .fleetID = 66, .combatPower = 1240, .crewStatus = 60,
+                             .inOrbitAround = "Tamsin", .aroundStar = "Vesper", .ownerName = owner,
+                             .upkeepCredits = 40};
+    for (quint8 slot = 0; slot < 4; ++slot)
+        screen.shipsArray.push_back({.primaryKey = 600 + slot, .shipType = quint8(150 + slot), .fleetSlotID = slot,
+                                     .currentShield = 300, .maxShield = 400, .currentArmor = 500, .maxArmor = 500,
+                                     .currentHP = 800, .maxHP = 900, .repairPaid = true});
+    session.Send(screen);
+    session.Send(SendByte{13});
+}
+
 void Install(Session& session) {
     Hangar& hangar = session.State<Hangar>();
+    session.On(Code::viewFleetFromTopBar, [&] {
+        const Body* body = session.State<View>().Selected();
+        if (body && body->owner == corpName) {
+            SendFleetScreen(session, 1);
+            session.Send(SendByte{13});
+        } else if (body && body->owner != "None") {
+            SendForeignFleet(session, body->owner);
+        }
+    });
+    session.On(Code::viewAttackingFleet, [&] { SendForeignFleet(session, "Ashen Talons"); });
     session.OnEnterGame([&] { SendQuickSelect(session); });
     session.On(Code::openFleetList, [&] { SendFleetList(session); });
     session.On<SendByteInt>(Code::requestFleetData, [&](auto& request) { SendFleetScreen(session, request.myInt); });

@@ -42,7 +42,10 @@ public:
     ui::Label fleetInOrbitText{this, "fleetInOrbitText"};
     ui::Label fleetInOrbitCPText{this, "fleetInOrbitCPText"};
     ui::Label fleetInOrbitOwnerText{this, "fleetInOrbitOwnerText"};
+    ui::Button viewFleetInOrbit{this, "viewFleetInOrbit", [this] { ViewFleetFromTopBar(); }};
+    ui::Button viewAttackingFleet{this, "viewAttackingFleet", [this] { ViewAttackingFleet(); }};
     ui::Label fleetSelectedText{this, "fleetSelectedText"};
+    ui::Button viewSelectedFleet{this, "viewSelectedFleet", [] { ViewSelectedFleet(); }};
     ui::Label fleetSelectedCPText{this, "fleetSelectedCPText"};
     ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
     qint32 attackingFleetID = 0;
@@ -59,6 +62,9 @@ public:
 
 private:
     void AddButtons();
+    void ViewFleetFromTopBar();
+    void ViewAttackingFleet();
+    static void ViewSelectedFleet();
     void ResetCamera();
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/messages/ships.h"
 #include "core/shell/timers.h"
+#include "engine/ui/list.h"
 #include "engine/ui/screen.h"
 #include "screens/framework/pager.h"
 
