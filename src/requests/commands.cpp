@@ -21,6 +21,8 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -34,6 +36,7 @@
 #include "screens/social/party.h"
 #include "screens/social/trade.h"
 #include "screens/progression/leaders.h"
+#include "screens/ships/ship_inventory.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -143,6 +146,8 @@ void RegisterCommands(Registry& registry) {
         {40, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiEnabledIcon); }},
         {41, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiDisabledIcon); }},
         {43, [](auto&) { menu().battle.ExitBattleScene(); }},
+        {13, [](auto&) { menu().fleetScreen.OpenFleetScreen(); }},
+        {22, [](auto&) { menu().fleetScreen.CloseFleetScreen(); }},
     });
     registry.Commands<SendByteByte>({
         {4, OpenBuildingOfOwnedPlanet},
@@ -171,6 +176,7 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {1, [](auto& data) { menu().shipInventory.SetPageCount(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
         {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},
@@ -188,6 +194,7 @@ void RegisterCommands(Registry& registry) {
         {5, [](auto& data) { RankBanner("Military", data.myInt, {140, 19, 31}); }},
         {6, [](auto& data) { RankBanner("Wealth", data.myInt, {26, 128, 66}); }},
         {7, [](auto& data) { RankBanner("Research", data.myInt, {31, 110, 178}); }},
+        {8, [](auto& data) { menu().quickSelect.MarkSelected(data.myInt); }},
     });
     registry.Commands<SendByteIntInt>({
         {0, [](auto& data) { menu().buySell.ShowBestPrices(data.myInt1, data.myInt2); }},

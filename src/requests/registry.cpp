@@ -10,9 +10,12 @@
 #include "requests/leaders.h"
 #include "requests/missions.h"
 #include "requests/land_units.h"
+#include "requests/fleets.h"
+#include "requests/modules.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
 #include "requests/solar_system.h"
+#include "requests/ships.h"
 #include "requests/star_map.h"
 #include "requests/storage.h"
 
@@ -78,6 +81,16 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleLandUnitsPlanetPacket);
     registry.On(HandleInvadePlanet);
     registry.On(HandleLandBattleHPPacket);
+    registry.On(HandleShipsListEntry);
+    registry.On(HandleShipStatsPacket);
+    registry.On(HandleModulesEntryPacket);
+    registry.On(HandleModuleTypeCounts);
+    registry.On(HandleUpdateModuleStatsPacket);
+    registry.On(HandleModuleGained);
+    registry.On(HandleFleetListEntry);
+    registry.On(HandleFleetScreenPacket);
+    registry.On(HandleQuickSelectFleetsList);
+    registry.On(HandleSendProgramAIScreen);
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -1,6 +1,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
 #include "screens/framework/menu.h"
 #include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
@@ -10,6 +11,8 @@
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -37,6 +40,9 @@ const std::multimap<int, MenuEntry> hubButtons{
         menu.leaderInventory.OpenStellarRepScreen();
     }}},
     {110, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
+    {30, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {40, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {50, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

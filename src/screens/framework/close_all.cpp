@@ -1,4 +1,5 @@
 #include "requests/economy.h"
+#include "requests/ships.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
 #include "scene/battle/battle.h"
@@ -13,6 +14,10 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
@@ -26,6 +31,8 @@
 #include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
 #include "requests/social.h"
 #include "screens/social/alliance.h"
@@ -40,6 +47,8 @@
 #include "screens/progression/solar_system_stats.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -96,6 +105,19 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {22, [](Menu& menu) { menu.party.ClosePartyScreen(); }},
     {22, [](Menu& menu) { menu.bazaar.bazaarbuyingAmountPanel.Hide(); }},
     {22, [](Menu& menu) { menu.bazaar.Hide(); }},
+    {4, [](Menu& menu) { menu.programAI.Hide(); }},
+    {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
+    {7, LeaveOverview},
+    {9, [](Menu& menu) { if (menu.shipStats.Shown()) menu.shipStats.CloseShipStats(); }},
+    {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
+    {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {18, [](Menu& menu) { menu.fleetList.Hide(); }},
+    {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
+    {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
+    {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
+    {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},

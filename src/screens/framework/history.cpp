@@ -8,6 +8,9 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
@@ -25,6 +28,11 @@
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/planet/planet_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -130,6 +138,25 @@ const std::map<ScreenID, WayBack> waysBack{
           menu.production.OpenProductionScreen();
           menu.hologramScreen.OpenHologramScreen();
       }}},
+    {ScreenID::ShipInventory,
+     {[](Menu& menu) { return menu.shipInventory.Shown(); },
+      [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {ScreenID::ShipStats,
+     {[](Menu& menu) { return menu.shipStats.Shown(); }, [](Menu& menu) { menu.shipStats.OpenShipStats(); }}},
+    {ScreenID::FleetList,
+     {[](Menu& menu) { return menu.fleetList.Shown(); },
+      [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {ScreenID::Fleet,
+     {[](Menu& menu) { return menu.fleetScreen.Shown(); }, [](Menu& menu) { menu.fleetScreen.OpenFleetScreen(); }}},
+    {ScreenID::ModulesInventory,
+     {[](Menu& menu) { return menu.modulesInventory.Shown(); },
+      [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {ScreenID::ModuleStats,
+     {[](Menu& menu) { return menu.moduleStats.Shown(); },
+      [](Menu& menu) { menu.moduleStats.OpenModuleStatsScreen(false); }}},
+    {ScreenID::ProgramAI,
+     {[](Menu& menu) { return menu.programAI.Shown(); },
+      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

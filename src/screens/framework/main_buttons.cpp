@@ -2,6 +2,8 @@
 #include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
@@ -28,6 +30,8 @@ const Buttons dockButtons{
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
     {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},
     {60, {"Battles", "shield", [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
+    {60, {"Enter Orbit", "enter-orbit", [](Menu&) { FleetScreen::EnterOrbit(); }}},
+    {70, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(true); }}},
     {80, {"Corporation", "corporation", [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {90, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }}},
 };

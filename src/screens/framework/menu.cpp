@@ -59,6 +59,14 @@
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 
@@ -144,6 +152,15 @@ Menu::Menu()
     , defences(Add<DefencesScreen>())
     , invasion(Add<InvasionScreen>())
     , landUnits(Add<LandUnitInventoryScreen>())
+    , shipInventory(Add<ShipInventoryScreen>())
+    , shipStats(Add<ShipStatsScreen>())
+    , modulesInventory(Add<ModulesInventoryScreen>())
+    , moduleStats(Add<ModuleStatsScreen>())
+    , moduleGained(Add<ModuleGainedPanel>())
+    , fleetList(Add<FleetListScreen>())
+    , fleetScreen(Add<FleetScreen>())
+    , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
+    , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
 }
@@ -205,6 +222,7 @@ void Menu::ToggleOffMainButtons() {
 void Menu::ToggleOnMainButtons() {
     mainView.Show();
     quickSelectPlace.Show();
+    quickSelect.QuickSelectCanBeOpen();
     statusBar.Show();
 }
 

@@ -83,6 +83,15 @@ class StarmapScreen;
 class StatusBar;
 class StorageScreen;
 class TouchHandler;
+class ShipInventoryScreen;
+class ShipStatsScreen;
+class ModulesInventoryScreen;
+class ModuleStatsScreen;
+class ModuleGainedPanel;
+class FleetListScreen;
+class FleetScreen;
+class QuickSelectBar;
+class ProgramAIScreen;
 
 enum class ScreenID : quint8;
 
@@ -212,6 +221,15 @@ public:
     DefencesScreen& defences;
     InvasionScreen& invasion;
     LandUnitInventoryScreen& landUnits;
+    ShipInventoryScreen& shipInventory;
+    ShipStatsScreen& shipStats;
+    ModulesInventoryScreen& modulesInventory;
+    ModuleStatsScreen& moduleStats;
+    ModuleGainedPanel& moduleGained;
+    FleetListScreen& fleetList;
+    FleetScreen& fleetScreen;
+    QuickSelectBar& quickSelect;
+    ProgramAIScreen& programAI;
 
 private:
     void HidePlanets();
