@@ -154,7 +154,9 @@ void SpaceView::Present(Object& root) {
         const QVector3D origin = camera->Position();
         camera_ = camera->WorldPose(origin);
         lens_.setProperty("position", Mirrored(camera_.position));
-        lens_.setProperty("rotation", Mirrored(camera_.rotation));
+        // The camera takes any rotation written as a change, and a change redraws the whole view.
+        if (std::exchange(lensRotation_, camera_.rotation) != camera_.rotation)
+            lens_.setProperty("rotation", Mirrored(camera_.rotation));
         lens_.setProperty("fieldOfView", camera->FieldOfView());
         lens_.setProperty("clipNear", camera->nearClip);
         lens_.setProperty("clipFar", camera->farClip);

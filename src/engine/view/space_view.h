@@ -77,6 +77,7 @@ private:
 
     std::vector<std::pair<engine::Model*, engine::Pose>> collected_;
     engine::Pose camera_;
+    std::optional<QQuaternion> lensRotation_;
     QVector3D sunDirection_, sunColor_, ambient_;
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
