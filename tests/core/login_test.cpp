@@ -201,8 +201,8 @@ TEST_F(GameTest, TheSendBudgetStartsAfreshEachSecond) {
 }
 
 TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
-    GameLogic::SmallNotification("One", "first", 2, 2);
-    EXPECT_EQ(TextOf("Notification/specialButton"), "Jump Fleet");
+    GameLogic::SmallNotification("One", "first", 2, 1);
+    EXPECT_EQ(TextOf("Notification/specialButton"), "Open Research Screen");
     Advance(1.5);
     GameLogic::SmallNotification("Two", "second", 2, 4);
     Advance(1.5);
@@ -210,6 +210,18 @@ TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
     EXPECT_FALSE(Find("Notification/specialButton").Shown());
     Advance(0.6);
     EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(GameTest, ANoticesSpecialButtonLeadsToItsScreenOrRequest) {
+    GameLogic::SmallNotification("Research", "done", 20, 1);
+    Click("Notification/specialButton");
+    EXPECT_TRUE(Find("ResearchScreen").Visible());
+    EXPECT_FALSE(Find("Notification").Visible());
+
+    GameLogic::SmallNotification("Battle", "under attack", 20, 3);
+    ForgetSent();
+    Click("Notification/specialButton");
+    EXPECT_THAT(SentCodes(), ElementsAre(95));
 }
 
 TEST_F(GameTest, ACountdownStandsStillWhileHidden) {
