@@ -62,6 +62,7 @@ private:
     MeshMirror& PresentMesh(const std::shared_ptr<engine::Mesh>& mesh);
     QObject* PresentMaterial(const std::shared_ptr<engine::Material>& material);
     QObject* PresentTexture(const engine::Material::Sampler& sampler);
+    void Forget();
     void Sweep();
     Owned Make(const QByteArray& qml);
 
