@@ -16,6 +16,27 @@ ScreenLayout {
         UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
     }
 
+    // A tracker opens the list of resources that it can follow.
+    component Tracker: UiDropdown {
+        id: tracker
+
+        required property var parts
+
+        widget: parts.choice
+        Layout.fillWidth: true
+        implicitWidth: 280
+        implicitHeight: 28
+        leftPadding: 0
+        rightPadding: 24
+        contentItem: Readout { parts: tracker.parts }
+        indicator: Icon {
+            x: tracker.width - width
+            y: (tracker.height - height) / 2
+            size: 20
+            sprite: "Icons/Ui/down"
+        }
+    }
+
     Panel {
         x: Theme.gap
         y: Theme.tight
@@ -39,8 +60,8 @@ ScreenLayout {
             ColumnLayout {
                 spacing: 2
 
-                Readout { parts: root.screen.trackerOne }
-                Readout { parts: root.screen.trackerTwo }
+                Tracker { parts: root.screen.trackerOne }
+                Tracker { parts: root.screen.trackerTwo }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {

@@ -16,6 +16,12 @@ public:
         ui::Image icon{this, "icon"};
         ui::Label text{this, "text", ":0"};
     };
+    /// A read-out whose resource the player chooses.
+    struct Tracker : Readout {
+        using Readout::Readout;
+
+        ui::Choice choice{this, "choice", {}};
+    };
 
     MenuText();
 
@@ -26,7 +32,7 @@ public:
     void UpdateMilitaryBudget(float militaryBudget);
 
     Readout credits{this, "credits"}, crystals{this, "crystals"};
-    Readout trackerOne{this, "trackerOne"}, trackerTwo{this, "trackerTwo"};
+    Tracker trackerOne{this, "trackerOne"}, trackerTwo{this, "trackerTwo"};
     ui::Label militaryBudgetText{this, "militaryBudgetText"};
 
     // Other screens add their own read-outs to these.
@@ -38,6 +44,10 @@ protected:
 
 private:
     void LoadSavedResourceTrackerID();
+    /// Makes tracker 1 or 2 follow a resource, and tells the server.
+    void SetTrackedResource(quint8 trackerID, quint8 resourceID);
+    void SelectTrackedResource(quint8 trackerID, int choice);
+    Tracker& TrackerOf(quint8 trackerID) { return trackerID == 1 ? trackerOne : trackerTwo; }
 
     double previousCredits_ = 0;
 };
