@@ -10,6 +10,6 @@ void MAIN()
     float facing = abs(dot(normalize(normal), normalize(toEye)));
     float rim = pow(1.0 - facing, 2.5);
     float ripple = 0.85 + 0.15 * sin(point.y * 14.0 + time * 2.0);
-    float strength = (0.08 + 0.9 * rim) * ripple * tint.a;
+    float strength = (0.03 + 0.7 * rim) * ripple * tint.a;
     FRAGCOLOR = vec4(tint.rgb * strength, strength * 0.3);
 }

@@ -87,7 +87,8 @@ ShipObject::ShipObject(quint8 type)
     auto shieldMaterial = std::make_shared<Material>("Shield", Material::Blend::Blended, Material::Sides::Both);
     shieldMaterial->Set("tint", QColor(90, 170, 255)).Set("time", 0.0f);
     auto& shield = bobAnimation.Add<Model>(SphereMesh(32), shieldMaterial);
-    shield.local = {hull.Centre(), {}, hull.Size() * 0.62f + Uniform(length * 0.08f)};
+    const QVector3D size = hull.Size();
+    shield.local = {hull.Centre(), {}, QVector3D(size.x(), std::max(size.y(), length * 0.45f), size.z()) * 0.62f};
     shield.Hide();
     shieldEffect = &shield;
 
