@@ -61,6 +61,8 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
     view.attackingFleetID = data.attackingFleetID;
     ShowShipsInOrbit(data);
+    view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
+    view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

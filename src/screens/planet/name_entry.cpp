@@ -5,6 +5,7 @@
 #include "catalogue/names.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/word_filter.h"
+#include "requests/fleets.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "scene/space/planet.h"
@@ -57,6 +58,10 @@ void NameEntryScreen::NameEntryButton() {
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
     } else if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
+    } else if (expectedNameType_ == NameType::Fleet) {
+        PacketHandling::SubmitFleetName(name);
+    } else if (expectedNameType_ == NameType::RenameFleet) {
+        PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
         PacketHandling::SubmitSolarSystemName(name);
         Hide();
