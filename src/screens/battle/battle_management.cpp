@@ -5,6 +5,7 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "requests/battles.h"
+#include "requests/planet_view.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"

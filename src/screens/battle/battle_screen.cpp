@@ -140,7 +140,7 @@ QString AbilityButton::GetTargetingType() const {
     return "Ally";
 }
 
-void ShipStatus::Follow(BattleShip& followed) {
+void BattleShipBar::Follow(BattleShip& followed) {
     ship = &followed;
     pin.Follow(&followed, {0, 1.25f, 0});
     hullBar.SetColor(followed.enemyShip ? QColor(240, 80, 63) : QColor(22, 198, 89));
@@ -149,7 +149,7 @@ void ShipStatus::Follow(BattleShip& followed) {
     Refresh();
 }
 
-void ShipStatus::Refresh() {
+void BattleShipBar::Refresh() {
     const BattleShip& figures = *ship;
     pin.SetShown(!figures.Exploded());
     shieldBar.SetFill(Share(figures.currentShield, figures.maxShield));
@@ -253,7 +253,7 @@ void BattleScreen::ForgetShips() {
 }
 
 void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
-    DamageNumber& number = damageNumbers.Add();
+    BattleDamageNumber& number = damageNumbers.Add();
     number.ship = &ship;
     number.bornAt = Now();
     number.text.SetText((change > 0 ? "+" : "") + QString::number(change));
@@ -264,7 +264,7 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
 
 void BattleScreen::OnLateUpdate() {
     for (int i = statuses.Size() - 1; i >= 0; --i) {
-        ShipStatus& status = *statuses.At(i);
+        BattleShipBar& status = *statuses.At(i);
         if (!status.ship || status.ship->Disposed())
             statuses.RemoveAt(i);
         else
@@ -273,12 +273,12 @@ void BattleScreen::OnLateUpdate() {
     const double now = Now();
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
-        for (ShipStatus& status : statuses.Rows())
+        for (BattleShipBar& status : statuses.Rows())
             if (const qint32 change = status.ship->TakeChange(); change != 0)
                 ShowNumber(*status.ship, change);
     }
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
-        DamageNumber& number = *damageNumbers.At(i);
+        BattleDamageNumber& number = *damageNumbers.At(i);
         const double age = now - number.bornAt;
         if (age >= numberSeconds || !number.ship) {
             damageNumbers.RemoveAt(i);
