@@ -3,7 +3,6 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
-#include "scene/battle/ship_status.h"
 #include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
@@ -118,7 +117,6 @@ Menu::Menu()
     , productionStats(Add<ProductionStatsPanel>())
     , hologramScreen(Add<HologramScreen>())
     , colorScreen(Add<ColorScreen>())
-    , shipStatus(Add<ShipStatus>())
     , chat(chatPlace.Add<ChatScreen>())
     , chatTab(chatPlace.Add<ChatTab>())
     , chatOptions(Add<ChatOptions>())

@@ -33,7 +33,6 @@ class ProductionScreen;
 class ProductionStatsPanel;
 class ShipPreview;
 class ShipObject;
-class ShipStatus;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -184,7 +183,6 @@ public:
     ProductionStatsPanel& productionStats;
     HologramScreen& hologramScreen;
     ColorScreen& colorScreen;
-    ShipStatus& shipStatus;
     /// The models round the viewed planet: its own fleet's ship, and an attacker's.
     engine::Ref<ShipObject> orbitShip1, orbitShip2;
     ChatScreen& chat;
