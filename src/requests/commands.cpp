@@ -13,6 +13,8 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -67,6 +69,7 @@ void RegisterCommands(Registry& registry) {
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {31, [](auto&) { menu().guide.OpenBattleGuide(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -89,6 +92,7 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {9, [](auto& data) { menu().dialogBox.PlayDialogBox(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
         {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},

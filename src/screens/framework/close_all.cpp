@@ -14,6 +14,7 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -52,6 +53,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {21, [](Menu& menu) { menu.guide.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},

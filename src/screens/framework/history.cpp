@@ -10,6 +10,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -68,6 +69,8 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Help,
+     {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

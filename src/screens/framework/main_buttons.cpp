@@ -7,6 +7,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -29,7 +30,7 @@ const Buttons dockButtons{
 
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
-    // Nothing leads to other players yet.
+    {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
 };
 
 /// The top panel, with room for six.

@@ -7,6 +7,7 @@
 #include "scene/space/planet.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -65,6 +66,7 @@ void MainView::StepPlanetInSystem(int step) {
                        : step > 0             ? 0
                                               : count - 1;
     camera.ZoomToPlanet(bodies[size_t(index)], true);
+    Menu::instance->guide.Follow(TutorialStep::ColonizingAPlanet, TutorialStep::FindNPCs);
 }
 
 void MainView::SetTopPanelShown(bool shown) {

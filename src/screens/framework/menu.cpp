@@ -28,6 +28,8 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -81,6 +83,8 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
 {
     instance = this;
 }

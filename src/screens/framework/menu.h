@@ -18,6 +18,8 @@ class ChallengeFleetManager;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class DialogBox;
+class Guide;
 class HelpBoxScreen;
 class LinksScreen;
 class MainView;
@@ -130,6 +132,8 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    DialogBox& dialogBox;
+    Guide& guide;
 
 private:
     void HidePlanets();

@@ -8,6 +8,8 @@
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "scene/space/planet.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -43,6 +45,8 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
     nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
     Show();
     nameInput.Focus();
+    if (nameType == NameType::Planet)
+        Menu::instance->guide.Follow(TutorialStep::TapColonize, TutorialStep::EnterAName);
     if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
         nameInput.SetText(GameVariables.planetSelected->planetName);
         NameEntryButton();
@@ -55,6 +59,7 @@ void NameEntryScreen::NameEntryButton() {
         return;
     if (expectedNameType_ == NameType::Planet) {
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
+        Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
     } else if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
