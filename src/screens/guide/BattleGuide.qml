@@ -100,7 +100,7 @@ DialogFrame {
     RowLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 620
-        visible: root.screen.shown
+        visible: root.screen.imageTextMode.shown
         spacing: Theme.pad
 
         UiScroll {

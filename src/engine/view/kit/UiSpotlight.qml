@@ -54,6 +54,7 @@ Item {
 
     Rectangle {
         id: ring
+        objectName: "ring"
 
         property real size: 0
 
