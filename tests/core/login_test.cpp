@@ -201,8 +201,8 @@ TEST_F(GameTest, TheSendBudgetStartsAfreshEachSecond) {
 }
 
 TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
-    GameLogic::SmallNotification("One", "first", 2, 1);
-    EXPECT_EQ(TextOf("Notification/specialButton"), "Open Research Screen");
+    GameLogic::SmallNotification("One", "first", 2, 2);
+    EXPECT_EQ(TextOf("Notification/specialButton"), "Jump Fleet");
     Advance(1.5);
     GameLogic::SmallNotification("Two", "second", 2, 4);
     Advance(1.5);

@@ -1,6 +1,9 @@
 #include "requests/planet_view.h"
+#include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
@@ -9,6 +12,9 @@
 #include "screens/framework/settings_screen.h"
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -24,6 +30,9 @@ const Buttons dockButtons{
     {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
     {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},
+    {60, {"Battles", "shield", [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
+    {60, {"Enter Orbit", "enter-orbit", [](Menu&) { FleetScreen::EnterOrbit(); }}},
+    {70, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(true); }}},
     {80, {"Corporation", "corporation", [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {90, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }}},
 };
@@ -31,6 +40,9 @@ const Buttons dockButtons{
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
     {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
+    {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
+    {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
+    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.Show(); }}},
 };
 
 /// The top panel, with room for six.

@@ -3,9 +3,15 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/ship_status.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -30,13 +36,39 @@
 #include "screens/framework/settings_screen.h"
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 
@@ -85,6 +117,54 @@ Menu::Menu()
     , nameEntry(Add<NameEntryScreen>())
     , dialogBox(Add<DialogBox>())
     , guide(Add<Guide>(*this))
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
+    , shipStatus(Add<ShipStatus>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(chatPlace.Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
+    , research(Add<ResearchScreen>())
+    , missions(Add<MissionsScreen>())
+    , boosters(Add<Boosters>())
+    , leaderRecruit(Add<LeaderRecruitScreen>())
+    , leaderInventory(Add<LeaderInventoryScreen>())
+    , leaderPerks(Add<LeaderPerksScreen>())
+    , leaderGained(Add<LeaderGainedScreen>())
+    , leaderLevelUps(Add<LeaderLevelUps>())
+    , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , battle(Add<Battle>())
+    , battleScreen(Add<BattleScreen>())
+    , fleetEncounter(Add<FleetEncounterScreen>())
+    , battleResults(Add<BattleResultsScreen>())
+    , lootScreen(Add<LootScreen>())
+    , battleManagement(Add<BattleManagementScreen>())
+    , battleStatus(Add<BattleStatusBanner>())
+    , defences(Add<DefencesScreen>())
+    , invasion(Add<InvasionScreen>())
+    , landUnits(Add<LandUnitInventoryScreen>())
+    , shipInventory(Add<ShipInventoryScreen>())
+    , shipStats(Add<ShipStatsScreen>())
+    , modulesInventory(Add<ModulesInventoryScreen>())
+    , moduleStats(Add<ModuleStatsScreen>())
+    , moduleGained(Add<ModuleGainedPanel>())
+    , fleetList(Add<FleetListScreen>())
+    , fleetScreen(Add<FleetScreen>())
+    , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
+    , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
 }
@@ -146,6 +226,7 @@ void Menu::ToggleOffMainButtons() {
 void Menu::ToggleOnMainButtons() {
     mainView.Show();
     quickSelectPlace.Show();
+    quickSelect.QuickSelectCanBeOpen();
     statusBar.Show();
 }
 

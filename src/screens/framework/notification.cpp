@@ -14,12 +14,11 @@ struct Special {
     void (*action)(Menu&);
 };
 
+/// The buttons that a notice from the server may carry, by its special id. A feature adds the one that leads to it.
 const std::map<quint8, Special> specials{
-    {1, {"Open Research Screen", CustomColors::blueResearchColor}},
     {2,
      {"Jump Fleet", CustomColors::destroyerRedColor,
       [](Menu& menu) { PacketHandling::MoveFleetToStar(menu.solarSystem.currentStarMapID); }}},
-    {3, {"View Battle", CustomColors::destroyerRedColor}},
 };
 
 } // namespace
@@ -40,8 +39,7 @@ void Notification::Display(const QString& title, const QString& message, float d
 
 void Notification::NotificationSpecialButton() {
     Hide();
-    if (const auto special = specials.find(currentMode_);
-        special != specials.end() && special->second.action && Menu::instance)
+    if (const auto special = specials.find(currentMode_); special != specials.end() && Menu::instance)
         special->second.action(*Menu::instance);
 }
 

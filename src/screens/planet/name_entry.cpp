@@ -5,6 +5,7 @@
 #include "catalogue/names.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/word_filter.h"
+#include "requests/fleets.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "scene/space/planet.h"
@@ -62,6 +63,10 @@ void NameEntryScreen::NameEntryButton() {
         Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
     } else if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
+    } else if (expectedNameType_ == NameType::Fleet) {
+        PacketHandling::SubmitFleetName(name);
+    } else if (expectedNameType_ == NameType::RenameFleet) {
+        PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
         PacketHandling::SubmitSolarSystemName(name);
         Hide();

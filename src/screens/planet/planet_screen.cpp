@@ -19,6 +19,8 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/starmap/starmap_screen.h"
@@ -32,6 +34,8 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
+    defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
+    invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {
         if (GameVariables.BeginAction())
@@ -146,6 +150,8 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
+    defencesButton.SetShown(mine);
+    invadeButton.SetShown(planet.ownerName != noOwner);
     for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
