@@ -10,6 +10,8 @@
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/battle/battle_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -45,6 +47,12 @@ TEST_F(Campaign, TheIntroductionOffersTheCampaignAndReportsNothing) {
     Click("DialogBox/nextButton");
     EXPECT_FALSE(menu().dialogBox.Shown());
     EXPECT_THAT(Reported(), IsEmpty());
+
+    Start(1);
+    Click("DialogBox/campaignButton");
+    EXPECT_FALSE(menu().dialogBox.Shown());
+    EXPECT_TRUE(menu().missions.Visible());
+    EXPECT_EQ(menu().missions.tabs.Index(), 1);
 }
 
 TEST_F(Campaign, EachPartReportsItsEndOnceOrAtItsRewardToo) {
@@ -192,6 +200,10 @@ TEST_F(HelpScreen, TheBattleGuidePagesRoundBothWays) {
     Receive(SendByte{31});
     EXPECT_TRUE(pages.fullImageMode.Visible());
     EXPECT_TRUE(pages.Visible());
+    menu().battleScreen.Show();
+    Click("BattleGuide/close");
+    EXPECT_FALSE(pages.Shown());
+    EXPECT_THAT(SentCodes(), ElementsAre(79));
 }
 
 class Tutorials : public GameTest {
@@ -277,7 +289,9 @@ TEST_F(Tutorials, TheResearchTutorialClosesThePlanetAndSharesItsRingWithCredits)
     EXPECT_EQ(research, &Find("MainView/dock/Corporation/button"));
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(Step(), 61);
-    EXPECT_EQ(Ringed(), nullptr);
+    EXPECT_EQ(Ringed(), &Find("CorpHub/buttons/Research/button"));
+    Click("CorpHub/buttons/Research/button");
+    EXPECT_EQ(Step(), 62);
     guide().OpenStep(TutorialStep::Credits);
     EXPECT_EQ(Ringed(), research);
 }

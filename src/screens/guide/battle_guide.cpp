@@ -3,6 +3,9 @@
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "engine/storage/assets.h"
+#include "requests/battles.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/framework/menu.h"
 
 namespace Tessaryne {
 namespace {
@@ -61,6 +64,8 @@ void BattleGuide::LastGuide() {
 }
 
 void BattleGuide::CloseGuide() {
+    if (Menu::instance->battleScreen.Shown())
+        PacketHandling::UnpauseBattle();
     Hide();
 }
 

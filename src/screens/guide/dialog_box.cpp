@@ -2,8 +2,9 @@
 
 #include "engine/storage/assets.h"
 #include "requests/guide.h"
-#include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -42,7 +43,7 @@ bool IsOpening(qint16 id) {
 DialogBox::DialogBox() : Screen("DialogBox", ui::Layer::Dialog) {}
 
 void DialogBox::PlayDialogBox(qint16 id) {
-    Menu::instance->TempHideChat();
+    Menu::instance->chat.HideChat();
     currentDialogID = id;
     if (const auto line = Lines().find(id); line != Lines().end()) {
         Show();
@@ -83,9 +84,8 @@ void DialogBox::SkipClicked() {
 }
 
 void DialogBox::OpenCampaign() {
-    // The campaign's progress is kept among the corporation's missions, which the hub leads to.
     Hide();
-    Menu::instance->corpHub.OpenShipDeckScreen(true);
+    Menu::instance->missions.OpenCampaignScreen();
 }
 
 } // namespace Tessaryne

@@ -2,17 +2,30 @@
 
 #include "catalogue/custom_colors.h"
 #include "core/settings/configuration.h"
+#include "core/shell/wait.h"
 #include "engine/storage/assets.h"
 #include "scene/audio/button_audio.h"
 #include "screens/buildings/building_list.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_stats.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/battle_guide.h"
+#include "screens/modules/module_slot.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/research_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_slot.h"
+#include "screens/ships/ship_stats.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -86,11 +99,28 @@ bool IsLast(TutorialStep step) {
            step == Credits;
 }
 
-ui::Widget* DockButton(Menu& menu, const char* caption) {
-    for (MenuButton& entry : menu.mainView.dock.Rows())
+ui::Widget* ButtonOf(const ui::List<MenuButton>& list, const char* caption) {
+    for (MenuButton& entry : list.Rows())
         if (entry.objectName() == caption)
             return &entry.button;
     return nullptr;
+}
+
+ui::Widget* DockButton(Menu& menu, const char* caption) {
+    return ButtonOf(menu.mainView.dock, caption);
+}
+
+/// The add button of the fleet's first empty slot, or the view button of its first ship.
+ui::Widget* FleetSlot(Menu& menu, bool filled) {
+    for (ShipSlot& slot : menu.fleetScreen.slots.Rows())
+        if ((slot.shipType != 0) == filled)
+            return filled ? &slot.view : &slot.addRemoveTradeButton;
+    return nullptr;
+}
+
+template <class Row, class Member> ui::Widget* FirstRow(const ui::List<Row>& list, Member member) {
+    Row* row = list.At(0);
+    return row ? &(row->*member) : nullptr;
 }
 
 ui::Widget* HabitatButton(Menu& menu) {
@@ -105,10 +135,28 @@ const std::map<int, ui::Widget* (*)(Menu&)> targets{
     {0, [](Menu& menu) -> ui::Widget* { return &menu.buildingStats.build; }},
     {1, HabitatButton},
     {2, [](Menu& menu) { return DockButton(menu, "Corporation"); }},
+    {3, [](Menu& menu) { return ButtonOf(menu.corpHub.buttons, "Fleets"); }},
+    {4, [](Menu& menu) -> ui::Widget* { return &menu.fleetList.newFleet; }},
+    {5, [](Menu& menu) -> ui::Widget* {
+         const int count = menu.fleetList.rows.Size();
+         return count > 0 ? &menu.fleetList.rows.At(count - 1)->view : nullptr;
+     }},
+    {6, [](Menu& menu) { return FleetSlot(menu, false); }},
+    {7, [](Menu& menu) { return FirstRow(menu.shipInventory.rows, &ShipSlot::addRemoveTradeButton); }},
+    {8, [](Menu& menu) -> ui::Widget* { return &menu.fleetScreen.selectFleetButton; }},
+    {9, [](Menu& menu) { return FleetSlot(menu, true); }},
+    {10, [](Menu& menu) { return FirstRow(menu.shipStats.weaponModuleSlots, &ModuleSlot::slotIcon); }},
+    {11, [](Menu& menu) { return FirstRow(menu.modulesInventory.rows, &ModuleEntry::equip); }},
     {12, [](Menu& menu) -> ui::Widget* { return &menu.mainView.nextPlanet; }},
+    {13, [](Menu& menu) -> ui::Widget* { return &menu.mainView.encounterButton; }},
+    {14, [](Menu& menu) -> ui::Widget* { return &menu.fleetEncounter.fight; }},
+    {15, [](Menu& menu) -> ui::Widget* { return &menu.battleScreen.aiEnabledButton; }},
+    {16, [](Menu& menu) { return DockButton(menu, "Enter Orbit"); }},
     {17, [](Menu& menu) -> ui::Widget* { return &menu.planetScreen.colonizeButton; }},
     {18, [](Menu& menu) -> ui::Widget* { return &menu.nameEntry.nameInput; }},
     {19, [](Menu& menu) { return DockButton(menu, "Corporation"); }},
+    {20, [](Menu& menu) { return ButtonOf(menu.corpHub.buttons, "Research"); }},
+    {21, [](Menu& menu) { return FirstRow(menu.research.civilianList, &ResearchEntry::upgrade); }},
 };
 
 } // namespace
@@ -270,8 +318,13 @@ void Guide::OpenStep(TutorialStep step) {
     Menu& menu = *Menu::instance;
     if (step == FinalFleet)
         menu.CloseAllScreens();
-    if (step == ColonizingAPlanet)
+    if (step == ColonizingAPlanet) {
         menu.mainView.SetTopPanelShown(true);
+        if (menu.shipStats.Shown()) {
+            menu.shipStats.CloseShipStats();
+            menu.MenuOpen(false, false, true, false);
+        }
+    }
     if (step == ResearchGuide && menu.planetScreen.planetStatsScreen.Visible())
         menu.planetScreen.CloseBuildingSlotsScreen();
 
@@ -287,11 +340,16 @@ void Guide::OpenStep(TutorialStep step) {
     Highlight(info->target);
 
     if (step == PlanetStats) {
-        menu.TempHideChat();
+        menu.chat.HideChat();
         menu.mainView.SetTopPanelShown(false);
     }
     if (step == FinalBuilding)
         menu.planetScreen.CloseBuildingSlotsScreen();
+}
+
+void Guide::OpenStepSoon(TutorialStep step) {
+    // Runs on the interface controller, so that it goes on while the help screen is hidden; nothing cancels it.
+    Menu::instance->After(Wait::oneQuarterSecond, [this, step] { OpenStep(step); });
 }
 
 void Guide::Follow(TutorialStep at, TutorialStep next) {

@@ -73,6 +73,8 @@ public:
 
     /// Starts a step, from any step.
     void OpenStep(TutorialStep step);
+    /// Starts a step a quarter second from now, for a list that fills over a few frames.
+    void OpenStepSoon(TutorialStep step);
     /// The hook that the screens call: goes on to the next step only from the expected one.
     void Follow(TutorialStep at, TutorialStep next);
     /// Ends the tutorial. Its overlay stays until the player closes it or another step replaces it.

@@ -65,6 +65,7 @@ void NameEntryScreen::NameEntryButton() {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
     } else if (expectedNameType_ == NameType::Fleet) {
         PacketHandling::SubmitFleetName(name);
+        Menu::instance->guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
     } else if (expectedNameType_ == NameType::RenameFleet) {
         PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
