@@ -21,6 +21,8 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/quick_select.h"
 #include "screens/framework/bot_check.h"
@@ -130,6 +132,7 @@ void RegisterCommands(Registry& registry) {
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {31, [](auto&) { menu().guide.OpenBattleGuide(); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -176,6 +179,7 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {9, [](auto& data) { menu().dialogBox.PlayDialogBox(data.myShort); }},
         {1, [](auto& data) { menu().shipInventory.SetPageCount(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({

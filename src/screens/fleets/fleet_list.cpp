@@ -12,6 +12,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/name_entry.h"
 
 namespace Tessaryne {
@@ -82,6 +83,7 @@ void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
         return;
     menu.returnToMainScreenOnClose = openedFromTopBar;
     PacketHandling::OpenFleetList();
+    menu.guide.Follow(TutorialStep::CorpAssets, TutorialStep::NewFleet);
 }
 
 void FleetListScreen::CloseFleetListScreen() {

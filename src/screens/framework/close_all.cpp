@@ -23,6 +23,7 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
@@ -119,6 +120,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {21, [](Menu& menu) { menu.guide.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},

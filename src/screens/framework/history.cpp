@@ -15,6 +15,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
@@ -119,6 +120,8 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Help,
+     {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {ScreenID::Defences,
      {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
     {ScreenID::LandUnits,

@@ -10,6 +10,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/social/party.h"
 #include "screens/social/records.h"
@@ -38,6 +39,7 @@ const Buttons dockButtons{
 
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
+    {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
     {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
     {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.Show(); }}},

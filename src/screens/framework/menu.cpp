@@ -33,6 +33,8 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
@@ -112,6 +114,8 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
     , shipPreview(Add<ShipPreview>())
     , production(Add<ProductionScreen>())
     , productionStats(Add<ProductionStatsPanel>())

@@ -36,6 +36,8 @@ class ShipObject;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class DialogBox;
+class Guide;
 class DefencesScreen;
 class FleetEncounterScreen;
 class HelpBoxScreen;
@@ -178,6 +180,8 @@ public:
     BuildingListScreen& buildingList;
     AbandonScreen& abandonScreen;
     NameEntryScreen& nameEntry;
+    DialogBox& dialogBox;
+    Guide& guide;
     ShipPreview& shipPreview;
     ProductionScreen& production;
     ProductionStatsPanel& productionStats;

@@ -18,6 +18,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
@@ -69,6 +70,8 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
 
     PacketHandling::RequestPlanetInfo();
     BuildingStatsScreenBack();
+    menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
+    menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 

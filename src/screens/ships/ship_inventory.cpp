@@ -11,6 +11,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 
@@ -54,6 +55,8 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
     menu.navTabs.SetNavTabHighlighted(GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
     Show();
     rows.ScrollToTop();
+    if (menu.guide.Step() == TutorialStep::AddShip)
+        menu.guide.OpenStepSoon(TutorialStep::AddToFleet);
 }
 
 void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
@@ -68,6 +71,7 @@ void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
     PacketHandling::CloseShipInventoryScreen();
     menu.fleetScreen.Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.guide.Follow(TutorialStep::AddToFleet, TutorialStep::SelectFleet);
 }
 
 void ShipInventoryScreen::BeginScuttleShip(qint32 shipInventoryID) {
