@@ -42,7 +42,7 @@ const Buttons railButtons{
     {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
     {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
-    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.Show(); }}},
+    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.OpenTradeRequestScreen(); }}},
 };
 
 /// The top panel, with room for six.
