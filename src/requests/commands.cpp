@@ -4,6 +4,7 @@
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/star_map.h"
 #include "scene/audio/sound_effects.h"
@@ -19,6 +20,7 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/leaders.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -68,6 +70,8 @@ void RegisterCommands(Registry& registry) {
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {33, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Gas Giants!"); }},
+        {34, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Sol Planets!"); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -75,6 +79,7 @@ void RegisterCommands(Registry& registry) {
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
     });
     registry.Commands<SendByteByte>({
+        {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
     });

@@ -5,6 +5,7 @@
 #include "requests/economy.h"
 #include "requests/leaders.h"
 #include "requests/missions.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
 #include "requests/solar_system.h"
@@ -48,6 +49,10 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleStellarRep);
     registry.On(HandleLeaderGained);
     registry.On(HandleLeaderPerks);
+    registry.On(HandlePlanetsOwnedScreen);
+    registry.On(HandlePlanetTerraforming);
+    registry.On(HandleExtremeCustomSettings);
+    registry.On(HandleConsumablesPacket);
 }
 
 } // namespace Tessaryne::PacketHandling

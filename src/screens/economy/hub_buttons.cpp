@@ -5,6 +5,8 @@
 #include "screens/progression/boosters.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
 
@@ -15,6 +17,8 @@ namespace {
 const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
+    {25, {"Planets", "list", [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); }}},
+    {90, {"Create Planet", "newplanet", [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
     {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {40, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
     {50, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},

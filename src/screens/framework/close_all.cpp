@@ -1,4 +1,5 @@
 #include "requests/economy.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
 #include "scene/space/planet.h"
@@ -18,9 +19,14 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -52,9 +58,20 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
+    {2, [](Menu& menu) {
+         if (menu.planetCreation.Shown())
+             menu.planetCreation.ExitPlanetCreationMode();
+     }},
+    {2, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
     {7, LeaveOverview},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {11, [](Menu& menu) {
+         if (menu.terraforming.Shown() || menu.extremeCustom.Shown())
+             menu.terraforming.CloseTerraformingScreen();
+     }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
+    {11, [](Menu& menu) { menu.consumables.Hide(); }},
+    {12, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},

@@ -32,11 +32,16 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -96,6 +101,12 @@ Menu::Menu()
     , leaderGained(Add<LeaderGainedScreen>())
     , leaderLevelUps(Add<LeaderLevelUps>())
     , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
 {
     instance = this;
 }

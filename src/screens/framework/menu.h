@@ -5,6 +5,7 @@
 namespace Tessaryne {
 
 class AbandonScreen;
+class AsteroidMassGuide;
 class AbilityGuideScreen;
 class Banner;
 class BuildingListScreen;
@@ -14,11 +15,13 @@ class BuySellScreen;
 class BotCheck;
 class Boosters;
 class CameraRig;
+class ConsumablesDistribution;
 class CenterMsgHandler;
 class ChallengeFleetManager;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
+class ExtremeCustom;
 class HelpBoxScreen;
 class LeaderGainedScreen;
 class LeaderInventoryScreen;
@@ -33,7 +36,9 @@ class NameEntryScreen;
 class NavTabs;
 class Notification;
 class OneLineNotification;
+class PlanetCreationScreen;
 class PlanetScreen;
+class PlanetsOwnedList;
 class ProductionLimitsScreen;
 class ResearchScreen;
 class SlotResourcesScreen;
@@ -51,6 +56,7 @@ class SpecialOrders;
 class StarmapScreen;
 class StatusBar;
 class StorageScreen;
+class TerraformingScreen;
 class TouchHandler;
 
 enum class ScreenID : quint8;
@@ -148,6 +154,12 @@ public:
     LeaderGainedScreen& leaderGained;
     LeaderLevelUps& leaderLevelUps;
     SolarSystemStatsScreen& solarSystemStats;
+    TerraformingScreen& terraforming;
+    ExtremeCustom& extremeCustom;
+    ConsumablesDistribution& consumables;
+    PlanetsOwnedList& planetsOwned;
+    PlanetCreationScreen& planetCreation;
+    AsteroidMassGuide& asteroidMassGuide;
 
 private:
     void HidePlanets();

@@ -20,6 +20,9 @@
 #include "screens/framework/screen_id.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -31,6 +34,9 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
+    terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
+    consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
+    systemButton.action = [] { Menu::instance->solarSystemStats.OpenSolarSystemStatsScreen(); };
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {
         if (GameVariables.BeginAction())
@@ -64,6 +70,7 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         return false;
 
     PacketHandling::RequestPlanetInfo();
+    menu.terraforming.CloseTerraformingScreen();
     BuildingStatsScreenBack();
     return true;
 }
@@ -90,6 +97,7 @@ void PlanetScreen::CloseBuildingSlotsScreen() {
     Hide();
     Menu::instance->MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
+    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -143,7 +151,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
-    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
+    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
 }
