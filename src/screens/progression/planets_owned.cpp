@@ -54,6 +54,7 @@ void PlanetsOwnedEntry::Fill(const OwnedPlanet& planet) {
     fleetCPText.SetText(": " + Format(planet.combatPower));
     headType = planet.headType;
     repIcon.SetSprite(Sprites::GetLeaderPortrait(planet.headType));
+    repIcon.SetShown(planet.headType != 0);
     for (quint8 kind = 1; kind <= planet.warnings.size(); ++kind)
         if (planet.warnings[kind - 1])
             ShowWarning(kind);
