@@ -4,18 +4,25 @@
 #include "catalogue/corporation.h"
 #include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "core/messages/economy.h"
 #include "engine/space/model.h"
+#include "core/settings/configuration.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "engine/storage/preferences.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/notification.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/consumables.h"
 #include "screens/progression/extreme_custom.h"
 #include "screens/progression/planet_creation.h"
 #include "screens/progression/planets_owned.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/progression/terraforming.h"
 
 namespace Tessaryne {
@@ -248,6 +255,67 @@ TEST_F(PlanetManagement, CreationStepsThroughThePlanetsAndMoonsThatCanBeMade) {
     Press(engine::Key::Escape);
     EXPECT_FALSE(GameVariables.previewedCreationPlanet);
     EXPECT_TRUE(menu().solarSystem.GetPlanetByPrimaryKey(11)->Shown());
+}
+
+TEST_F(PlanetManagement, NotesAreSentOnlyWhenTheyFit) {
+    menu().planetScreen.Open();
+    PlanetNote& note = menu().planetScreen.figures.note;
+    const std::vector<std::pair<QString, QString>> cases{{"", "Note can't be completely blank."},
+                                                         {QString(101, 'x'), "Note can't be longer than 100 characters!"},
+                                                         {QString(100, 'x'), ""}};
+    for (const auto& [text, notice] : cases) {
+        ForgetSent();
+        menu().smallNotification.Hide();
+        Click("PlanetScreen/figures/note/edit");
+        EXPECT_TRUE(note.noteInput.Shown());
+        note.noteInput.Change(text);
+        Click("PlanetScreen/figures/note/edit");
+        EXPECT_EQ(Notice(), notice);
+        EXPECT_EQ(Sent<SendByteString>().size(), notice.isEmpty() ? 1u : 0u);
+    }
+    EXPECT_EQ(Sent<SendByteString>()[0].myString.size(), 100);
+    EXPECT_TRUE(menu().planetScreen.figures.noteText.Shown());
+}
+
+TEST_F(PlanetManagement, ATrackersTwoChoicesFollowEachOther) {
+    menu().menuText.trackerOneDropdown.Change(75);
+    ASSERT_EQ(Sent<SendByteByteByte>().size(), 1u);
+    EXPECT_EQ(Sent<SendByteByteByte>()[0].myByte2, 1);
+    EXPECT_EQ(Sent<SendByteByteByte>()[0].myByte3, Materials::ResearchPoints);
+    EXPECT_EQ(menu().corpHub.trackerOneDropdown.Index(), 75);
+    EXPECT_EQ(engine::Prefs().Int("TrackerOne", 0, 0, 255), Materials::ResearchPoints);
+    EXPECT_EQ(menu().menuText.trackerOne.icon.Sprite(), Sprites::researchSprite);
+
+    ForgetSent();
+    menu().corpHub.trackerTwoDropdown.Change(60);
+    EXPECT_EQ(Sent<SendByteByteByte>().size(), 1u);
+    EXPECT_EQ(GameVariables.trackerTwoResourceID, 105);
+    EXPECT_EQ(menu().menuText.trackerTwoDropdown.Index(), 60);
+    EXPECT_EQ(menu().menuText.trackerOneDropdown.Index(), 75);
+}
+
+TEST_F(PlanetManagement, TheBenchDumpsItsLookOrSaysWhyItCannot) {
+    config.developerFolder = folder.path();
+    TestPlanetSurface& bench = menu().surfaceBench;
+    bench.Open();
+    EXPECT_EQ(bench.message.Plain(), "Regenerating!");
+    EXPECT_FALSE(menu().solarSystem.GetPlanetByPrimaryKey(11)->Shown());
+    bench.noiseType.Change(4.6f);
+    bench.dump.Click();
+    QFile preset(folder.filePath("Preset.txt"));
+    ASSERT_TRUE(preset.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(preset.readAll());
+    EXPECT_TRUE(text.startsWith("planet.terrainType = 4;\n planet.terrainTiling = ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(", 255);\n break;"));
+    EXPECT_TRUE(text.contains(";\n planet.cloudColor= new Color32("));
+
+    config.developerFolder = folder.filePath("Preset.txt");
+    bench.dump.Click();
+    EXPECT_TRUE(Notice().startsWith("Could not write"));
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(bench.Shown());
+    EXPECT_TRUE(menu().solarSystem.GetPlanetByPrimaryKey(11)->Shown());
+    EXPECT_TRUE(GameVariables.cam);
 }
 
 } // namespace

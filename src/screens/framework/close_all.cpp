@@ -19,6 +19,7 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
 #include "screens/progression/consumables.h"
 #include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
@@ -26,6 +27,7 @@
 #include "screens/progression/planet_creation.h"
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/progression/terraforming.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
@@ -63,6 +65,10 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
              menu.planetCreation.ExitPlanetCreationMode();
      }},
     {2, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
+    {2, [](Menu& menu) {
+         if (menu.surfaceBench.Shown())
+             menu.surfaceBench.Exit();
+     }},
     {7, LeaveOverview},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) {
@@ -74,6 +80,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {12, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.buildingTree.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},

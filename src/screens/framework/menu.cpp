@@ -32,6 +32,7 @@
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
 #include "screens/progression/consumables.h"
 #include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
@@ -41,6 +42,7 @@
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
@@ -107,8 +109,11 @@ Menu::Menu()
     , planetsOwned(Add<PlanetsOwnedList>())
     , planetCreation(Add<PlanetCreationScreen>())
     , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
 }
 // clang-format on
 

@@ -11,6 +11,7 @@ class Banner;
 class BuildingListScreen;
 class BuildingSlots;
 class BuildingStatsScreen;
+class BuildingTree;
 class BuySellScreen;
 class BotCheck;
 class Boosters;
@@ -55,6 +56,7 @@ class SolarSystemStatsScreen;
 class SpecialOrders;
 class StarmapScreen;
 class StatusBar;
+class TestPlanetSurface;
 class StorageScreen;
 class TerraformingScreen;
 class TouchHandler;
@@ -160,6 +162,8 @@ public:
     PlanetsOwnedList& planetsOwned;
     PlanetCreationScreen& planetCreation;
     AsteroidMassGuide& asteroidMassGuide;
+    BuildingTree& buildingTree;
+    TestPlanetSurface& surfaceBench;
 
 private:
     void HidePlanets();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/widgets.h"
+
+namespace Tessaryne {
+
+/// The player's note on a planet of theirs, edited in place of the note's text.
+class PlanetNote : public ui::Group {
+public:
+    /// `noteText` is the label that shows the note.
+    PlanetNote(engine::Object* owner, QString name, ui::Label& noteText);
+
+    void NoteEditClicked();
+    /// Sends the note, unless it is blank or longer than 100 characters.
+    void SendPlanetNote();
+
+    ui::TextInput noteInput{this, "noteInput"};
+    ui::Button edit{this, "edit", [this] { NoteEditClicked(); }};
+
+private:
+    ui::Label& noteText_;
+};
+
+} // namespace Tessaryne
