@@ -149,5 +149,28 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
     EXPECT_TRUE(GameVariables.planetSelected->Visible());
 }
 
+TEST_F(Journey, NotesAPlanetTracksAResourceAndReadsTheBuildingTree) {
+    LogIn();
+    Tap(*GameVariables.planetSelected, 2);
+    Click("PlanetScreen/figures/note/edit");
+    Type("PlanetScreen/figures/note/editor/noteInput", "Send more water");
+    Click("PlanetScreen/figures/note/edit");
+    EXPECT_EQ(TextOf("PlanetScreen/figures/noteText"), "Send more water");
+    Picture("planet-note");
+
+    Click("BuildingSlots/slots/4/info");
+    Click("BuildingStats/build");
+    Click("BuildingList/tree");
+    Picture("building-tree");
+    Click("BuildingTree/close");
+    EXPECT_TRUE(Find("BuildingList").Visible());
+    Press(Qt::Key_Escape);
+
+    Choose("MoneyBar/trackerTwoDropdown", 75);
+    Click("MainView/dock/Corporation/button");
+    EXPECT_EQ(Find<ui::Choice>("CorpHub/trackerTwoDropdown").Index(), 75);
+    Picture("trackers");
+}
+
 } // namespace
 } // namespace Tessaryne

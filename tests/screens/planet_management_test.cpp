@@ -267,7 +267,7 @@ TEST_F(PlanetManagement, NotesAreSentOnlyWhenTheyFit) {
         ForgetSent();
         menu().smallNotification.Hide();
         Click("PlanetScreen/figures/note/edit");
-        EXPECT_TRUE(note.noteInput.Shown());
+        EXPECT_TRUE(note.editor.Shown());
         note.noteInput.Change(text);
         Click("PlanetScreen/figures/note/edit");
         EXPECT_EQ(Notice(), notice);

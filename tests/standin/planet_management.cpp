@@ -100,6 +100,7 @@ const Feature planetsOwned([](Session& session) {
         ShowSystem(session, StarterSystem(), request.myInt);
         SendPlanetData(session);
     });
+    session.On<SendByteString>(Code::setPlanetNote, [&](auto& request) { session.Send(SendByteString{4, request.myString}); });
     session.On<SendByteByte>(Code::openBuildingStatsScreen,
                              [&](auto& request) { session.Send(SendByteByte{4, request.myByte2}); });
 });

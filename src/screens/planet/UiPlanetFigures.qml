@@ -68,7 +68,11 @@ ColumnLayout {
             UiButton { widget: root.figures.note.edit; glyph: "edit"; flat: true; iconSize: 24; implicitWidth: 48; implicitHeight: 48 }
         }
         UiParagraph { widget: root.figures.noteText; font.pixelSize: Theme.small + 2 }
-        UiInput { Layout.fillWidth: true; widget: root.figures.note.noteInput; placeholderText: "Up to 100 characters" }
+        UiRow {
+            widget: root.figures.note.editor
+
+            UiInput { Layout.fillWidth: true; widget: root.figures.note.noteInput; placeholderText: "Up to 100 characters" }
+        }
     }
     UiScroll {
         widget: root.figures.peoplePanel

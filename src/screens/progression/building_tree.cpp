@@ -1,10 +1,12 @@
 #include "screens/progression/building_tree.h"
 
+#include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "engine/storage/assets.h"
 #include "screens/buildings/building_list.h"
 #include "screens/framework/menu.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -23,11 +25,19 @@ const std::array<Stage, 4> treeStages{{
     {"Finish", {10, 110, 6}},
 }};
 
-/// What a building consumes, as its information screen says.
-QString Needs(const QJsonObject& building) {
+/// What a building makes, and what it consumes where its information screen says so.
+QString Trade(const QJsonObject& building) {
     static const QRegularExpression needs("Requires Resources: ([^\\n<]*)");
+    const QJsonObject income = building.value("income").toObject();
+    QStringList made;
+    for (const QJsonValue id : income.value("byMode").toArray())
+        made.push_back(Materials::Name(quint8(id.toInt())));
+    if (made.isEmpty() && income.contains("effect"))
+        made.push_back(Materials::Name(quint8(income.value("effect").toInt())));
     const auto match = needs.match(building.value("effect").toString());
-    return match.hasMatch() ? "Needs: " + match.captured(1) : "Needs nothing but power, water and workers";
+    const QString makes = made.size() > 6 ? "one of " + QString::number(made.size()) + " kinds, chosen by its mode"
+                                          : made.join(", ");
+    return (match.hasMatch() ? "Needs: " + match.captured(1) + "\n" : QString()) + "Makes: " + makes;
 }
 
 } // namespace
@@ -42,7 +52,7 @@ BuildingTree::BuildingTree() : Screen("BuildingTree") {
             TreeBuilding& entry = column.buildings.Add();
             entry.icon.SetSprite(Sprites::GetBuildingIcon(id, 0));
             entry.nameText.SetText(building.value("name").toString());
-            entry.needsText.SetText(Needs(building));
+            entry.needsText.SetText(Trade(building));
         }
     }
 }

@@ -8,21 +8,20 @@ namespace Tessaryne {
 
 PlanetNote::PlanetNote(engine::Object* owner, QString name, ui::Label& noteText)
     : Group(owner, std::move(name)), noteText_(noteText) {
-    noteInput.Hide();
+    editor.Hide();
     noteInput.onSubmit = [this] { NoteEditClicked(); };
 }
 
 void PlanetNote::NoteEditClicked() {
-    if (noteInput.Shown()) {
+    if (editor.Shown()) {
         noteText_.Show();
-        noteInput.Hide();
+        editor.Hide();
         SendPlanetNote();
         return;
     }
     noteText_.Hide();
     noteInput.SetText(noteText_.Plain());
-    noteInput.Show();
-    noteInput.Focus();
+    editor.Show();
 }
 
 void PlanetNote::SendPlanetNote() {

@@ -14,7 +14,9 @@ public:
     /// Sends the note, unless it is blank or longer than 100 characters.
     void SendPlanetNote();
 
-    ui::TextInput noteInput{this, "noteInput"};
+    /// Hidden as a whole, so that the input keeps no focus while it is away.
+    ui::Panel editor{this, "editor"};
+    ui::TextInput noteInput{&editor, "noteInput"};
     ui::Button edit{this, "edit", [this] { NoteEditClicked(); }};
 
 private:
