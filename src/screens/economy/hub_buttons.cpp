@@ -10,6 +10,8 @@
 #include "screens/progression/boosters.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
@@ -27,6 +29,8 @@ const std::multimap<int, MenuEntry> hubButtons{
     {30, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
     {40, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
     {50, {"Log", "log", [](Menu& menu) { menu.logs.OpenLog(); }}},
+    {25, {"Planets", "list", [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); }}},
+    {90, {"Create Planet", "newplanet", [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
     {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {40, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
     {50, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},

@@ -51,11 +51,18 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -163,8 +170,17 @@ Menu::Menu()
     , fleetScreen(Add<FleetScreen>())
     , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
     , programAI(Add<ProgramAIScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
 }
 // clang-format on
 
