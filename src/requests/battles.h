@@ -11,7 +11,7 @@ namespace Code {
 inline constexpr quint8 retreatFromFleetBattle = 35, exitBattle = 47, unpauseBattle = 79, toggleAIEnabled = 88,
                         specialButtonViewBattle = 95, openBattleManagement = 103, closeBattleManagement = 104;
 // SendByteInt
-inline constexpr quint8 fleetEncountered = 6, fightClicked = 7, goToPlanetByPrimaryKey = 25, observeBattle = 47;
+inline constexpr quint8 fleetEncountered = 6, fightClicked = 7, observeBattle = 47;
 // SendByteByte
 inline constexpr quint8 selectTarget = 10, viewBattle = 19, requestAbilities = 20;
 // SendByteBool
@@ -28,6 +28,10 @@ inline void FightClicked(qint32 primaryKey) {
 }
 inline void RetreatFromFleetBattle() {
     Send(SendByte{Code::retreatFromFleetBattle});
+}
+/// The server pauses a battle while its guide is read.
+inline void UnpauseBattle() {
+    Send(SendByte{Code::unpauseBattle});
 }
 inline void ToggleAIEnabled() {
     Send(SendByte{Code::toggleAIEnabled});
@@ -58,9 +62,6 @@ inline void ToggleShowNPCBattles(bool on) {
 }
 inline void ToggleShowAllyNPCBattles(bool on) {
     Send(SendByteBool{Code::showAllyNPCBattles, on});
-}
-inline void GoToPlanetByPrimaryKey(qint32 primaryKey) {
-    Send(SendByteInt{Code::goToPlanetByPrimaryKey, primaryKey});
 }
 inline void RequestAbilities(quint8 slotID) {
     Send(SendByteByte{Code::requestAbilities, slotID});

@@ -7,6 +7,7 @@
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
 #include "requests/battles.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/star_map.h"
 #include "scene/audio/music_handler.h"
@@ -21,6 +22,10 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -28,6 +33,14 @@
 #include "screens/military/production.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "requests/social.h"
+#include "screens/social/alliance.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/trade.h"
+#include "screens/progression/leaders.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -93,7 +106,7 @@ void ShipLosesEnergy(const SendByteByteShort& data) {
 void SelectedShipLosesEnergy(const SendByteByteShort& data) {
     if (BattleShip* ship = menu().battle.shipSelected()) {
         ship->EnergyLost(data.myShort);
-        menu().battle.UpdateEnergyBar(ship->Energy(), ship->MaxEnergy());
+        menu().battle.UpdateEnergyBar(ship->energy, ship->maxEnergy);
     }
 }
 
@@ -117,9 +130,20 @@ void RegisterCommands(Registry& registry) {
         {23, [](auto&) { menu().planetScreen.ShowDestroyButton(false); }},
         {24, [](auto&) { menu().planetScreen.ShowDestroyButton(true); }},
         {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
+        {5, [](auto&) { menu().trade.ShowAccepted(true); }},
+        {6, [](auto&) { menu().trade.ShowAccepted(false); }},
+        {7, [](auto&) { menu().trade.CloseTradeScreen(); }},
+        {8, [](auto&) { menu().alliance.ShowJoinView(); }},
+        {9, [](auto&) { menu().alliance.ShowMyAllianceView(); }},
+        {10, [](auto&) { menu().alliance.AskToLeave("Warning! You are the Leader of your alliance. Leaving will disband the Alliance!"); }},
+        {11, [](auto&) { menu().alliance.AskToLeave("Are you sure you want to leave you alliance?"); }},
+        {20, [](auto&) { menu().party.EnableNoPartyMode(); }},
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {31, [](auto&) { menu().guide.OpenBattleGuide(); }},
+        {33, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Gas Giants!"); }},
+        {34, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Sol Planets!"); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -137,8 +161,11 @@ void RegisterCommands(Registry& registry) {
         {40, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiEnabledIcon); }},
         {41, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiDisabledIcon); }},
         {43, [](auto&) { menu().battle.ExitBattleScene(); }},
+        {13, [](auto&) { menu().fleetScreen.OpenFleetScreen(); }},
+        {22, [](auto&) { menu().fleetScreen.CloseFleetScreen(); }},
     });
     registry.Commands<SendByteByte>({
+        {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},
@@ -148,6 +175,7 @@ void RegisterCommands(Registry& registry) {
         {8, [](auto& data) { menu().battleStatus.PlayBattleStatusChangedEffect(data.myByte2); }},
     });
     registry.Commands<SendByteByteByte>({
+        {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
         {2, StartAbilityCooldown},
     });
     registry.Commands<SendByteByteInt>({
@@ -164,6 +192,8 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {9, [](auto& data) { menu().dialogBox.PlayDialogBox(data.myShort); }},
+        {1, [](auto& data) { menu().shipInventory.SetPageCount(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({
         {2, [](auto& data) { menu().challengeFleets.ShowLimit(data.myByte2, data.myShort); }},
@@ -181,6 +211,7 @@ void RegisterCommands(Registry& registry) {
         {5, [](auto& data) { RankBanner("Military", data.myInt, {140, 19, 31}); }},
         {6, [](auto& data) { RankBanner("Wealth", data.myInt, {26, 128, 66}); }},
         {7, [](auto& data) { RankBanner("Research", data.myInt, {31, 110, 178}); }},
+        {8, [](auto& data) { menu().quickSelect.MarkSelected(data.myInt); }},
     });
     registry.Commands<SendByteIntInt>({
         {0, [](auto& data) { menu().buySell.ShowBestPrices(data.myInt1, data.myInt2); }},
@@ -190,6 +221,10 @@ void RegisterCommands(Registry& registry) {
     });
     registry.Commands<SendByteString>({
         {0, [](auto& data) { ShowSelectedFleetName(data.myString); }},
+        {1, HandleTradeRequest},
+        {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
+        {3, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::AllianceJoin, data.myString); }},
+        {6, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::PartyInvite, data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},

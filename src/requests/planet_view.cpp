@@ -63,6 +63,8 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.attackingFleetID = data.attackingFleetID;
     ShowShipsInOrbit(data);
     HandleOrbitShipsFiring();
+    view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
+    view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

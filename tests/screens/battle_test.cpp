@@ -53,18 +53,17 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
     struct Case {
         quint8 corpStatus;
         QString title;
-        QColor defenderBar, attackerBar;
+        bool defenderEnemy, attackerEnemy;
         bool controls;
     };
-    using namespace CustomColors;
-    for (const Case& role : {Case{0, "- Battle with  Raiders -", greenHPBarColor, redHPBarColor, true},
-                             Case{1, "- Battle with  Acme -", redHPBarColor, greenHPBarColor, true},
-                             Case{2, "- Acme VS Raiders -", redHPBarColor, redHPBarColor, false}}) {
+    for (const Case& role : {Case{0, "- Battle with  Raiders -", false, true, true},
+                             Case{1, "- Battle with  Acme -", true, false, true},
+                             Case{2, "- Acme VS Raiders -", true, true, false}}) {
         Enter(role.corpStatus);
         SCOPED_TRACE(role.corpStatus);
         EXPECT_EQ(TextOf("BattleScreen/victoryText"), role.title);
-        EXPECT_EQ(battle().GetShip(100)->model.hpBar.hullColor, role.defenderBar);
-        EXPECT_EQ(battle().GetShip(0)->model.hpBar.hullColor, role.attackerBar);
+        EXPECT_EQ(battle().GetShip(100)->enemyShip, role.defenderEnemy);
+        EXPECT_EQ(battle().GetShip(0)->enemyShip, role.attackerEnemy);
         EXPECT_EQ(Find("BattleScreen/abilityBar").Shown(), role.controls);
         EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
         EXPECT_EQ(battle().Ships().size(), 4u);
@@ -101,7 +100,6 @@ TEST_F(Battles, AHullOfZeroExplodesTheShipOnceAndEmptiesItsSlotLater) {
     BattleShip* ship = battle().GetShip(100);
     ASSERT_TRUE(ship);
     EXPECT_TRUE(ship->Exploded());
-    EXPECT_TRUE(ship->model.Exploded());
     Receive(ShipHealthPacket{100, 1000, 0, 0, 0});
     Advance(5.2);
     EXPECT_FALSE(battle().GetShip(100));

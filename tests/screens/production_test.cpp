@@ -75,7 +75,7 @@ TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
 
 TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     screen().OpenProductionScreen();
-    EXPECT_EQ(SentCodes(), std::vector<int>{73});
+    EXPECT_EQ(SentCodes(), (std::vector<int>{73, 85, 45, 80}));
     screen().shipLists[1].At(7)->view.Click();
     screen().shipLists[0].At(0)->view.Click();
     ASSERT_TRUE(preview().previewedShip);

@@ -12,6 +12,7 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
+#include "screens/social/chat.h"
 
 #include <QPixmapCache>
 
@@ -45,7 +46,9 @@ void GameLogic::HandleKeys() {
         if (menu && input.Pressed(Key::Escape))
             menu->GoToPreviousScreen();
     } else if (input.Pressed(Key::Return)) {
-        if (!menu && MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
+        if (menu)
+            menu->chat.SendChatMessage();
+        else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {
         MenuShell::instance->CloseAllScreens();

@@ -17,6 +17,7 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -154,11 +155,18 @@ Routine Battle::SpawnShip(Ship ship, bool spawnOnLeft, bool greenHPBar, bool bat
     spawned.UpdateShield(ship.currentShield, true);
     spawned.UpdateArmor(ship.currentArmor, true);
     spawned.UpdateEnergy(ship.energy, ship.maxEnergy);
-    spawned.model.bobbing = !battleJustStarted;
     if (battleJustStarted) {
-        spawned.model.PlayWarpIn();
-        spawned.model.bobbing = true;
-        spawned.Add<BurstLight>(QColor(170, 210, 255), 3, 0.45f).Flash();
+        // The warp-in: the ship streaks in from behind its line and settles into its place.
+        spawned.body.local.position = {0, 0, -14};
+        spawned.Add<BurstLight>(QColor(170, 210, 255), 3.5f, 0.45f).Flash();
+        spawned.Run([](Ref<BattleShip> warping) -> Routine {
+            for (float left = 1; left > 0 && warping; left -= 0.06f) {
+                warping->body.local.position = {0, 0, -14 * left * left * left};
+                co_await nextFrame;
+            }
+            if (warping)
+                warping->body.local.position = {};
+        }(&spawned));
     }
     slot = &spawned;
     Screen().Track(spawned);
@@ -269,6 +277,7 @@ void Battle::ExitBattleScene() {
         for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
             if (ship)
                 ship->Show();
+        menu.guide.Follow(TutorialStep::EnterOrbit, TutorialStep::EnterOrbit);
     } catch (const std::exception& failure) {
         CustomDebug::Log(QString("ExitBattleScene: ") + failure.what());
     }
@@ -292,7 +301,7 @@ void Battle::UnselectAllShips() {
     if (!Visible())
         return;
     for (BattleShip* ship : Ships())
-        ship->ShowSelected(false);
+        ship->selected = false;
 }
 
 void Battle::UseAbility(quint8 slotID) {
@@ -311,7 +320,7 @@ void Battle::UpdateHealth(quint8 slotID, qint32 newShield, qint32 maxShield, qin
     BattleShip* ship = GetShip(slotID);
     if (!ship || ship->Exploded())
         return;
-    ship->model.maxShield = maxShield;
+    ship->maxShield = maxShield;
     ship->UpdateShield(newShield);
     ship->UpdateArmor(newArmor);
     ship->UpdateHP(newHP);
@@ -337,6 +346,7 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
     }
     using enum ShipMark;
     static const std::map<quint8, std::pair<ShipMark, bool>> marks{
+        {1, {EmpWarning, true}},       {2, {NukeWarning, true}},       {7, {Stunned, false}},
         {242, {DefenseDown, false}},   {243, {Disrupted, true}},       {244, {Disrupted, false}},
         {245, {FocusFireRed, false}},  {246, {FocusFireRed, true}},    {247, {FocusFireYellow, false}},
         {248, {FocusFireYellow, true}}, {249, {DrawFire, false}},      {250, {Onslaught, false}},
@@ -344,11 +354,9 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
         {254, {Brace, true}},          {255, {Retreat, true}},
     };
     if (effectID == 1 || effectID == 2) {
-        ship->PlayWarningEffect(effectID);
+        Run(WarningEffect(slotID, effectID));
     } else if (effectID == 6) {
         ship->PlayStunEffect();
-    } else if (effectID == 7) {
-        ship->StopStunEffect();
     } else if (effectID == 9) {
         for (const Ref<LightningBeam>& beam : ship->activeAbilityList)
             if (beam)
@@ -357,6 +365,17 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
     } else if (const auto mark = marks.find(effectID); mark != marks.end()) {
         ship->SetMark(mark->second.first, mark->second.second);
     }
+}
+
+Routine Battle::WarningEffect(quint8 slotID, quint8 kind) {
+    const ShipMark mark = kind == 1 ? ShipMark::EmpWarning : ShipMark::NukeWarning;
+    Ref<BattleShip> ship = GetShip(slotID);
+    if (!ship)
+        co_return;
+    ship->SetMark(mark, true);
+    co_await Seconds(3);
+    if (ship)
+        ship->SetMark(mark, false);
 }
 
 void Battle::PlayPrismGelEffect(bool left) {
@@ -449,7 +468,8 @@ void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8
     } else if (auto* bullet = dynamic_cast<Bullet*>(entry)) {
         const QVector3D aim = Aim(*attacker, *victim, bullet);
         bullet->Fire(bullet->Position(), aim);
-        victim->FlareShield();
+        if (victim->currentShield > 0)
+            victim->FlareShield();
     }
 }
 
@@ -464,7 +484,7 @@ void Battle::PlayRepairEffect(BattleShip& repairingShip, BattleShip& repairedShi
     StopBeamEffect(repairingShip);
     auto& beam = repairingShip.Add<CurvedBeam>(false);
     repairingShip.currentBeamEffect = &beam;
-    beam.AimAtTarget(repairingShip.RandomWeaponPoint(), repairedShip.Centre());
+    beam.AimAtTarget(repairingShip.RandomWeaponPoint(), repairedShip.body.Position());
 }
 
 void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShip) {
@@ -473,7 +493,7 @@ void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShi
     StopBeamEffect(shieldingShip);
     auto& beam = shieldingShip.Add<CurvedBeam>(true);
     shieldingShip.currentBeamEffect = &beam;
-    beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.Centre());
+    beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.body.Position());
 }
 
 void Battle::PrewarmBullets() {

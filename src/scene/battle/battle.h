@@ -86,6 +86,7 @@ public:
 private:
     std::vector<Ability*>& PoolOf(quint8 effectID);
     void Place(BattleShip& ship);
+    engine::Routine WarningEffect(quint8 slotID, quint8 kind);
 
     std::array<engine::Ref<BattleShip>, leftSlots> leftShipsArray_;
     std::array<engine::Ref<BattleShip>, rightSlots> rightShipsArray_;

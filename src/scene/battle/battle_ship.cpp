@@ -1,7 +1,6 @@
 #include "scene/battle/battle_ship.h"
 
 #include "catalogue/game_variables.h"
-#include "catalogue/ship_models.h"
 #include "engine/core/world.h"
 #include "engine/space/effects.h"
 #include "scene/battle/battle.h"
@@ -18,25 +17,16 @@ namespace {
 
 constexpr double wreckSeconds = 5;
 
-float LongestSide(const ShipHull& hull) {
-    return std::max({hull.Size().x(), hull.Size().y(), hull.Size().z(), 0.1f});
+/// The larger classes stand bigger in their slots.
+float SizeOf(quint8 shipType) {
+    if (shipType >= 150)
+        return shipType >= 160 ? 1.25f : 1.0f;
+    return shipType >= 10 && shipType < 100 ? 1.2f : 0.9f;
 }
 
-/// Every class stands in its slot at a size near a fighter's, the larger ones somewhat bigger, so that the line-up
-/// stays readable however the models differ.
-float SlotScale(const ShipHull& hull) {
-    static const float fighter = LongestSide(HullOf(GetShipModelEntry(1).model));
-    const float length = LongestSide(hull);
-    return 1.5f * std::pow(length / fighter, 0.35f) / length;
-}
-
-/// Lights the bubble up white and lets it fade back to its own colour.
-Routine FadeShield(Ref<Model> shield, QColor rest) {
-    for (int step = 8; step >= 0 && shield; --step) {
-        const float flare = float(step) / 8;
-        shield->material->Set("tint", QColor::fromRgbF(rest.redF() + (1 - rest.redF()) * flare * 0.6f,
-                                                       rest.greenF() + (1 - rest.greenF()) * flare * 0.6f,
-                                                       rest.blueF(), rest.alphaF()));
+Routine FadeShield(std::shared_ptr<Material> paint) {
+    for (int step = 10; step >= 0; --step) {
+        paint->Set("tint", QColor(120, 200, 255, 40 + step * 18));
         co_await Seconds(0.03);
     }
 }
@@ -44,129 +34,127 @@ Routine FadeShield(Ref<Model> shield, QColor rest) {
 } // namespace
 
 BattleShip::BattleShip(Battle& battle, const Ship& ship, quint8 slotID, bool greenHPBar)
-    : Node("Ship"), battle(battle), slotID(slotID), enemyShip(!greenHPBar),
-      model(CreateShipModel(*this, ship.shipType)) {
+    : Node("Ship"), battle(battle), slotID(slotID), shipType(ship.shipType), enemyShip(!greenHPBar),
+      maxShield(ship.maxShield), currentShield(ship.maxShield), maxArmor(ship.maxArmor), currentArmor(ship.maxArmor),
+      maxHP(ship.maxHP), currentHP(ship.maxHP) {
     layer = slotID >= Battle::leftBase ? Battle::leftLayer : Battle::rightLayer;
-    model.layer = layer;
-    model.local.scale = Uniform(SlotScale(model.hull));
-    model.slotID = slotID;
-    model.maxShield = ship.maxShield;
-    model.maxArmor = ship.maxArmor;
-    model.maxHP = ship.maxHP;
+    BuildFigure(ship);
+}
+
+void BattleShip::BuildFigure(const Ship& ship) {
+    const float size = SizeOf(ship.shipType);
+    body.local.scale = Uniform(size);
+    // Every class stands about two units long in its slot, centred on it.
+    ShipObject& model = CreateShipModel(body, ship.shipType);
+    const ShipHull& hull = model.hull;
+    const float fit = 1.9f / std::max({hull.Size().x(), hull.Size().z(), 0.1f});
+    model.local = {-hull.Centre() * fit, {}, Uniform(fit)};
     model.HandleEngineSetting();
     model.SetColor(ship.primaryColor, ship.secondaryColor);
     model.SpawnHologram(ship.hologramID);
     if (model.myHologram)
         model.myHologram->SetColor(ship.hologramPrimaryColor, ship.hologramSecondaryColor);
-    model.EnableHPBar(greenHPBar);
+    figure = &model;
+    collider = hull.Size() * fit / 2 * size;
+    shieldPaint_ = GlowMaterial(QColor(90, 170, 255, 40));
+    shieldEffect = &Add<Model>(QuadMesh(), shieldPaint_, 1.3f * size);
+    shieldEffect->billboard = true;
+    shieldEffect->SetShown(ship.currentShield > 0);
+    for (const auto& [from, into] : {std::pair{&hull.weapons, &weaponPoints_}, std::pair{&hull.hits, &hitPoints_}})
+        for (const HullPoint& point : *from)
+            into->push_back((point.position - hull.Centre()) * fit * size);
 }
 
 void BattleShip::UpdateShield(qint32 value, bool quietly) {
-    if (!quietly && value < model.currentShield)
-        FlareShield();
-    model.UpdateShield(value, !quietly);
+    if (!quietly) {
+        hpChangeSinceTick += value - currentShield;
+        if (value < currentShield)
+            FlareShield();
+    }
+    currentShield = value;
+    if (shieldEffect)
+        shieldEffect->SetShown(value > 0 && !exploded_);
 }
 
 void BattleShip::UpdateArmor(qint32 value, bool quietly) {
-    model.UpdateArmor(value, !quietly);
+    if (!quietly)
+        hpChangeSinceTick += value - currentArmor;
+    currentArmor = value;
 }
 
 void BattleShip::UpdateHP(qint32 value, bool quietly) {
-    model.UpdateHP(value, !quietly);
+    if (!quietly)
+        hpChangeSinceTick += value - currentHP;
+    currentHP = value;
 }
 
 void BattleShip::UpdateEnergy(qint16 value, qint16 maximum) {
-    model.UpdateEnergy(value, maximum);
-}
-
-qint16 BattleShip::Energy() const {
-    return model.energy;
-}
-
-qint16 BattleShip::MaxEnergy() const {
-    return model.maxEnergy;
-}
-
-void BattleShip::PlayWarningEffect(quint8 warningID) {
-    model.PlayWarningEffect(warningID);
-}
-
-QVector3D BattleShip::RandomWeaponPoint() {
-    return model.GetRandomWeaponPoint().Position();
-}
-
-QVector3D BattleShip::RandomHitPoint() {
-    return model.GetRandomHitPoint().Position();
-}
-
-QVector3D BattleShip::Centre() const {
-    return model.WorldPose().ToWorld(model.hull.Centre());
-}
-
-qint32 BattleShip::TakeChange() {
-    return std::exchange(model.hpChangeSinceTick, 0);
+    energy = value;
+    maxEnergy = maximum;
 }
 
 void BattleShip::EnergyLost(qint16 amount) {
-    model.UpdateEnergy(qint16(std::max(0, model.energy - amount)), model.maxEnergy);
+    energy = qint16(std::max(0, energy - amount));
 }
 
 void BattleShip::FlareShield() {
-    auto* shield = dynamic_cast<Model*>(model.shieldEffect.Get());
-    if (!shield || !shield->Shown())
+    if (!shieldPaint_)
         return;
-    if (!shieldRest_.isValid())
-        shieldRest_ = shield->material->Get("tint").value<QColor>();
     shieldFlare_.Stop();
-    shieldFlare_ = Run(FadeShield(shield, shieldRest_));
+    shieldFlare_ = Run(FadeShield(shieldPaint_));
 }
 
 void BattleShip::PlayStunEffect() {
-    model.PlayStunEffect();
-    After(Seconds(1), [this] { SetMark(ShipMark::Stunned, true); });
-}
-
-void BattleShip::StopStunEffect() {
-    model.StopStunEffect();
-    SetMark(ShipMark::Stunned, false);
-}
-
-void BattleShip::ShowSelected(bool on) {
-    selected = on;
-    model.ShowSelected(on);
+    stun_.Stop();
+    stun_ = After(Seconds(1), [this] { marks.set(size_t(ShipMark::Stunned)); });
 }
 
 void BattleShip::Explode() {
     if (std::exchange(exploded_, true))
         return;
     marks.reset();
-    ShowSelected(false);
+    selected = false;
+    if (shieldEffect)
+        shieldEffect->Hide();
     for (const Ref<LightningBeam>& beam : activeAbilityList)
         if (beam)
             beam->Hide();
     activeAbilityList.clear();
     if (currentBeamEffect)
         currentBeamEffect->Remove();
-    model.Explode();
-    // The slot keeps the wreck until the ship as a whole is disposed of, below.
-    model.CancelSelfDestroy();
-    // The flash and the embers stay where the ship burnt, after its wreck has gone.
+    if (figure) {
+        figure->StopEngines();
+        figure->SetColor(QColor(34, 30, 28), QColor(24, 22, 20));
+    }
+
+    const QVector3D centre = Position();
     Node& fire = battle.wreckage.Add<Node>("Fire");
-    fire.SetPosition(Centre());
+    fire.SetPosition(centre);
+    auto& blast = fire.Add<Particles>(GlowMaterial(), [] {
+        const QVector3D way = Rnd().Direction();
+        return Particles::Particle{way * 0.1f, way * Rnd().Range(0.6f, 2.4f), Rnd().Range(0.4f, 1.1f), 0.5f, 1.6f};
+    });
+    blast.color = QColor(255, 150, 60);
+    blast.rate = 0;
+    blast.Burst(60);
+    auto& debris = fire.Add<Particles>(GlowMaterial(QColor(255, 255, 255), 1), [] {
+        const QVector3D way = Rnd().Direction();
+        return Particles::Particle{way * 0.2f, way * Rnd().Range(0.05f, 0.35f), 30, 0.14f, 0.1f};
+    });
+    debris.color = QColor(70, 64, 60);
+    debris.rate = 0;
+    debris.fadeIn = 0.02f;
+    debris.Burst(24);
     auto& embers = fire.Add<Particles>(GlowMaterial(), [] {
         const QVector3D way = Rnd().Direction();
         return Particles::Particle{way * 0.4f, way * 0.1f + QVector3D(0, 0.15f, 0), 1.2f, 0.14f, 0.02f};
     });
     embers.color = QColor(255, 120, 40);
-    embers.rate = 14;
-    fire.Add<BurstLight>(QColor(255, 190, 120), 4, 0.5f).Flash();
+    embers.rate = 12;
+    fire.Add<BurstLight>(QColor(255, 190, 120), 5, 0.5f).Flash();
     fire.After(Seconds(wreckSeconds), [&embers] { embers.Stop(); });
-    disposal_ = After(Seconds(wreckSeconds), [this] { DestroyAndDisposeOfShip(); });
-}
 
-void BattleShip::CancelSelfDestroy() {
-    disposal_.Stop();
-    model.CancelSelfDestroy();
+    disposal_ = After(Seconds(wreckSeconds), [this] { DestroyAndDisposeOfShip(); });
 }
 
 void BattleShip::DestroyAndDisposeOfShip() {
@@ -188,9 +176,19 @@ void BattleShip::ShipClicked() {
     } else if (!enemyShip) {
         battle.UnselectAllShips();
         battle.ShipSelected(*this);
-        ShowSelected(true);
+        selected = true;
     }
     GameVariables.lastClickedAbility = 255;
+}
+
+QVector3D BattleShip::RandomWeaponPoint() const {
+    const Pose pose = body.WorldPose();
+    return weaponPoints_.empty() ? pose.position : pose.ToWorld(Rnd().Pick(weaponPoints_) / body.local.scale);
+}
+
+QVector3D BattleShip::RandomHitPoint() const {
+    const Pose pose = body.WorldPose();
+    return hitPoints_.empty() ? pose.position : pose.ToWorld(Rnd().Pick(hitPoints_) / body.local.scale);
 }
 
 } // namespace Tessaryne

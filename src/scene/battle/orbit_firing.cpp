@@ -1,7 +1,9 @@
 #include "scene/battle/orbit_firing.h"
 
 #include "scene/battle/battle.h"
+#include "engine/core/world.h"
 #include "scene/battle/projectiles.h"
+#include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"
 #include "screens/framework/menu.h"
 
@@ -18,6 +20,12 @@ FireProjectile* FiringOf(ShipObject& ship) {
 void CreateFireProjectile(ShipObject& ship, ShipObject& target, int collidesWithLayer) {
     auto& firing = ship.Add<FireProjectile>(target, collidesWithLayer);
     firing.effectID = ship.shipType < 150 ? 1 : 2;
+}
+
+/// A point of the hull, picked at random, where it stands now; the ship's centre when the hull has none.
+QVector3D PointOf(ShipObject& ship, const std::vector<HullPoint>& points) {
+    const Pose pose = ship.bobAnimation.WorldPose();
+    return pose.ToWorld(points.empty() ? ship.hull.Centre() : Rnd().Pick(points).position);
 }
 
 } // namespace
@@ -41,7 +49,7 @@ void FireProjectile::Fire() {
     auto& shot = ship->Add<Bullet>(*look);
     shot.recycle = false;
     shot.layer = collidesWithLayer_;
-    shot.Fire(ship->GetRandomWeaponPoint().Position(), target_->GetRandomHitPoint().Position());
+    shot.Fire(PointOf(*ship, ship->hull.weapons), PointOf(*target_, target_->hull.hits));
 }
 
 void HandleOrbitShipsFiring() {

@@ -148,7 +148,7 @@ void Missile::OnUpdate() {
         return;
     }
     if (target_ && !target_->Exploded())
-        aim_ = target_->Centre();
+        aim_ = target_->body.Position();
     QVector3D position = Position();
     if (Now() >= turnAt_) {
         const QVector3D wanted = (aim_ - position).normalized() * look.speed;

@@ -5,6 +5,8 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "requests/battles.h"
+#include "requests/planet_management.h"
+#include "requests/planet_management.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"

@@ -13,6 +13,7 @@
 #include "scene/battle/ship_object.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 
@@ -30,6 +31,8 @@ struct MarkLook {
 
 /// The picture of each mark, in the order of `ShipMark`.
 const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
+    {Sprites::empWarning, {}},
+    {Sprites::nukeWarning, {}},
     {"Icons/Abilities/emp", {}},
     {"Icons/Modules/armorPlating", {240, 80, 63}},
     {"Icons/Modules/disruptionCannon", {}},
@@ -40,6 +43,10 @@ const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
     {"Icons/Abilities/brace", {}},
     {"Icons/Ui/left", {240, 80, 63}},
 }};
+
+float Share(qint64 part, qint64 whole) {
+    return whole > 0 ? float(double(part) / double(whole)) : 0;
+}
 
 } // namespace
 
@@ -135,25 +142,24 @@ QString AbilityButton::GetTargetingType() const {
     return "Ally";
 }
 
-void ShipStatus::Follow(BattleShip& followed) {
+void BattleShipBar::Follow(BattleShip& followed) {
     ship = &followed;
-    pin.Follow(&followed.model.hpBar);
-    hullBar.SetColor(followed.model.hpBar.hullColor);
+    pin.Follow(&followed, {0, 1.25f, 0});
+    hullBar.SetColor(followed.enemyShip ? QColor(240, 80, 63) : QColor(22, 198, 89));
     marks.Clear();
     shownMarks = 0;
     Refresh();
 }
 
-void ShipStatus::Refresh() {
+void BattleShipBar::Refresh() {
     const BattleShip& figures = *ship;
-    const BattleHPBar& bars = figures.model.hpBar;
     pin.SetShown(!figures.Exploded());
-    shieldBar.SetFill(bars.shieldBar.fill);
-    armorBar.SetFill(bars.armorBar.fill);
-    hullBar.SetFill(bars.hullBar.fill);
-    energyBar.SetFill(bars.energyBar.fill);
-    hullText.SetText(bars.hullBar.text);
-    shieldText.SetText(bars.shieldBar.text);
+    shieldBar.SetFill(Share(figures.currentShield, figures.maxShield));
+    armorBar.SetFill(Share(figures.currentArmor, figures.maxArmor));
+    hullBar.SetFill(Share(figures.currentHP, figures.maxHP));
+    energyBar.SetFill(Share(figures.energy, figures.maxEnergy));
+    hullText.SetText(QString::number(std::max(0, figures.currentHP)));
+    shieldText.SetText(QString::number(std::max(0, figures.currentShield)));
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -170,7 +176,10 @@ void ShipStatus::Refresh() {
 BattleScreen::BattleScreen()
     : Screen("BattleScreen", ui::Layer::Main),
       retreatButton(&battleActiveScreen, "retreatButton", [] { PacketHandling::RetreatFromFleetBattle(); }),
-      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] { PacketHandling::ToggleAIEnabled(); }) {
+      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] {
+          PacketHandling::ToggleAIEnabled();
+          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
+      }) {
     for (int i = 0; i < abilitySlots; ++i)
         abilityButtons.Add().index = i;
     battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);
@@ -252,18 +261,18 @@ void BattleScreen::ForgetShips() {
 }
 
 void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
-    DamageNumber& number = damageNumbers.Add();
+    BattleDamageNumber& number = damageNumbers.Add();
     number.ship = &ship;
     number.bornAt = Now();
     number.text.SetText((change > 0 ? "+" : "") + QString::number(change));
     number.text.SetColor(change > 0 ? QColor(90, 240, 130) : QColor(255, 96, 72));
     number.pin.SetOpacity(1);
-    number.pin.Follow(&ship.model.hpBar, {0, 0.6f, 0});
+    number.pin.Follow(&ship, {0, 2.1f, 0});
 }
 
 void BattleScreen::OnLateUpdate() {
     for (int i = statuses.Size() - 1; i >= 0; --i) {
-        ShipStatus& status = *statuses.At(i);
+        BattleShipBar& status = *statuses.At(i);
         if (!status.ship || status.ship->Disposed())
             statuses.RemoveAt(i);
         else
@@ -272,18 +281,18 @@ void BattleScreen::OnLateUpdate() {
     const double now = Now();
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
-        for (ShipStatus& status : statuses.Rows())
+        for (BattleShipBar& status : statuses.Rows())
             if (const qint32 change = status.ship->TakeChange(); change != 0)
                 ShowNumber(*status.ship, change);
     }
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
-        DamageNumber& number = *damageNumbers.At(i);
+        BattleDamageNumber& number = *damageNumbers.At(i);
         const double age = now - number.bornAt;
         if (age >= numberSeconds || !number.ship) {
             damageNumbers.RemoveAt(i);
             continue;
         }
-        number.pin.Follow(&number.ship->model.hpBar, {0, 0.6f + float(age) * 0.9f, 0});
+        number.pin.Follow(number.ship, {0, 2.1f + float(age) * 0.9f, 0});
         number.pin.SetOpacity(float(age < 0.8 ? 1 : 1 - (age - 0.8) / (numberSeconds - 0.8)));
     }
 }

@@ -56,7 +56,7 @@ struct MarkIcon : ui::Group {
 };
 
 /// The floating bar of one ship: shield, armour, hull and energy, its marks, and whether it is picked.
-struct ShipStatus : ui::Group {
+struct BattleShipBar : ui::Group {
     void Follow(BattleShip& ship);
     void Refresh();
 
@@ -75,7 +75,7 @@ struct ShipStatus : ui::Group {
 };
 
 /// A number that rises from a ship and fades: red for damage taken, green for repairs.
-struct DamageNumber : ui::Group {
+struct BattleDamageNumber : ui::Group {
     ui::Pin pin{this, "pin"};
     ui::Label text{this, "text"};
     engine::Ref<BattleShip> ship;
@@ -121,8 +121,8 @@ public:
     /// Plays the victory and defeat jingles.
     engine::AudioSource resultSound;
 
-    ui::List<ShipStatus> statuses{this, "statuses"};
-    ui::List<DamageNumber> damageNumbers{this, "damageNumbers"};
+    ui::List<BattleShipBar> statuses{this, "statuses"};
+    ui::List<BattleDamageNumber> damageNumbers{this, "damageNumbers"};
 
 protected:
     void OnLateUpdate() override;

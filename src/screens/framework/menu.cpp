@@ -33,6 +33,8 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
@@ -42,10 +44,37 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 
@@ -92,11 +121,44 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
     , shipPreview(Add<ShipPreview>())
     , production(Add<ProductionScreen>())
     , productionStats(Add<ProductionStatsPanel>())
     , hologramScreen(Add<HologramScreen>())
     , colorScreen(Add<ColorScreen>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(chatPlace.Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
+    , research(Add<ResearchScreen>())
+    , missions(Add<MissionsScreen>())
+    , boosters(Add<Boosters>())
+    , leaderRecruit(Add<LeaderRecruitScreen>())
+    , leaderInventory(Add<LeaderInventoryScreen>())
+    , leaderPerks(Add<LeaderPerksScreen>())
+    , leaderGained(Add<LeaderGainedScreen>())
+    , leaderLevelUps(Add<LeaderLevelUps>())
+    , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
     , battle(Add<Battle>())
     , battleScreen(Add<BattleScreen>())
     , fleetEncounter(Add<FleetEncounterScreen>())
@@ -107,8 +169,18 @@ Menu::Menu()
     , defences(Add<DefencesScreen>())
     , invasion(Add<InvasionScreen>())
     , landUnits(Add<LandUnitInventoryScreen>())
+    , shipInventory(Add<ShipInventoryScreen>())
+    , shipStats(Add<ShipStatsScreen>())
+    , modulesInventory(Add<ModulesInventoryScreen>())
+    , moduleStats(Add<ModuleStatsScreen>())
+    , moduleGained(Add<ModuleGainedPanel>())
+    , fleetList(Add<FleetListScreen>())
+    , fleetScreen(Add<FleetScreen>())
+    , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
+    , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
 }
 // clang-format on
 
@@ -168,6 +240,7 @@ void Menu::ToggleOffMainButtons() {
 void Menu::ToggleOnMainButtons() {
     mainView.Show();
     quickSelectPlace.Show();
+    quickSelect.QuickSelectCanBeOpen();
     statusBar.Show();
 }
 
