@@ -73,13 +73,29 @@ ScreenLayout {
         spacing: Theme.tight
 
         RowLayout {
+            RowLayout {
             Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
+            UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: 44; implicitWidth: 44; flat: true }
+        }
             UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: 52; implicitHeight: 44 }
             UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
         }
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
-        UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
+        Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
+        RowLayout {
+            Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
+            UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
+        }
+        Line { widget: root.screen.fleetSelectedCPText }
+        Line { widget: root.screen.fleetSelectedInSystemText }
+    }
+
+    ColumnLayout {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBar + 56
+        spacing: Theme.tight
+
         UiRepeater {
             widget: root.screen.activeBattleTextArray
 
@@ -91,13 +107,6 @@ ScreenLayout {
                 danger: true
             }
         }
-        Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
-        RowLayout {
-            Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
-            UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
-        }
-        Line { widget: root.screen.fleetSelectedCPText }
-        Line { widget: root.screen.fleetSelectedInSystemText }
     }
 
     Grid {
