@@ -18,6 +18,7 @@
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/military/production.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/ships/ship_inventory.h"
@@ -88,7 +89,11 @@ void RegisterCommands(Registry& registry) {
         {0, [](auto& data) { menu().productionLimits.ShowLimit(data.myByte2, data.myInt1); }},
     });
     registry.Commands<SendByteShort>({
-        {2, [](auto& data) { Corporation::instance->corpLevel = quint16(data.myShort); }},
+        {2,
+         [](auto& data) {
+             Corporation::instance->corpLevel = quint16(data.myShort);
+             menu().production.UpdateShipProductionLocks();
+         }},
         {4, HandleStarMarker},
         {5, HandleStarMarker},
         {6, HandleStarMarker},

@@ -3,6 +3,7 @@
 #include "screens/economy/storage.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/framework/menu.h"
+#include "screens/military/production.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -14,9 +15,10 @@ namespace {
 const std::multimap<int, MenuEntry> hubButtons{
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
-    {30, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
-    {40, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
-    {50, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {30, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {40, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {50, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {60, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 

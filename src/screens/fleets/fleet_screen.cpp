@@ -17,6 +17,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/starmap_screen.h"
@@ -54,6 +55,7 @@ void FleetScreen::OpenFleetScreen() {
     if (menu.starMap.Shown())
         menu.starMap.CloseSystemsScreen();
     menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
     menu.HandleHidePlanets();
     menu.navTabs.CloseAllOtherNavTabScreens();
@@ -65,6 +67,7 @@ void FleetScreen::OpenFleetScreen() {
 void FleetScreen::CloseFleetScreen() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseFleetScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     if (std::exchange(returnToChallengeScreen, false)) {
         menu.challengeFleets.Show();

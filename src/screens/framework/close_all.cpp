@@ -19,6 +19,9 @@
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/modules/module_stats.h"
@@ -68,6 +71,10 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
+    {21, [](Menu& menu) { menu.production.Hide(); }},
+    {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},
+    {21, [](Menu& menu) { menu.colorScreen.Hide(); }},
+    {22, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},

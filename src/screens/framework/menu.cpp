@@ -28,6 +28,9 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
@@ -98,6 +101,11 @@ Menu::Menu()
     , fleetScreen(Add<FleetScreen>())
     , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
     , programAI(Add<ProgramAIScreen>())
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
 {
     instance = this;
 }

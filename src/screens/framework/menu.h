@@ -15,6 +15,12 @@ class BotCheck;
 class CameraRig;
 class CenterMsgHandler;
 class ChallengeFleetManager;
+class ColorScreen;
+class HologramScreen;
+class ProductionScreen;
+class ProductionStatsPanel;
+class ShipPreview;
+class ShipObject;
 class ConfirmationScreen;
 class CorpHubScreen;
 class CorpStatsScreen;
@@ -148,6 +154,13 @@ public:
     FleetScreen& fleetScreen;
     QuickSelectBar& quickSelect;
     ProgramAIScreen& programAI;
+    ShipPreview& shipPreview;
+    ProductionScreen& production;
+    ProductionStatsPanel& productionStats;
+    HologramScreen& hologramScreen;
+    ColorScreen& colorScreen;
+    /// The models round the viewed planet: its own fleet's ship, and an attacker's.
+    engine::Ref<ShipObject> orbitShip1, orbitShip2;
 
 private:
     void HidePlanets();

@@ -10,6 +10,7 @@
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
 #include "screens/framework/menu.h"
+#include "screens/military/production.h"
 
 namespace Tessaryne {
 namespace {
@@ -45,6 +46,9 @@ const std::map<NavTab, Tab> navTabs{
           PacketHandling::CloseModulesInventory();
           menu.modulesInventory.Hide();
       }}},
+    {NavTab::Production,
+     {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
+      [](Menu& menu) { menu.production.Hide(); }}},
     {NavTab::Storage,
      {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
       [](Menu& menu) { menu.storage.Hide(); }}},

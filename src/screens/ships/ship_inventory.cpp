@@ -11,6 +11,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 
@@ -33,6 +34,7 @@ void ShipInventoryScreen::CloseShipInventory() {
     Hide();
     menu.navTabs.Hide();
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.corpHub.OpenShipDeckScreen(true);
     menu.TempUnhideChat();
 }
@@ -47,6 +49,7 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
 
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     menu.MenuOpen(true, false, false, false);
     menu.TempHideChat();
