@@ -47,6 +47,9 @@ const std::multimap<int, MenuEntry> hubButtons{
     {30, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
     {40, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
     {50, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {40, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {50, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {60, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
     {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
 };
 
