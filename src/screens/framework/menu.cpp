@@ -178,11 +178,6 @@ Menu::Menu()
     , asteroidMassGuide(Add<AsteroidMassGuide>())
     , buildingTree(Add<BuildingTree>())
     , surfaceBench(Add<TestPlanetSurface>())
-    , shipPreview(Add<ShipPreview>())
-    , production(Add<ProductionScreen>())
-    , productionStats(Add<ProductionStatsPanel>())
-    , hologramScreen(Add<HologramScreen>())
-    , colorScreen(Add<ColorScreen>())
 {
     instance = this;
     buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };

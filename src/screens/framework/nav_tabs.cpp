@@ -25,7 +25,6 @@ const std::map<NavTab, Tab> navTabs{
     {NavTab::Production,
      {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
       [](Menu& menu) { menu.production.Hide(); }}},
-    // Each tab: its button, and how its screen is hidden. The ship and module screens are closed with a notice.
     {NavTab::ShipInventory,
      {{"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }},
       [](Menu& menu) { menu.shipInventory.Hide(); }}},
@@ -41,13 +40,6 @@ const std::map<NavTab, Tab> navTabs{
     {NavTab::Modules,
      {{"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }},
       [](Menu& menu) { menu.modulesInventory.Hide(); }}},
-      [](Menu& menu) {
-          PacketHandling::CloseModulesInventory();
-          menu.modulesInventory.Hide();
-      }}},
-    {NavTab::Production,
-     {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
-      [](Menu& menu) { menu.production.Hide(); }}},
     {NavTab::Storage,
      {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
       [](Menu& menu) { menu.storage.Hide(); }}},
