@@ -6,6 +6,7 @@
 #include "engine/core/adverts.h"
 #include "engine/space/graphics.h"
 #include "engine/storage/preferences.h"
+#include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
 
 namespace Tessaryne {
@@ -51,17 +52,18 @@ TEST_F(LoginTest, StoredSettingsApplyAndBrokenOnesReadAsTheirDefaults) {
     EXPECT_EQ(Serialize(Sent<SendByteByte>().at(0)), Serialize(SendByteByte{35, 2}));
 }
 
-TEST_F(LoginTest, TheBatterySaverLeavesTheLoginPlanetOut) {
-    const auto planets = [this] {
-        return std::ranges::count_if(world.Scene().Children(),
-                                     [](engine::Object* object) { return dynamic_cast<Planet*>(object); });
+TEST_F(LoginTest, TheBatterySaverLeavesTheLoginDecorationOut) {
+    const auto decoration = [this] {
+        return std::ranges::count_if(world.Scene().Children(), [](engine::Object* object) {
+            return dynamic_cast<Planet*>(object) || dynamic_cast<LoginFlyby*>(object);
+        });
     };
     Launch();
-    EXPECT_EQ(planets(), 1);
+    EXPECT_EQ(decoration(), 2);
     Prefs().SetText("BatterySaverLogin", "True");
     LoadScene(LoginScene);
     Step();
-    EXPECT_EQ(planets(), 0);
+    EXPECT_EQ(decoration(), 0);
 }
 
 TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {
