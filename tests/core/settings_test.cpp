@@ -8,6 +8,8 @@
 #include "engine/storage/preferences.h"
 #include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/framework/menu.h"
 
 namespace Tessaryne {
 namespace {
@@ -64,6 +66,15 @@ TEST_F(LoginTest, TheBatterySaverLeavesTheLoginDecorationOut) {
     LoadScene(LoginScene);
     Step();
     EXPECT_EQ(decoration(), 0);
+}
+
+TEST_F(GameTest, TheAbilityBarTakesItsSize) {
+    EXPECT_FLOAT_EQ(menu().battleScreen.abilityBar.Scale(), 1);
+    Click("MainView/tools/Settings/button");
+    Find<ui::Choice>("SettingsScreen/page").Change(2);
+    Find<ui::Choice>("SettingsScreen/rows/Ability bar size/dropdown").Change(0);
+    EXPECT_FLOAT_EQ(menu().battleScreen.abilityBar.Scale(), 0.78f);
+    EXPECT_EQ(Prefs().Text("AbilityBarScale"), "0");
 }
 
 TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {
