@@ -19,6 +19,7 @@ DialogFrame {
         Caption {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            elide: Text.ElideNone
             text: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
         }
         RowLayout {
@@ -93,6 +94,7 @@ DialogFrame {
         Caption {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            elide: Text.ElideNone
             color: Theme.muted
             text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
         }
@@ -130,6 +132,7 @@ DialogFrame {
                         widget: modelData.caption
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
+                        elide: Text.ElideNone
                         tone: Theme.accent
                     }
                 }

@@ -44,6 +44,7 @@ ScreenFrame {
                 Caption {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    elide: Text.ElideNone
                     color: Theme.muted
                     text: "Watch the game explained in a few minutes, or played through from the start."
                 }
@@ -62,6 +63,7 @@ ScreenFrame {
                 Caption {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    elide: Text.ElideNone
                     text: "Each tutorial lays its steps over the game itself: do what it asks, and tap where the ring points."
                 }
                 GridLayout {
@@ -104,6 +106,7 @@ ScreenFrame {
                 visible: root.screen.rightBody.text === "" && root.screen.leftBody.text === ""
                          && !root.screen.clickByClickPanel.shown
                 wrapMode: Text.Wrap
+                elide: Text.ElideNone
                 color: Theme.muted
                 text: "Terraformers are built like any other building: open a planet's building list and choose the 'Terraforming' tab to see what each one does to the planet."
             }
