@@ -11,9 +11,11 @@ DialogFrame {
 
     // How a battle is laid out: two fleets of three rows each, face to face.
     ColumnLayout {
+        readonly property WidgetState widget: root.screen.fullImageMode
+
         Layout.fillWidth: true
         Layout.preferredHeight: 620
-        visible: root.screen.fullImageMode.shown
+        visible: widget.shown
         spacing: Theme.gap
 
         Caption {
@@ -100,9 +102,11 @@ DialogFrame {
         }
     }
     RowLayout {
+        readonly property WidgetState widget: root.screen.imageTextMode
+
         Layout.fillWidth: true
         Layout.preferredHeight: 620
-        visible: root.screen.imageTextMode.shown
+        visible: widget.shown
         spacing: Theme.pad
 
         UiScroll {

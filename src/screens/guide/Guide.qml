@@ -56,8 +56,10 @@ ScreenFrame {
                 }
             }
             ColumnLayout {
+                readonly property WidgetState widget: root.screen.clickByClickPanel
+
                 Layout.fillWidth: true
-                visible: root.screen.clickByClickPanel.shown
+                visible: widget.shown
                 spacing: Theme.gap
 
                 Caption {
@@ -92,10 +94,12 @@ ScreenFrame {
             }
         }
         Rectangle {
+            readonly property WidgetState widget: root.screen.verticalLine
+
             Layout.fillHeight: true
             implicitWidth: 1 / Theme.scale
             color: Theme.border
-            visible: root.screen.verticalLine.shown
+            visible: widget.shown
         }
         UiScroll {
             Layout.preferredWidth: 1
