@@ -17,6 +17,8 @@ ScreenLayout {
         border.color: Theme.accent
 
         RowLayout {
+            // Narration has no speaker.
+            visible: root.screen.speakerNameText.text !== ""
             spacing: Theme.gap
 
             Rectangle {
@@ -24,7 +26,6 @@ ScreenLayout {
                 implicitHeight: Theme.large
                 radius: 2
                 color: Theme.accent
-                visible: root.screen.speakerNameText.text !== ""
             }
             UiLabel {
                 Layout.fillWidth: true
