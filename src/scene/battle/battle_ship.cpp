@@ -4,7 +4,10 @@
 #include "engine/core/world.h"
 #include "engine/space/effects.h"
 #include "scene/battle/battle.h"
+#include "scene/battle/hologram.h"
 #include "scene/battle/projectiles.h"
+#include "scene/battle/ship_hull.h"
+#include "scene/battle/ship_object.h"
 
 namespace Tessaryne {
 
@@ -41,26 +44,25 @@ BattleShip::BattleShip(Battle& battle, const Ship& ship, quint8 slotID, bool gre
 void BattleShip::BuildFigure(const Ship& ship) {
     const float size = SizeOf(ship.shipType);
     body.local.scale = Uniform(size);
-    collider = QVector3D(0.7f, 0.45f, 1.0f) * size;
-    paint_ = LitMaterial(ship.primaryColor, 0.5f);
-    Model& hull = body.Add<Model>(SphereMesh(24), paint_);
-    hull.local.scale = {0.34f, 0.2f, 0.95f};
-    Model& fins = body.Add<Model>(SphereMesh(12), LitMaterial(ship.secondaryColor, 0.3f));
-    fins.local.scale = {0.85f, 0.05f, 0.4f};
-    fins.local.position = {0, 0, -0.25f};
-    engines = &body.Add<Particles>(GlowMaterial(), [] {
-        return Particles::Particle{{Rnd().Range(-0.06f, 0.06f), 0, -0.9f}, {0, 0, -1.4f}, 0.3f, 0.32f, 0.06f};
-    });
-    engines->color = ship.shipType >= 150 ? QColor(255, 130, 60) : QColor(120, 190, 255);
-    engines->rate = 30;
+    // Every class stands about two units long in its slot, centred on it.
+    ShipObject& model = CreateShipModel(body, ship.shipType);
+    const ShipHull& hull = model.hull;
+    const float fit = 1.9f / std::max({hull.Size().x(), hull.Size().z(), 0.1f});
+    model.local = {-hull.Centre() * fit, {}, Uniform(fit)};
+    model.HandleEngineSetting();
+    model.SetColor(ship.primaryColor, ship.secondaryColor);
+    model.SpawnHologram(ship.hologramID);
+    if (model.myHologram)
+        model.myHologram->SetColor(ship.hologramPrimaryColor, ship.hologramSecondaryColor);
+    figure = &model;
+    collider = hull.Size() * fit / 2 * size;
     shieldPaint_ = GlowMaterial(QColor(90, 170, 255, 40));
     shieldEffect = &Add<Model>(QuadMesh(), shieldPaint_, 1.3f * size);
     shieldEffect->billboard = true;
     shieldEffect->SetShown(ship.currentShield > 0);
-    for (const float side : {-0.3f, 0.3f})
-        weaponPoints_.push_back(QVector3D(side, 0.05f, 0.6f) * size);
-    for (const QVector3D point : {QVector3D(0, 0.1f, 0.5f), {0.2f, 0, 0}, {-0.2f, 0, 0}, {0, 0.1f, -0.4f}, {0, -0.1f, 0}})
-        hitPoints_.push_back(point * size);
+    for (const auto& [from, into] : {std::pair{&hull.weapons, &weaponPoints_}, std::pair{&hull.hits, &hitPoints_}})
+        for (const HullPoint& point : *from)
+            into->push_back((point.position - hull.Centre()) * fit * size);
 }
 
 void BattleShip::UpdateShield(qint32 value, bool quietly) {
@@ -103,7 +105,8 @@ void BattleShip::FlareShield() {
 }
 
 void BattleShip::PlayStunEffect() {
-    After(Seconds(1), [this] { SetMark(ShipMark::Stunned, true); });
+    stun_.Stop();
+    stun_ = After(Seconds(1), [this] { marks.set(size_t(ShipMark::Stunned)); });
 }
 
 void BattleShip::Explode() {
@@ -113,15 +116,16 @@ void BattleShip::Explode() {
     selected = false;
     if (shieldEffect)
         shieldEffect->Hide();
-    if (engines)
-        engines->Hide();
     for (const Ref<LightningBeam>& beam : activeAbilityList)
         if (beam)
             beam->Hide();
     activeAbilityList.clear();
     if (currentBeamEffect)
         currentBeamEffect->Remove();
-    paint_->Set("tint", QColor(34, 30, 28));
+    if (figure) {
+        figure->StopEngines();
+        figure->SetColor(QColor(34, 30, 28), QColor(24, 22, 20));
+    }
 
     const QVector3D centre = Position();
     Node& fire = battle.wreckage.Add<Node>("Fire");

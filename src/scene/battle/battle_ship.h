@@ -12,6 +12,7 @@ class Particles;
 namespace Tessaryne {
 
 class Battle;
+class ShipObject;
 class CurvedBeam;
 class LightningBeam;
 
@@ -54,7 +55,12 @@ public:
     /// What a tap does: aims the chosen ability at the ship, or picks an own ship.
     void ShipClicked();
 
-    void SetMark(ShipMark mark, bool on) { marks.set(size_t(mark), on); }
+    /// Ending a stun also cancels one that is still taking hold.
+    void SetMark(ShipMark mark, bool on) {
+        if (mark == ShipMark::Stunned && !on)
+            stun_.Stop();
+        marks.set(size_t(mark), on);
+    }
     bool HasMark(ShipMark mark) const { return marks.test(size_t(mark)); }
     /// A stun shows a second after it lands, as the charge takes hold.
     void PlayStunEffect();
@@ -83,7 +89,8 @@ public:
     /// The figure and the parts that hang on it.
     engine::Node& body = Add<engine::Node>("Body");
     engine::Model* shieldEffect = nullptr;
-    engine::Particles* engines = nullptr;
+    /// The ship's own model, in its paint and emblem.
+    engine::Ref<ShipObject> figure;
 
 protected:
     void OnRemoved() override;
@@ -92,8 +99,8 @@ private:
     void BuildFigure(const Ship& ship);
 
     std::vector<QVector3D> weaponPoints_, hitPoints_;
-    std::shared_ptr<engine::Material> paint_, shieldPaint_;
-    engine::RoutineHandle disposal_, shieldFlare_;
+    std::shared_ptr<engine::Material> shieldPaint_;
+    engine::RoutineHandle disposal_, shieldFlare_, stun_;
     bool exploded_ = false;
     bool disposed_ = false;
 };

@@ -13,6 +13,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 
 namespace Tessaryne {
@@ -89,6 +90,7 @@ void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
 void FleetListScreen::CloseFleetListScreen() {
     Menu& menu = *Menu::instance;
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     Hide();
     menu.navTabs.Hide();
     if (menu.returnToMainScreenOnClose)
@@ -109,6 +111,7 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
 
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
     menu.HandleHidePlanets();
     menu.TempHideChat();

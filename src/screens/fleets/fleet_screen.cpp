@@ -18,6 +18,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/starmap_screen.h"
@@ -55,6 +56,7 @@ void FleetScreen::OpenFleetScreen() {
     if (menu.starMap.Shown())
         menu.starMap.CloseSystemsScreen();
     menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
     menu.HandleHidePlanets();
     menu.navTabs.CloseAllOtherNavTabScreens();
@@ -66,6 +68,7 @@ void FleetScreen::OpenFleetScreen() {
 void FleetScreen::CloseFleetScreen() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseFleetScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     if (std::exchange(returnToChallengeScreen, false)) {
         menu.challengeFleets.Show();

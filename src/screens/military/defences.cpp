@@ -14,8 +14,7 @@ namespace Tessaryne {
 UnitOffer::UnitOffer() : build(this, "build", [this] { Menu::instance->defences.BuildLandUnit(unitID); }) {}
 
 DefencesScreen::DefencesScreen()
-    : Screen("DefencesScreen"),
-      inventory(this, "inventory", [this] {
+    : Screen("DefencesScreen"), inventory(this, "inventory", [this] {
           Hide();
           Menu::instance->landUnits.OpenLandUnitInventoryScreen();
       }) {

@@ -9,11 +9,10 @@
 namespace Tessaryne {
 
 LandUnitInventoryScreen::LandUnitInventoryScreen()
-    : Screen("LandUnitInventoryScreen"),
-      categoryTabs(this, "categoryTabs", {"All", "Defensive", "Mobile"}, [this](int index) { ChangeLandUnitCategory(index); }),
-      pager(this, "pager", [this](int page) {
-          PacketHandling::ChangeLandUnitCategory(currentLandUnitCategory, qint16(page));
-      }) {}
+    : Screen("LandUnitInventoryScreen"), categoryTabs(this, "categoryTabs", {"All", "Defensive", "Mobile"},
+                                                      [this](int index) { ChangeLandUnitCategory(index); }),
+      pager(this, "pager",
+            [this](int page) { PacketHandling::ChangeLandUnitCategory(currentLandUnitCategory, qint16(page)); }) {}
 
 void LandUnitInventoryScreen::OpenLandUnitInventoryScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::LandUnits);

@@ -55,9 +55,9 @@ LandUnitSlot::LandUnitSlot() {
 }
 
 void LandUnitSlot::SetSlotEmpty() {
-    for (ui::Widget* part : std::initializer_list<ui::Widget*>{&unitIcon, &blackBar, &hpBar, &armorBar,
-                                                               &planetLockedIcon, &deleteButton, &sendToShipButton,
-                                                               &damageDealt, &damageTaken})
+    for (ui::Widget* part :
+         std::initializer_list<ui::Widget*>{&unitIcon, &blackBar, &hpBar, &armorBar, &planetLockedIcon, &deleteButton,
+                                            &sendToShipButton, &damageDealt, &damageTaken})
         part->Hide();
 }
 

@@ -12,6 +12,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 
@@ -34,6 +35,7 @@ void ShipInventoryScreen::CloseShipInventory() {
     Hide();
     menu.navTabs.Hide();
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.corpHub.OpenShipDeckScreen(true);
     menu.TempUnhideChat();
 }
@@ -48,6 +50,7 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
 
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     menu.MenuOpen(true, false, false, false);
     menu.TempHideChat();
