@@ -9,6 +9,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/military/ship_preview.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 namespace {
@@ -17,13 +18,12 @@ ShipPreview& Preview() {
     return Menu::instance->shipPreview;
 }
 
-/// The paint that every new hull has, which the server does not take as a choice.
+} // namespace
+
 bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
     const auto rgb = [](const QColor& color) { return color.rgb() & 0xffffff; };
     return rgb(primary) == rgb(QColor(249, 249, 249)) && rgb(secondary) == rgb(QColor(205, 205, 205));
 }
-
-} // namespace
 
 ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
     savePlacement.Hide();
@@ -49,8 +49,12 @@ void ColorScreen::OpenColorScreen(int type) {
 }
 
 void ColorScreen::CloseColorScreen() {
+    Menu& menu = *Menu::instance;
     Hide();
-    Menu::instance->navTabs.Show();
+    menu.navTabs.Show();
+    // Back to the figures of the ship whose preview was painted.
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.shipStats.OpenShipStats();
 }
 
 void ColorScreen::PrimaryColorChanged(const QColor& color) {

@@ -160,6 +160,15 @@ ScreenFrame {
                 spacing: Theme.gap
 
                 UiButton { widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
+                UiButton { widget: root.screen.shipColors; glyph: "edit"; text: "Paint" }
+                UiButton { widget: root.screen.hologramColors; glyph: "star"; text: "Hologram Colors" }
+                UiRow {
+                    widget: root.screen.timeCrystalColorCost
+                    spacing: 4
+
+                    Icon { sprite: "Icons/Resources/TimeCrystal"; size: 26 }
+                    Caption { text: "Repainting costs time crystals" }
+                }
                 Spacer {}
                 UiButton { widget: root.screen.scuttle; glyph: "trash"; text: "Scuttle"; danger: true }
                 UiButton { widget: root.screen.mothball }

@@ -9,6 +9,8 @@
 #include "requests/modules.h"
 #include "requests/ships.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/hologram.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"
@@ -16,6 +18,8 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/ships/ship_inventory.h"
 
@@ -94,6 +98,7 @@ void ShipStatsScreen::OpenShipStats() {
 void ShipStatsScreen::CloseShipStats() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseShipStatsScreen();
+    menu.colorScreen.Hide();
     menu.camera.TogglePlanetMode();
     if (Planet* planet = GameVariables.planetSelected)
         menu.camera.ZoomToObject(*planet, true);
@@ -152,6 +157,7 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     timerPanel.SetShown(data.secondsRemaining > 0);
 
     FillModuleSlots(data);
+    FillColors(data);
     for (CarriedUnitSlot& slot : landUnitShipSlotsArray.Rows())
         slot.SetSlotEmpty();
     // A ship carries three at most; more are not shown.
@@ -169,7 +175,8 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
 
 void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     // Slots past the six of each kind do not exist on any ship.
-    for (auto [slots, count] : {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
+    for (auto [slots, count] :
+         {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
         for (int i = 0; i < slotsOfAKind; ++i) {
             slots->At(i)->ToggleOnSlot();
             slots->At(i)->SetShown(i < count);
@@ -180,8 +187,7 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
         else if (ModuleSlot* slot = weaponModuleSlots.At(fitted.moduleSlotID); slot && slot->Shown())
             slot->HandleModuleData(fitted, data.ownerName);
         else
-            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " +
-                                Format(fitted.moduleSlotID));
+            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " + Format(fitted.moduleSlotID));
     }
     for (const Module& fitted : data.supportSlotsArray) {
         if (fitted.moduleID < 100 || fitted.moduleID > 149)
@@ -196,6 +202,41 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     hologramModuleSlot.ToggleOnSlot();
     if (data.hologramModule.primaryKey != 0)
         hologramModuleSlot.HandleModuleData(data.hologramModule, data.ownerName);
+}
+
+void ShipStatsScreen::FillColors(const ShipStatsPacket& data) {
+    ShipPreview& preview = Menu::instance->shipPreview;
+    const ColorScreen& colors = Menu::instance->colorScreen;
+    const quint8 hologramID = data.hologramModule.moduleID;
+    preview.lastShipHologramID = hologramID;
+    hologramColorChangeButton.SetShown(hologramID > 149);
+    if (ShipObject* ship = preview.previewedShip) {
+        if (ship->myHologram && hologramID <= 149)
+            ship->myHologram->DestroySelf();
+        else if (!ship->myHologram && hologramID > 149)
+            ship->SpawnHologram(hologramID);
+    }
+    // Colours being chosen are not overwritten by the ones the server still has.
+    if (!colors.Shown()) {
+        preview.hologramPrimaryColor = Opaque(data.hologramPrimaryColor);
+        preview.hologramSecondaryColor = Opaque(data.hologramSecondaryColor);
+        preview.shipPrimaryColor = Opaque(data.primaryColor);
+        preview.shipSecondaryColor = Opaque(data.secondaryColor);
+        if (ShipObject* ship = preview.previewedShip) {
+            if (ship->myHologram)
+                ship->myHologram->SetColor(preview.hologramPrimaryColor, preview.hologramSecondaryColor);
+            ship->SetColor(preview.shipPrimaryColor, preview.shipSecondaryColor);
+        }
+    }
+    timeCrystalColorCost.SetShown(IsDefaultPaint(data.primaryColor, data.secondaryColor));
+}
+
+void ShipStatsScreen::OpenColors(int type) {
+    Menu& menu = *Menu::instance;
+    menu.shipStats.Hide();
+    if (!menu.shipPreview.previewedShip)
+        menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
+    menu.colorScreen.OpenColorScreen(type);
 }
 
 void ShipStatsScreen::ShipStatsSkipShipTimer() {

@@ -62,6 +62,11 @@ public:
     ui::Button mothballButton{this, "mothball", [this] { MothballClicked(); }};
     ui::Button scuttle{this, "scuttle", [this] { ScuttleClicked(); }};
     ui::Button unequipAllModulesButton{this, "unequipAll", [this] { RemoveAllModules(); }};
+    /// Open the colours of the hull and of the emblem, on the ship's preview.
+    ui::Button shipColorChangeButton{this, "shipColors", [] { OpenColors(1); }};
+    ui::Button hologramColorChangeButton{this, "hologramColors", [] { OpenColors(2); }};
+    /// The paint that every ship starts in, which costs time crystals to change.
+    ui::Panel timeCrystalColorCost{this, "timeCrystalColorCost"};
 
     ui::List<ModuleSlot> weaponModuleSlots{this, "weaponModuleSlots"};
     ui::List<ModuleSlot> supportModuleSlots{this, "supportModuleSlots"};
@@ -80,6 +85,8 @@ private:
     void ScuttleClicked();
     void RemoveAllModules();
     void FillModuleSlots(const ShipStatsPacket& data);
+    void FillColors(const ShipStatsPacket& data);
+    static void OpenColors(int type);
 };
 
 } // namespace Tessaryne
