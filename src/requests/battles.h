@@ -29,6 +29,10 @@ inline void FightClicked(qint32 primaryKey) {
 inline void RetreatFromFleetBattle() {
     Send(SendByte{Code::retreatFromFleetBattle});
 }
+/// The server pauses a battle while its guide is read.
+inline void UnpauseBattle() {
+    Send(SendByte{Code::unpauseBattle});
+}
 inline void ToggleAIEnabled() {
     Send(SendByte{Code::toggleAIEnabled});
 }

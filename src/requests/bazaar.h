@@ -17,6 +17,15 @@ inline constexpr quint8 removeBazaarListing = 1, buySellBazaarListing = 1;
 inline void RequestPublicBazaarListings(quint8 resourceID, bool buyOrders) {
     Send(SendByteByte{buyOrders ? Code::publicBuyListings : Code::publicSellListings, resourceID});
 }
+inline void RequestMyBazaarListings() {
+    Send(SendByte{Code::myBazaarListings});
+}
+inline void RequestCheapestBazaarListings() {
+    Send(SendByte{Code::cheapestBazaarListings});
+}
+inline void RequestHighestBuyListings() {
+    Send(SendByte{Code::highestBuyListings});
+}
 inline void CreateBazaarListing(bool buying, quint8 resourceID, qint32 price, qint32 count) {
     Send(AddBazaarListing{buying, resourceID, price, count});
 }

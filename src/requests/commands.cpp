@@ -7,6 +7,7 @@
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
 #include "requests/battles.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/star_map.h"
 #include "scene/audio/music_handler.h"
@@ -21,6 +22,8 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/quick_select.h"
 #include "screens/framework/bot_check.h"
@@ -37,6 +40,7 @@
 #include "screens/social/trade.h"
 #include "screens/progression/leaders.h"
 #include "screens/ships/ship_inventory.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -130,6 +134,9 @@ void RegisterCommands(Registry& registry) {
         {26, [](auto&) { SoundEffects::PlayRepairSound(); }},
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
+        {31, [](auto&) { menu().guide.OpenBattleGuide(); }},
+        {33, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Gas Giants!"); }},
+        {34, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Sol Planets!"); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -150,6 +157,7 @@ void RegisterCommands(Registry& registry) {
         {22, [](auto&) { menu().fleetScreen.CloseFleetScreen(); }},
     });
     registry.Commands<SendByteByte>({
+        {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},
@@ -176,6 +184,7 @@ void RegisterCommands(Registry& registry) {
         {6, HandleStarMarker},
         {7, HandleStarMarker},
         {8, [](auto& data) { menu().starMap.MovePirateKing(data.myShort); }},
+        {9, [](auto& data) { menu().dialogBox.PlayDialogBox(data.myShort); }},
         {1, [](auto& data) { menu().shipInventory.SetPageCount(data.myShort); }},
     });
     registry.Commands<SendByteByteShort>({

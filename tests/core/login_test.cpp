@@ -201,8 +201,8 @@ TEST_F(GameTest, TheSendBudgetStartsAfreshEachSecond) {
 }
 
 TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
-    GameLogic::SmallNotification("One", "first", 2, 2);
-    EXPECT_EQ(TextOf("Notification/specialButton"), "Jump Fleet");
+    GameLogic::SmallNotification("One", "first", 2, 1);
+    EXPECT_EQ(TextOf("Notification/specialButton"), "Open Research Screen");
     Advance(1.5);
     GameLogic::SmallNotification("Two", "second", 2, 4);
     Advance(1.5);
@@ -210,6 +210,18 @@ TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
     EXPECT_FALSE(Find("Notification/specialButton").Shown());
     Advance(0.6);
     EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(GameTest, ANoticesSpecialButtonLeadsToItsScreenOrRequest) {
+    GameLogic::SmallNotification("Research", "done", 20, 1);
+    Click("Notification/specialButton");
+    EXPECT_TRUE(Find("ResearchScreen").Visible());
+    EXPECT_FALSE(Find("Notification").Visible());
+
+    GameLogic::SmallNotification("Battle", "under attack", 20, 3);
+    ForgetSent();
+    Click("Notification/specialButton");
+    EXPECT_THAT(SentCodes(), ElementsAre(95));
 }
 
 TEST_F(GameTest, ACountdownStandsStillWhileHidden) {
@@ -240,6 +252,31 @@ TEST_F(GameTest, NamesAndChatAreFiltered) {
             ASSERT_TRUE(WordFilter::SafeName(name)) << name.toStdString();
     EXPECT_EQ(milkyWayNames().size(), 500);
     EXPECT_EQ(tessaryneNames().size(), 500);
+}
+
+TEST_F(GameTest, EachShellActsOnceOnLowMemoryAndOnlyOnSmallDevices) {
+    const auto reports = [this] {
+        return std::ranges::count_if(log, [](const QString& line) { return line.contains("low on memory"); });
+    };
+    const auto reportLowMemory = [this] {
+        world.lowMemory = true;
+        Advance(0.1);
+    };
+    const auto newShell = [this](int memoryMB) {
+        world.platform.memoryMB = memoryMB;
+        LoadScene(LoginScene);
+        Advance(0.1);
+    };
+    newShell(2000);
+    reportLowMemory();
+    reportLowMemory();
+    EXPECT_EQ(reports(), 1);
+    newShell(2000);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
+    newShell(2001);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
 }
 
 } // namespace

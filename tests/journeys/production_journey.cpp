@@ -43,7 +43,7 @@ TEST_F(Journey, PaintsAShipAndItsEmblem) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Ships/button");
     Click("ShipInventory/rows/0/view");
-    Click("ShipStats/shipColors");
+    Click("ShipStats/paint");
     ASSERT_TRUE(Menu::instance->shipPreview.previewedShip);
     EXPECT_EQ(TextOf("ColorScreen/title"), "Set Ship Colors");
     Click("ColorScreen/primaryPicker", {0.2, 0.3});
@@ -51,7 +51,6 @@ TEST_F(Journey, PaintsAShipAndItsEmblem) {
     Picture("colors-ship");
     Click("ColorScreen/apply");
     Click("ColorScreen/close");
-    EXPECT_FALSE(Menu::instance->shipPreview.previewedShip);
     EXPECT_TRUE(Find("ShipStats").Visible());
 
     Click("ShipStats/hologramColors");

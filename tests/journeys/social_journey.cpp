@@ -66,7 +66,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Picture("alliance-join-request");
     Click("JoinRequestScreen/accept");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
-    Click("AllianceScreen/myAllianceScreen/memberNameParent/2/textObject");
+    Click("AllianceScreen/myAllianceScreen/memberNameParent/0/textObject");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"), "Status: Chairman - Online");
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
     Picture("alliance");

@@ -5,6 +5,7 @@
 #include "core/messages/social.h"
 #include "engine/storage/preferences.h"
 #include "requests/chat.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/social/chat.h"
@@ -213,6 +214,19 @@ TEST_F(Chat, FullScreenShowsThePlayersOnlineAndEscapeEndsIt) {
     EXPECT_FALSE(chat().playersOnline.Visible());
     EXPECT_TRUE(menu().mainView.Visible());
     EXPECT_TRUE(chat().Visible());
+}
+
+TEST_F(Chat, TheKeyboardGivesBackOnlyWhatItHid) {
+    world.platform.android = true;
+    Click("MainView/dock/Corporation/button");
+    menu().TempUnhideChat();
+    chat().messageInput.ChangeFocus(true);
+    EXPECT_FALSE(menu().corpHub.Shown());
+    EXPECT_TRUE(chat().keyboardPlace.Shown());
+    chat().messageInput.ChangeFocus(false);
+    EXPECT_TRUE(menu().corpHub.Shown());
+    EXPECT_FALSE(menu().mainView.Shown());
+    EXPECT_FALSE(chat().keyboardPlace.Shown());
 }
 
 TEST_F(Chat, TheNewsRunsForTenThousandFrames) {

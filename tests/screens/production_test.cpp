@@ -1,8 +1,8 @@
 #include "rig/game_test.h"
 
 #include "catalogue/game_variables.h"
-#include "core/messages/ships.h"
 #include "core/settings/configuration.h"
+#include "core/messages/ships.h"
 #include "engine/space/camera.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
@@ -56,14 +56,12 @@ TEST_F(Production, EveryListedHullHasItsRowAndTheLocksFollowTheLevel) {
 
 TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
     using Steps = std::vector<std::pair<QString, QString>>;
-    EXPECT_EQ(Walk(&ProductionScreen::RightArrowShipType), (Steps{{"Human Ships", "Elite Ships"},
-                                                                  {"Alien Ships", "Standard Ships"},
-                                                                  {"Alien Ships", "Elite Ships"},
-                                                                  {"Human Ships", "Standard Ships"}}));
-    EXPECT_EQ(Walk(&ProductionScreen::LeftArrowShipType), (Steps{{"Alien Ships", "Elite Ships"},
-                                                                 {"Alien Ships", "Standard Ships"},
-                                                                 {"Human Ships", "Elite Ships"},
-                                                                 {"Human Ships", "Standard Ships"}}));
+    EXPECT_EQ(Walk(&ProductionScreen::RightArrowShipType),
+              (Steps{{"Human Ships", "Elite Ships"}, {"Alien Ships", "Standard Ships"}, {"Alien Ships", "Elite Ships"},
+                     {"Human Ships", "Standard Ships"}}));
+    EXPECT_EQ(Walk(&ProductionScreen::LeftArrowShipType),
+              (Steps{{"Alien Ships", "Elite Ships"}, {"Alien Ships", "Standard Ships"}, {"Human Ships", "Elite Ships"},
+                     {"Human Ships", "Standard Ships"}}));
     screen().RightArrowShipType();
     screen().ToggleWeaponModules();
     for (auto& list : screen().shipLists)
@@ -77,7 +75,7 @@ TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
 
 TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     screen().OpenProductionScreen();
-    EXPECT_THAT(SentCodes(), testing::Contains(73));
+    EXPECT_EQ(SentCodes(), (std::vector<int>{73, 85, 45, 80}));
     screen().shipLists[1].At(7)->view.Click();
     screen().shipLists[0].At(0)->view.Click();
     ASSERT_TRUE(preview().previewedShip);

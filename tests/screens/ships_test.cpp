@@ -9,7 +9,10 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
+#include "scene/battle/hologram.h"
+#include "scene/battle/ship_object.h"
 #include "screens/framework/menu.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
@@ -157,6 +160,32 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     Receive(foreign);
     EXPECT_FALSE(stats.weaponModuleSlots.At(1)->removeIcon.Shown());
     EXPECT_FALSE(stats.landUnitShipSlotsParent.Shown());
+}
+
+TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
+    menu().shipStats.ViewShip(7, 102);
+    Receive(Stats());
+    ShipStatsScreen& stats = menu().shipStats;
+    ShipPreview& preview = menu().shipPreview;
+    ASSERT_TRUE(preview.previewedShip);
+    const auto worn = [&]() -> int {
+        const Hologram* hologram = preview.previewedShip->myHologram;
+        return hologram ? hologram->hologramID : 0;
+    };
+    EXPECT_EQ(worn(), 150);
+    EXPECT_TRUE(stats.hologramColorChangeButton.Shown());
+    ShipStatsPacket changed = Stats();
+    changed.hologramModule = {32, 152, 0, 150, 0};
+    changed.primaryColor = QColor(249, 249, 249);
+    changed.secondaryColor = QColor(205, 205, 205);
+    Receive(changed);
+    EXPECT_EQ(worn(), 152);
+    EXPECT_EQ(preview.shipPrimaryColor, QColor(249, 249, 249));
+    EXPECT_TRUE(stats.timeCrystalColorCost.Shown());
+    changed.hologramModule = {0, 0, 0, 150, 0};
+    Receive(changed);
+    EXPECT_EQ(worn(), 0);
+    EXPECT_FALSE(stats.hologramColorChangeButton.Shown());
 }
 
 TEST_F(Ships, AStatsMessageWithoutAShipTypeClosesEverything) {

@@ -16,6 +16,7 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -272,6 +273,7 @@ void Battle::ExitBattleScene() {
         menu.touchHandler.planetZoomRate = -0.1f;
         menu.battleScreen.victoryText.SetText({});
         menu.MenuOpen(false, false, true, false);
+        menu.guide.Follow(TutorialStep::EnterOrbit, TutorialStep::EnterOrbit);
     } catch (const std::exception& failure) {
         CustomDebug::Log(QString("ExitBattleScene: ") + failure.what());
     }

@@ -12,6 +12,7 @@
 #include "scene/battle/battle_ship.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 
@@ -174,7 +175,10 @@ void BattleShipBar::Refresh() {
 BattleScreen::BattleScreen()
     : Screen("BattleScreen", ui::Layer::Main),
       retreatButton(&battleActiveScreen, "retreatButton", [] { PacketHandling::RetreatFromFleetBattle(); }),
-      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] { PacketHandling::ToggleAIEnabled(); }) {
+      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] {
+          PacketHandling::ToggleAIEnabled();
+          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
+      }) {
     for (int i = 0; i < abilitySlots; ++i)
         abilityButtons.Add().index = i;
     battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);

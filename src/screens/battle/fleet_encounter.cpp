@@ -9,6 +9,7 @@
 #include "scene/space/planet.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -34,6 +35,7 @@ void FleetEncounterScreen::OpenFleetEncounteredScreen() {
     GameVariables.actionDelay = true;
     if (const Planet* planet = GameVariables.planetSelected)
         PacketHandling::OpenFleetEncounteredScreen(planet->primaryKey);
+    Menu::instance->guide.Follow(TutorialStep::FindNPCs, TutorialStep::TapFight);
 }
 
 void FleetEncounterScreen::FightClicked() {
@@ -43,6 +45,7 @@ void FleetEncounterScreen::FightClicked() {
     ButtonAudio::PlayActionPerformedSound();
     PacketHandling::FightClicked(planet->primaryKey);
     CloseFleetEncounteredScreen();
+    Menu::instance->guide.Follow(TutorialStep::TapFight, TutorialStep::DisableAI);
 }
 
 void FleetEncounterScreen::CloseFleetEncounteredScreen() {

@@ -12,6 +12,8 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 
 namespace Tessaryne {
@@ -82,11 +84,13 @@ void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
         return;
     menu.returnToMainScreenOnClose = openedFromTopBar;
     PacketHandling::OpenFleetList();
+    menu.guide.Follow(TutorialStep::CorpAssets, TutorialStep::NewFleet);
 }
 
 void FleetListScreen::CloseFleetListScreen() {
     Menu& menu = *Menu::instance;
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     Hide();
     menu.navTabs.Hide();
     if (menu.returnToMainScreenOnClose)
@@ -107,6 +111,7 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
 
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
     menu.HandleHidePlanets();
     menu.TempHideChat();

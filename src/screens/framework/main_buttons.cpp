@@ -1,3 +1,4 @@
+#include "core/settings/configuration.h"
 #include "requests/planet_view.h"
 #include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
@@ -10,10 +11,12 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -38,9 +41,10 @@ const Buttons dockButtons{
 
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
+    {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
     {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
-    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.Show(); }}},
+    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.OpenTradeRequestScreen(); }}},
 };
 
 /// The top panel, with room for six.
@@ -51,12 +55,20 @@ const Buttons toolButtons{
     {50, {"Hide UI", "hide", [](Menu& menu) { menu.HideUI(); }}},
 };
 
+/// Added to the top panel only with the development switch.
+const Buttons developerButtons{
+    {60, {"Bench", "planet", [](Menu& menu) { menu.surfaceBench.Open(); }}},
+};
+
 } // namespace
 
 void MainView::AddButtons() {
     for (const auto& [list, buttons] : {std::pair{&dock, &dockButtons}, {&rail, &railButtons}, {&tools, &toolButtons}})
         for (const auto& [place, entry] : *buttons)
             list->Add().Fill(entry);
+    for (const auto& [place, entry] : developerButtons)
+        if (config.development)
+            tools.Add().Fill(entry);
 }
 
 } // namespace Tessaryne

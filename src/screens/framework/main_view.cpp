@@ -10,6 +10,7 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -89,6 +90,7 @@ void MainView::StepPlanetInSystem(int step) {
                        : step > 0             ? 0
                                               : count - 1;
     camera.ZoomToPlanet(bodies[size_t(index)], true);
+    Menu::instance->guide.Follow(TutorialStep::ColonizingAPlanet, TutorialStep::FindNPCs);
 }
 
 void MainView::SetTopPanelShown(bool shown) {

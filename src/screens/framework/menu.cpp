@@ -33,6 +33,8 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
@@ -49,11 +51,18 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -112,6 +121,8 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
     , shipPreview(Add<ShipPreview>())
     , production(Add<ProductionScreen>())
     , productionStats(Add<ProductionStatsPanel>())
@@ -140,6 +151,14 @@ Menu::Menu()
     , leaderGained(Add<LeaderGainedScreen>())
     , leaderLevelUps(Add<LeaderLevelUps>())
     , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
     , battle(Add<Battle>())
     , battleScreen(Add<BattleScreen>())
     , fleetEncounter(Add<FleetEncounterScreen>())
@@ -161,6 +180,7 @@ Menu::Menu()
     , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
 }
 // clang-format on
 

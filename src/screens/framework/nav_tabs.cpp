@@ -25,19 +25,12 @@ const std::map<NavTab, Tab> navTabs{
     {NavTab::Production,
      {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
       [](Menu& menu) { menu.production.Hide(); }}},
-    // Each tab: its button, and how its screen is hidden. The ship and module screens are closed with a notice.
     {NavTab::ShipInventory,
      {{"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseShipInventoryScreen();
-          menu.shipInventory.Hide();
-      }}},
+      [](Menu& menu) { menu.shipInventory.Hide(); }}},
     {NavTab::ShipStats,
      {{"Ship", "eye", [](Menu& menu) { menu.shipStats.OpenShipStats(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseShipStatsScreen();
-          menu.shipStats.Hide();
-      }}},
+      [](Menu& menu) { menu.shipStats.Hide(); }}},
     {NavTab::FleetList,
      {{"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }},
       [](Menu& menu) { menu.fleetList.Hide(); }}},
@@ -46,10 +39,7 @@ const std::map<NavTab, Tab> navTabs{
       [](Menu& menu) { menu.fleetScreen.Hide(); }}},
     {NavTab::Modules,
      {{"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseModulesInventory();
-          menu.modulesInventory.Hide();
-      }}},
+      [](Menu& menu) { menu.modulesInventory.Hide(); }}},
     {NavTab::Storage,
      {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
       [](Menu& menu) { menu.storage.Hide(); }}},
@@ -70,6 +60,10 @@ void NavTabs::SetNavTabHighlighted(NavTab tabID) {
 }
 
 void NavTabs::CloseAllOtherNavTabScreens() {
+    // The server is told of these three whichever screen shows, in this order.
+    PacketHandling::CloseShipStatsScreen();
+    PacketHandling::CloseModulesInventory();
+    PacketHandling::CloseShipInventoryScreen();
     for (const auto& [id, tab] : navTabs)
         tab.hide(*Menu::instance);
 }

@@ -32,6 +32,7 @@ ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
 void ColorScreen::OpenColorScreen(int type) {
     Show();
     Menu::instance->navTabs.Hide();
+    Menu::instance->shipStats.Hide();
     colorChangeType = quint8(type);
     if (type == HologramColors) {
         title.SetText("Set Hologram Colors");
@@ -52,9 +53,7 @@ void ColorScreen::CloseColorScreen() {
     Menu& menu = *Menu::instance;
     Hide();
     menu.navTabs.Show();
-    // Back to the figures of the ship whose preview was painted.
-    menu.shipPreview.ExitSpaceshipPreview();
-    menu.shipStats.OpenShipStats();
+    menu.shipStats.Show();
 }
 
 void ColorScreen::PrimaryColorChanged(const QColor& color) {

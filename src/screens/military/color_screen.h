@@ -6,11 +6,6 @@ namespace Tessaryne {
 
 /// The paint that every new hull has, which the server does not take as a choice. Alpha is not compared.
 bool IsDefaultPaint(const QColor& primary, const QColor& secondary);
-/// The colour with full alpha, as the server's colours are meant.
-inline QColor Opaque(QColor color) {
-    color.setAlpha(255);
-    return color;
-}
 
 /// Picks the two paints of the ship or of its emblem on the live preview, and sends them when applied.
 class ColorScreen : public ui::Screen {

@@ -13,6 +13,8 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/ships/ship_stats.h"
 
@@ -130,6 +132,7 @@ void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
     menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);
     menu.moduleStats.Hide();
     menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
     menu.HandleHidePlanets();
     menu.navTabs.CloseAllOtherNavTabScreens();
@@ -172,6 +175,8 @@ void ModulesInventoryScreen::ModuleSlotClicked(quint8 moduleSlotID, const Module
         PacketHandling::RequestModulesInventory();
     }
     menu.moduleStats.moduleStatsReturnsToShip = true;
+    if (menu.guide.Step() == TutorialStep::AddModule)
+        menu.guide.OpenStepSoon(TutorialStep::EquipModule);
 }
 
 void ModulesInventoryScreen::RemoveModule(quint8 slotID) {
@@ -196,7 +201,9 @@ void ModulesInventoryScreen::EquipModule(const Module& module) {
     PacketHandling::EquipModule(GameVariables.selectedModuleSlotID, module, GameVariables.selectedShipID);
     Hide();
     menu.shipStats.Show();
+    menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
+    menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
     menu.touchHandler.touchMode = TouchMode::Inspect;
 }
 

@@ -18,10 +18,14 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -35,6 +39,9 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     pirateButton.action = PacketHandling::PirateViewedPlanet;
     defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
     invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
+    terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
+    consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
+    systemButton.action = [] { Menu::instance->solarSystemStats.OpenSolarSystemStatsScreen(); };
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {
         if (GameVariables.BeginAction())
@@ -68,7 +75,10 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         return false;
 
     PacketHandling::RequestPlanetInfo();
+    menu.terraforming.CloseTerraformingScreen();
     BuildingStatsScreenBack();
+    menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
+    menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 
@@ -94,6 +104,7 @@ void PlanetScreen::CloseBuildingSlotsScreen() {
     Hide();
     Menu::instance->MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
+    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -149,7 +160,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
     defencesButton.SetShown(mine);
     invadeButton.SetShown(planet.ownerName != noOwner);
-    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
+    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
 }

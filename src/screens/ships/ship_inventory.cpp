@@ -11,6 +11,8 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 
@@ -33,6 +35,7 @@ void ShipInventoryScreen::CloseShipInventory() {
     Hide();
     menu.navTabs.Hide();
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.corpHub.OpenShipDeckScreen(true);
     menu.TempUnhideChat();
 }
@@ -47,6 +50,7 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
 
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     menu.MenuOpen(true, false, false, false);
     menu.TempHideChat();
@@ -54,6 +58,8 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
     menu.navTabs.SetNavTabHighlighted(GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
     Show();
     rows.ScrollToTop();
+    if (menu.guide.Step() == TutorialStep::AddShip)
+        menu.guide.OpenStepSoon(TutorialStep::AddToFleet);
 }
 
 void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
@@ -68,6 +74,7 @@ void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
     PacketHandling::CloseShipInventoryScreen();
     menu.fleetScreen.Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.guide.Follow(TutorialStep::AddToFleet, TutorialStep::SelectFleet);
 }
 
 void ShipInventoryScreen::BeginScuttleShip(qint32 shipInventoryID) {

@@ -1,6 +1,7 @@
 #include "screens/ships/ship_stats.h"
 
 #include "catalogue/game_variables.h"
+#include "catalogue/ship_models.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
@@ -14,10 +15,10 @@
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"
-#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
@@ -62,6 +63,7 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     for (int slot = 0; slot < carriedUnits; ++slot)
         landUnitShipSlotsArray.Add().SetSlotEmpty();
     timerPanel.Hide();
+    hologramColorChangeButton.Hide();
 }
 
 void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
@@ -77,6 +79,7 @@ void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
     PacketHandling::ViewShip(primaryKey);
     menu.MenuOpen(true, false, true, false);
     Show();
+    menu.guide.Follow(TutorialStep::ShipStats, TutorialStep::AddModule);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
 }
 
@@ -84,11 +87,12 @@ void ShipStatsScreen::OpenShipStats() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ShipStats);
     menu.returnToPlanetsOwnedScreen = false;
-    if (menu.mainView.Shown())
-        menu.ToggleOffMainButtons();
+    menu.ToggleOffMainButtons();
     menu.corpHub.CloseIfShown();
     menu.navTabs.CloseAllOtherNavTabScreens();
     menu.TempHideChat();
+    if (!menu.shipPreview.previewedShip)
+        menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
     if (GameVariables.selectedShipID != 0)
@@ -98,12 +102,10 @@ void ShipStatsScreen::OpenShipStats() {
 void ShipStatsScreen::CloseShipStats() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseShipStatsScreen();
-    menu.colorScreen.Hide();
-    menu.camera.TogglePlanetMode();
-    if (Planet* planet = GameVariables.planetSelected)
-        menu.camera.ZoomToObject(*planet, true);
     Hide();
     menu.navTabs.Hide();
+    // Back to the planet view, which removes the preview.
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     menu.TempUnhideChat();
 }
@@ -113,8 +115,8 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     GameVariables.selectedShipID = data.shipID;
     GameVariables.selectedShipType = data.shipType;
     unequipAllModulesButton.Show();
+    ShowOnPreview(data);
 
-    shipIcon.SetSprite(Sprites::GetShipIcon(data.shipType));
     shipTypeText.SetText("Ship Type: " + GetShipNameFromByte(data.shipType, true));
     combatPowerText.SetText("Combat Power:\n" + Red(Format(data.combatPower)));
     upkeepText.SetText("Military Budget: " + Yellow(data.untradable ? "Free!" : Figure(data.upkeepBudget * 12.0)));
@@ -132,8 +134,11 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     expText.SetText("EXP: " + Format(data.currentEXP) + "/" + Format(data.neededEXP));
     energyText.SetText("Max Energy: " + Colored("#00B097FF", Format(data.maxEnergy)));
     defenseText.SetText("Defense: " + Colored(CustomColors::orangeColorString, Format(data.defense) + "%"));
+    modifierText.SetText(GetModifierTextByShipID(data.shipType));
+    modifier2Text.SetText(GetModifier2TextByShipID(data.shipType));
     shipOwnerNameText.SetText("Property of: " + Yellow(literal(data.ownerName) + " "));
     untradableIcon.SetShown(data.untradable);
+    timeCrystalColorCost.SetShown(IsDefaultPaint(data.primaryColor, data.secondaryColor));
     shipStatsRepairButton.SetShown(!data.repairPaid);
 
     mothballTimerTicking = false;
@@ -157,7 +162,6 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     timerPanel.SetShown(data.secondsRemaining > 0);
 
     FillModuleSlots(data);
-    FillColors(data);
     for (CarriedUnitSlot& slot : landUnitShipSlotsArray.Rows())
         slot.SetSlotEmpty();
     // A ship carries three at most; more are not shown.
@@ -173,10 +177,43 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Show();
 }
 
+void ShipStatsScreen::ShowOnPreview(const ShipStatsPacket& data) {
+    Menu& menu = *Menu::instance;
+    ShipPreview& preview = menu.shipPreview;
+    const quint8 hologramID = data.hologramModule.moduleID;
+    preview.lastShipHologramID = hologramID > 149 ? hologramID : 0;
+    hologramColorChangeButton.SetShown(hologramID > 149);
+    if (!preview.previewedShip && Shown())
+        preview.PreviewSpaceship(data.shipType, false);
+
+    // While the player picks colours, the pickers' choice stands on the preview.
+    const bool picking = menu.colorScreen.Shown();
+    if (!picking) {
+        preview.hologramPrimaryColor = data.hologramPrimaryColor;
+        preview.hologramSecondaryColor = data.hologramSecondaryColor;
+        preview.shipPrimaryColor = data.primaryColor;
+        preview.shipSecondaryColor = data.secondaryColor;
+    }
+    ShipObject* ship = preview.previewedShip;
+    if (!ship)
+        return;
+    // An emblem that the ship no longer wears goes; another one takes its place.
+    if (ship->myHologram && ship->myHologram->hologramID != preview.lastShipHologramID)
+        ship->myHologram->DestroySelf();
+    if (!ship->myHologram && preview.lastShipHologramID != 0)
+        ship->SpawnHologram(preview.lastShipHologramID);
+    if (ship->myHologram)
+        ship->myHologram->SetColor(preview.hologramPrimaryColor, preview.hologramSecondaryColor);
+    ship->SetColor(preview.shipPrimaryColor, preview.shipSecondaryColor);
+}
+
+void ShipStatsScreen::OpenColorScreen(int type) {
+    Menu::instance->colorScreen.OpenColorScreen(type);
+}
+
 void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     // Slots past the six of each kind do not exist on any ship.
-    for (auto [slots, count] :
-         {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
+    for (auto [slots, count] : {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
         for (int i = 0; i < slotsOfAKind; ++i) {
             slots->At(i)->ToggleOnSlot();
             slots->At(i)->SetShown(i < count);
@@ -187,7 +224,8 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
         else if (ModuleSlot* slot = weaponModuleSlots.At(fitted.moduleSlotID); slot && slot->Shown())
             slot->HandleModuleData(fitted, data.ownerName);
         else
-            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " + Format(fitted.moduleSlotID));
+            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " +
+                                Format(fitted.moduleSlotID));
     }
     for (const Module& fitted : data.supportSlotsArray) {
         if (fitted.moduleID < 100 || fitted.moduleID > 149)
@@ -202,41 +240,6 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     hologramModuleSlot.ToggleOnSlot();
     if (data.hologramModule.primaryKey != 0)
         hologramModuleSlot.HandleModuleData(data.hologramModule, data.ownerName);
-}
-
-void ShipStatsScreen::FillColors(const ShipStatsPacket& data) {
-    ShipPreview& preview = Menu::instance->shipPreview;
-    const ColorScreen& colors = Menu::instance->colorScreen;
-    const quint8 hologramID = data.hologramModule.moduleID;
-    preview.lastShipHologramID = hologramID;
-    hologramColorChangeButton.SetShown(hologramID > 149);
-    if (ShipObject* ship = preview.previewedShip) {
-        if (ship->myHologram && hologramID <= 149)
-            ship->myHologram->DestroySelf();
-        else if (!ship->myHologram && hologramID > 149)
-            ship->SpawnHologram(hologramID);
-    }
-    // Colours being chosen are not overwritten by the ones the server still has.
-    if (!colors.Shown()) {
-        preview.hologramPrimaryColor = Opaque(data.hologramPrimaryColor);
-        preview.hologramSecondaryColor = Opaque(data.hologramSecondaryColor);
-        preview.shipPrimaryColor = Opaque(data.primaryColor);
-        preview.shipSecondaryColor = Opaque(data.secondaryColor);
-        if (ShipObject* ship = preview.previewedShip) {
-            if (ship->myHologram)
-                ship->myHologram->SetColor(preview.hologramPrimaryColor, preview.hologramSecondaryColor);
-            ship->SetColor(preview.shipPrimaryColor, preview.shipSecondaryColor);
-        }
-    }
-    timeCrystalColorCost.SetShown(IsDefaultPaint(data.primaryColor, data.secondaryColor));
-}
-
-void ShipStatsScreen::OpenColors(int type) {
-    Menu& menu = *Menu::instance;
-    menu.shipStats.Hide();
-    if (!menu.shipPreview.previewedShip)
-        menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
-    menu.colorScreen.OpenColorScreen(type);
 }
 
 void ShipStatsScreen::ShipStatsSkipShipTimer() {

@@ -35,7 +35,6 @@ public:
     void Fill(const ShipStatsPacket& data);
 
     ui::Button close{this, "close", [this] { CloseShipStats(); }};
-    ui::Image shipIcon{this, "shipIcon"};
     ui::Label shipTypeText{this, "shipTypeText"};
     ui::Label shipOwnerNameText{this, "shipOwnerNameText"};
     ui::Panel untradableIcon{this, "untradableIcon"};
@@ -53,6 +52,8 @@ public:
     ui::Image hpBarImage{this, "hpBarImage"};
     ui::Label energyText{this, "energyText"};
     ui::Label defenseText{this, "defenseText"};
+    ui::Label modifierText{this, "modifierText"};
+    ui::Label modifier2Text{this, "modifier2Text"};
 
     ui::Panel timerPanel{this, "timerPanel"};
     ui::Label shipStatsRepairingText{&timerPanel, "shipStatsRepairingText"};
@@ -62,11 +63,10 @@ public:
     ui::Button mothballButton{this, "mothball", [this] { MothballClicked(); }};
     ui::Button scuttle{this, "scuttle", [this] { ScuttleClicked(); }};
     ui::Button unequipAllModulesButton{this, "unequipAll", [this] { RemoveAllModules(); }};
-    /// Open the colours of the hull and of the emblem, on the ship's preview.
-    ui::Button shipColorChangeButton{this, "shipColors", [] { OpenColors(1); }};
-    ui::Button hologramColorChangeButton{this, "hologramColors", [] { OpenColors(2); }};
-    /// The paint that every ship starts in, which costs time crystals to change.
+    ui::Button paint{this, "paint", [] { OpenColorScreen(1); }};
+    /// Shown while the ship wears the default paint, whose first change costs a time crystal.
     ui::Panel timeCrystalColorCost{this, "timeCrystalColorCost"};
+    ui::Button hologramColorChangeButton{this, "hologramColors", [] { OpenColorScreen(2); }};
 
     ui::List<ModuleSlot> weaponModuleSlots{this, "weaponModuleSlots"};
     ui::List<ModuleSlot> supportModuleSlots{this, "supportModuleSlots"};
@@ -85,8 +85,8 @@ private:
     void ScuttleClicked();
     void RemoveAllModules();
     void FillModuleSlots(const ShipStatsPacket& data);
-    void FillColors(const ShipStatsPacket& data);
-    static void OpenColors(int type);
+    void ShowOnPreview(const ShipStatsPacket& data);
+    static void OpenColorScreen(int type);
 };
 
 } // namespace Tessaryne

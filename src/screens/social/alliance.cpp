@@ -20,11 +20,13 @@ Menu& menu() {
 } // namespace
 
 AllianceMemberRow::AllianceMemberRow() {
-    textObject.action = [this] {
-        menu().chat.recieverInput.SetText(playerName);
-        menu().tradeRequest.tradeRequestNameInput.SetText(playerName);
-        menu().alliance.ViewAllianceMember(playerName);
-    };
+    textObject.action = [this] { AllianceMemberClicked(); };
+}
+
+void AllianceMemberRow::AllianceMemberClicked() {
+    menu().chat.recieverInput.SetText(playerName);
+    menu().tradeRequest.tradeRequestNameInput.SetText(playerName);
+    menu().alliance.ViewAllianceMember(playerName);
 }
 
 AllianceScreen::AllianceScreen() : Screen("AllianceScreen") {
@@ -44,14 +46,14 @@ void AllianceScreen::OpenAllianceScreen() {
     joinAllianceScreen.Hide();
     myAllianceScreen.Hide();
     leaveAllianceScreen.Hide();
-    PacketHandling::SendByteCode(PacketHandling::Code::requestAllianceData);
+    PacketHandling::RequestAllianceData();
     Show();
     memberNameParent.ScrollToTop();
 }
 
 void AllianceScreen::CloseAllianceScreen() {
     Hide();
-    PacketHandling::SendByteCode(PacketHandling::Code::closeAllianceScreen);
+    PacketHandling::CloseAllianceScreen();
     ReturnToView();
 }
 
@@ -112,7 +114,7 @@ void AllianceScreen::JoinAlliance() {
     if (name.isEmpty())
         return;
     CustomDebug::Log("Join Alliance: " + name);
-    PacketHandling::SendNamed(PacketHandling::Code::joinAlliance, name);
+    PacketHandling::JoinAlliance(name);
 }
 
 void AllianceScreen::CreateAlliance() {
@@ -125,14 +127,14 @@ void AllianceScreen::CreateAlliance() {
 }
 
 void AllianceScreen::BeginLeaveAlliance() {
-    PacketHandling::SendByteCode(PacketHandling::Code::beginLeaveAlliance);
+    PacketHandling::BeginLeaveAlliance();
 }
 
 void AllianceScreen::LeaveAlliance() {
-    PacketHandling::SendByteCode(PacketHandling::Code::leaveAlliance);
+    PacketHandling::LeaveAlliance();
     leaveAllianceScreen.Hide();
     Hide();
-    PacketHandling::SendByteCode(PacketHandling::Code::closeAllianceScreen);
+    PacketHandling::CloseAllianceScreen();
     ReturnToView();
 }
 
@@ -145,27 +147,26 @@ void AllianceScreen::ViewAllianceMember(const QString& viewedName) {
         return GameLogic::SmallNotification("Error", "No member selected!", 5);
     CustomDebug::Log("View Alliance Member: " + viewedName);
     GameVariables.viewedAllianceMemberName = viewedName;
-    PacketHandling::SendNamed(PacketHandling::Code::viewAllianceMember, viewedName);
+    PacketHandling::ViewAllianceMember(viewedName);
 }
 
 void AllianceScreen::ActOnMember(Action action) {
     struct Step {
         const char* log;
-        quint8 code;
+        void (*send)(const QString&);
     };
-    namespace Code = PacketHandling::Code;
     static const std::map<Action, Step> steps{
-        {Action::Promote, {"Promote Alliance Member: ", Code::promoteAllianceMember}},
-        {Action::Demote, {"Demote Alliance Member: ", Code::demoteAllianceMember}},
-        {Action::Pass, {"Pass Leadership To Alliance Member: ", Code::passAllianceLeadership}},
-        {Action::Kick, {"Kick Alliance Member: ", Code::kickAllianceMember}},
+        {Action::Promote, {"Promote Alliance Member: ", PacketHandling::PromoteAllianceMember}},
+        {Action::Demote, {"Demote Alliance Member: ", PacketHandling::DemoteAllianceMember}},
+        {Action::Pass, {"Pass Leadership To Alliance Member: ", PacketHandling::AlliancePassLeadership}},
+        {Action::Kick, {"Kick Alliance Member: ", PacketHandling::KickAllianceMember}},
     };
     const QString& name = GameVariables.viewedAllianceMemberName;
     if (name.isEmpty())
         return GameLogic::SmallNotification("Error", "No member selected!", 5);
     const Step& step = steps.at(action);
     CustomDebug::Log(step.log + name);
-    PacketHandling::SendNamed(step.code, name);
+    step.send(name);
 }
 
 JoinRequestScreen::JoinRequestScreen() : Screen("JoinRequestScreen", ui::Layer::Dialog) {}
@@ -185,17 +186,16 @@ void JoinRequestScreen::ShowRequest(Mode mode, const QString& name) {
 }
 
 void JoinRequestScreen::Answer(bool accepted) {
-    namespace Code = PacketHandling::Code;
     Hide();
     QString& name = joinRequestMode == PartyInvite ? partyJoinName : allianceJoinName;
     if (joinRequestMode > PartyInvite || name.isEmpty())
         return;
     if (joinRequestMode == PartyInvite) {
         CustomDebug::Log((accepted ? "Accept Party Invite: " : "Decline Party Invite: ") + name);
-        PacketHandling::SendNamed(accepted ? Code::acceptPartyInvite : Code::declinePartyInvite, name);
+        (accepted ? PacketHandling::AcceptPartyInvite : PacketHandling::DeclinePartyInvite)(name);
     } else {
         CustomDebug::Log((accepted ? "Accept Alliance Member: " : "Decline Alliance Member: ") + name);
-        PacketHandling::SendNamed(accepted ? Code::acceptAllianceJoin : Code::declineAllianceJoin, name);
+        (accepted ? PacketHandling::AcceptAllianceJoin : PacketHandling::DeclineAllianceJoin)(name);
     }
     name.clear();
 }

@@ -8,6 +8,8 @@ namespace Tessaryne {
 /// A member of the player's alliance. A tap asks for the member's details.
 struct AllianceMemberRow : ClickableChat {
     AllianceMemberRow();
+
+    void AllianceMemberClicked();
 };
 
 /// Founding, joining and running an alliance. The server says which view applies and fills it.

@@ -90,7 +90,7 @@ void BazaarScreen::SetMode(bool buying) {
 }
 
 void BazaarScreen::RequestPublic() {
-    bazaarListingsParent.Clear();
+    ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
     PacketHandling::RequestPublicBazaarListings(market().selectedResourceID, market().bazaarBuyModeEnabled);
 }
@@ -98,18 +98,17 @@ void BazaarScreen::RequestPublic() {
 void BazaarScreen::ToggleListingViewMode() {
     if (viewingMyListings)
         return SetMode(market().bazaarBuyModeEnabled);
-    bazaarListingsParent.Clear();
+    ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
     viewingMyListings = true;
     toggleListingModeButtonText.SetText("View Public Listings");
-    PacketHandling::Send(SendByte{PacketHandling::Code::myBazaarListings});
+    PacketHandling::RequestMyBazaarListings();
 }
 
 void BazaarScreen::ShowSummary(bool cheapestListings) {
-    bazaarListingsParent.Clear();
+    ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
-    PacketHandling::Send(SendByte{cheapestListings ? PacketHandling::Code::cheapestBazaarListings
-                                                   : PacketHandling::Code::highestBuyListings});
+    cheapestListings ? PacketHandling::RequestCheapestBazaarListings() : PacketHandling::RequestHighestBuyListings();
 }
 
 void BazaarScreen::Fill(const SendBazaarListings& data) {
@@ -119,7 +118,7 @@ void BazaarScreen::Fill(const SendBazaarListings& data) {
     bazaarResourceName.SetText(data.viewingCheapest ? "Cheapest Listings"
                                : data.myListings    ? "My Listings"
                                                     : Materials::Name(id) + "(" + Format(Stock(), "0") + ")");
-    bazaarListingsParent.Clear();
+    ClearAllBazaarListings();
     bazaarSellerResourceTypeText.SetText(summary ? "Resource:" : "Seller:");
     for (const BazaarListing& listing : data.bazzarListings) {
         if (bazaarListingsParent.Empty())

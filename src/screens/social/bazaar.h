@@ -32,15 +32,21 @@ public:
     void BazzarPurchaseHowMany(bool buyOrder);
     void BazzarPurchaseMax();
     void BazzarFinalBuySellButton();
+    void BazzarBuyCancel() { bazaarbuyingAmountPanel.Hide(); }
+    void ClearAllBazaarListings() { bazaarListingsParent.Clear(); }
+    void ToggleBazaarBuyMode() { SetMode(true); }
+    void ToggleBazaarSellMode() { SetMode(false); }
+    void ToggleViewCheapestListings() { ShowSummary(true); }
+    void ToggleViewHighestBuyListings() { ShowSummary(false); }
 
     ui::Button close{this, "close", [this] { CloseBazaarScreen(); }};
     ui::Image bazaarResourceIcon{this, "bazaarResourceIcon"};
     ui::Label bazaarResourceName{this, "bazaarResourceName"};
-    ui::Button buyMode{this, "buyMode", [this] { SetMode(true); }};
-    ui::Button sellMode{this, "sellMode", [this] { SetMode(false); }};
+    ui::Button buyMode{this, "buyMode", [this] { ToggleBazaarBuyMode(); }};
+    ui::Button sellMode{this, "sellMode", [this] { ToggleBazaarSellMode(); }};
     ui::Button toggleListingModeButtonText{this, "toggleListingModeButtonText", [this] { ToggleListingViewMode(); }};
-    ui::Button cheapest{this, "cheapest", [this] { ShowSummary(true); }};
-    ui::Button highestBuy{this, "highestBuy", [this] { ShowSummary(false); }};
+    ui::Button cheapest{this, "cheapest", [this] { ToggleViewCheapestListings(); }};
+    ui::Button highestBuy{this, "highestBuy", [this] { ToggleViewHighestBuyListings(); }};
     ui::Label bazaarSellerResourceTypeText{this, "bazaarSellerResourceTypeText", "Seller:"};
     ui::List<BazaarEntry> bazaarListingsParent{this, "bazaarListingsParent"};
 
@@ -59,7 +65,7 @@ public:
     ui::Button purchaseMax{&bazaarbuyingAmountPanel, "purchaseMax", [this] { BazzarPurchaseMax(); }};
     ui::Button bazaarBuySellHowManyButtonText{&bazaarbuyingAmountPanel, "bazaarBuySellHowManyButtonText",
                                               [this] { BazzarFinalBuySellButton(); }};
-    ui::Button buyCancel{&bazaarbuyingAmountPanel, "buyCancel", [this] { bazaarbuyingAmountPanel.Hide(); }};
+    ui::Button buyCancel{&bazaarbuyingAmountPanel, "buyCancel", [this] { BazzarBuyCancel(); }};
 
     bool viewingMyListings = false;
     qint32 lowestBazaarPrice = 0;

@@ -93,7 +93,7 @@ void ClickableChat::Draw() {
 }
 
 void ClickableChat::MessageClicked() {
-    if (playerName.contains("Playercount") || playerName == "System" || !Menu::instance)
+    if (playerName.isEmpty() || playerName.contains("Playercount") || playerName == "System" || !Menu::instance)
         return;
     ChatScreen& chat = menu().chat;
     chat.recieverInput.SetText(playerName);

@@ -122,10 +122,11 @@ public:
     void AddNameToBlockList();
     void RemoveNameFromBlockList();
     void UpdateBlockListText();
+    void CloseChatOptions() { Hide(); }
     /// Paints each capsule in its channel's colour.
     void PaintCapsules();
 
-    ui::Button close{this, "close", [this] { Hide(); }};
+    ui::Button close{this, "close", [this] { CloseChatOptions(); }};
     ui::List<Channel> channels{this, "channels"};
     ui::Button clear{this, "clear", [] { Chat().ClearMessages(true); }};
 

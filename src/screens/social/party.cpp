@@ -9,14 +9,8 @@
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
-namespace {
-
-namespace Code = PacketHandling::Code;
-
-} // namespace
-
 void PartyScreen::RaidEntry::JoinRaidPartyClicked() {
-    PacketHandling::SendNamed(Code::joinParty, leaderName);
+    PacketHandling::JoinParty(leaderName);
 }
 
 void PartyScreen::GroupMember::KickMember() {
@@ -43,7 +37,7 @@ void PartyScreen::ClosePartyScreen() {
 }
 
 void PartyScreen::RefreshPartyScreen() {
-    PacketHandling::SendByteCode(Code::requestPartyScreen);
+    PacketHandling::RequestPartyScreen();
 }
 
 void PartyScreen::OpenRaidSelectedScreen() {
@@ -95,7 +89,7 @@ void PartyScreen::Fill(const SendPartyScreen& data) {
     raidSelectedText.SetText(GetRaidNameFromID(raid));
     raidDescText.SetText(GetRaidDesc(raid));
     raidSelectedImage.SetSprite(Sprites::GetRaidIcon(raid));
-    raidPublicCheckmark.SetShown(data.openToPublic);
+    SetPartyPublicToggle(data.openToPublic);
     data.isPartyLeader ? RaidSelectedLeaderMode() : RaidSelectedMemberMode();
     for (size_t i = 0; i < data.memberNamesList.size(); ++i) {
         GroupMember& row = partyMembersParent.Add();
@@ -120,35 +114,35 @@ void PartyScreen::ShowPublicParties(const SendPublicParties& data) {
 }
 
 void PartyScreen::CreateRaidParty() {
-    PacketHandling::SendByteCode(Code::createParty);
+    PacketHandling::CreateParty();
 }
 
 void PartyScreen::JoinRaidParty() {
-    PacketHandling::SendNamed(Code::joinParty, joinRaidInput.Text());
+    PacketHandling::JoinParty(joinRaidInput.Text());
 }
 
 void PartyScreen::InviteRaidParty() {
-    PacketHandling::SendNamed(Code::inviteToParty, inviteRaidInput.Text());
+    PacketHandling::InviteToParty(inviteRaidInput.Text());
 }
 
 void PartyScreen::NextRaid() {
-    PacketHandling::SendByteCode(Code::nextRaid);
+    PacketHandling::NextRaid();
 }
 
 void PartyScreen::LastRaid() {
-    PacketHandling::SendByteCode(Code::lastRaid);
+    PacketHandling::LastRaid();
 }
 
 void PartyScreen::StartRaidParty() {
-    PacketHandling::SendByteCode(Code::startRaid);
+    PacketHandling::StartRaid();
 }
 
 void PartyScreen::CancelRaid() {
-    PacketHandling::SendByteCode(Code::cancelRaid);
+    PacketHandling::CancelRaid();
 }
 
 void PartyScreen::LeaveParty() {
-    PacketHandling::SendByteCode(Code::leaveParty);
+    PacketHandling::LeaveParty();
 }
 
 void PartyScreen::TogglePartyOpentoPublic() {

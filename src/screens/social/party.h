@@ -84,6 +84,7 @@ private:
     void CloseRaidSelectedScreen();
     void RaidSelectedLeaderMode();
     void RaidSelectedMemberMode();
+    void SetPartyPublicToggle(bool on) { raidPublicCheckmark.SetShown(on); }
 };
 
 } // namespace Tessaryne

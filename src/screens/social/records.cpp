@@ -15,8 +15,6 @@
 namespace Tessaryne {
 namespace {
 
-namespace Code = PacketHandling::Code;
-
 constexpr int rankedPlayers = 10;
 const QChar logKeyMarker(0x263C);
 
@@ -100,7 +98,7 @@ LogScreen::LogScreen() : Screen("LogScreen") {}
 
 void LogScreen::OpenLog() {
     if (std::exchange(firstTimeOpeningLogs, false))
-        PacketHandling::SendByteCode(Code::requestLogs);
+        PacketHandling::RequestLogs();
     OpenFromHub(*this, ScreenID::Logs);
     logParent.ScrollToEnd();
 }
@@ -141,7 +139,7 @@ void BulletinBoardScreen::CloseBulletinBoard() {
 }
 
 void BulletinBoardScreen::BulletinBoardRefresh() {
-    PacketHandling::SendByteCode(Code::requestBulletinBoard);
+    PacketHandling::RequestBulletinBoard();
 }
 
 void BulletinBoardScreen::BulletinBoardSearch() {
@@ -179,11 +177,11 @@ void BulletinBoardScreen::BulletinBoardPost() {
     if (text.size() >= 500)
         return GameLogic::SmallNotification("Sorry!", "The character limit for the Bulletin Board is 500 characters!",
                                             5);
-    PacketHandling::SendNamed(Code::bulletinPost, text);
+    PacketHandling::BulletinBoardPost(text);
 }
 
 void BulletinBoardScreen::BulletinBoardDeletePost() {
-    PacketHandling::SendByteCode(Code::deleteBulletinPost);
+    PacketHandling::BulletinBoardDeletePost();
 }
 
 } // namespace Tessaryne

@@ -16,8 +16,6 @@
 namespace Tessaryne {
 namespace {
 
-namespace Code = PacketHandling::Code;
-
 /// The resources on each tab: credits and the materials, the consumables, the items.
 std::vector<quint8> TabResources(int tab) {
     std::vector<quint8> ids;
@@ -44,7 +42,7 @@ void TradeRequestScreen::RequestTrade() {
     if (name.isEmpty())
         return GameLogic::SmallNotification("Error", "You need to enter a name first!", 5);
     engine::Prefs().SetText("LastTraded", name);
-    PacketHandling::SendNamed(Code::requestTrade, name);
+    PacketHandling::RequestTrade(name);
     Hide();
 }
 
@@ -56,13 +54,13 @@ void TradeAcceptScreen::OpenTradeAcceptScreen(const QString& requestersName) {
 }
 
 void TradeAcceptScreen::AcceptTradeRequest() {
-    Hide();
-    PacketHandling::SendByteCode(Code::acceptTradeRequest);
+    CloseTradeAcceptScreen();
+    PacketHandling::AcceptTradeRequest();
 }
 
 void TradeAcceptScreen::DeclineTradeRequest() {
-    Hide();
-    PacketHandling::SendByteCode(Code::declineTradeRequest);
+    CloseTradeAcceptScreen();
+    PacketHandling::DeclineTradeRequest();
 }
 
 TradeScreen::TradeScreen() : Screen("TradeScreen") {
@@ -155,13 +153,13 @@ void TradeScreen::ShowAccepted(bool mine) {
 }
 
 void TradeScreen::TradeAccepted() {
-    PacketHandling::SendByteCode(Code::acceptTrade);
+    PacketHandling::AcceptTrade();
 }
 
 void TradeScreen::TradeCanceled() {
     senderAccepted.Hide();
     recieverAccepted.Hide();
-    PacketHandling::SendByteCode(Code::cancelTrade);
+    PacketHandling::CancelTrade();
 }
 
 void TradeScreen::OpenChat() {

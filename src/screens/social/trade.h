@@ -11,9 +11,11 @@ class TradeRequestScreen : public ui::Screen {
 public:
     TradeRequestScreen();
 
+    void OpenTradeRequestScreen() { Show(); }
+    void CloseTradeRequestScreen() { Hide(); }
     void RequestTrade();
 
-    ui::Button close{this, "close", [this] { Hide(); }};
+    ui::Button close{this, "close", [this] { CloseTradeRequestScreen(); }};
     ui::TextInput tradeRequestNameInput{this, "tradeRequestNameInput"};
     ui::Button request{this, "request", [this] { RequestTrade(); }};
 };
@@ -26,6 +28,7 @@ public:
     void OpenTradeAcceptScreen(const QString& requestersName);
     void AcceptTradeRequest();
     void DeclineTradeRequest();
+    void CloseTradeAcceptScreen() { Hide(); }
 
     ui::Label requestersNameText{this, "requestersNameText"};
     ui::Button accept{this, "accept", [this] { AcceptTradeRequest(); }};
