@@ -35,11 +35,6 @@ QString Figure(double amount) {
     return Format(float(amount));
 }
 
-/// The paint that every new hull wears until its owner chooses another.
-bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
-    return primary == QColor(249, 249, 249) && secondary == QColor(205, 205, 205);
-}
-
 } // namespace
 
 void CarriedUnitSlot::SetSlotEmpty() {
