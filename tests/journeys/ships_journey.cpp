@@ -64,7 +64,7 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Picture("fleet");
     Click("FleetScreen/slots/1/addRemoveTradeButton");
     Picture("ship-inventory-for-fleet");
-    Click("ShipInventory/rows/7/addRemoveTradeButton");
+    Click("ShipInventory/rows/3/addRemoveTradeButton");
     EXPECT_TRUE(Find("FleetScreen/slots/1/removeFromFleetButton").Visible());
     Click("FleetScreen/quickSelectFleetCheckmark");
     EXPECT_FALSE(Find<ui::Toggle>("FleetScreen/quickSelectFleetCheckmark").On());

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "requests/modules.h"
 #include "requests/ships.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
@@ -11,6 +12,7 @@
 #include "screens/ships/ship_stats.h"
 #include "screens/framework/menu.h"
 #include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 namespace {
@@ -21,19 +23,13 @@ struct Tab {
 };
 
 const std::map<NavTab, Tab> navTabs{
-    // Each tab: its button, and how its screen is hidden. The ship and module screens are closed with a notice.
+    // Each tab: its button, and how its screen is hidden.
     {NavTab::ShipInventory,
      {{"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseShipInventoryScreen();
-          menu.shipInventory.Hide();
-      }}},
+      [](Menu& menu) { menu.shipInventory.Hide(); }}},
     {NavTab::ShipStats,
      {{"Ship", "eye", [](Menu& menu) { menu.shipStats.OpenShipStats(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseShipStatsScreen();
-          menu.shipStats.Hide();
-      }}},
+      [](Menu& menu) { menu.shipStats.Hide(); }}},
     {NavTab::FleetList,
      {{"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }},
       [](Menu& menu) { menu.fleetList.Hide(); }}},
@@ -42,10 +38,7 @@ const std::map<NavTab, Tab> navTabs{
       [](Menu& menu) { menu.fleetScreen.Hide(); }}},
     {NavTab::Modules,
      {{"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }},
-      [](Menu& menu) {
-          PacketHandling::CloseModulesInventory();
-          menu.modulesInventory.Hide();
-      }}},
+      [](Menu& menu) { menu.modulesInventory.Hide(); }}},
     {NavTab::Production,
      {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
       [](Menu& menu) { menu.production.Hide(); }}},
@@ -68,7 +61,23 @@ void NavTabs::SetNavTabHighlighted(NavTab tabID) {
     Show();
 }
 
+void NavTabs::ShowTabScreen(ui::Screen& screen, NavTab tabID) {
+    Menu& menu = *Menu::instance;
+    menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.MenuOpen(true, false, false, false);
+    menu.HandleHidePlanets();
+    CloseAllOtherNavTabScreens();
+    menu.TempHideChat();
+    screen.Show();
+    SetNavTabHighlighted(tabID);
+}
+
 void NavTabs::CloseAllOtherNavTabScreens() {
+    // The server hears of the ship and module screens closing whichever of them shows.
+    PacketHandling::CloseShipStatsScreen();
+    PacketHandling::CloseModulesInventory();
+    PacketHandling::CloseShipInventoryScreen();
     for (const auto& [id, tab] : navTabs)
         tab.hide(*Menu::instance);
 }

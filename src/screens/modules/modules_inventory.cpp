@@ -130,14 +130,7 @@ void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);
     menu.moduleStats.Hide();
-    menu.corpHub.CloseIfShown();
-    menu.shipPreview.ExitSpaceshipPreview();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.TempHideChat();
-    menu.navTabs.SetNavTabHighlighted(NavTab::Modules);
-    Show();
+    menu.navTabs.ShowTabScreen(*this, NavTab::Modules);
     rows.ScrollToTop();
 }
 

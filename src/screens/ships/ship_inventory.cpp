@@ -47,15 +47,8 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
     if (!data.finalEntry)
         return;
 
-    Menu& menu = *Menu::instance;
-    menu.corpHub.CloseShipDeckScreen();
-    menu.shipPreview.ExitSpaceshipPreview();
-    menu.HandleUnhidePlanets();
-    menu.MenuOpen(true, false, false, false);
-    menu.TempHideChat();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.navTabs.SetNavTabHighlighted(GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
-    Show();
+    Menu::instance->navTabs.ShowTabScreen(
+        *this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
     rows.ScrollToTop();
 }
 
