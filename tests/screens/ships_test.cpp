@@ -59,6 +59,8 @@ TEST_F(Ships, APageReplacesTheLastAndRefillingMakesNoRows) {
     for (quint8 place = 0; place < 5; ++place)
         Receive(Row(300 + place, place, place == 4));
     EXPECT_EQ(inventory().rows.Size() + inventory().rows.Spares(), 5);
+    Receive(SendByteShort{1, 4});
+    EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 1/4");
 
     // A page that is empty still opens, with no rows.
     inventory().Hide();
@@ -368,6 +370,15 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+}
+
+TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {
+    Receive(SendByte{13});
+    EXPECT_TRUE(menu().fleetScreen.Shown());
+    Advance(0.2);
+    Receive(SendByte{22});
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_THAT(SentCodes(), testing::Contains(82));
 }
 
 TEST_F(Fleets, AListOfOneFleetHasNoArrows) {
