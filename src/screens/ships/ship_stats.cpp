@@ -68,6 +68,7 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
         landUnitShipSlotsArray.Add().SetSlotEmpty();
     timerPanel.Hide();
     hologramColorChangeButton.Hide();
+    unequipAllModulesButton.Hide();
 }
 
 void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
@@ -117,6 +118,7 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Menu& menu = *Menu::instance;
     GameVariables.selectedShipID = data.shipID;
     GameVariables.selectedShipType = data.shipType;
+    selectAShipText.Hide();
     unequipAllModulesButton.Show();
     ShowOnPreview(data);
 
