@@ -10,6 +10,6 @@ void MAIN()
 {
     vec3 n = normalize(normal);
     vec3 base = mix(primaryColor.rgb, secondaryColor.rgb, paint.r) * paint.g;
-    vec3 light = ambient * 4.0 + sunColor * max(dot(n, sunDirection), 0.0);
+    vec3 light = ambient * (2.5 + 1.5 * n.y) + vec3(0.22) * max(dot(n, normalize(toEye)), 0.0) + sunColor * max(dot(n, sunDirection), 0.0);
     FRAGCOLOR = vec4(mix(base * light, glowColor.rgb * 1.4, paint.b), 1.0);
 }

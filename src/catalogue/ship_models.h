@@ -45,8 +45,7 @@ namespace Tessaryne {
 
 /// What the production list says of a hull, from assets/Data/prices.txt. Types without a line give none.
 struct ShipStatistics {
-    qint32 combatPower = 0, weaponSlots = 0, supportSlots = 0, upkeep = 0, defense = 0, shield = 0, armor = 0,
-           hull = 0;
+    qint32 combatPower = 0, weaponSlots = 0, supportSlots = 0, upkeep = 0, defense = 0, shield = 0, armor = 0, hull = 0;
 };
 std::optional<ShipStatistics> GetShipStatistics(quint8 shipType);
 

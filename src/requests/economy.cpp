@@ -7,6 +7,7 @@
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/missions_screen.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -28,6 +29,7 @@ void HandleCorpDataPacket(const CorpDataPacket& data) {
     corporation.corpName = data.corpname;
     corporation.starterStarName = data.starterstarname;
     corporation.campaignID = data.campaignID;
+    Menu::instance->missions.SetupCampaignMissionsScreen(data.campaignID);
     Menu::instance->corpStats.ShowIncomeVisibility(data.incomeVisibility);
 }
 

@@ -4,11 +4,15 @@
 #include "catalogue/game_variables.h"
 #include "catalogue/ship_models.h"
 #include "catalogue/ship_types.h"
+#include "core/messages/battle.h"
 #include "engine/storage/assets.h"
+#include "scene/battle/battle.h"
+#include "scene/battle/battle_ship.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
+#include "screens/framework/menu.h"
 
 namespace Tessaryne {
 namespace {
@@ -74,63 +78,55 @@ TEST_F(ShipModel, AQualityOutOfRangePaintsAtTheDefault) {
     EXPECT_EQ(ship.Name(), "Falcon(Clone)");
 }
 
-TEST_F(ShipModel, AShipWithoutGunsFiresFromItselfAndEnginesCanBeSwitchedOff) {
-    ShipObject& alien = CreateShipModel(world.Scene(), 150);
-    ASSERT_TRUE(alien.weaponPointsArray.empty());
-    EXPECT_EQ(&alien.GetRandomWeaponPoint(), &alien);
-    ShipObject& titan = CreateShipModel(world.Scene(), 4);
-    EXPECT_NE(&titan.GetRandomWeaponPoint(), &titan);
-    GameVariables.enginesEnabled = false;
-    titan.HandleEngineSetting();
-    GameVariables.enginesEnabled = true;
-    EXPECT_TRUE(titan.engines.empty());
-}
+TEST_F(ShipModel, TheBattleFliesEachTypesOwnModelInItsPaintAndEmblem) {
+    Ship titan;
+    titan.shipType = 4;
+    titan.fleetSlotID = 0;
+    titan.primaryColor = QColor(10, 20, 30);
+    titan.hologramID = 156;
+    titan.hologramPrimaryColor = Qt::red;
+    titan.maxHP = titan.currentHP = 900;
+    Ship vaengr;
+    vaengr.shipType = 150;
+    vaengr.fleetSlotID = 1;
+    vaengr.maxHP = vaengr.currentHP = 400;
+    Receive(BattleShipsPacket{0, {titan, vaengr}, {}, "Raiders", "Acme", false});
+    Advance(0.1);
+    BattleShip* ship = menu().battle.GetShip(0);
+    ASSERT_TRUE(ship && ship->figure);
+    EXPECT_EQ(ship->figure->Name(), "Titan(Clone)");
+    EXPECT_EQ(ship->figure->shipModel->material->Get("primaryColor").value<QColor>(), QColor(10, 20, 30));
+    ASSERT_TRUE(ship->figure->myHologram);
+    EXPECT_EQ(ship->figure->myHologram->myRenderer.material->Get("primaryColor").value<QColor>(), QColor(Qt::red));
+    EXPECT_NE(ship->RandomWeaponPoint(), ship->body.Position()) << "a Titan fires from its guns";
+    BattleShip* alien = menu().battle.GetShip(1);
+    ASSERT_TRUE(alien);
+    EXPECT_EQ(alien->RandomWeaponPoint(), alien->body.Position()) << "a hull without guns fires from its place";
 
-TEST_F(ShipModel, CountedUpdatesSumTheChangeBeforeClamping) {
-    ShipObject& ship = CreateShipModel(world.Scene(), 1);
-    ship.maxShield = 100;
-    ship.UpdateShield(30, false);
-    EXPECT_TRUE(ship.shieldEffect->Shown());
-    ship.UpdateShield(-50, true);
-    EXPECT_EQ(ship.currentShield, 0);
-    EXPECT_FALSE(ship.shieldEffect->Shown());
-    EXPECT_EQ(ship.hpChangeSinceTick, -80);
-    EXPECT_EQ(ship.hpBar.shieldBar.fill, 0);
-    ship.maxHP = 0;
-    ship.UpdateHP(10, false);
-    EXPECT_EQ(ship.hpBar.hullBar.fill, 0) << "a maximum of 0 leaves the bar empty";
-}
-
-TEST_F(ShipModel, AStunStoppedDuringItsDelayNeverShowsAndOneOnAGoneShipIsHarmless) {
-    ShipObject& ship = CreateShipModel(world.Scene(), 1);
-    ship.PlayStunEffect();
+    // A stun ended while it takes hold never shows.
+    Receive(SendEffect{0, 6});
     Advance(0.5);
-    ship.StopStunEffect();
+    Receive(SendEffect{0, 7});
     Advance(1);
-    EXPECT_FALSE(ship.stunEffect->Shown());
-    ship.PlayStunEffect();
+    EXPECT_FALSE(ship->HasMark(ShipMark::Stunned));
+    Receive(SendEffect{0, 6});
     Advance(1.1);
-    EXPECT_TRUE(ship.stunEffect->Shown());
-    ship.PlayStunEffect();
-    ship.PlayWarningEffect(2);
-    ship.DestroyAndDisposeOfShip();
-    Advance(4);
+    EXPECT_TRUE(ship->HasMark(ShipMark::Stunned));
+
+    ship->Explode();
+    EXPECT_TRUE(ship->figure->engines.empty());
+    EXPECT_EQ(ship->figure->shipModel->material->Get("primaryColor").value<QColor>(), QColor(34, 30, 28));
 }
 
-TEST_F(ShipModel, AShipExplodesOnceAndLeavesItsDebrisAtThePlanet) {
-    Receive(SmallSystem());
-    ShipObject& ship = CreateShipModel(*GameVariables.planetSelected, 4);
-    const Ref<ShipObject> handle = &ship;
-    ship.Explode();
-    const Ref<engine::Node> debris = ship.debrisEffect;
-    EXPECT_EQ(debris->Parent(), GameVariables.planetSelected.Get());
-    EXPECT_EQ(ship.shipModel->material->Get("primaryColor").value<QColor>(), QColor(Qt::black));
-    ship.Explode();
-    Advance(5.1);
-    EXPECT_FALSE(handle);
-    EXPECT_TRUE(debris);
-    Advance(25);
-    EXPECT_FALSE(debris);
+TEST_F(ShipModel, EnginesGoWhenTheSettingsSwitchThemOff) {
+    ShipObject& ship = CreateShipModel(world.Scene(), 4);
+    EXPECT_EQ(ship.engines.size(), ship.hull.engines.size());
+    ship.HandleEngineSetting();
+    EXPECT_FALSE(ship.engines.empty());
+    GameVariables.enginesEnabled = false;
+    ship.HandleEngineSetting();
+    GameVariables.enginesEnabled = true;
+    EXPECT_TRUE(ship.engines.empty());
 }
 
 TEST_F(ShipModel, EmblemsTakeTheirTunedRowsTheirGroupsOrNone) {

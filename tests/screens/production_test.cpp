@@ -75,7 +75,6 @@ TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
 
 TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     screen().OpenProductionScreen();
-    // The request, then the close notices of the ship and module screens that the tabs replace.
     EXPECT_EQ(SentCodes(), (std::vector<int>{73, 85, 45, 80}));
     screen().shipLists[1].At(7)->view.Click();
     screen().shipLists[0].At(0)->view.Click();

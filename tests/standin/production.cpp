@@ -18,15 +18,17 @@ QString Plain(const QString& marked) {
 
 const Feature production([](Session& session) {
     session.On<SendByteByte>(Code::buildShip, [&](auto& request) {
-        session.Send(NotificationPacket{"Ship Queued", "Building a " + Plain(GetShipNameFromByte(request.myByte2, false)) +
+        session.Send(NotificationPacket{"Ship Queued", "Building a " +
+                                                           Plain(GetShipNameFromByte(request.myByte2, false)) +
                                                            ". It will join your inventory when it is done."});
     });
     session.On<SendByteByte>(Code::buildModule, [&](auto& request) {
-        session.Send(NotificationPacket{"Module Queued", "Building " + Plain(GetModuleNameFromID(request.myByte2)) + "."});
+        session.Send(
+            NotificationPacket{"Module Queued", "Building " + Plain(GetModuleNameFromID(request.myByte2)) + "."});
     });
     session.On<SendShipColors>([&](const SendShipColors& colors) {
-        session.Send(NotificationPacket{"Colors Applied", colors.type == 2 ? "The hologram is repainted."
-                                                                            : "The ship is repainted."});
+        session.Send(NotificationPacket{"Colors Applied",
+                                        colors.type == 2 ? "The hologram is repainted." : "The ship is repainted."});
     });
 });
 

@@ -194,8 +194,8 @@ void Ring(Mesh& mesh, const Part& part) {
     Sweep(mesh, stations, 8, false, true, false, {});
 }
 
-/// A cone from the part's place along its z axis.
-void Spike(Mesh& mesh, const Part& part) {
+/// A cone from the part's place along its z axis. A muzzle fires from its tip.
+void Spike(Mesh& mesh, const Part& part, std::vector<HullPoint>& weapons) {
     const float length = part.Number("len", 0.3f), radius = part.Number("radius", 0.04f);
     const std::vector<Station> stations{
         {{}, {radius, 0, 0}, {0, radius, 0}, part.Color()},
@@ -203,6 +203,8 @@ void Spike(Mesh& mesh, const Part& part) {
         {{0, 0, length}, {radius * 0.02f, 0, 0}, {0, radius * 0.02f, 0}, part.Color(part.Number("trim", 0))},
     };
     Sweep(mesh, stations, int(part.Number("sides", 8)), false, false, true, part.Color());
+    if (part.json.value("muzzle").toBool())
+        weapons.push_back({{0, 0, length}, forward, radius * 0.3f});
 }
 
 /// A nozzle that faces backwards, with a glowing mouth.
@@ -270,7 +272,7 @@ void AddPart(ShipHull& hull, const QJsonObject& json) {
     else if (kind == "ring")
         Ring(shape, part);
     else if (kind == "spike")
-        Spike(shape, part);
+        Spike(shape, part, weapons);
     else if (kind == "engine")
         Engine(shape, part, engines);
     else if (kind == "gun")

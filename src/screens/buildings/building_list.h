@@ -7,6 +7,7 @@
 namespace Tessaryne {
 
 struct BuildingEntry : ui::Group {
+    quint8 buildingID = 0;
     ui::Button build{this, "build", nullptr};
     ui::Image icon{this, "icon"};
     ui::Label name{this, "name"};
@@ -29,6 +30,7 @@ public:
     ui::List<BuildingEntry> buildings{this, "buildings"};
     HelpButton advice{this, "advice", "whattobuild"}, help{this, "help", "buildingtabs"};
     ui::Button close{this, "close", [this] { CloseBuildingScreen(); }};
+    ui::Button tree{this, "tree", nullptr};
 
 private:
     void FillList();

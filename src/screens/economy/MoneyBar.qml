@@ -16,10 +16,18 @@ ScreenLayout {
         UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
     }
 
+    // Only the arrow of a tracker's choice shows; the readout beside it names the resource.
+    component Tracker: UiDropdown {
+        implicitWidth: 40
+        implicitHeight: 28
+        rightPadding: 0
+        contentItem: Item {}
+    }
+
     Panel {
         x: Theme.gap
         y: Theme.tight
-        width: 758
+        width: 800
         height: 70
         padding: Theme.tight
 
@@ -41,6 +49,12 @@ ScreenLayout {
 
                 Readout { parts: root.screen.trackerOne }
                 Readout { parts: root.screen.trackerTwo }
+            }
+            ColumnLayout {
+                spacing: 2
+
+                Tracker { widget: root.screen.trackerOneDropdown }
+                Tracker { widget: root.screen.trackerTwoDropdown }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {

@@ -40,6 +40,7 @@ void MenuText::LoadSavedResourceTrackerID() {
     };
     GameVariables.trackerOneResourceID = restore(1, trackerOne, "TrackerOne", Materials::Credits);
     GameVariables.trackerTwoResourceID = restore(2, trackerTwo, "TrackerTwo", Materials::GoldBar);
+    TrackerChoice::ShowTrackedResources();
 }
 
 void MenuText::UpdateCreditsText(double amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/screen.h"
+#include "screens/progression/trackers.h"
 
 namespace Tessaryne {
 
@@ -27,6 +28,7 @@ public:
 
     Readout credits{this, "credits"}, crystals{this, "crystals"};
     Readout trackerOne{this, "trackerOne"}, trackerTwo{this, "trackerTwo"};
+    TrackerChoice trackerOneDropdown{this, "trackerOneDropdown", 1}, trackerTwoDropdown{this, "trackerTwoDropdown", 2};
     ui::Label militaryBudgetText{this, "militaryBudgetText"};
 
     // Other screens add their own read-outs to these.

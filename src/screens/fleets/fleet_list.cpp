@@ -12,6 +12,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 
@@ -83,6 +84,7 @@ void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
         return;
     menu.returnToMainScreenOnClose = openedFromTopBar;
     PacketHandling::OpenFleetList();
+    menu.guide.Follow(TutorialStep::CorpAssets, TutorialStep::NewFleet);
 }
 
 void FleetListScreen::CloseFleetListScreen() {

@@ -17,6 +17,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -79,6 +80,7 @@ void FleetScreen::ViewFleet(qint32 primaryKey, bool returnToMainScreen) {
     Menu::instance->returnToMainScreenOnClose = returnToMainScreen;
     PacketHandling::RequestFleetDataFromID(primaryKey);
     OpenFleetScreen();
+    Menu::instance->guide.Follow(TutorialStep::FleetStats, TutorialStep::AddShip);
 }
 
 void FleetScreen::ViewSelectedFleet() {
@@ -151,6 +153,7 @@ void FleetScreen::SelectFleet() {
         return;
     PacketHandling::SelectFleet(GameVariables.viewingFleetID);
     GameVariables.selectedFleetID = GameVariables.viewingFleetID;
+    Menu::instance->guide.Follow(TutorialStep::SelectFleet, TutorialStep::ShipStats);
 }
 
 void FleetScreen::GoToFleetFromFleetStats() {
@@ -164,8 +167,10 @@ void FleetScreen::OpenProgramAIScreen() {
 void FleetScreen::EnterOrbit() {
     // The order names a body: without one selected there is nothing to send.
     Planet* planet = GameVariables.planetSelected;
-    if (planet && GameVariables.BeginAction())
-        PacketHandling::EnterOrbit(planet->primaryKey);
+    if (!planet || !GameVariables.BeginAction())
+        return;
+    PacketHandling::EnterOrbit(planet->primaryKey);
+    Menu::instance->guide.Follow(TutorialStep::EnterOrbit, TutorialStep::DoubleTapPlanet);
 }
 
 } // namespace Tessaryne

@@ -79,6 +79,7 @@ ScreenLayout {
         }
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
+        UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         RowLayout {
             Line { widget: root.screen.fleetSelectedText; tone: Theme.text }

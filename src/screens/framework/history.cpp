@@ -1,3 +1,5 @@
+#include "requests/land_units.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -13,12 +15,30 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/records.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -51,6 +71,16 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::BuySell,
      {[](Menu& menu) { return menu.buySell.Shown(); },
       [](Menu& menu) { menu.buySell.BuyResourceButton(menu.buySell.selectedResourceID); }}},
+    {ScreenID::TopPlayers,
+     {[](Menu& menu) { return menu.topPlayers.Shown(); }, [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
+    {ScreenID::Logs, {[](Menu& menu) { return menu.logs.Shown(); }, [](Menu& menu) { menu.logs.OpenLog(); }}},
+    {ScreenID::Alliance,
+     {[](Menu& menu) { return menu.alliance.Shown(); }, [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
+    {ScreenID::Bazaar,
+     {[](Menu& menu) { return menu.bazaar.Shown(); }, [](Menu& menu) { menu.bazaar.OpenBazaarScreen(); }}},
+    {ScreenID::BulletinBoard,
+     {[](Menu& menu) { return menu.bulletinBoard.Shown(); },
+      [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
     {ScreenID::CorporationHub,
      {[](Menu& menu) { return menu.corpHub.Shown(); }, [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {ScreenID::SlotResources,
@@ -71,11 +101,69 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ChallengeFleets,
      {[](Menu& menu) { return menu.challengeFleets.Shown(); },
       [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::PlanetsOwned,
+     {[](Menu& menu) { return menu.planetsOwned.Shown(); },
+      [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); }}},
+    {ScreenID::PlanetCreation,
+     {[](Menu& menu) { return menu.planetCreation.Shown(); },
+      [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
+    {ScreenID::Consumables,
+     {[](Menu& menu) { return menu.consumables.Shown(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.consumables.OpenConsumablesDistribution();
+      }}},
+    {ScreenID::Terraforming,
+     {[](Menu& menu) { return menu.terraforming.Shown(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.terraforming.OpenTerraformingScreen();
+      }}},
+    {ScreenID::SolarSystemStats,
+     {[](Menu& menu) { return menu.solarSystemStats.Shown(); },
+      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); }}},
+    {ScreenID::LeaderRecruitment,
+     {[](Menu& menu) { return menu.leaderRecruit.Shown(); },
+      [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
+    {ScreenID::FleetCommanders,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && !menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); }}},
+    {ScreenID::StellarReps,
+     {[](Menu& menu) { return menu.leaderInventory.Shown() && menu.leaderInventory.viewingStellarRep; },
+      [](Menu& menu) { menu.leaderInventory.OpenStellarRepScreen(); }}},
+    {ScreenID::LeaderPerks,
+     {[](Menu& menu) { return menu.leaderPerks.Shown(); },
+      [](Menu& menu) { menu.leaderPerks.ViewLeaderPerks(menu.leaderPerks.lastViewedLeaderID); }}},
+    {ScreenID::Missions,
+     {[](Menu& menu) { return menu.missions.Shown(); }, [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
+    {ScreenID::Research,
+     {[](Menu& menu) { return menu.research.Shown(); }, [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
     {ScreenID::StarMap,
      {[](Menu& menu) { return menu.starMap.Shown(); }, [](Menu& menu) { menu.starMap.OpenStarmapClicked(); }}},
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Help,
+     {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
+    {ScreenID::Defences,
+     {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
+    {ScreenID::LandUnits,
+     {[](Menu& menu) { return menu.landUnits.Shown(); },
+      [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {ScreenID::Invasion,
+     {[](Menu& menu) { return menu.invasion.Shown(); }, [](Menu&) { PacketHandling::InvadePlanet(); }}},
+    {ScreenID::BattleManagement,
+     {[](Menu& menu) { return menu.battleManagement.Shown(); },
+      [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::ShipInventory,
      {[](Menu& menu) { return menu.shipInventory.Shown(); },
       [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},

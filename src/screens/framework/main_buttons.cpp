@@ -1,4 +1,6 @@
+#include "core/settings/configuration.h"
 #include "requests/planet_view.h"
+#include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
 #include "screens/fleets/fleet_list.h"
@@ -9,7 +11,12 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/music_screen.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -25,6 +32,7 @@ const Buttons dockButtons{
     {30, {"Home", "home", [](Menu&) { PacketHandling::ViewStarterPlanet(); }}},
     {40, {"Sol", "sun", [](Menu&) { PacketHandling::GoToHomeSystem(); }}},
     {50, {"Planet", "planet", [](Menu& menu) { menu.planetScreen.Open(); }}},
+    {60, {"Battles", "shield", [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
     {60, {"Enter Orbit", "enter-orbit", [](Menu&) { FleetScreen::EnterOrbit(); }}},
     {70, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(true); }}},
     {80, {"Corporation", "corporation", [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
@@ -33,7 +41,10 @@ const Buttons dockButtons{
 
 /// Down the right edge, in up to two lines of four: dealings with other players.
 const Buttons railButtons{
-    // Nothing leads to other players yet.
+    {10, {"Guide", "help", [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
+    {10, {"Raids", "party", [](Menu& menu) { menu.party.OpenPartyScreen(); }}},
+    {20, {"Board", "board", [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
+    {30, {"Trade", "trade", [](Menu& menu) { menu.tradeRequest.OpenTradeRequestScreen(); }}},
 };
 
 /// The top panel, with room for six.
@@ -44,12 +55,20 @@ const Buttons toolButtons{
     {50, {"Hide UI", "hide", [](Menu& menu) { menu.HideUI(); }}},
 };
 
+/// Added to the top panel only with the development switch.
+const Buttons developerButtons{
+    {60, {"Bench", "planet", [](Menu& menu) { menu.surfaceBench.Open(); }}},
+};
+
 } // namespace
 
 void MainView::AddButtons() {
     for (const auto& [list, buttons] : {std::pair{&dock, &dockButtons}, {&rail, &railButtons}, {&tools, &toolButtons}})
         for (const auto& [place, entry] : *buttons)
             list->Add().Fill(entry);
+    for (const auto& [place, entry] : developerButtons)
+        if (config.development)
+            tools.Add().Fill(entry);
 }
 
 } // namespace Tessaryne

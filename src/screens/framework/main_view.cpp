@@ -6,9 +6,11 @@
 #include "core/shell/game_logic.h"
 #include "requests/fleets.h"
 #include "scene/space/planet.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -19,7 +21,9 @@ StatusBar::StatusBar() : Screen("StatusBar", ui::Layer::Chat) {
     Show();
 }
 
-MainView::MainView() : Screen("MainView", ui::Layer::Main) {
+MainView::MainView()
+    : Screen("MainView", ui::Layer::Main),
+      encounterButton(this, "encounterButton", [] { Menu::instance->fleetEncounter.OpenFleetEncounteredScreen(); }) {
     AddButtons();
     SetTopBarToViewingStar();
     SetTopPanelShown(true);
@@ -86,6 +90,7 @@ void MainView::StepPlanetInSystem(int step) {
                        : step > 0             ? 0
                                               : count - 1;
     camera.ZoomToPlanet(bodies[size_t(index)], true);
+    Menu::instance->guide.Follow(TutorialStep::ColonizingAPlanet, TutorialStep::FindNPCs);
 }
 
 void MainView::SetTopPanelShown(bool shown) {

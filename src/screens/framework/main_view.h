@@ -48,6 +48,8 @@ public:
     ui::Button viewSelectedFleet{this, "viewSelectedFleet", [] { ViewSelectedFleet(); }};
     ui::Label fleetSelectedCPText{this, "fleetSelectedCPText"};
     ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
+    /// Opens the fleets met at the viewed planet, with the offer to fight.
+    ui::Button encounterButton;
     qint32 attackingFleetID = 0;
 
     ui::Panel topPanel{this, "topPanel"};

@@ -3,9 +3,14 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -28,12 +33,36 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
+#include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
+#include "screens/progression/leader_perks.h"
+#include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
+#include "screens/progression/research_screen.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -92,6 +121,54 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(chatPlace.Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
+    , research(Add<ResearchScreen>())
+    , missions(Add<MissionsScreen>())
+    , boosters(Add<Boosters>())
+    , leaderRecruit(Add<LeaderRecruitScreen>())
+    , leaderInventory(Add<LeaderInventoryScreen>())
+    , leaderPerks(Add<LeaderPerksScreen>())
+    , leaderGained(Add<LeaderGainedScreen>())
+    , leaderLevelUps(Add<LeaderLevelUps>())
+    , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
+    , battle(Add<Battle>())
+    , battleScreen(Add<BattleScreen>())
+    , fleetEncounter(Add<FleetEncounterScreen>())
+    , battleResults(Add<BattleResultsScreen>())
+    , lootScreen(Add<LootScreen>())
+    , battleManagement(Add<BattleManagementScreen>())
+    , battleStatus(Add<BattleStatusBanner>())
+    , defences(Add<DefencesScreen>())
+    , invasion(Add<InvasionScreen>())
+    , landUnits(Add<LandUnitInventoryScreen>())
     , shipInventory(Add<ShipInventoryScreen>())
     , shipStats(Add<ShipStatsScreen>())
     , modulesInventory(Add<ModulesInventoryScreen>())
@@ -101,13 +178,9 @@ Menu::Menu()
     , fleetScreen(Add<FleetScreen>())
     , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
     , programAI(Add<ProgramAIScreen>())
-    , shipPreview(Add<ShipPreview>())
-    , production(Add<ProductionScreen>())
-    , productionStats(Add<ProductionStatsPanel>())
-    , hologramScreen(Add<HologramScreen>())
-    , colorScreen(Add<ColorScreen>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
 }
 // clang-format on
 

@@ -24,6 +24,9 @@ struct Tab {
 
 const std::map<NavTab, Tab> navTabs{
     // Each tab: its button, and how its screen is hidden.
+    {NavTab::Production,
+     {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
+      [](Menu& menu) { menu.production.Hide(); }}},
     {NavTab::ShipInventory,
      {{"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }},
       [](Menu& menu) { menu.shipInventory.Hide(); }}},
@@ -39,9 +42,6 @@ const std::map<NavTab, Tab> navTabs{
     {NavTab::Modules,
      {{"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }},
       [](Menu& menu) { menu.modulesInventory.Hide(); }}},
-    {NavTab::Production,
-     {{"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }},
-      [](Menu& menu) { menu.production.Hide(); }}},
     {NavTab::Storage,
      {{"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(true); }},
       [](Menu& menu) { menu.storage.Hide(); }}},
@@ -74,7 +74,7 @@ void NavTabs::ShowTabScreen(ui::Screen& screen, NavTab tabID) {
 }
 
 void NavTabs::CloseAllOtherNavTabScreens() {
-    // The server hears of the ship and module screens closing whichever of them shows.
+    // The server is told of these three whichever screen shows, in this order.
     PacketHandling::CloseShipStatsScreen();
     PacketHandling::CloseModulesInventory();
     PacketHandling::CloseShipInventoryScreen();

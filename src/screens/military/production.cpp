@@ -86,8 +86,7 @@ void ModuleProductionRow::BuildModule() const {
 }
 
 ProductionStatsPanel::ProductionStatsPanel()
-    : Screen("ProductionStats"),
-      build(this, "build", [this] { Menu::instance->production.BuildShip(shipID); }),
+    : Screen("ProductionStats"), build(this, "build", [this] { Menu::instance->production.BuildShip(shipID); }),
       back(this, "back", [] { Menu::instance->production.CloseProductionStats(); }) {}
 
 HologramScreen::HologramScreen() : Screen("HologramScreen") {

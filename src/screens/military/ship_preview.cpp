@@ -46,7 +46,6 @@ ShipObject* ShipPreview::PreviewSpaceship(quint8 shipType, bool openProductionSt
     ship.local = {{-(distance + 10), -10, 0}};
     ship.HandleEngineSetting();
     previewedShip = &ship;
-    ship.DisableHPBar();
     ship.SetColor(shipPrimaryColor, shipSecondaryColor);
     if (lastShipHologramID != 0) {
         ship.SpawnHologram(lastShipHologramID);

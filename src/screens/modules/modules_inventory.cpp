@@ -13,6 +13,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/ships/ship_stats.h"
@@ -167,6 +168,8 @@ void ModulesInventoryScreen::ModuleSlotClicked(quint8 moduleSlotID, const Module
         PacketHandling::RequestModulesInventory();
     }
     menu.moduleStats.moduleStatsReturnsToShip = true;
+    if (menu.guide.Step() == TutorialStep::AddModule)
+        menu.guide.OpenStepSoon(TutorialStep::EquipModule);
 }
 
 void ModulesInventoryScreen::RemoveModule(quint8 slotID) {
@@ -193,6 +196,7 @@ void ModulesInventoryScreen::EquipModule(const Module& module) {
     menu.shipStats.Show();
     menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
+    menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
     menu.touchHandler.touchMode = TouchMode::Inspect;
 }
 

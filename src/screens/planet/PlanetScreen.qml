@@ -46,9 +46,14 @@ ScreenLayout {
                 spacing: Theme.tight
 
                 Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
+                Order { widget: root.screen.defencesButton; glyph: "shield"; text: "Defences" }
+                Order { widget: root.screen.invadeButton; glyph: "target"; text: "Invade" }
                 Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
                 Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }
                 Order { widget: root.screen.destroyButton }
+                Order { widget: root.screen.terraformButton; glyph: "planet"; text: "Terraform" }
+                Order { widget: root.screen.consumablesButton; glyph: "crate"; text: "Consumables" }
+                Order { widget: root.screen.systemButton; glyph: "sun"; text: "System" }
             }
         }
         Side {

@@ -9,6 +9,8 @@
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "scene/space/planet.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -44,6 +46,8 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
     nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
     Show();
     nameInput.Focus();
+    if (nameType == NameType::Planet)
+        Menu::instance->guide.Follow(TutorialStep::TapColonize, TutorialStep::EnterAName);
     if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
         nameInput.SetText(GameVariables.planetSelected->planetName);
         NameEntryButton();
@@ -56,10 +60,12 @@ void NameEntryScreen::NameEntryButton() {
         return;
     if (expectedNameType_ == NameType::Planet) {
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
+        Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
     } else if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
     } else if (expectedNameType_ == NameType::Fleet) {
         PacketHandling::SubmitFleetName(name);
+        Menu::instance->guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
     } else if (expectedNameType_ == NameType::RenameFleet) {
         PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {

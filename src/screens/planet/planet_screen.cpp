@@ -18,8 +18,14 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -31,6 +37,11 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
+    defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
+    invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
+    terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
+    consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
+    systemButton.action = [] { Menu::instance->solarSystemStats.OpenSolarSystemStatsScreen(); };
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {
         if (GameVariables.BeginAction())
@@ -64,7 +75,10 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         return false;
 
     PacketHandling::RequestPlanetInfo();
+    menu.terraforming.CloseTerraformingScreen();
     BuildingStatsScreenBack();
+    menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
+    menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 
@@ -90,6 +104,7 @@ void PlanetScreen::CloseBuildingSlotsScreen() {
     Hide();
     Menu::instance->MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
+    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -143,7 +158,9 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
-    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
+    defencesButton.SetShown(mine);
+    invadeButton.SetShown(planet.ownerName != noOwner);
+    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
 }

@@ -37,11 +37,16 @@ public:
     PlanetFigures figures{&planetRegularModeLeft, "figures"};
     ui::Button colonizeButton{&planetRegularModeLeft, "colonizeButton", nullptr};
     ui::Button pirateButton{&planetRegularModeLeft, "pirateButton", nullptr};
+    ui::Button defencesButton{&planetRegularModeLeft, "defencesButton", nullptr};
+    ui::Button invadeButton{&planetRegularModeLeft, "invadeButton", nullptr};
     TimerTick piracyCooldown{&planetRegularModeLeft, "piracyCooldown"};
     ui::Button renameButton{&planetRegularModeLeft, "renameButton", nullptr};
     ui::Button abandonButton{&planetRegularModeLeft, "abandonButton", nullptr};
     ui::Button destroyButton{&planetRegularModeLeft, "destroyButton", nullptr};
     ui::Button planetCreationRushButton{&planetRegularModeLeft, "planetCreationRushButton", nullptr};
+    ui::Button terraformButton{&planetRegularModeLeft, "terraformButton", nullptr};
+    ui::Button consumablesButton{&planetRegularModeLeft, "consumablesButton", nullptr};
+    ui::Button systemButton{&planetRegularModeLeft, "systemButton", nullptr};
 
     ui::Panel planetRegularModeRight{&planetStatsScreen, "planetRegularModeRight"};
     IncomeView income{&planetRegularModeRight, "income"};

@@ -11,6 +11,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
@@ -47,9 +48,11 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
     if (!data.finalEntry)
         return;
 
-    Menu::instance->navTabs.ShowTabScreen(
-        *this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
+    Menu& menu = *Menu::instance;
+    menu.navTabs.ShowTabScreen(*this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
     rows.ScrollToTop();
+    if (menu.guide.Step() == TutorialStep::AddShip)
+        menu.guide.OpenStepSoon(TutorialStep::AddToFleet);
 }
 
 void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
@@ -64,6 +67,7 @@ void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
     PacketHandling::CloseShipInventoryScreen();
     menu.fleetScreen.Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.guide.Follow(TutorialStep::AddToFleet, TutorialStep::SelectFleet);
 }
 
 void ShipInventoryScreen::BeginScuttleShip(qint32 shipInventoryID) {

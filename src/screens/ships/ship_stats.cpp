@@ -18,6 +18,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
@@ -84,6 +85,7 @@ void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
     PacketHandling::ViewShip(primaryKey);
     menu.MenuOpen(true, false, true, false);
     Show();
+    menu.guide.Follow(TutorialStep::ShipStats, TutorialStep::AddModule);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
 }
 

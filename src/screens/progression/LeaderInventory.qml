@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    titleLabel: screen.leaderHeaderText
+    closeButton: screen.close
+    tools: [
+        Caption { text: "Commanders:" },
+        UiLabel { widget: root.screen.fleetCommanderCountText; tone: Theme.accent },
+        Caption { Layout.leftMargin: Theme.gap; text: "Representatives:" },
+        UiLabel { Layout.rightMargin: Theme.gap; widget: root.screen.stellarRepCountText; tone: Theme.accent }
+    ]
+
+    UiTabs { widget: root.screen.tabs }
+    UiLabel { widget: root.screen.noLeaders; tone: Theme.muted }
+    UiList {
+        id: list
+        widget: root.screen.leaders
+
+        delegate: UiLeader {
+            required property var row
+
+            width: list.rowWidth
+            leader: row
+        }
+    }
+}

@@ -1,0 +1,24 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Recruit Leaders"
+    closeButton: screen.close
+    tools: [ HelpMark { widget: root.screen.help } ]
+
+    UiLabel { widget: root.screen.noLeaders; tone: Theme.muted }
+    UiList {
+        id: list
+        widget: root.screen.recruits
+
+        delegate: UiLeader {
+            required property var row
+
+            width: list.rowWidth
+            leader: row
+        }
+    }
+}

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Missions"
+    closeButton: screen.close
+    maximumWidth: 1400
+
+    component Entry: Card {
+        id: entry
+
+        required property var row
+
+        widget: row.self
+
+        RowLayout {
+            spacing: Theme.gap
+
+            UiImage { widget: entry.row.tickbox; size: 44 }
+            ColumnLayout {
+                spacing: 2
+
+                UiLabel { Layout.fillWidth: true; widget: entry.row.titleText; font.weight: Font.DemiBold }
+                UiLabel { Layout.fillWidth: true; widget: entry.row.descText; tone: Theme.muted; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+            }
+        }
+    }
+
+    UiTabs { widget: root.screen.tabs }
+    UiColumn {
+        Layout.fillHeight: true
+        widget: root.screen.missionsPanel
+
+        UiLabel { widget: root.screen.dailyPiratesText; tone: Theme.accent }
+        UiGrid {
+            id: grid
+            widget: root.screen.missionRows
+            minimumCellWidth: 600
+            cellHeight: 86
+
+            delegate: Entry {
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
+            }
+        }
+    }
+    UiColumn {
+        Layout.fillHeight: true
+        widget: root.screen.campaignPanel
+
+        UiList {
+            id: chapters
+            widget: root.screen.chapterRows
+
+            delegate: Entry { width: chapters.rowWidth }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Research"
+    closeButton: screen.close
+    tools: [
+        UiLabel { Layout.rightMargin: Theme.pad; widget: root.screen.researchUpgradesTotalText; tone: Theme.muted },
+        UiLabel { Layout.rightMargin: Theme.gap; widget: root.screen.supercomputersMaxText; tone: Theme.muted },
+        HelpMark { widget: root.screen.help }
+    ]
+
+    component Lines: UiGrid {
+        id: grid
+        minimumCellWidth: 780
+        cellHeight: 206
+
+        delegate: Component {
+            Rectangle {
+                id: entry
+
+                required property var row
+
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
+                radius: Theme.radius
+                color: Theme.card
+
+                UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
+                UiLabel {
+                    x: 124
+                    y: 12
+                    width: upgrade.x - x - Theme.gap
+                    widget: entry.row.nameText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.large - 2
+                    font.weight: Font.DemiBold
+                }
+                UiLabel { x: 124; y: 46; widget: entry.row.tierText; tone: Theme.accent }
+                UiLabel { x: 124; y: 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
+                UiLabel { x: 124; y: 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
+                UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
+                RowLayout {
+                    x: 124
+                    y: 140
+                    width: parent.width - x - 14
+                    spacing: Theme.pad
+
+                    UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
+                    UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }
+                }
+            }
+        }
+    }
+
+    UiTabs { widget: root.screen.tabs }
+    Lines { widget: root.screen.civilianList }
+    Lines { widget: root.screen.economyList }
+    Lines { widget: root.screen.shipsList }
+    Lines { widget: root.screen.landUnitsList }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Draws a LeaderEntry: the portrait and figures on the left, the two traits in the middle, the orders on the right.
+Card {
+    id: root
+
+    required property var leader
+
+    widget: leader.self
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 120
+            implicitHeight: 120
+            radius: Theme.radius
+            color: Theme.well
+
+            UiImage { anchors.fill: parent; widget: root.leader.portrait; size: 120 }
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.alignment: Qt.AlignTop
+            spacing: 4
+
+            UiLabel { Layout.fillWidth: true; widget: root.leader.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+            UiLabel { Layout.fillWidth: true; widget: root.leader.commandingText; elide: Text.ElideRight; tone: Theme.muted }
+            UiLabel { Layout.fillWidth: true; widget: root.leader.leaderRecruitCostText; tone: Theme.accent }
+            RowLayout {
+                visible: root.leader.levelText.text !== ""
+
+                Caption { text: "Level" }
+                UiLabel { widget: root.leader.levelText; tone: Theme.accent }
+                Caption { Layout.leftMargin: Theme.gap; text: "Unspent points" }
+                UiLabel { widget: root.leader.unspentText; tone: Theme.accent }
+            }
+            RowLayout {
+                visible: root.leader.leaderEXPText.text !== ""
+
+                UiBar { Layout.fillWidth: true; widget: root.leader.leaderEXPFillBar; tone: Theme.info }
+                UiLabel { widget: root.leader.leaderEXPText; font.pixelSize: Theme.small }
+            }
+        }
+        UiLabel { Layout.preferredWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.preferredWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        Item { Layout.fillWidth: true }
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
+            columns: 2
+            columnSpacing: Theme.tight
+            rowSpacing: Theme.tight
+
+            UiButton { widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
+            UiButton { widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }
+            UiButton { widget: root.leader.spendPoints; glyph: "star"; text: "Perks" }
+            UiButton { widget: root.leader.assign; glyph: "flag"; text: "Assign"; primary: true }
+            UiButton { widget: root.leader.unassign; glyph: "minus"; text: "Unassign" }
+            UiButton { widget: root.leader.fire; glyph: "trash"; text: "Dismiss"; danger: true }
+        }
+    }
+}
