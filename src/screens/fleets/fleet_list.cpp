@@ -114,9 +114,8 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
 
 void FleetListScreen::BeginEraseFleet(qint32 fleetID) {
     erasingFleetID = fleetID;
-    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::EraseFleet, [this] {
-        PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0));
-    });
+    Menu::instance->confirmation.OpenConfirmationScreen(
+        Confirm::EraseFleet, [this] { PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0)); });
 }
 
 void FleetListScreen::SelectFleetByID(qint32 id) {

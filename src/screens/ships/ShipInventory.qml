@@ -10,6 +10,7 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1700
     tools: [
+        UiButton { widget: root.screen.backToTrade; glyph: "left"; text: "Back to Trade" },
         UiButton { widget: root.screen.unfleetAll; glyph: "fleet"; text: "Unfleet All" },
         UiPager { pager: root.screen.pager }
     ]
