@@ -79,6 +79,12 @@ void LeaderEntry::SetRecruit() {
         order->Hide();
 }
 
+void LeaderEntry::SetDisplayOnly() {
+    SetRecruit();
+    hireCommander.Hide();
+    hireRep.Hide();
+}
+
 void LeaderEntry::SetInventory(quint8 jobStatus) {
     hireCommander.Hide();
     hireRep.Hide();
