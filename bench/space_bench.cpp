@@ -29,7 +29,8 @@ MEASURE(PlanetView) {
     });
     Report(state, "A new system on screen, in planet-view frames", arrival / frame, 10);
 
-    bench.FinishPainting();
+    // The new system's finished pictures are drawn first, so that only the new surface's work is measured.
+    bench.FrameSeconds();
     GameVariables.planetSelected->GeneratePlanetTexture(false);
     double longest = 0;
     do

@@ -39,6 +39,9 @@ void AddLoginBackdrop(Object& scene) {
     GameVariables.cam->fieldOfView = 32;
     GameVariables.cam->nearClip = 1;
     scene.Add<Light>().local.rotation = Euler({22, 68, 0});
+    // The battery saver leaves out the decoration, whose planet is the costliest thing to draw.
+    if (GameVariables.batterySaver)
+        return;
     Planet& planet = scene.Add<Planet>("Amerald");
     planet.local = {{29, 0, 135}, Euler({12, 0, -14})};
     planet.RenderAtSelectedQuality(false, false);

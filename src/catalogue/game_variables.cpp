@@ -9,4 +9,11 @@ void ClientState::SetPreviousStoredAmountByResourceID(quint8 resourceID, double 
         engine::Seconds(0.2), [this, resourceID, count] { previousStoredResourceAmountDict[resourceID] = count; });
 }
 
+void ClientState::LoggingInAs(const QString& username) {
+    if (username == std::exchange(chatAccount, username))
+        return;
+    pmMessagesList.clear();
+    allyMessagesList.clear();
+}
+
 } // namespace Tessaryne

@@ -58,6 +58,8 @@ struct ClientState {
     quint8 chatMode = 0;
     std::deque<StoredMessage> pmMessagesList, allMessagesList, allyMessagesList, systemMessagesList, bazaarMessagesList;
     bool pmEnabled = true, allEnabled = true, allyEnabled = true, systemEnabled = true, bazaarEnabled = true;
+    /// The account that the private and alliance lines were kept for.
+    QString chatAccount;
 
     quint8 trackerOneResourceID = 0, trackerTwoResourceID = 0;
     /// By resource id, the amount against which the top bar shows a change.
@@ -76,6 +78,9 @@ struct ClientState {
 
     /// The guard of button handlers: lets one action through in each tenth of a second.
     bool BeginAction() { return !std::exchange(actionDelay, true); }
+
+    /// Forgets the private and alliance lines of another account.
+    void LoggingInAs(const QString& username);
 
     /// Makes `count` the reference in a fifth of a second, so that read-outs drawn until then still show the change.
     void SetPreviousStoredAmountByResourceID(quint8 resourceID, double count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/game_variables.h"
 #include "core/messages/account.h"
 #include "requests/send.h"
 
@@ -13,6 +14,7 @@ inline constexpr quint8 setDefenseNotifications = 35;
 
 // The login screen checks the guard itself before these two, so that it can tell the player.
 inline void Login(const QString& username, const QString& password) {
+    GameVariables.LoggingInAs(username);
     SendUnguarded(LoginPacket{username, password});
 }
 inline void Register(const QString& username, const QString& password, const QString& corpName, const QString& starName,

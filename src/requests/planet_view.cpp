@@ -4,6 +4,7 @@
 #include "catalogue/planet_types.h"
 #include "catalogue/text.h"
 #include "engine/core/log.h"
+#include "scene/battle/orbit_ships.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
@@ -59,6 +60,9 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.fleetInOrbitCPText.SetText("Combat Power: " + Yellow(Format(data.fleetInOrbitCP) + " "));
     view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
     view.attackingFleetID = data.attackingFleetID;
+    view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
+    view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
+    ShowShipsInOrbit(data);
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

@@ -1,3 +1,4 @@
+#include "screens/social/party.h"
 #include "requests/star_map.h"
 
 #include "catalogue/text.h"
@@ -85,6 +86,7 @@ void HandleExplorationTime(const SendByteShortShort& data) {
 }
 
 void HandleOpenGalaxy(const SendByteByte& data) {
+    Menu::instance->party.ClosePartyScreen();
     Map().OpenGalaxyID(data.myByte2);
     if (data.myByte2 == AlienHomeworld)
         Menu::instance->mainView.SetTopPanelShown(true);

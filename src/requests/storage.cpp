@@ -2,6 +2,7 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "requests/modules.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/buy_sell.h"
 #include "screens/economy/corp_stats.h"
@@ -48,6 +49,7 @@ void HandleMaterialsPacket(const MaterialsPacket& data) {
     menu.buySell.ShowStoredAmount();
     menu.buildingStats.Refresh();
     RequirementCheck::UpdateAll();
+    HandleModuleQualityUpgrade();
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -212,6 +212,18 @@ TEST_F(GameTest, TheNewestNotificationGetsItsFullTime) {
     EXPECT_EQ(Notice(), "");
 }
 
+TEST_F(GameTest, ANoticesSpecialButtonLeadsToItsScreenOrRequest) {
+    GameLogic::SmallNotification("Research", "done", 20, 1);
+    Click("Notification/specialButton");
+    EXPECT_TRUE(Find("ResearchScreen").Visible());
+    EXPECT_FALSE(Find("Notification").Visible());
+
+    GameLogic::SmallNotification("Battle", "under attack", 20, 3);
+    ForgetSent();
+    Click("Notification/specialButton");
+    EXPECT_THAT(SentCodes(), ElementsAre(95));
+}
+
 TEST_F(GameTest, ACountdownStandsStillWhileHidden) {
     auto& timer = world.Scene().Add<TimerTick>(nullptr, "timer");
     timer.disabledBody = &world.Scene().Add<engine::Object>();
@@ -240,6 +252,31 @@ TEST_F(GameTest, NamesAndChatAreFiltered) {
             ASSERT_TRUE(WordFilter::SafeName(name)) << name.toStdString();
     EXPECT_EQ(milkyWayNames().size(), 500);
     EXPECT_EQ(tessaryneNames().size(), 500);
+}
+
+TEST_F(GameTest, EachShellActsOnceOnLowMemoryAndOnlyOnSmallDevices) {
+    const auto reports = [this] {
+        return std::ranges::count_if(log, [](const QString& line) { return line.contains("low on memory"); });
+    };
+    const auto reportLowMemory = [this] {
+        world.lowMemory = true;
+        Advance(0.1);
+    };
+    const auto newShell = [this](int memoryMB) {
+        world.platform.memoryMB = memoryMB;
+        LoadScene(LoginScene);
+        Advance(0.1);
+    };
+    newShell(2000);
+    reportLowMemory();
+    reportLowMemory();
+    EXPECT_EQ(reports(), 1);
+    newShell(2000);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
+    newShell(2001);
+    reportLowMemory();
+    EXPECT_EQ(reports(), 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/adverts.h"
 #include "engine/space/graphics.h"
 #include "engine/storage/preferences.h"
+#include "scene/space/planet.h"
 
 namespace Tessaryne {
 namespace {
@@ -48,6 +49,19 @@ TEST_F(LoginTest, StoredSettingsApplyAndBrokenOnesReadAsTheirDefaults) {
     EXPECT_EQ(GameVariables.musicVolume, 0.7f);
     EXPECT_EQ(GameVariables.planetQuality, 2);
     EXPECT_EQ(Serialize(Sent<SendByteByte>().at(0)), Serialize(SendByteByte{35, 2}));
+}
+
+TEST_F(LoginTest, TheBatterySaverLeavesTheLoginPlanetOut) {
+    const auto planets = [this] {
+        return std::ranges::count_if(world.Scene().Children(),
+                                     [](engine::Object* object) { return dynamic_cast<Planet*>(object); });
+    };
+    Launch();
+    EXPECT_EQ(planets(), 1);
+    Prefs().SetText("BatterySaverLogin", "True");
+    LoadScene(LoginScene);
+    Step();
+    EXPECT_EQ(planets(), 0);
 }
 
 TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {

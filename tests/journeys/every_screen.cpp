@@ -67,11 +67,16 @@ TEST_P(EveryScreen, ShowsAllItsWidgets) {
     Launch(GetParam());
     CheckAll();
     Settle();
+    Picture(QString("login-%1").arg(GetParam().width()));
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
     Click("MainMenu/login");
     Picture(QString("main-view-%1").arg(GetParam().width()));
     CheckAll();
+    Advance(5);
+    Click("MainView/dock/Overview/button");
+    Settle();
+    Picture(QString("overview-%1").arg(GetParam().width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(At, EveryScreen, testing::Values(QSize(1024, 768), QSize(2400, 1080)),

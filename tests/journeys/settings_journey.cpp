@@ -60,7 +60,11 @@ TEST_F(Journey, ComparesLowWithHighAndLogsOut) {
     Choose("SettingsScreen/page", 2);
     Picture("settings-interface");
     Choose("SettingsScreen/page", 3);
-    Type("SettingsScreen/deleteInput", "Delete");
+    // Backspace in a text field edits it, and does not go back.
+    Type("SettingsScreen/deleteInput", "Deletes");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Find<ui::TextInput>("SettingsScreen/deleteInput").Text(), "Delete");
+    EXPECT_TRUE(Find("SettingsScreen").Visible());
     Click("SettingsScreen/deleteAccount");
     EXPECT_EQ(TextOf("Notification/header"), "Delete Account");
     Picture("settings-account");

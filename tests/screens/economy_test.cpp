@@ -1,9 +1,11 @@
 #include "rig/game_test.h"
 
 #include "catalogue/corporation.h"
+#include "catalogue/economy.h"
 #include "catalogue/game_variables.h"
 #include "catalogue/materials.h"
 #include "engine/space/camera.h"
+#include "engine/storage/preferences.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/framework/menu.h"
@@ -29,6 +31,22 @@ TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
     EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":43 (+2.5)");
     Receive(MaterialPacket{Materials::Credits, 5});
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+}
+
+TEST_F(Economy, ATrackerFollowsTheChosenResourceFromNowOn) {
+    MaterialsPacket all;
+    all.amounts.fill(40);
+    Receive(all);
+    ForgetSent();
+    Find<ui::Choice>("MoneyBar/trackerTwoDropdown").Change(GetTrackerIDFromResourceID(Materials::ResearchPoints));
+    EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":40");
+    EXPECT_EQ(engine::Prefs().Int("TrackerTwo", 0, 0, 255), Materials::ResearchPoints);
+    ASSERT_EQ(Sent<SendByteByteByte>().size(), 1u);
+    EXPECT_EQ(Serialize(Sent<SendByteByteByte>()[0]), Serialize(SendByteByteByte{5, 2, Materials::ResearchPoints}));
+    Receive(MaterialPacket{Materials::ResearchPoints, 45});
+    EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":45 (+5)");
+    Receive(MaterialPacket{Materials::GoldBar, 41});
+    EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":45 (+5)");
 }
 
 TEST_F(Economy, FullAndSingleUpdatesWriteTheSameRows) {

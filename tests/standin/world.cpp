@@ -34,6 +34,12 @@ void SendFleetsInOrbit(Session& session, const Body& body) {
     PlanetFleetDataPacket packet{body.key, "None", 0, "None"};
     if (body.owner != "None")
         packet = {body.key, body.owner == corpName ? "Home Guard" : "Ashen Talons", 1240, body.owner};
+    if (body.owner != "None") {
+        // The fleet in orbit shows as one of its ships.
+        packet.shipTypeInOrbit1 = body.owner == corpName ? 13 : 154;
+        packet.orbit1Primary = body.owner == corpName ? QColor(225, 228, 232) : QColor(77, 77, 77);
+        packet.orbit1Secondary = body.owner == corpName ? QColor(40, 110, 200) : QColor(125, 0, 0);
+    }
     session.Send(packet);
 }
 

@@ -96,6 +96,8 @@ QString Configuration::Set(const QString& key, const QString& value) {
         {"link-privacy", Text(linkPrivacy)},
         {"link-terms", Text(linkTerms)},
         {"link-wiki", Text(linkWiki)},
+        {"link-summary-video", Text(linkSummaryVideo)},
+        {"link-walkthrough-video", Text(linkWalkthroughVideo)},
     };
     const auto setter = setters.find(key);
     if (setter == setters.end())

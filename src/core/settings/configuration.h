@@ -27,6 +27,7 @@ struct Configuration {
     bool adverts = false;
     QString advertsID;
     QString linkChat, linkSocial, linkWebsite, linkPrivacy, linkTerms, linkWiki;
+    QString linkSummaryVideo, linkWalkthroughVideo;
 
     static Configuration Defaults();
     /// Applies a file's lines. Returns what is wrong with it, or nothing.

@@ -6,11 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/space/camera.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/battle_ship.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
+#include "screens/social/chat.h"
 
 #include <QPixmapCache>
 
@@ -44,7 +46,9 @@ void GameLogic::HandleKeys() {
         if (menu && input.Pressed(Key::Escape))
             menu->GoToPreviousScreen();
     } else if (input.Pressed(Key::Return)) {
-        if (!menu && MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
+        if (menu)
+            menu->chat.SendChatMessage();
+        else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {
         MenuShell::instance->CloseAllScreens();
@@ -75,6 +79,8 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
         planet->PlanetClicked();
     else if (auto* crate = dynamic_cast<Collectable*>(hit->node))
         crate->CollectableClicked();
+    else if (auto* ship = dynamic_cast<BattleShip*>(hit->node))
+        ship->ShipClicked();
     return true;
 }
 

@@ -12,9 +12,11 @@ namespace {
 constexpr int texelsPerBand = 1 << 15;
 
 QThreadPool& Workers() {
-    static QThreadPool pool;
-    // The main thread keeps a core to itself.
-    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    // Work that has not begun is dropped at exit, which need not wait for pictures that nobody will see.
+    static struct Pool : QThreadPool {
+        Pool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); } // the main thread keeps a core
+        ~Pool() override { clear(); }
+    } pool;
     return pool;
 }
 

@@ -67,6 +67,17 @@ void ListBase::RemoveRow(const Group& row) {
     RemoveAt(int(std::ranges::find(rows_, &row, &Entry::row) - rows_.begin()));
 }
 
+void ListBase::MoveToEnd(int index) {
+    if (index < 0 || index >= Size() - 1)
+        return;
+    model_->beginMoveRows({}, index, index, {}, Size());
+    Entry entry = std::move(rows_[size_t(index)]);
+    rows_.erase(rows_.begin() + index);
+    rows_.push_back(std::move(entry));
+    model_->endMoveRows();
+    Q_EMIT changed();
+}
+
 void ListBase::Recycle(int first, int end) {
     if (first < 0 || first >= end || end > Size())
         return;

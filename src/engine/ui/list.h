@@ -28,6 +28,8 @@ public:
     void RemoveRow(const Group& row);
     void Truncate(int size) { Recycle(size, Size()); }
     void Clear() { Truncate(0); }
+    /// Puts a row last, as it is. An index without a row is ignored.
+    void MoveToEnd(int index);
 
     /// None for an index without a row.
     Group* RowAt(int index) const { return index >= 0 && index < Size() ? rows_[size_t(index)].row : nullptr; }

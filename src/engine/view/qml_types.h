@@ -3,6 +3,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/spotlight.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -51,4 +52,7 @@ struct PinExport {
 };
 struct ListExport {
     EXPORT_WIDGET(ui::ListBase, ListState)
+};
+struct SpotlightExport {
+    EXPORT_WIDGET(ui::Spotlight, SpotlightState)
 };

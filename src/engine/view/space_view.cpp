@@ -148,11 +148,15 @@ SpaceView::Owned SpaceView::Make(const QByteArray& qml) {
 void SpaceView::Present(Object& root) {
     ++frame_;
     painting_ = false;
+    // What went since the last frame goes first, so that a new thing at its address gets a mirror of its own.
+    Forget();
     if (const Camera* camera = Camera::main) {
         const QVector3D origin = camera->Position();
         camera_ = camera->WorldPose(origin);
         lens_.setProperty("position", Mirrored(camera_.position));
-        lens_.setProperty("rotation", Mirrored(camera_.rotation));
+        // The camera takes any rotation written as a change, and a change redraws the whole view.
+        if (std::exchange(lensRotation_, camera_.rotation) != camera_.rotation)
+            lens_.setProperty("rotation", Mirrored(camera_.rotation));
         lens_.setProperty("fieldOfView", camera->FieldOfView());
         lens_.setProperty("clipNear", camera->nearClip);
         lens_.setProperty("clipFar", camera->farClip);
@@ -286,15 +290,20 @@ QObject* SpaceView::PresentTexture(const Material::Sampler& sampler) {
     return mirror.object.get();
 }
 
-void SpaceView::Sweep() {
+void SpaceView::Forget() {
     std::erase_if(models_, [](const auto& entry) { return !entry.second.source; });
+    // Textures go before the materials that used them: a texture that dies calls back the inputs that held it,
+    // which must then still be there.
+    const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(textures_, unused);
+    std::erase_if(materials_, unused);
+    std::erase_if(meshes_, unused);
+}
+
+void SpaceView::Sweep() {
     for (const auto& [model, mirror] : models_)
         if (mirror.presented != frame_)
             mirror.object->setProperty("visible", false);
-    const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(materials_, unused);
-    std::erase_if(meshes_, unused);
-    std::erase_if(textures_, unused);
 }
 
 } // namespace view

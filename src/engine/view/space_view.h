@@ -62,6 +62,7 @@ private:
     MeshMirror& PresentMesh(const std::shared_ptr<engine::Mesh>& mesh);
     QObject* PresentMaterial(const std::shared_ptr<engine::Material>& material);
     QObject* PresentTexture(const engine::Material::Sampler& sampler);
+    void Forget();
     void Sweep();
     Owned Make(const QByteArray& qml);
 
@@ -76,6 +77,7 @@ private:
 
     std::vector<std::pair<engine::Model*, engine::Pose>> collected_;
     engine::Pose camera_;
+    std::optional<QQuaternion> lensRotation_;
     QVector3D sunDirection_, sunColor_, ambient_;
     unsigned lighting_ = 1;
     unsigned frame_ = 0;

@@ -8,6 +8,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -32,6 +33,7 @@ void BuildingListScreen::OpenBuildingScreen() {
     menu.planetScreen.Hide();
     FillList();
     Show();
+    menu.guide.Follow(TutorialStep::BuildButton, TutorialStep::BuildHabitat);
 }
 
 void BuildingListScreen::FillList() {
@@ -51,6 +53,7 @@ void BuildingListScreen::FillList() {
             continue;
         BuildingEntry& entry = buildings.Add();
         entry.setObjectName(kind.name);
+        entry.buildingID = id;
         entry.name.SetText(kind.name);
         entry.icon.SetSprite(Sprites::GetBuildingIcon(id, 0));
         entry.effect.SetText(Summary(kind));
@@ -63,6 +66,17 @@ void BuildingListScreen::BuildBuilding(quint8 buildingID) {
     if (const BuildingSlot* slot = Menu::instance->buildingSlots.Selected())
         PacketHandling::BuildBuilding(slot->state.slotID, buildingID);
     CloseBuildingScreen();
+    // The building tutorial asks for these four buildings in turn, and ends with the headquarters.
+    using enum TutorialStep;
+    constexpr std::tuple<quint8, TutorialStep, TutorialStep> tutorialBuildings[] = {
+        {1, BuildHabitat, BuildResort}, {50, BuildResort, BuildSolar}, {3, BuildSolar, BuildWater},
+        {4, BuildWater, FinalBuilding}};
+    Guide& guide = Menu::instance->guide;
+    for (const auto& [id, at, next] : tutorialBuildings)
+        if (id == buildingID)
+            return guide.Follow(at, next);
+    if (buildingID == 100 && guide.Step() == FinalBuilding)
+        guide.OpenEconomyBreakdownGuide();
 }
 
 void BuildingListScreen::CloseBuildingScreen() {

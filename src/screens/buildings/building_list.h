@@ -7,6 +7,7 @@
 namespace Tessaryne {
 
 struct BuildingEntry : ui::Group {
+    quint8 buildingID = 0;
     ui::Button build{this, "build", nullptr};
     ui::Image icon{this, "icon"};
     ui::Label name{this, "name"};

@@ -17,6 +17,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -71,6 +72,7 @@ void BuildingStatsScreen::OpenBuildingStatsScreen(int slotID) {
     menu.MenuOpen(true, false, false, true);
     menu.planetScreen.ShowPanel(*this);
     Refresh();
+    menu.guide.Follow(TutorialStep::SectorStats, TutorialStep::BuildButton);
 }
 
 void BuildingStatsScreen::Refresh() {

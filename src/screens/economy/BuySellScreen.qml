@@ -44,6 +44,7 @@ DialogFrame {
         Price { title: "Highest buy price"; label: root.screen.bazaarHighestBuyPriceText }
         Price { title: "Lowest sell price"; label: root.screen.bazaarLowestSellPriceText }
     }
+    UiButton { Layout.fillWidth: true; widget: root.screen.bazaar; glyph: "bazaar"; text: "Open the Bazaar: set your own price" }
     UiTabs { widget: root.screen.side }
     RowLayout {
         spacing: Theme.gap

@@ -14,6 +14,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/social/bazaar.h"
 
 namespace Tessaryne {
 namespace {
@@ -87,6 +88,10 @@ void BuySellScreen::SetBuying(bool buying) {
 void BuySellScreen::BuySellOrder(quint8 amount) {
     if (GameVariables.BeginAction())
         PacketHandling::BuySellOrder(bazaarBuyModeEnabled, selectedResourceID, amount);
+}
+
+void BuySellScreen::OpenBazaar() {
+    Menu::instance->bazaar.OpenBazaarScreen();
 }
 
 void BuySellScreen::DumpResources() {

@@ -29,6 +29,7 @@ public:
     ui::List<MenuButton> orders{this, "orders"};
     ui::TextInput dumpAmountInput{this, "dumpAmountInput"};
     ui::Button dump{this, "dump", [this] { DumpResources(); }};
+    ui::Button bazaar{this, "bazaar", [this] { OpenBazaar(); }};
     ui::Label resourceDumpedNotifcation{this, "resourceDumpedNotifcation", "Resources dumped."};
     HelpButton help{this, "help"};
     ui::Button close{this, "close", [this] { CloseResourceBuyScreen(); }};
@@ -37,6 +38,7 @@ private:
     void SetBuying(bool buying);
     void BuySellOrder(quint8 amount);
     void DumpResources();
+    void OpenBazaar();
 
     const std::vector<quint8> amounts_;
 };

@@ -13,6 +13,7 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -42,6 +43,8 @@ void CorpHubScreen::OpenShipDeckScreen(bool enableMenu) {
         Show();
         menu.mainView.Hide();
     }
+    menu.guide.Follow(TutorialStep::FleetInventory, TutorialStep::CorpAssets);
+    menu.guide.Follow(TutorialStep::ResearchGuide, TutorialStep::ResearchButton);
 
     Planet* planet = GameVariables.planetSelected;
     if (!planet)

@@ -72,11 +72,19 @@ ScreenLayout {
         padding: Theme.gap + 4
         spacing: Theme.tight
 
-        Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
+        RowLayout {
+            Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
+            UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: 52; implicitHeight: 44 }
+            UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
+        }
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
+        UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
-        Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
+        RowLayout {
+            Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
+            UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
+        }
         Line { widget: root.screen.fleetSelectedCPText }
         Line { widget: root.screen.fleetSelectedInSystemText }
     }

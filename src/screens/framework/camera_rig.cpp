@@ -15,6 +15,7 @@
 #include "scene/space/touch_handler.h"
 #include "scene/space/zoom_distance.h"
 #include "screens/framework/menu.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -196,6 +197,7 @@ void CameraRig::TogglePlanetMode() {
 }
 
 void CameraRig::ExitPreviewMode() {
+    Menu::instance->shipPreview.DisposeOfPreview();
     if (GameVariables.planetSelected)
         GameVariables.planetSelected->orbit.Show();
     Menu::instance->touchHandler.planetZoomRate = -0.1f;

@@ -1,23 +1,48 @@
 #include "requests/economy.h"
+#include "requests/ships.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
+#include "scene/battle/battle.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/economy/buy_sell.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/production_limits.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/guide/guide.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
+#include "requests/social.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
 #include "screens/progression/building_tree.h"
 #include "screens/progression/consumables.h"
@@ -31,6 +56,8 @@
 #include "screens/progression/terraforming.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -58,8 +85,12 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {0, [](Menu& menu) { menu.links.Hide(); }},
     {0, [](Menu& menu) { menu.abandonScreen.Hide(); }},
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
+    {0, [](Menu& menu) { menu.chatOptions.Hide(); }},
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
+    {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
+    {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
+    {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
     {2, [](Menu& menu) {
          if (menu.planetCreation.Shown())
              menu.planetCreation.ExitPlanetCreationMode();
@@ -70,6 +101,8 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
              menu.surfaceBench.Exit();
      }},
     {7, LeaveOverview},
+    {8, [](Menu& menu) { menu.defences.Hide(); }},
+    {8, [](Menu& menu) { menu.invasion.Hide(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11, [](Menu& menu) {
          if (menu.terraforming.Shown() || menu.extremeCustom.Shown())
@@ -79,9 +112,39 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {11, [](Menu& menu) { menu.consumables.Hide(); }},
     {12, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {14, [](Menu& menu) { menu.logs.Hide(); }},
+    {15, [](Menu& menu) { CloseWithNotice(menu.alliance, PacketHandling::CloseAllianceScreen); }},
+    {16, [](Menu& menu) { menu.bulletinBoard.Hide(); }},
+    {16, [](Menu& menu) { menu.tradeRequest.Hide(); }},
+    {17, [](Menu& menu) { CloseWithNotice(menu.tradeAccept, PacketHandling::DeclineTradeRequest); }},
+    {18, [](Menu& menu) { menu.topPlayers.Hide(); }},
+    {14, [](Menu& menu) { menu.battleResults.Hide(); }},
+    {16, [](Menu& menu) { menu.landUnits.Hide(); }},
+    {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.production.Hide(); }},
+    {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},
+    {21, [](Menu& menu) { menu.colorScreen.Hide(); }},
+    {22, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
+    {22, [](Menu& menu) { menu.party.ClosePartyScreen(); }},
+    {22, [](Menu& menu) { menu.bazaar.bazaarbuyingAmountPanel.Hide(); }},
+    {22, [](Menu& menu) { menu.bazaar.Hide(); }},
+    {4, [](Menu& menu) { menu.programAI.Hide(); }},
+    {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
+    {7, LeaveOverview},
+    {9, [](Menu& menu) { if (menu.shipStats.Shown()) menu.shipStats.CloseShipStats(); }},
+    {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
+    {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {18, [](Menu& menu) { menu.fleetList.Hide(); }},
+    {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
+    {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
+    {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
+    {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.buildingTree.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
+    {21, [](Menu& menu) { menu.guide.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
     {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
@@ -98,6 +161,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},
+    {30, [](Menu& menu) { menu.chatTab.SetShown(menu.chat.chatHidden); }},
 };
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "requests/land_units.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -6,11 +8,22 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/storage.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/guide.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/records.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/consumables.h"
@@ -19,6 +32,12 @@
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/military/production.h"
+#include "screens/planet/planet_screen.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
@@ -52,6 +71,16 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::BuySell,
      {[](Menu& menu) { return menu.buySell.Shown(); },
       [](Menu& menu) { menu.buySell.BuyResourceButton(menu.buySell.selectedResourceID); }}},
+    {ScreenID::TopPlayers,
+     {[](Menu& menu) { return menu.topPlayers.Shown(); }, [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
+    {ScreenID::Logs, {[](Menu& menu) { return menu.logs.Shown(); }, [](Menu& menu) { menu.logs.OpenLog(); }}},
+    {ScreenID::Alliance,
+     {[](Menu& menu) { return menu.alliance.Shown(); }, [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
+    {ScreenID::Bazaar,
+     {[](Menu& menu) { return menu.bazaar.Shown(); }, [](Menu& menu) { menu.bazaar.OpenBazaarScreen(); }}},
+    {ScreenID::BulletinBoard,
+     {[](Menu& menu) { return menu.bulletinBoard.Shown(); },
+      [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); }}},
     {ScreenID::CorporationHub,
      {[](Menu& menu) { return menu.corpHub.Shown(); }, [](Menu& menu) { menu.corpHub.OpenShipDeckScreen(true); }}},
     {ScreenID::SlotResources,
@@ -114,6 +143,55 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
+    {ScreenID::Help,
+     {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
+    {ScreenID::Defences,
+     {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
+    {ScreenID::LandUnits,
+     {[](Menu& menu) { return menu.landUnits.Shown(); },
+      [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {ScreenID::Invasion,
+     {[](Menu& menu) { return menu.invasion.Shown(); }, [](Menu&) { PacketHandling::InvadePlanet(); }}},
+    {ScreenID::BattleManagement,
+     {[](Menu& menu) { return menu.battleManagement.Shown(); },
+      [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
+    {ScreenID::ShipInventory,
+     {[](Menu& menu) { return menu.shipInventory.Shown(); },
+      [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {ScreenID::ShipStats,
+     {[](Menu& menu) { return menu.shipStats.Shown(); }, [](Menu& menu) { menu.shipStats.OpenShipStats(); }}},
+    {ScreenID::FleetList,
+     {[](Menu& menu) { return menu.fleetList.Shown(); },
+      [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {ScreenID::Fleet,
+     {[](Menu& menu) { return menu.fleetScreen.Shown(); }, [](Menu& menu) { menu.fleetScreen.OpenFleetScreen(); }}},
+    {ScreenID::ModulesInventory,
+     {[](Menu& menu) { return menu.modulesInventory.Shown(); },
+      [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {ScreenID::ModuleStats,
+     {[](Menu& menu) { return menu.moduleStats.Shown(); },
+      [](Menu& menu) { menu.moduleStats.OpenModuleStatsScreen(false); }}},
+    {ScreenID::ProgramAI,
+     {[](Menu& menu) { return menu.programAI.Shown(); },
+      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -4,9 +4,13 @@
 #include "catalogue/game_variables.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
+#include "requests/fleets.h"
 #include "scene/space/planet.h"
+#include "screens/battle/fleet_encounter.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
@@ -17,14 +21,35 @@ StatusBar::StatusBar() : Screen("StatusBar", ui::Layer::Chat) {
     Show();
 }
 
-MainView::MainView() : Screen("MainView", ui::Layer::Main) {
+MainView::MainView()
+    : Screen("MainView", ui::Layer::Main),
+      encounterButton(this, "encounterButton", [] { Menu::instance->fleetEncounter.OpenFleetEncounteredScreen(); }) {
     AddButtons();
     SetTopBarToViewingStar();
     SetTopPanelShown(true);
     fleetSelectedText.SetText("Fleet Selected: " + Yellow("None"));
     topBarPvPShieldTimer.runsInBackground = true;
     topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
+    viewFleetInOrbit.Hide();
+    viewAttackingFleet.Hide();
     Show();
+}
+
+void MainView::ViewFleetFromTopBar() {
+    Menu::instance->returnToMainScreenOnClose = true;
+    Menu::instance->CloseAllScreens();
+    PacketHandling::ViewFleetFromTopBar();
+}
+
+void MainView::ViewAttackingFleet() {
+    Menu::instance->returnToMainScreenOnClose = true;
+    Menu::instance->CloseAllScreens();
+    PacketHandling::ViewAttackingFleet();
+}
+
+void MainView::ViewSelectedFleet() {
+    if (GameVariables.selectedFleetID != 0)
+        Menu::instance->fleetScreen.ViewSelectedFleet();
 }
 
 void MainView::SetTopBarToLoading() {
@@ -65,6 +90,7 @@ void MainView::StepPlanetInSystem(int step) {
                        : step > 0             ? 0
                                               : count - 1;
     camera.ZoomToPlanet(bodies[size_t(index)], true);
+    Menu::instance->guide.Follow(TutorialStep::ColonizingAPlanet, TutorialStep::FindNPCs);
 }
 
 void MainView::SetTopPanelShown(bool shown) {

@@ -42,9 +42,14 @@ public:
     ui::Label fleetInOrbitText{this, "fleetInOrbitText"};
     ui::Label fleetInOrbitCPText{this, "fleetInOrbitCPText"};
     ui::Label fleetInOrbitOwnerText{this, "fleetInOrbitOwnerText"};
+    ui::Button viewFleetInOrbit{this, "viewFleetInOrbit", [this] { ViewFleetFromTopBar(); }};
+    ui::Button viewAttackingFleet{this, "viewAttackingFleet", [this] { ViewAttackingFleet(); }};
     ui::Label fleetSelectedText{this, "fleetSelectedText"};
+    ui::Button viewSelectedFleet{this, "viewSelectedFleet", [] { ViewSelectedFleet(); }};
     ui::Label fleetSelectedCPText{this, "fleetSelectedCPText"};
     ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
+    /// Opens the fleets met at the viewed planet, with the offer to fight.
+    ui::Button encounterButton;
     qint32 attackingFleetID = 0;
 
     ui::Panel topPanel{this, "topPanel"};
@@ -59,6 +64,9 @@ public:
 
 private:
     void AddButtons();
+    void ViewFleetFromTopBar();
+    void ViewAttackingFleet();
+    static void ViewSelectedFleet();
     void ResetCamera();
 };
 

@@ -3,9 +3,14 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/rewarded_video.h"
 #include "engine/space/camera.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -28,9 +33,23 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
+#include "screens/military/land_unit_inventory.h"
+#include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
 #include "screens/progression/building_tree.h"
 #include "screens/progression/consumables.h"
@@ -48,6 +67,14 @@
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 
@@ -94,6 +121,27 @@ Menu::Menu()
     , buildingList(Add<BuildingListScreen>())
     , abandonScreen(Add<AbandonScreen>())
     , nameEntry(Add<NameEntryScreen>())
+    , dialogBox(Add<DialogBox>())
+    , guide(Add<Guide>(*this))
+    , shipPreview(Add<ShipPreview>())
+    , production(Add<ProductionScreen>())
+    , productionStats(Add<ProductionStatsPanel>())
+    , hologramScreen(Add<HologramScreen>())
+    , colorScreen(Add<ColorScreen>())
+    , chat(chatPlace.Add<ChatScreen>())
+    , chatTab(chatPlace.Add<ChatTab>())
+    , chatOptions(Add<ChatOptions>())
+    , newsTicker(chatPlace.Add<NewsTicker>())
+    , alliance(Add<AllianceScreen>())
+    , joinRequest(Add<JoinRequestScreen>())
+    , party(Add<PartyScreen>())
+    , topPlayers(Add<TopPlayersScreen>())
+    , logs(Add<LogScreen>())
+    , bulletinBoard(Add<BulletinBoardScreen>())
+    , bazaar(Add<BazaarScreen>())
+    , tradeRequest(Add<TradeRequestScreen>())
+    , tradeAccept(Add<TradeAcceptScreen>())
+    , trade(Add<TradeScreen>())
     , research(Add<ResearchScreen>())
     , missions(Add<MissionsScreen>())
     , boosters(Add<Boosters>())
@@ -103,6 +151,25 @@ Menu::Menu()
     , leaderGained(Add<LeaderGainedScreen>())
     , leaderLevelUps(Add<LeaderLevelUps>())
     , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , battle(Add<Battle>())
+    , battleScreen(Add<BattleScreen>())
+    , fleetEncounter(Add<FleetEncounterScreen>())
+    , battleResults(Add<BattleResultsScreen>())
+    , lootScreen(Add<LootScreen>())
+    , battleManagement(Add<BattleManagementScreen>())
+    , battleStatus(Add<BattleStatusBanner>())
+    , defences(Add<DefencesScreen>())
+    , invasion(Add<InvasionScreen>())
+    , landUnits(Add<LandUnitInventoryScreen>())
+    , shipInventory(Add<ShipInventoryScreen>())
+    , shipStats(Add<ShipStatsScreen>())
+    , modulesInventory(Add<ModulesInventoryScreen>())
+    , moduleStats(Add<ModuleStatsScreen>())
+    , moduleGained(Add<ModuleGainedPanel>())
+    , fleetList(Add<FleetListScreen>())
+    , fleetScreen(Add<FleetScreen>())
+    , quickSelect(quickSelectPlace.Add<QuickSelectBar>())
+    , programAI(Add<ProgramAIScreen>())
     , terraforming(Add<TerraformingScreen>())
     , extremeCustom(Add<ExtremeCustom>())
     , consumables(Add<ConsumablesDistribution>())
@@ -173,6 +240,7 @@ void Menu::ToggleOffMainButtons() {
 void Menu::ToggleOnMainButtons() {
     mainView.Show();
     quickSelectPlace.Show();
+    quickSelect.QuickSelectCanBeOpen();
     statusBar.Show();
 }
 

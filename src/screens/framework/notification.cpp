@@ -1,9 +1,11 @@
 #include "screens/framework/notification.h"
 
 #include "catalogue/custom_colors.h"
+#include "requests/battles.h"
 #include "requests/star_map.h"
 #include "scene/space/solar_system.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/research_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -14,12 +16,18 @@ struct Special {
     void (*action)(Menu&);
 };
 
+/// The buttons that a notice from the server may carry, by its special id.
 const std::map<quint8, Special> specials{
-    {1, {"Open Research Screen", CustomColors::blueResearchColor}},
+    {1,
+     {"Open Research Screen", CustomColors::blueResearchColor,
+      [](Menu& menu) {
+          menu.CloseAllScreens();
+          menu.research.OpenResearchScreen();
+      }}},
     {2,
      {"Jump Fleet", CustomColors::destroyerRedColor,
       [](Menu& menu) { PacketHandling::MoveFleetToStar(menu.solarSystem.currentStarMapID); }}},
-    {3, {"View Battle", CustomColors::destroyerRedColor}},
+    {3, {"View Battle", CustomColors::destroyerRedColor, [](Menu&) { PacketHandling::SpecialButtonViewBattle(); }}},
 };
 
 } // namespace
@@ -40,8 +48,7 @@ void Notification::Display(const QString& title, const QString& message, float d
 
 void Notification::NotificationSpecialButton() {
     Hide();
-    if (const auto special = specials.find(currentMode_);
-        special != specials.end() && special->second.action && Menu::instance)
+    if (const auto special = specials.find(currentMode_); special != specials.end() && Menu::instance)
         special->second.action(*Menu::instance);
 }
 

@@ -5,9 +5,12 @@
 #include "catalogue/names.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/word_filter.h"
+#include "requests/fleets.h"
 #include "requests/planet_view.h"
 #include "requests/solar_system.h"
 #include "scene/space/planet.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -43,6 +46,8 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
     nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
     Show();
     nameInput.Focus();
+    if (nameType == NameType::Planet)
+        Menu::instance->guide.Follow(TutorialStep::TapColonize, TutorialStep::EnterAName);
     if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
         nameInput.SetText(GameVariables.planetSelected->planetName);
         NameEntryButton();
@@ -55,8 +60,14 @@ void NameEntryScreen::NameEntryButton() {
         return;
     if (expectedNameType_ == NameType::Planet) {
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
+        Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
     } else if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
+    } else if (expectedNameType_ == NameType::Fleet) {
+        PacketHandling::SubmitFleetName(name);
+        Menu::instance->guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
+    } else if (expectedNameType_ == NameType::RenameFleet) {
+        PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
         PacketHandling::SubmitSolarSystemName(name);
         Hide();

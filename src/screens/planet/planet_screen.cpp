@@ -18,6 +18,9 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/defences.h"
+#include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/progression/consumables.h"
@@ -34,6 +37,8 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
+    defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
+    invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
     terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
     consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
     systemButton.action = [] { Menu::instance->solarSystemStats.OpenSolarSystemStatsScreen(); };
@@ -72,6 +77,8 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
     PacketHandling::RequestPlanetInfo();
     menu.terraforming.CloseTerraformingScreen();
     BuildingStatsScreenBack();
+    menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
+    menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 
@@ -151,6 +158,9 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
+    defencesButton.SetShown(mine);
+    invadeButton.SetShown(planet.ownerName != noOwner);
+    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
     for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);

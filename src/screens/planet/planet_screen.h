@@ -37,6 +37,8 @@ public:
     PlanetFigures figures{&planetRegularModeLeft, "figures"};
     ui::Button colonizeButton{&planetRegularModeLeft, "colonizeButton", nullptr};
     ui::Button pirateButton{&planetRegularModeLeft, "pirateButton", nullptr};
+    ui::Button defencesButton{&planetRegularModeLeft, "defencesButton", nullptr};
+    ui::Button invadeButton{&planetRegularModeLeft, "invadeButton", nullptr};
     TimerTick piracyCooldown{&planetRegularModeLeft, "piracyCooldown"};
     ui::Button renameButton{&planetRegularModeLeft, "renameButton", nullptr};
     ui::Button abandonButton{&planetRegularModeLeft, "abandonButton", nullptr};

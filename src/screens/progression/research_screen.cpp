@@ -12,6 +12,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -100,6 +101,7 @@ void ResearchScreen::OpenResearchScreen() {
     menu.TempHideChat();
     menu.MenuOpen(true, false, false, false);
     Show();
+    menu.guide.Follow(TutorialStep::ResearchButton, TutorialStep::UpgradeButton);
 }
 
 void ResearchScreen::CloseResearchScreen() {
@@ -112,6 +114,7 @@ void ResearchScreen::CloseResearchScreen() {
 
 void ResearchScreen::UpgradeHeadquarters(quint8 upgradeID) {
     PacketHandling::ResearchUpgrade(upgradeID);
+    Menu::instance->guide.Follow(TutorialStep::UpgradeButton, TutorialStep::FinalResearch);
 }
 
 ResearchLineEntry* ResearchScreen::LineEntry(quint8 id) const {

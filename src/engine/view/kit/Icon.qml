@@ -23,5 +23,6 @@ Item {
         source: width > 0 && height > 0 ? Theme.art(root.sprite, root.tint) : ""
         sourceSize: pixels
         fillMode: Image.PreserveAspectFit
+        asynchronous: true
     }
 }

@@ -1,0 +1,42 @@
+#include "requests/fleets.h"
+
+#include "catalogue/game_variables.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne::PacketHandling {
+
+void RequestFleetDataFromID(qint32 fleetID) {
+    GameVariables.viewingFleetID = fleetID;
+    Send(SendByteInt{Code::requestFleetData, fleetID});
+}
+
+void CompleteEraseFleet(qint32 erasingFleetID) {
+    if (!GameVariables.BeginAction() || erasingFleetID == 0)
+        return;
+    Send(SendByteInt{Code::eraseFleet, erasingFleetID});
+    GameVariables.selectedFleetID = GameVariables.viewingFleetID;
+}
+
+void HandleFleetListEntry(const FleetEntryPacket& data) {
+    Menu::instance->fleetList.HandleEntry(data);
+}
+
+void HandleFleetScreenPacket(const FleetScreenPacket& data) {
+    Menu::instance->fleetScreen.Fill(data);
+}
+
+void HandleQuickSelectFleetsList(const QuickSelectFleetsList& data) {
+    Menu::instance->quickSelect.Fill(data);
+}
+
+void HandleSendProgramAIScreen(const SendProgramAIScreen& data) {
+    ProgramAIScreen& screen = Menu::instance->programAI;
+    for (int slot = 0; slot < screen.aiAbilitySetters.Size(); ++slot)
+        screen.aiAbilitySetters.At(slot)->SetAbility(data.abilityList[size_t(slot)]);
+}
+
+} // namespace Tessaryne::PacketHandling

@@ -1,0 +1,296 @@
+#include "screens/battle/battle_screen.h"
+
+#include "catalogue/game_variables.h"
+#include "catalogue/sprites.h"
+#include "core/shell/custom_debug.h"
+#include "engine/core/world.h"
+#include "engine/storage/preferences.h"
+#include "requests/battles.h"
+#include "scene/audio/button_audio.h"
+#include "scene/audio/music_handler.h"
+#include "scene/battle/battle.h"
+#include "scene/battle/battle_ship.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
+
+namespace Tessaryne {
+
+using namespace engine;
+
+namespace {
+
+constexpr int abilitySlots = 6;
+constexpr double numberSeconds = 1.3, numberPeriod = 0.4;
+
+struct MarkLook {
+    QString sprite;
+    QColor tint;
+};
+
+/// The picture of each mark, in the order of `ShipMark`.
+const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
+    {Sprites::empWarning, {}},
+    {Sprites::nukeWarning, {}},
+    {"Icons/Abilities/emp", {}},
+    {"Icons/Modules/armorPlating", {240, 80, 63}},
+    {"Icons/Modules/disruptionCannon", {}},
+    {"Icons/Abilities/focusFire", {}},
+    {"Icons/Abilities/focusFire", {242, 211, 24}},
+    {"Icons/Abilities/drawFire", {}},
+    {"Icons/Abilities/onslaught", {}},
+    {"Icons/Abilities/brace", {}},
+    {"Icons/Ui/left", {240, 80, 63}},
+}};
+
+float Share(qint64 part, qint64 whole) {
+    return whole > 0 ? float(double(part) / double(whole)) : 0;
+}
+
+} // namespace
+
+FilledImageTimer::FilledImageTimer(Object* owner, QString name, bool disableWhenZero)
+    : Group(owner, std::move(name)), disableWhenZero(disableWhenZero) {
+    timerText.Hide();
+}
+
+void FilledImageTimer::StartTimer(quint8 seconds) {
+    Show();
+    if (!Visible())
+        return;
+    countdown_.Stop();
+    timerText.SetText(QString::number(seconds));
+    timerOuterRing.SetFill(1);
+    msRemaining = 1000;
+    secondsRemaining = seconds;
+    checkbox.SetShown(seconds == 0);
+    timerText.SetShown(seconds > 0);
+    if (seconds > 0)
+        countdown_ = Run(Countdown());
+}
+
+void FilledImageTimer::ResetTimer() {
+    countdown_.Stop();
+    timerText.Hide();
+    checkbox.Show();
+    secondsRemaining = 0;
+    msRemaining = 1000;
+}
+
+Routine FilledImageTimer::Countdown() {
+    for (;;) {
+        co_await Seconds(0.05);
+        msRemaining = qint16(msRemaining - 50);
+        timerOuterRing.SetFill(float(msRemaining) / 1000);
+        if (msRemaining <= 0) {
+            TickSecond();
+            if (secondsRemaining == 0)
+                co_return;
+        }
+    }
+}
+
+void FilledImageTimer::TickSecond() {
+    if (!Visible())
+        return;
+    secondsRemaining = quint8(std::max(0, secondsRemaining - 1));
+    msRemaining = 1000;
+    timerText.SetText(QString::number(secondsRemaining));
+    if (secondsRemaining > 0)
+        return;
+    timerOuterRing.SetFill(1);
+    if (disableWhenZero) {
+        Hide();
+    } else {
+        checkbox.Show();
+        timerText.Hide();
+    }
+}
+
+AbilityButton::AbilityButton() : button(this, "button", [this] { Menu::instance->battleScreen.ClickedAbilityButton(index); }) {
+    AbilityIconInactive();
+}
+
+void AbilityButton::AbilityIconActive() {
+    for (ui::Widget* part : std::initializer_list<ui::Widget*>{&abilityIcon, &energyCostText, &targetsText, &timer})
+        part->Show();
+    button.SetEnabled(true);
+}
+
+void AbilityButton::AbilityIconInactive() {
+    for (ui::Widget* part :
+         std::initializer_list<ui::Widget*>{&abilityIcon, &energyCostText, &targetsText, &timer, &selectedMark})
+        part->Hide();
+    button.SetEnabled(false);
+    ship = nullptr;
+    abilityID = 0;
+}
+
+bool AbilityButton::SelfTargeting() const {
+    return std::ranges::count(std::array{102, 247, 252, 253, 254}, abilityID) > 0;
+}
+
+QString AbilityButton::GetTargetingType() const {
+    if (std::ranges::count(std::array{6, 7, 8, 248}, abilityID))
+        return "Enemy";
+    if (abilityID == 101 || abilityID == 103)
+        return "Ally";
+    if (SelfTargeting())
+        return "Self";
+    CustomDebug::Log("Targeting Type not set: " + QString::number(abilityID));
+    return "Ally";
+}
+
+void BattleShipBar::Follow(BattleShip& followed) {
+    ship = &followed;
+    pin.Follow(&followed, {0, 1.25f, 0});
+    hullBar.SetColor(followed.enemyShip ? QColor(240, 80, 63) : QColor(22, 198, 89));
+    marks.Clear();
+    shownMarks = 0;
+    Refresh();
+}
+
+void BattleShipBar::Refresh() {
+    const BattleShip& figures = *ship;
+    pin.SetShown(!figures.Exploded());
+    shieldBar.SetFill(Share(figures.currentShield, figures.maxShield));
+    armorBar.SetFill(Share(figures.currentArmor, figures.maxArmor));
+    hullBar.SetFill(Share(figures.currentHP, figures.maxHP));
+    energyBar.SetFill(Share(figures.energy, figures.maxEnergy));
+    hullText.SetText(QString::number(std::max(0, figures.currentHP)));
+    shieldText.SetText(QString::number(std::max(0, figures.currentShield)));
+    selectedMark.SetShown(figures.selected);
+    if (figures.marks.to_ulong() == shownMarks)
+        return;
+    shownMarks = figures.marks.to_ulong();
+    marks.Clear();
+    for (size_t mark = 0; mark < markLooks.size(); ++mark)
+        if (figures.marks.test(mark)) {
+            MarkIcon& icon = marks.Add();
+            icon.icon.SetSprite(markLooks[mark].sprite);
+            icon.icon.SetColor(markLooks[mark].tint);
+        }
+}
+
+BattleScreen::BattleScreen()
+    : Screen("BattleScreen", ui::Layer::Main),
+      retreatButton(&battleActiveScreen, "retreatButton", [] { PacketHandling::RetreatFromFleetBattle(); }),
+      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] {
+          PacketHandling::ToggleAIEnabled();
+          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
+      }) {
+    for (int i = 0; i < abilitySlots; ++i)
+        abilityButtons.Add().index = i;
+    battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);
+    battleCamLockIcon.SetSprite(battleCameraLocked ? Sprites::cameraLockedSprite : Sprites::cameraUnLockedSprite);
+    aiEnabledButton.SetSprite(Sprites::aiEnabledIcon);
+    energyBar.SetFill(0);
+    lowEnergy.Hide();
+    cooldownNotUp.Hide();
+    mainCooldownTimer.ResetTimer();
+}
+
+void BattleScreen::EnterBattleScene(const QString& enemyName) {
+    Menu& menu = *Menu::instance;
+    if (enemyName != "Invaders" && MusicHandler::instance)
+        MusicHandler::instance->PlayBattleMusic(enemyName.contains("Alien") || enemyName.contains("Strith"));
+    Show();
+    menu.MenuOpen(true, false, true, false);
+    menu.battle.EnterBattleScene();
+}
+
+void BattleScreen::ClickedAbilityButton(int buttonIndex) {
+    AbilityButton* pressed = Button(buttonIndex);
+    if (!pressed || !pressed->ship || pressed->ship->Exploded())
+        return;
+    UnselectAllAbilities();
+    GameVariables.lastClickedAbility = quint8(buttonIndex);
+    pressed->selectedMark.Show();
+    if (pressed->SelfTargeting())
+        pressed->ship->ShipClicked();
+}
+
+void BattleScreen::UnselectAllAbilities() {
+    for (AbilityButton& button : abilityButtons.Rows())
+        button.selectedMark.Hide();
+}
+
+void BattleScreen::ClearAbilityBar(bool clearEnergyBar) {
+    for (AbilityButton& button : abilityButtons.Rows())
+        button.AbilityIconInactive();
+    if (clearEnergyBar) {
+        energyText.SetText("0/0");
+        energyBar.SetFill(0);
+    }
+}
+
+void BattleScreen::LockBattleCamera() {
+    ButtonAudio::PlayToggleSound();
+    battleCameraLocked = !battleCameraLocked;
+    if (battleCameraLocked)
+        Menu::instance->touchHandler.StopRotating();
+    battleCamLockIcon.SetSprite(battleCameraLocked ? Sprites::cameraLockedSprite : Sprites::cameraUnLockedSprite);
+    Prefs().SetFlag("BattleCameraLocked", battleCameraLocked);
+}
+
+void BattleScreen::ExitBattleButtonClicked() {
+    ButtonAudio::PlayActionPerformedSound();
+    Menu::instance->CloseAllScreens();
+}
+
+void BattleScreen::ShowWarning(ui::Panel& warning) {
+    warning.Show();
+    const unsigned shownAt = ++warningsShown_[&warning];
+    After(Seconds(1.6), [this, &warning, shownAt] {
+        if (shownAt == warningsShown_[&warning])
+            warning.Hide();
+    });
+}
+
+void BattleScreen::Track(BattleShip& ship) {
+    statuses.Add().Follow(ship);
+}
+
+void BattleScreen::ForgetShips() {
+    statuses.Clear();
+    damageNumbers.Clear();
+}
+
+void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
+    BattleDamageNumber& number = damageNumbers.Add();
+    number.ship = &ship;
+    number.bornAt = Now();
+    number.text.SetText((change > 0 ? "+" : "") + QString::number(change));
+    number.text.SetColor(change > 0 ? QColor(90, 240, 130) : QColor(255, 96, 72));
+    number.pin.SetOpacity(1);
+    number.pin.Follow(&ship, {0, 2.1f, 0});
+}
+
+void BattleScreen::OnLateUpdate() {
+    for (int i = statuses.Size() - 1; i >= 0; --i) {
+        BattleShipBar& status = *statuses.At(i);
+        if (!status.ship || status.ship->Disposed())
+            statuses.RemoveAt(i);
+        else
+            status.Refresh();
+    }
+    const double now = Now();
+    if (now - lastTick_ >= numberPeriod) {
+        lastTick_ = now;
+        for (BattleShipBar& status : statuses.Rows())
+            if (const qint32 change = status.ship->TakeChange(); change != 0)
+                ShowNumber(*status.ship, change);
+    }
+    for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
+        BattleDamageNumber& number = *damageNumbers.At(i);
+        const double age = now - number.bornAt;
+        if (age >= numberSeconds || !number.ship) {
+            damageNumbers.RemoveAt(i);
+            continue;
+        }
+        number.pin.Follow(number.ship, {0, 2.1f + float(age) * 0.9f, 0});
+        number.pin.SetOpacity(float(age < 0.8 ? 1 : 1 - (age - 0.8) / (numberSeconds - 0.8)));
+    }
+}
+
+} // namespace Tessaryne

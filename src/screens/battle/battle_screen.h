@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/ui/list.h"
+#include "engine/ui/pin.h"
+#include "engine/ui/screen.h"
+
+namespace Tessaryne {
+
+class BattleShip;
+
+/// A cooldown ring that drains once a second, with the whole seconds left in its middle.
+class FilledImageTimer : public ui::Group {
+public:
+    /// With `disableWhenZero` the timer hides when it runs out; without, its checkbox shows.
+    FilledImageTimer(engine::Object* owner, QString name, bool disableWhenZero = true);
+
+    void StartTimer(quint8 seconds);
+    void ResetTimer();
+    void TickSecond();
+
+    ui::Image timerOuterRing{this, "ring"};
+    ui::Label timerText{this, "text"};
+    ui::Panel checkbox{this, "checkbox"};
+    quint8 secondsRemaining = 0;
+    qint16 msRemaining = 1000;
+    bool disableWhenZero;
+
+private:
+    engine::Routine Countdown();
+    engine::RoutineHandle countdown_;
+};
+
+/// One of the six buttons of the ability bar: the selected ship's ability, its cost, whom it aims at and its
+/// cooldown.
+struct AbilityButton : ui::Group {
+    AbilityButton();
+    void AbilityIconActive();
+    void AbilityIconInactive();
+    bool SelfTargeting() const;
+    QString GetTargetingType() const;
+
+    int index = 0;
+    engine::Ref<BattleShip> ship;
+    quint8 abilityID = 0;
+    ui::Button button;
+    ui::Image abilityIcon{this, "abilityIcon"};
+    ui::Label energyCostText{this, "energyCostText"};
+    ui::Label targetsText{this, "targetsText"};
+    FilledImageTimer timer{this, "timer"};
+    ui::Panel selectedMark{this, "selectedMark"};
+};
+
+struct MarkIcon : ui::Group {
+    ui::Image icon{this, "icon"};
+};
+
+/// The floating bar of one ship: shield, armour, hull and energy, its marks, and whether it is picked.
+struct BattleShipBar : ui::Group {
+    void Follow(BattleShip& ship);
+    void Refresh();
+
+    engine::Ref<BattleShip> ship;
+    ui::Pin pin{this, "pin"};
+    ui::Image shieldBar{this, "shieldBar"};
+    ui::Image armorBar{this, "armorBar"};
+    ui::Image hullBar{this, "hullBar"};
+    ui::Image energyBar{this, "energyBar"};
+    ui::Label hullText{this, "hullText"};
+    ui::Label shieldText{this, "shieldText"};
+    ui::Panel selectedMark{this, "selectedMark"};
+    /// The picture of each mark the ship carries, in the order of `ShipMark`.
+    ui::List<MarkIcon> marks{this, "marks"};
+    unsigned long shownMarks = 0;
+};
+
+/// A number that rises from a ship and fades: red for damage taken, green for repairs.
+struct BattleDamageNumber : ui::Group {
+    ui::Pin pin{this, "pin"};
+    ui::Label text{this, "text"};
+    engine::Ref<BattleShip> ship;
+    double bornAt = 0;
+};
+
+/// The interface over the battle view: the title, the ships' bars and numbers, the selected ship's energy and
+/// abilities, and the ways to retreat, hand over to the fleet's AI, hold the camera and leave.
+class BattleScreen : public ui::Screen {
+public:
+    BattleScreen();
+
+    /// Shows the battle view, with the music of the enemy's kind.
+    void EnterBattleScene(const QString& enemyName);
+    void ClickedAbilityButton(int buttonIndex);
+    void UnselectAllAbilities();
+    void ClearAbilityBar(bool clearEnergyBar);
+    void LockBattleCamera();
+    void ExitBattleButtonClicked();
+    /// The low-energy and cooldown warnings hide themselves after a moment.
+    void ShowWarning(ui::Panel& warning);
+
+    void Track(BattleShip& ship);
+    void ForgetShips();
+    void ShowNumber(BattleShip& ship, qint32 change);
+    AbilityButton* Button(int index) const { return abilityButtons.At(index); }
+
+    ui::Label victoryText{this, "victoryText"};
+    /// The parts shown only while the battle goes on.
+    ui::Panel battleActiveScreen{this, "battleActiveScreen"};
+    ui::Panel abilityBar{&battleActiveScreen, "abilityBar"};
+    ui::List<AbilityButton> abilityButtons{&abilityBar, "abilityButtons"};
+    ui::Label energyText{&abilityBar, "energyText", "0/0"};
+    ui::Image energyBar{&abilityBar, "energyBar"};
+    FilledImageTimer mainCooldownTimer{&abilityBar, "mainCooldownTimer", false};
+    ui::Button retreatButton;
+    ui::Button aiEnabledButton;
+    ui::Panel lowEnergy{this, "lowEnergy"};
+    ui::Panel cooldownNotUp{this, "cooldownNotUp"};
+    ui::Button battleCamLockIcon{this, "cameraLock", [this] { LockBattleCamera(); }};
+    ui::Button hideBattleButton{this, "hideBattleButton", [this] { ExitBattleButtonClicked(); }};
+    bool battleCameraLocked = true;
+    /// Plays the victory and defeat jingles.
+    engine::AudioSource resultSound;
+
+    ui::List<BattleShipBar> statuses{this, "statuses"};
+    ui::List<BattleDamageNumber> damageNumbers{this, "damageNumbers"};
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    double lastTick_ = 0;
+    std::map<const ui::Panel*, unsigned> warningsShown_;
+};
+
+} // namespace Tessaryne

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Fleets"
+    closeButton: screen.close
+    maximumWidth: 1700
+    tools: [
+        UiButton { widget: root.screen.newFleet; glyph: "plus"; text: "New Fleet"; primary: true }
+    ]
+
+    UiParagraph { Layout.fillWidth: true; widget: root.screen.noFleetsMsg; tone: Theme.muted; horizontalAlignment: Text.AlignHCenter }
+    UiList {
+        id: list
+        widget: root.screen.rows
+
+        delegate: Card {
+            id: fleet
+
+            required property var row
+
+            width: list.rowWidth
+
+            RowLayout {
+                spacing: Theme.pad
+
+                ColumnLayout {
+                    spacing: 0
+
+                    UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: 44 }
+                    UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: 44 }
+                }
+                ColumnLayout {
+                    Layout.preferredWidth: 360
+                    spacing: 2
+
+                    UiLabel { Layout.fillWidth: true; widget: fleet.row.fleetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+                    UiLabel { Layout.fillWidth: true; widget: fleet.row.orbitingText; font.pixelSize: Theme.small }
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    columnSpacing: Theme.pad
+                    rowSpacing: 2
+
+                    UiLabel { widget: fleet.row.combatPowerText }
+                    UiLabel { widget: fleet.row.shipCountText }
+                    UiLabel { widget: fleet.row.hpText }
+                    UiLabel { widget: fleet.row.upkeepText }
+                }
+                UiButton { widget: fleet.row.repairButton; glyph: "refresh"; text: "Repair" }
+                UiButton { widget: fleet.row.unmothballButton; sprite: "Icons/Signs/unmothball"; text: "Unmothball" }
+                UiButton { widget: fleet.row.goTo; glyph: "target"; text: "Go To" }
+                UiButton { widget: fleet.row.select; glyph: "check"; text: "Select" }
+                UiButton { widget: fleet.row.view; glyph: "eye"; text: "View"; primary: true }
+                UiButton { widget: fleet.row.erase; glyph: "trash"; danger: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Fleet"
+    closeButton: screen.close
+    maximumWidth: 1800
+    tools: [
+        UiToggle { widget: root.screen.quickSelectFleetCheckmark; text: "Quick Select" }
+    ]
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Card {
+            Layout.preferredWidth: 420
+            Layout.fillHeight: true
+
+            UiParagraph { widget: root.screen.fleetScreenFleetName; font.pixelSize: Theme.large }
+            UiParagraph { widget: root.screen.fleetOwnerNameText }
+            UiParagraph { widget: root.screen.aroundStarText }
+            UiParagraph { widget: root.screen.inOrbitAroundText }
+            UiParagraph { widget: root.screen.fleetScreenCombatPower }
+            UiParagraph { widget: root.screen.fleetScreenUpkeep }
+            UiParagraph { widget: root.screen.fleetScreenCrewStatus }
+            UiLabel { widget: root.screen.secondsLeftExploringText; tone: Theme.info }
+            Spacer { vertical: true }
+            Rule {}
+            Heading { text: "Commander" }
+            RowLayout {
+                Layout.fillHeight: false
+                spacing: Theme.gap
+
+                UiImage { widget: root.screen.fleetLeaderEntry.portrait; size: 96 }
+                ColumnLayout {
+                    spacing: 2
+
+                    UiLabel { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.nameText; font.weight: Font.DemiBold }
+                    UiLabel { widget: root.screen.fleetLeaderEntry.levelText; font.pixelSize: Theme.small }
+                    UiLabel { widget: root.screen.fleetLeaderEntry.unspentText; font.pixelSize: Theme.small; tone: Theme.muted }
+                    RowLayout {
+                        UiBar { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.expBar }
+                        UiLabel { widget: root.screen.fleetLeaderEntry.expText; font.pixelSize: Theme.small }
+                    }
+                }
+            }
+            UiParagraph { widget: root.screen.fleetLeaderEntry.noCommanderText; tone: Theme.muted; font.pixelSize: Theme.small }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                columns: 4
+                rowSpacing: Theme.tight
+                columnSpacing: Theme.tight
+
+                UiRepeater {
+                    widget: root.screen.slots
+
+                    Card {
+                        id: ship
+
+                        required property var row
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 1
+                        padding: Theme.tight
+                        spacing: 2
+
+                        RowLayout {
+                            Layout.fillHeight: false
+
+                            UiImage { widget: ship.row.shipIcon; size: 64 }
+                            UiLabel { Layout.fillWidth: true; visible: ship.row.shipIcon.shown; widget: ship.row.shipNameText; font.pixelSize: Theme.small; wrapMode: Text.Wrap; elide: Text.ElideNone }
+                            UiButton { widget: ship.row.removeFromFleetButton; glyph: "close"; flat: true; implicitWidth: 48 }
+                        }
+                        UiHealthBars { Layout.fillWidth: true; bars: ship.row.hpBar; fontSize: Theme.small - 3 }
+                        UiRow {
+                            widget: ship.row.timerPanel
+                            spacing: Theme.tight
+
+                            Icon { sprite: "Icons/Signs/timer"; size: 24 }
+                            UiLabel { Layout.fillWidth: true; widget: ship.row.timerTick; tone: Theme.info; font.pixelSize: Theme.small }
+                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; implicitWidth: 48 }
+                        }
+                        Spacer { vertical: true }
+                        RowLayout {
+                            Layout.fillHeight: false
+                            spacing: Theme.tight
+
+                            UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
+                            UiButton { widget: ship.row.mothballedIcon; implicitWidth: 60 }
+                            Spacer {}
+                            UiButton { widget: ship.row.view; glyph: "eye"; implicitWidth: 60 }
+                        }
+                        UiButton { Layout.fillWidth: true; Layout.fillHeight: true; widget: ship.row.addRemoveTradeButton; glyph: "plus"; flat: true }
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillHeight: false
+                spacing: Theme.gap
+
+                UiButton { widget: root.screen.rename; glyph: "edit"; text: "Rename" }
+                UiButton { widget: root.screen.programAI; glyph: "settings"; text: "Program AI" }
+                Spacer {}
+                UiButton { widget: root.screen.goTo; glyph: "target"; text: "Go To" }
+                UiButton { widget: root.screen.select; glyph: "check"; text: "Select Fleet"; primary: true }
+            }
+        }
+    }
+}

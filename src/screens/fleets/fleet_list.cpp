@@ -1,0 +1,149 @@
+#include "screens/fleets/fleet_list.h"
+
+#include "catalogue/game_variables.h"
+#include "catalogue/text.h"
+#include "core/messages/fleets.h"
+#include "requests/fleets.h"
+#include "scene/audio/button_audio.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/confirmation.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
+#include "screens/planet/name_entry.h"
+
+namespace Tessaryne {
+namespace {
+
+FleetListScreen& list() {
+    return Menu::instance->fleetList;
+}
+
+} // namespace
+
+void Fleet::Fill(const FleetEntryPacket& data) {
+    fleetID = data.fleetID;
+    fleetNameText.SetText(literal(data.fleetName));
+    combatPowerText.SetText("Combat Power: " + Red(Format(data.combatPower)));
+    shipCountText.SetText("Ships: " + Yellow(Format(data.shipCount) + "/12"));
+    hpText.SetText("HP: " + Green(Format(data.currentCombinedHP) + "/" + Format(data.maxCombinedHP)));
+    upkeepText.SetText("Military Budget: " + Yellow(Format(data.upkeepCredits * 12)));
+    orbitingText.SetText("Orbiting: " + Yellow(data.orbiting.isEmpty() ? "Not in orbit" : literal(data.orbiting)));
+    moveUpArrow.SetShown(!data.deleteExisting);
+    moveDownArrow.SetShown(!data.finalEntry);
+    repairButton.SetShown(data.repairsNeeded);
+    unmothballButton.SetShown(data.unmothballNeeded);
+}
+
+void Fleet::FleetClicked() const {
+    Menu::instance->fleetScreen.ViewFleet(fleetID, false);
+}
+
+void Fleet::SelectClicked() const {
+    list().SelectFleetByID(fleetID);
+}
+
+void Fleet::GoToClicked() const {
+    list().GoToFleet(fleetID);
+}
+
+void Fleet::EraseClicked() const {
+    list().BeginEraseFleet(fleetID);
+}
+
+void Fleet::RepairFleet() const {
+    PacketHandling::RepairFleet(fleetID);
+}
+
+void Fleet::UnmothballFleet() const {
+    PacketHandling::UnmothballFleet(fleetID);
+}
+
+void Fleet::MoveFleetUpList() const {
+    ButtonAudio::PlaySubtleBeep();
+    PacketHandling::MoveFleetUpList(fleetID);
+}
+
+void Fleet::MoveFleetDownList() const {
+    ButtonAudio::PlaySubtleBeep();
+    PacketHandling::MoveFleetDownList(fleetID);
+}
+
+FleetListScreen::FleetListScreen() : Screen("FleetList") {}
+
+void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction())
+        return;
+    menu.AddPreviousScreenViewed(ScreenID::FleetList);
+    if (!menu.camera.doneLerping)
+        return;
+    menu.returnToMainScreenOnClose = openedFromTopBar;
+    PacketHandling::OpenFleetList();
+    menu.guide.Follow(TutorialStep::CorpAssets, TutorialStep::NewFleet);
+}
+
+void FleetListScreen::CloseFleetListScreen() {
+    Menu& menu = *Menu::instance;
+    menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
+    Hide();
+    menu.navTabs.Hide();
+    if (menu.returnToMainScreenOnClose)
+        menu.MenuOpen(false, false, true, false);
+    else
+        menu.corpHub.OpenShipDeckScreen(true);
+    menu.TempUnhideChat();
+}
+
+void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
+    if (data.deleteExisting)
+        rows.Clear();
+    if (!data.fleetName.isEmpty())
+        rows.Add().Fill(data);
+    noFleetsMsg.SetShown(rows.Empty());
+    if (!data.finalEntry)
+        return;
+
+    Menu& menu = *Menu::instance;
+    menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.MenuOpen(true, false, false, false);
+    menu.HandleHidePlanets();
+    menu.TempHideChat();
+    menu.navTabs.CloseAllOtherNavTabScreens();
+    Show();
+    menu.navTabs.SetNavTabHighlighted(NavTab::FleetList);
+}
+
+void FleetListScreen::BeginEraseFleet(qint32 fleetID) {
+    erasingFleetID = fleetID;
+    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::EraseFleet, [this] {
+        PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0));
+    });
+}
+
+void FleetListScreen::SelectFleetByID(qint32 id) {
+    if (!GameVariables.BeginAction())
+        return;
+    ButtonAudio::PlayButtonClickSound();
+    PacketHandling::SelectFleet(id);
+    GameVariables.selectedFleetID = id;
+}
+
+void FleetListScreen::GoToFleet(qint32 fleetID) {
+    if (!GameVariables.BeginAction())
+        return;
+    ButtonAudio::PlayViewSound();
+    PacketHandling::GoToFleet(fleetID);
+}
+
+void FleetListScreen::NewFleet() {
+    Menu::instance->nameEntry.OpenNameEntry(NameType::Fleet);
+}
+
+} // namespace Tessaryne

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+DialogFrame {
+    id: root
+
+    title: "Battle Guide"
+    closeButton: screen.close
+    panelWidth: 1240
+
+    // How a battle is laid out: two fleets of three rows each, face to face.
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 620
+        visible: root.screen.fullImageMode.shown
+        spacing: Theme.gap
+
+        Caption {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.pad
+
+            Repeater {
+                model: [
+                    { side: "Your fleet", rows: ["Back", "Middle", "Front"], tone: Theme.info },
+                    { side: "Enemy fleet", rows: ["Front", "Middle", "Back"], tone: Theme.bad }
+                ]
+
+                Card {
+                    id: fleet
+
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+
+                    Heading { text: fleet.modelData.side; color: fleet.modelData.tone }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        spacing: Theme.gap
+
+                        Repeater {
+                            model: fleet.modelData.rows
+
+                            ColumnLayout {
+                                id: column
+
+                                required property string modelData
+
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                spacing: Theme.tight
+
+                                Repeater {
+                                    model: 4
+
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        radius: Theme.radius
+                                        color: Theme.well
+                                        border.color: column.modelData === "Front" ? Theme.accent : Theme.border
+                                        border.width: 2
+
+                                        Icon {
+                                            anchors.centerIn: parent
+                                            sprite: "Icons/Ui/shield"
+                                            size: 34
+                                            tint: fleet.modelData.tone
+                                        }
+                                    }
+                                }
+                                Caption {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: column.modelData
+                                    color: column.modelData === "Front" ? Theme.accent : Theme.muted
+                                    font.pixelSize: Theme.small
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Caption {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: Theme.muted
+            text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 620
+        visible: root.screen.imageTextMode.shown
+        spacing: Theme.pad
+
+        UiScroll {
+            Layout.preferredWidth: 3
+            UiParagraph { widget: root.screen.imageCompanionText }
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            Repeater {
+                model: [
+                    { picture: root.screen.topImage, caption: root.screen.topImageText },
+                    { picture: root.screen.bottomImage, caption: root.screen.bottomImageText }
+                ]
+
+                Card {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: modelData.picture; size: 150 }
+                    UiLabel {
+                        Layout.fillWidth: true
+                        widget: modelData.caption
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        tone: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+    RowLayout {
+        spacing: Theme.gap
+
+        UiButton { widget: root.screen.last; glyph: "left"; text: "Back" }
+        UiLabel { Layout.fillWidth: true; widget: root.screen.pageText; horizontalAlignment: Text.AlignHCenter; tone: Theme.muted }
+        UiButton { widget: root.screen.next; glyph: "right"; text: "Next"; primary: true }
+    }
+}

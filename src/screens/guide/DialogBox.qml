@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// The story's box, low over the game screen so that the system stays in sight above it.
+ScreenLayout {
+    id: root
+
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.quick + Theme.pad
+        width: Math.min(1180, root.width - 2 * Theme.pad)
+        padding: Theme.pad
+        spacing: Theme.gap
+        border.color: Theme.accent
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Rectangle {
+                implicitWidth: 5
+                implicitHeight: Theme.large
+                radius: 2
+                color: Theme.accent
+                visible: root.screen.speakerNameText.text !== ""
+            }
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.speakerNameText
+                font.pixelSize: Theme.large
+                font.weight: Font.DemiBold
+                tone: Theme.accent
+            }
+        }
+        UiScroll {
+            Layout.preferredHeight: Math.min(implicitHeight, 330)
+            UiParagraph {
+                widget: root.screen.dialogText
+                font.italic: root.screen.speakerNameText.text === ""
+                font.pixelSize: Theme.body + 2
+            }
+        }
+        RowLayout {
+            spacing: Theme.gap
+
+            UiButton { widget: root.screen.campaignButton; text: "Campaign Screen"; glyph: "corporation" }
+            Spacer {}
+            UiButton { widget: root.screen.skipButton; text: "Skip"; flat: true }
+            UiButton { Layout.minimumWidth: 180; widget: root.screen.nextButton; primary: true }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+import Tessaryne
+
+GuidePageFrame { title: "Economy Breakdown" }

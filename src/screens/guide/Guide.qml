@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    titleLabel: screen.guideTitle
+    closeButton: screen.close
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: Theme.tight
+
+        UiRepeater {
+            widget: root.screen.tabs
+
+            UiButton {
+                required property var row
+
+                widget: row.button
+                fontSize: Theme.small
+            }
+        }
+    }
+    Rule {}
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.pad
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            visible: root.screen.leftBody.shown || root.screen.clickByClickPanel.shown
+            spacing: Theme.gap
+
+            Card {
+                Layout.fillWidth: true
+                widget: root.screen.videoPanel
+
+                Heading { text: "Videos" }
+                Caption {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Theme.muted
+                    text: "Watch the game explained in a few minutes, or played through from the start."
+                }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    UiButton { Layout.fillWidth: true; widget: root.screen.summaryVideo; text: "Summary Video"; glyph: "link" }
+                    UiButton { Layout.fillWidth: true; widget: root.screen.walkthroughVideo; text: "Walkthrough Part 1"; glyph: "link" }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.screen.clickByClickPanel.shown
+                spacing: Theme.gap
+
+                Caption {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: "Each tutorial lays its steps over the game itself: do what it asks, and tap where the ring points."
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    rowSpacing: Theme.gap
+                    columnSpacing: Theme.gap
+
+                    UiRepeater {
+                        widget: root.screen.tutorials
+
+                        UiButton {
+                            required property var row
+
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            widget: row.button
+                            primary: true
+                        }
+                    }
+                }
+            }
+            UiScroll {
+                widget: root.screen.leftBody
+                UiParagraph { widget: root.screen.leftBody }
+            }
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 1 / Theme.scale
+            color: Theme.border
+            visible: root.screen.verticalLine.shown
+        }
+        UiScroll {
+            Layout.preferredWidth: 1
+            widget: root.screen.rightBody
+            UiParagraph { widget: root.screen.rightBody }
+            Caption {
+                Layout.fillWidth: true
+                visible: root.screen.rightBody.text === "" && root.screen.leftBody.text === ""
+                         && !root.screen.clickByClickPanel.shown
+                wrapMode: Text.Wrap
+                color: Theme.muted
+                text: "Terraformers are built like any other building: open a planet's building list and choose the 'Terraforming' tab to see what each one does to the planet."
+            }
+        }
+    }
+}

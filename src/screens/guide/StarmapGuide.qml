@@ -1,0 +1,3 @@
+import Tessaryne
+
+GuidePageFrame { title: "Star Map Navigation" }

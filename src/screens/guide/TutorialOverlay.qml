@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Only the panel takes clicks; the interface below stays in play, with a ring on the control to tap.
+ScreenLayout {
+    id: root
+
+    UiSpotlight { id: spot; widget: root.screen.circle }
+
+    Panel {
+        id: panel
+
+        // Keeps clear of the ring: below it when the ring is high on the screen, above it otherwise.
+        readonly property bool low: spot.visible && spot.found !== null
+                                    && spot.found.mapToItem(root, 0, 0).y < root.height * 0.45
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: low ? root.height - height - Theme.quick - Theme.pad : Theme.topBar + Theme.gap
+        width: Math.min(820, root.width - 2 * Theme.pad)
+        padding: Theme.pad - 4
+        spacing: Theme.gap
+        border.color: Theme.accent
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Icon { sprite: "Icons/Ui/help"; size: 34; tint: Theme.accent }
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.heading
+                font.pixelSize: Theme.large
+                font.weight: Font.DemiBold
+            }
+            UiButton { widget: root.screen.close; glyph: "close"; flat: true }
+        }
+        UiParagraph { widget: root.screen.body }
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: root.screen.chooser.self.shown
+            spacing: Theme.gap
+
+            Rule {}
+            RowLayout {
+                Heading { Layout.fillWidth: true; text: "Next tutorial" }
+                UiButton { widget: root.screen.chooser.close; text: "End Tutorials"; flat: true }
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 4
+                columnSpacing: Theme.gap
+
+                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.fleet; text: "Fleets"; glyph: "flag" }
+                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.colonizing; text: "Colonizing"; glyph: "planet" }
+                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.research; text: "Research"; glyph: "search" }
+                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.credits; text: "Credits"; glyph: "chart" }
+            }
+        }
+    }
+}

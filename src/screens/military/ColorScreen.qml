@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Stands aside, so that the painted preview shows.
+ScreenLayout {
+    id: root
+
+    Panel {
+        x: root.width - width - Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 560
+
+        TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large }
+        RowLayout {
+            spacing: Theme.gap
+
+            ColumnLayout {
+                Caption { text: "Primary" }
+                UiColorPicker { widget: root.screen.primaryPicker }
+            }
+            ColumnLayout {
+                Caption { text: "Secondary" }
+                UiColorPicker { widget: root.screen.secondaryPicker }
+            }
+        }
+        UiRow {
+            widget: root.screen.shipOnly
+            spacing: Theme.tight
+
+            Icon { sprite: "Icons/Resources/TimeCrystal"; size: 30 }
+            Caption { text: "Painting a ship costs time crystals." }
+        }
+        UiButton { Layout.fillWidth: true; widget: root.screen.apply; text: "Apply Colors"; primary: true }
+        UiButton { Layout.fillWidth: true; widget: root.screen.savePlacement; glyph: "edit"; text: "Save Emblem Placement" }
+    }
+}

@@ -1,0 +1,23 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Holograms"
+    closeButton: screen.close
+    maximumWidth: 1600
+
+    UiGrid {
+        id: grid
+        widget: root.screen.emblems
+        minimumCellWidth: 700
+        cellHeight: 232
+
+        delegate: ModuleProductionCard {
+            width: grid.cellWidth - Theme.gap
+            height: grid.cellHeight - Theme.gap
+        }
+    }
+}

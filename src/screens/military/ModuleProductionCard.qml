@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// A module of the production list or an emblem.
+Rectangle {
+    id: entry
+
+    required property var row
+
+    radius: Theme.radius
+    color: Theme.card
+
+    UiImage { x: 12; y: 10; size: 96; widget: entry.row.icon }
+    UiLabel { x: 122; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+    UiLabel {
+        x: 122
+        y: 44
+        width: build.x - x - Theme.tight
+        height: 76
+        widget: entry.row.desc
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        tone: Theme.muted
+        font.pixelSize: Theme.small
+    }
+    UiLabel { x: 122; y: 122; widget: entry.row.upkeep; font.pixelSize: Theme.small }
+    UiButton { id: build; x: parent.width - width - 12; y: 12; widget: entry.row.build; text: "Build"; primary: true }
+    UiCostList { x: 12; y: 152; width: parent.width - 24; columns: 3; widget: entry.row.costs }
+}

@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    titleLabel: screen.title
+    closeButton: screen.close
+    maximumWidth: 1700
+    tools: [
+        UiButton { widget: root.screen.holograms; glyph: "star"; text: "Holograms" }
+    ]
+
+    RowLayout {
+        spacing: Theme.tight
+
+        UiButton { widget: root.screen.shipsTab; text: "Ships" }
+        UiButton { widget: root.screen.weaponTab; text: "Weapon Modules" }
+        UiButton { widget: root.screen.supportTab; text: "Support Modules" }
+        Item { Layout.fillWidth: true }
+        UiButton { widget: root.screen.leftArrow; glyph: "left"; visible: root.screen.shipTypeLabel.shown }
+        UiLabel {
+            Layout.preferredWidth: 220
+            widget: root.screen.shipTypeLabel
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.large
+        }
+        UiButton { widget: root.screen.rightArrow; glyph: "right"; visible: root.screen.shipTypeLabel.shown }
+    }
+
+    Repeater {
+        model: [root.screen.standardShipsList, root.screen.eliteShipsList, root.screen.alienStandardShipsList,
+                root.screen.alienEliteShipsList]
+
+        UiGrid {
+            id: grid
+
+            required property var modelData
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            widget: modelData
+            minimumCellWidth: 760
+            cellHeight: 278
+
+            delegate: ShipProductionCard {
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
+            }
+        }
+    }
+    Repeater {
+        model: [root.screen.weaponModules, root.screen.supportModules]
+
+        UiGrid {
+            id: modules
+
+            required property var modelData
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            widget: modelData
+            minimumCellWidth: 700
+            cellHeight: 232
+            emptyText: "No modules to build."
+
+            delegate: ModuleProductionCard {
+                width: modules.cellWidth - Theme.gap
+                height: modules.cellHeight - Theme.gap
+            }
+        }
+    }
+}

@@ -1,0 +1,222 @@
+#include "screens/modules/modules_inventory.h"
+
+#include "catalogue/game_variables.h"
+#include "catalogue/module_types.h"
+#include "catalogue/sprites.h"
+#include "catalogue/text.h"
+#include "core/shell/game_logic.h"
+#include "requests/modules.h"
+#include "scene/audio/button_audio.h"
+#include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/framework/confirmation.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
+#include "screens/modules/module_stats.h"
+#include "screens/ships/ship_stats.h"
+
+namespace Tessaryne {
+namespace {
+
+const QStringList categoryNames{"Ballistic", "Thermal", "Explosive", "Electric",
+                                "Shields",   "Armor",   "Misc",      "Holograms"};
+constexpr quint8 firstSupportCategory = 5, hologramCategory = 8;
+
+ModulesInventoryScreen& inventory() {
+    return Menu::instance->modulesInventory;
+}
+
+} // namespace
+
+void ModuleEntry::Fill(const ModulesEntryPacket& data) {
+    module.primaryKey = data.modulePrimaryKey;
+    module.moduleID = data.moduleID;
+    module.tier = data.tier;
+    module.secondsRemaining = data.secondsRemaining;
+    module.quality = data.quality;
+
+    const QColor color = GetModuleQualityColor(data.quality);
+    moduleIcon.SetSprite(Sprites::GetModuleIcon(data.moduleID));
+    moduleNameText.SetText(Colored(markup::Hex(color), GetModuleNameFromID(data.moduleID)));
+    itemGlow.SetColor(color);
+    itemGlow.SetShown(data.quality != 0);
+    moduleDescText.SetText(GetModuleDescFromID(data.moduleID, data.tier, data.quality));
+    moduleUpkeepText.SetText("Military Budget: " + Yellow(Format(GetModuleUpkeepFromID(data.moduleID))));
+    moduleTierText.SetText("Tier: " + Format(data.tier));
+    moduleTierText.SetShown(data.moduleID < 150);
+    moduleBonusText.SetText(GetModuleTierBonus(data.moduleID, data.tier));
+    timerPanel.SetShown(data.secondsRemaining != 0);
+    if (data.secondsRemaining != 0)
+        timer.SetTimeRemaining("", data.secondsRemaining, data.ticking);
+    else
+        timer.StopTimer();
+    equip.SetText("Equip");
+}
+
+// Each action takes its own copy of the row's module, so a list that is replaced meanwhile cannot redirect it.
+void ModuleEntry::ViewModuleClicked() const {
+    Menu::instance->moduleStats.ViewModuleClicked(module);
+}
+
+void ModuleEntry::EquipModuleClicked() const {
+    inventory().EquipModule(module);
+}
+
+void ModuleEntry::SkipModuleBuildtime() const {
+    if (GameVariables.BeginAction())
+        PacketHandling::SkipModuleBuildTime(module.primaryKey);
+}
+
+void ModuleEntry::EraseModule() const {
+    GameVariables.selectedModule = module;
+    Menu::instance->moduleStats.BeginDestroyModule();
+}
+
+ModulesInventoryScreen::ModulesInventoryScreen()
+    : Screen("ModulesInventory"), categories(this, "categories", categoryNames,
+                                             [this](int index) { ChangeModulesCategory(index + 1); }),
+      pager(this, "pager", [this](int page) { PacketHandling::GoToModulesPage(currentModuleCategory, qint16(page)); }) {
+}
+
+void ModulesInventoryScreen::OpenModulesInventory() {
+    PacketHandling::RequestModulesInventory();
+}
+
+void ModulesInventoryScreen::ChangeModulesCategory(int category) {
+    if (!GameVariables.BeginAction())
+        return categories.SetIndex(currentModuleCategory - 1);
+    currentModuleCategory = quint8(category);
+    pager.SetPage(1);
+    ButtonAudio::PlayChangeTabSound();
+    categories.SetIndex(category - 1);
+    GameVariables.moduleCategory = quint8(category);
+    PacketHandling::ChangeModuleCategory(GameVariables.selectedModuleSlotID, quint8(category));
+}
+
+void ModulesInventoryScreen::CloseModulesInventory(bool unselectModule) {
+    Menu& menu = *Menu::instance;
+    GameVariables.tradingModules = false;
+    if (unselectModule)
+        GameVariables.selectedModuleSlotID = 255;
+    PacketHandling::CloseModulesInventory();
+    Hide();
+    menu.navTabs.Hide();
+    menu.HandleUnhidePlanets();
+}
+
+void ModulesInventoryScreen::ModuleInventoryBack() {
+    Menu& menu = *Menu::instance;
+    if (menu.moduleStats.moduleStatsReturnsToShip)
+        return menu.shipStats.OpenShipStats();
+    menu.TempUnhideChat();
+    menu.corpHub.OpenShipDeckScreen(true);
+}
+
+void ModulesInventoryScreen::CloseAndGoBack() {
+    CloseModulesInventory(true);
+    ModuleInventoryBack();
+}
+
+void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
+    if (data.deleteExisting)
+        rows.Clear();
+    if (data.moduleID != 0)
+        rows.Add().Fill(data);
+    if (!data.finalEntry)
+        return;
+
+    Menu& menu = *Menu::instance;
+    menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);
+    menu.moduleStats.Hide();
+    menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.MenuOpen(true, false, false, false);
+    menu.HandleHidePlanets();
+    menu.navTabs.CloseAllOtherNavTabScreens();
+    menu.TempHideChat();
+    menu.navTabs.SetNavTabHighlighted(NavTab::Modules);
+    Show();
+    rows.ScrollToTop();
+}
+
+void ModulesInventoryScreen::ShowCounts(const ModuleTypeCounts& data) {
+    QStringList options;
+    for (int i = 0; i < categoryNames.size(); ++i)
+        options.append(categoryNames[i] + "  " + Format(data.counts[size_t(i)]));
+    const int index = categories.Index();
+    categories.SetOptions(options);
+    categories.SetIndex(index);
+    pager.SetPageCount(data.pageCount);
+}
+
+void ModulesInventoryScreen::ModuleSlotClicked(quint8 moduleSlotID, const Module& module) {
+    Menu& menu = *Menu::instance;
+    GameVariables.selectedModuleSlotID = moduleSlotID;
+    GameVariables.selectedModule = module;
+    menu.shipStats.Hide();
+    ButtonAudio::PlayButtonClickSound();
+    if (module.primaryKey != 0) {
+        menu.moduleStats.ViewModuleClicked(module);
+    } else {
+        // The category that fits the slot; within the slot's kind, the one on show stays.
+        quint8 category = currentModuleCategory;
+        if (moduleSlotID >= 150)
+            category = hologramCategory;
+        else if (moduleSlotID >= 100 && (category < firstSupportCategory || category == hologramCategory))
+            category = firstSupportCategory;
+        else if (moduleSlotID < 100 && category >= firstSupportCategory)
+            category = 1;
+        currentModuleCategory = GameVariables.moduleCategory = category;
+        categories.SetIndex(category - 1);
+        pager.SetPage(1);
+        PacketHandling::RequestModulesInventory();
+    }
+    menu.moduleStats.moduleStatsReturnsToShip = true;
+    if (menu.guide.Step() == TutorialStep::AddModule)
+        menu.guide.OpenStepSoon(TutorialStep::EquipModule);
+}
+
+void ModulesInventoryScreen::RemoveModule(quint8 slotID) {
+    if (!GameVariables.BeginAction())
+        return;
+    GameVariables.selectedModuleSlotID = slotID;
+    PacketHandling::RemoveModule(slotID, GameVariables.selectedShipID);
+}
+
+void ModulesInventoryScreen::EquipModule(const Module& module) {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction())
+        return;
+    GameVariables.selectedModule = module;
+    ButtonAudio::PlayActionPerformedSound();
+    if (GameVariables.selectedShipID == 0) {
+        GameLogic::SmallNotification("Problem", "No ship selected!", 5);
+        return;
+    }
+    menu.AddPreviousScreenViewed(ScreenID::ShipStats);
+    menu.returnToPlanetsOwnedScreen = false;
+    PacketHandling::EquipModule(GameVariables.selectedModuleSlotID, module, GameVariables.selectedShipID);
+    Hide();
+    menu.shipStats.Show();
+    menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
+    menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
+    menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
+    menu.touchHandler.touchMode = TouchMode::Inspect;
+}
+
+namespace PacketHandling {
+
+void RequestModulesInventory() {
+    // The answer is the first page.
+    if (Menu::instance)
+        Menu::instance->modulesInventory.pager.SetPage(1);
+    Send(SendByteByteByte{Code::requestModulesInventory, GameVariables.selectedModuleSlotID,
+                          GameVariables.moduleCategory});
+}
+
+} // namespace PacketHandling
+
+} // namespace Tessaryne

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Draws a ModuleSlot: the module's picture in its quality's glow, its tier, and a button to take it out.
+Item {
+    id: root
+
+    required property var slot
+    property int size: 88
+
+    implicitWidth: size
+    implicitHeight: size
+    visible: slot.self.shown
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.well
+        border.color: Theme.border
+    }
+    UiItem {
+        anchors.fill: parent
+        widget: root.slot.glow
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border.color: root.slot.glow.color
+            border.width: 3
+        }
+    }
+    UiButton {
+        anchors.fill: parent
+        anchors.margins: 4
+        widget: root.slot.slotIcon
+        iconSize: root.size - 24
+        flat: true
+    }
+    UiLabel {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 6
+        widget: root.slot.tierText
+        font.pixelSize: Theme.small
+        font.weight: Font.DemiBold
+        tone: Theme.accent
+    }
+    UiButton {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: -8
+        implicitWidth: 44
+        implicitHeight: 44
+        widget: root.slot.removeIcon
+        glyph: "close"
+        danger: true
+    }
+}

@@ -1,0 +1,92 @@
+#include "screens/ships/ship_inventory.h"
+
+#include "catalogue/game_variables.h"
+#include "requests/fleets.h"
+#include "requests/ships.h"
+#include "scene/audio/button_audio.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/framework/camera_rig.h"
+#include "screens/framework/confirmation.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
+
+namespace Tessaryne {
+
+ShipInventoryScreen::ShipInventoryScreen()
+    : Screen("ShipInventory"), pager(this, "pager", [](int page) { PacketHandling::GoToShipsPage(qint16(page)); }) {}
+
+void ShipInventoryScreen::OpenShipInventory() {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction())
+        return;
+    menu.AddPreviousScreenViewed(ScreenID::ShipInventory);
+    if (menu.camera.doneLerping)
+        PacketHandling::OpenShipInventoryPacket();
+}
+
+void ShipInventoryScreen::CloseShipInventory() {
+    Menu& menu = *Menu::instance;
+    PacketHandling::CloseShipInventoryScreen();
+    GameVariables.fleetSlotSelected = 255;
+    Hide();
+    menu.navTabs.Hide();
+    menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.corpHub.OpenShipDeckScreen(true);
+    menu.TempUnhideChat();
+}
+
+void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
+    if (data.placeInList == 0)
+        rows.Clear();
+    if (data.shipType != 0)
+        rows.Add().Fill(data);
+    if (!data.finalEntry)
+        return;
+
+    Menu& menu = *Menu::instance;
+    menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.HandleUnhidePlanets();
+    menu.MenuOpen(true, false, false, false);
+    menu.TempHideChat();
+    menu.navTabs.CloseAllOtherNavTabScreens();
+    menu.navTabs.SetNavTabHighlighted(GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
+    Show();
+    rows.ScrollToTop();
+    if (menu.guide.Step() == TutorialStep::AddShip)
+        menu.guide.OpenStepSoon(TutorialStep::AddToFleet);
+}
+
+void ShipInventoryScreen::AddShipToFleet(qint32 shipID) {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction())
+        return;
+    menu.returnToPlanetsOwnedScreen = false;
+    ButtonAudio::PlaySaveUsernameSound();
+    PacketHandling::AddShipToFleet(GameVariables.fleetSlotSelected, GameVariables.viewingFleetID, shipID);
+    GameVariables.fleetSlotSelected = 255;
+    Hide();
+    PacketHandling::CloseShipInventoryScreen();
+    menu.fleetScreen.Show();
+    menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.guide.Follow(TutorialStep::AddToFleet, TutorialStep::SelectFleet);
+}
+
+void ShipInventoryScreen::BeginScuttleShip(qint32 shipInventoryID) {
+    scuttlingShipID = shipInventoryID;
+    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::ScuttleShip, [this] {
+        if (const qint32 key = std::exchange(scuttlingShipID, 0))
+            PacketHandling::ScuttleShip(key);
+    });
+}
+
+void ShipInventoryScreen::UnfleetAllShips() {
+    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::UnfleetAllShips, PacketHandling::UnfleetShips);
+}
+
+} // namespace Tessaryne

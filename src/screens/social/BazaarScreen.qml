@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Bazaar"
+    closeButton: screen.close
+    maximumWidth: 1700
+
+    tools: [
+        UiButton { widget: root.screen.cheapest; text: "Cheapest" },
+        UiButton { widget: root.screen.highestBuy; text: "Highest Buys" },
+        UiButton { widget: root.screen.toggleListingModeButtonText }
+    ]
+
+    RowLayout {
+        Layout.fillHeight: true
+        spacing: Theme.pad
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            RowLayout {
+                UiImage { widget: root.screen.bazaarResourceIcon; size: 56 }
+                UiLabel { Layout.fillWidth: true; widget: root.screen.bazaarResourceName; font.pixelSize: Theme.large }
+                UiButton { widget: root.screen.sellMode; text: "Sell Listings" }
+                UiButton { widget: root.screen.buyMode; text: "Buy Listings" }
+            }
+            RowLayout {
+                Layout.leftMargin: Theme.gap
+                Layout.rightMargin: 180
+
+                Heading { Layout.preferredWidth: 220; text: "Price each" }
+                Heading { Layout.preferredWidth: 220; text: "Units" }
+                UiLabel { Layout.fillWidth: true; widget: root.screen.bazaarSellerResourceTypeText; tone: Theme.muted; font.pixelSize: Theme.small }
+            }
+            UiList {
+                id: listings
+                widget: root.screen.bazaarListingsParent
+                emptyText: "No listings here yet."
+                delegate: Card {
+                    id: listing
+
+                    required property var row
+
+                    width: listings.rowWidth
+
+                    RowLayout {
+                        UiLabel { Layout.preferredWidth: 220; widget: listing.row.priceText; tone: Theme.accent }
+                        UiLabel { Layout.preferredWidth: 220; widget: listing.row.countText }
+                        UiLabel { Layout.fillWidth: true; widget: listing.row.sellerText }
+                        UiButton { implicitWidth: 160; widget: listing.row.addRemoveButtonText }
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 480
+            spacing: Theme.gap
+
+            Card {
+                Layout.fillWidth: true
+                padding: Theme.pad
+
+                RowLayout {
+                    UiImage { widget: root.screen.newListingIcon; size: 44 }
+                    UiLabel { Layout.fillWidth: true; widget: root.screen.bazaarBuySellText }
+                }
+                Heading { text: "Price for each unit" }
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; widget: root.screen.bazaarSellPriceInput; inputMethodHints: Qt.ImhDigitsOnly }
+                    UiButton { widget: root.screen.matchLowest; text: "Match" }
+                }
+                Heading { text: "Units" }
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; widget: root.screen.bazaarSellCountInput; inputMethodHints: Qt.ImhDigitsOnly }
+                    UiButton { widget: root.screen.maxCount; text: "Max" }
+                }
+                UiButton { Layout.fillWidth: true; widget: root.screen.createListing; text: "Create Listing"; primary: true }
+            }
+            Card {
+                widget: root.screen.bazaarbuyingAmountPanel
+                Layout.fillWidth: true
+                padding: Theme.pad
+
+                UiParagraph { widget: root.screen.bazaarBuyTypeAndPriceText }
+                UiLabel { widget: root.screen.bazaarBuySellHowManyText; tone: Theme.muted }
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; widget: root.screen.bazaarBuyAmountInput; inputMethodHints: Qt.ImhDigitsOnly }
+                    UiButton { widget: root.screen.purchaseMax; text: "Max" }
+                }
+                RowLayout {
+                    Spacer {}
+                    UiButton { widget: root.screen.buyCancel; text: "Cancel" }
+                    UiButton { widget: root.screen.bazaarBuySellHowManyButtonText; primary: true }
+                }
+            }
+        }
+    }
+}

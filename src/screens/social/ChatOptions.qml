@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+DialogFrame {
+    id: root
+
+    title: "Chat Options"
+    closeButton: screen.close
+    panelWidth: 1100
+
+    RowLayout {
+        spacing: Theme.pad
+
+        Card {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 440
+            padding: Theme.pad
+
+            Heading { text: "Channels shown" }
+            UiRepeater {
+                widget: root.screen.channels
+
+                RowLayout {
+                    id: channel
+
+                    required property var row
+
+                    spacing: Theme.gap
+
+                    UiToggle { widget: channel.row.shown }
+                    UiLabel { Layout.fillWidth: true; widget: channel.row.channelName }
+                    UiButton { implicitWidth: 110; widget: channel.row.capsule; text: "Colour" }
+                }
+            }
+            Rule {}
+            UiButton { Layout.fillWidth: true; widget: root.screen.clear; glyph: "trash"; text: "Clear all chat"; danger: true }
+        }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.gap
+
+            UiColumn {
+                widget: root.screen.blockListPanel
+
+                Heading { text: "Block list" }
+                Caption {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Theme.muted
+                    font.pixelSize: Theme.small
+                    text: "Lines and trade requests from these players never reach you. Names must match exactly."
+                }
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; widget: root.screen.blockNameInput; placeholderText: "Player name" }
+                    UiButton { widget: root.screen.block; glyph: "block"; text: "Block" }
+                    UiButton { widget: root.screen.unblock; text: "Unblock" }
+                }
+                Card {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 220
+
+                    UiScroll {
+                        UiParagraph { widget: root.screen.blockedNamesText }
+                    }
+                    Caption {
+                        visible: root.screen.blockedNamesText.text === ""
+                        text: "Nobody is blocked."
+                        color: Theme.muted
+                    }
+                }
+            }
+            UiColumn {
+                widget: root.screen.pickerPanel
+
+                UiLabel { widget: root.screen.pickerTitle; font.pixelSize: Theme.large }
+                UiColorPicker { Layout.fillWidth: true; widget: root.screen.chatColorPicker }
+                RowLayout {
+                    Spacer {}
+                    UiButton { widget: root.screen.cancel; text: "Cancel" }
+                    UiButton { widget: root.screen.apply; text: "Apply"; primary: true }
+                }
+            }
+        }
+    }
+}

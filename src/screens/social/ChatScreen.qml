@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// In the bottom right corner, or over the whole view with the players online beside the lines.
+ScreenLayout {
+    id: root
+
+    readonly property bool full: screen.exitFullscreenButton.shown
+    readonly property bool raised: screen.keyboardPlace.shown
+
+    component Line: UiTile {
+        id: line
+
+        required property var row
+        property real rowWidth
+
+        widget: row.textObject
+        flat: true
+        width: rowWidth
+        padding: 3
+        implicitHeight: contentItem.implicitHeight + 6
+
+        contentItem: Text {
+            text: line.widget.text
+            textFormat: line.widget.format
+            wrapMode: Text.Wrap
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: Theme.small
+        }
+    }
+
+    Item {
+        property QtObject widget: root.screen.keyboardPlace
+    }
+
+    Panel {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
+        width: root.full ? parent.width - 2 * Theme.gap : 640
+        // Full, it leaves the strip under the top bar to the news.
+        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 340
+        padding: Theme.gap
+        spacing: Theme.tight
+
+        Card {
+            id: bar
+            widget: root.screen.channelBar
+            Layout.fillWidth: true
+            padding: 4
+            color: Qt.rgba(widget.color.r, widget.color.g, widget.color.b, 0.22)
+            border.color: widget.color
+            border.width: 1 / Theme.scale
+
+            RowLayout {
+                spacing: Theme.tight
+
+                UiDropdown { implicitWidth: 170; widget: root.screen.chatModeDropdown }
+                UiInput {
+                    Layout.fillWidth: true
+                    implicitWidth: 120
+                    widget: root.screen.recieverInput
+                    placeholderText: "Write to…"
+                }
+                Spacer { visible: !root.screen.recieverInput.shown }
+                UiButton { widget: root.screen.viewProfile; glyph: "eye"; flat: true }
+                UiButton { widget: root.screen.options; glyph: "settings"; flat: true }
+                UiButton { widget: root.screen.enterFullscreenButton; glyph: "expand"; flat: true }
+                UiButton { widget: root.screen.exitFullscreenButton; glyph: "shrink"; flat: true }
+                UiButton { widget: root.screen.hide; glyph: "hide"; flat: true }
+            }
+        }
+        RowLayout {
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            UiList {
+                id: lines
+                widget: root.screen.chatMessageParent
+                emptyText: "No lines yet. Say hello to the galaxy."
+                spacing: 0
+                delegate: Line { rowWidth: lines.rowWidth }
+            }
+            Card {
+                widget: root.screen.playersOnline
+                Layout.preferredWidth: 330
+                Layout.fillHeight: true
+
+                Heading { text: "Players online" }
+                UiList {
+                    id: online
+                    widget: root.screen.playerOnlineParent
+                    emptyText: "Nobody else is online."
+                    spacing: 0
+                    delegate: Line { rowWidth: online.rowWidth }
+                }
+            }
+        }
+        RowLayout {
+            spacing: Theme.tight
+
+            UiButton { widget: root.screen.recall; glyph: "history"; flat: true }
+            UiInput {
+                Layout.fillWidth: true
+                implicitWidth: 200
+                widget: root.screen.messageInput
+                placeholderText: "Type a line, then Return"
+            }
+            UiButton { widget: root.screen.send; glyph: "send" }
+        }
+    }
+}

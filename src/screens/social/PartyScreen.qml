@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+// Two panels over the view, under the news: the party on the left, the raid beside it, which folds away to a tab.
+ScreenLayout {
+    id: root
+
+    // Solid, since the main view's panels stand behind.
+    component Solid: Panel {
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#111b31" }
+            GradientStop { position: 1; color: "#0a101e" }
+        }
+    }
+
+    Solid {
+        id: party
+        x: Theme.gap
+        y: Theme.topBar + 64
+        width: 820
+        height: Math.min(760, parent.height - y - 190)
+        spacing: Theme.gap
+
+        TitleBar {
+            title: "Raid Party"
+            closeButton: root.screen.close
+
+            UiButton { widget: root.screen.refresh; glyph: "refresh"; flat: true }
+        }
+        Rule {}
+        UiColumn {
+            Layout.fillHeight: true
+            widget: root.screen.notInAParty
+
+            Heading { text: "Public parties" }
+            UiList {
+                id: parties
+                widget: root.screen.raidEntryParent
+                emptyText: "No public parties right now. Create one and open it to the public."
+                delegate: Card {
+                    id: entry
+
+                    required property var row
+
+                    width: parties.rowWidth
+
+                    RowLayout {
+                        Icon { sprite: "Icons/Ui/party"; size: 36; tint: Theme.accent }
+                        ColumnLayout {
+                            spacing: 0
+
+                            UiLabel { Layout.fillWidth: true; widget: entry.row.leaderNameText }
+                            UiLabel { widget: entry.row.raidNameText; tone: Theme.muted; font.pixelSize: Theme.small }
+                        }
+                        UiLabel { widget: entry.row.playerCountText }
+                        UiButton { widget: entry.row.join; text: "Join" }
+                    }
+                }
+            }
+            RowLayout {
+                UiInput { Layout.fillWidth: true; widget: root.screen.joinRaidInput; placeholderText: "Party leader's name" }
+                UiButton { widget: root.screen.joinRaid; text: "Join" }
+                UiButton { widget: root.screen.createRaid; glyph: "plus"; text: "Create Party"; primary: true }
+            }
+        }
+        UiColumn {
+            Layout.fillHeight: true
+            widget: root.screen.inAParty
+
+            Heading { text: "Members, up to 8" }
+            UiList {
+                id: members
+                widget: root.screen.partyMembersParent
+                delegate: Card {
+                    id: member
+
+                    required property var row
+
+                    width: members.rowWidth
+
+                    RowLayout {
+                        UiLabel { Layout.fillWidth: true; widget: member.row.memberNameText }
+                        UiButton { widget: member.row.kickImage; flat: true; iconSize: 36 }
+                    }
+                }
+            }
+            UiColumn {
+                widget: root.screen.partyLeaderOnly
+
+                RowLayout {
+                    UiInput { Layout.fillWidth: true; widget: root.screen.inviteRaidInput; placeholderText: "Invite a player" }
+                    UiButton { widget: root.screen.invite; glyph: "plus"; text: "Invite" }
+                }
+                RowLayout {
+                    UiButton { widget: root.screen.publicToggle; text: "Open to the public" }
+                    UiImage { widget: root.screen.raidPublicCheckmark; size: 32 }
+                }
+            }
+            RowLayout {
+                Spacer {}
+                UiButton { widget: root.screen.leaveParty; text: "Leave Party"; danger: true }
+            }
+        }
+    }
+    Solid {
+        x: party.x + party.width + Theme.gap
+        y: party.y
+        width: 520
+        widget: root.screen.raidSetupScreen
+        spacing: Theme.gap
+
+        RowLayout {
+            UiLabel { Layout.fillWidth: true; widget: root.screen.selectRaidText; tone: Theme.muted }
+            UiButton { widget: root.screen.foldRaid; glyph: "left"; flat: true }
+        }
+        RowLayout {
+            UiButton { widget: root.screen.lastRaid; glyph: "left" }
+            UiImage { Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: true; widget: root.screen.raidSelectedImage; size: 150 }
+            UiButton { widget: root.screen.nextRaid; glyph: "right" }
+        }
+        UiLabel { Layout.alignment: Qt.AlignHCenter; widget: root.screen.raidSelectedText; font.pixelSize: Theme.large }
+        UiParagraph { widget: root.screen.raidDescText; tone: Theme.muted }
+        RowLayout {
+            UiButton { Layout.fillWidth: true; widget: root.screen.cancelRaidButton; text: "Cancel Raid" }
+            UiButton { Layout.fillWidth: true; widget: root.screen.startRaidButton; glyph: "target"; text: "Start Raid"; primary: true }
+        }
+    }
+    UiButton {
+        x: party.x + party.width + Theme.gap
+        y: party.y
+        widget: root.screen.raidSetupUnhideTab
+        glyph: "right"
+        text: "Raid"
+    }
+}

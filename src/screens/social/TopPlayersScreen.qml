@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Top Players"
+    closeButton: screen.close
+    maximumWidth: 1100
+
+    UiTabs { Layout.fillWidth: true; widget: root.screen.rankings }
+    RowLayout {
+        Icon { sprite: "Icons/Ui/trophy"; size: 44; tint: Theme.accent }
+        UiLabel { Layout.fillWidth: true; widget: root.screen.topPlayerTitle; font.pixelSize: Theme.large }
+    }
+    UiScroll {
+        UiRepeater {
+            widget: root.screen.ranks
+
+            Card {
+                id: rank
+
+                required property var row
+                required property int index
+
+                Layout.fillWidth: true
+                color: index < 3 ? "#26f2d318" : Theme.card
+
+                RowLayout {
+                    UiLabel { Layout.preferredWidth: 60; widget: rank.row.placeText; tone: Theme.accent; font.pixelSize: Theme.large }
+                    UiLabel { Layout.fillWidth: true; widget: rank.row.nameText }
+                    UiLabel { widget: rank.row.valueText }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenFrame {
+    id: root
+
+    title: "Trade"
+    maximumWidth: 1800
+    tools: [ UiButton { widget: root.screen.openChat; glyph: "chat"; text: "Chat" } ]
+
+    component Offer: ColumnLayout {
+        id: offer
+
+        required property LabelState heading
+        required property ListState entries
+        required property ImageState accepted
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.gap
+
+        RowLayout {
+            UiLabel { Layout.fillWidth: true; widget: offer.heading; font.pixelSize: Theme.large }
+            UiImage { widget: offer.accepted; size: 40 }
+        }
+        UiList {
+            id: list
+            widget: offer.entries
+            emptyText: "Nothing offered yet."
+            delegate: Card {
+                id: entry
+
+                required property var row
+
+                width: list.rowWidth
+
+                RowLayout {
+                    UiImage { widget: entry.row.icon; size: 60 }
+                    UiLabel { Layout.fillWidth: true; widget: entry.row.nameOrAmountText }
+                    ColumnLayout {
+                        UiLabel { widget: entry.row.tierText; tone: Theme.muted }
+                        UiLabel { widget: entry.row.levelText; tone: Theme.muted }
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillHeight: true
+        spacing: Theme.pad
+
+        Card {
+            Layout.preferredWidth: 520
+            Layout.fillHeight: true
+
+            UiTabs { Layout.fillWidth: true; widget: root.screen.tabs; fontSize: Theme.small }
+            UiList {
+                id: storage
+                widget: root.screen.storageLines
+                delegate: RowLayout {
+                    id: line
+
+                    required property var row
+
+                    width: storage.rowWidth
+
+                    UiImage { widget: line.row.icon; size: 40 }
+                    UiLabel { Layout.fillWidth: true; widget: line.row.stockText }
+                    UiButton { widget: line.row.add; glyph: "plus"; text: "Add" }
+                }
+            }
+            RowLayout {
+                Caption { text: "Units to add"; color: Theme.muted }
+                UiInput { Layout.fillWidth: true; widget: root.screen.priceEntry; inputMethodHints: Qt.ImhDigitsOnly }
+            }
+        }
+        Offer { heading: root.screen.myName; entries: root.screen.sendingEntryParent; accepted: root.screen.senderAccepted }
+        Offer { heading: root.screen.receivingFromName; entries: root.screen.receivingEntryParent; accepted: root.screen.recieverAccepted }
+    }
+    RowLayout {
+        Spacer {}
+        UiButton { widget: root.screen.cancelTrade; text: "Cancel Trade"; danger: true }
+        UiButton { widget: root.screen.acceptTrade; glyph: "check"; text: "Accept Trade"; primary: true }
+    }
+}

@@ -1,0 +1,169 @@
+#include "screens/social/trade.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/materials.h"
+#include "catalogue/module_types.h"
+#include "catalogue/ship_types.h"
+#include "catalogue/sprites.h"
+#include "catalogue/text.h"
+#include "core/shell/game_logic.h"
+#include "engine/storage/preferences.h"
+#include "requests/social.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/social/chat.h"
+
+namespace Tessaryne {
+namespace {
+
+/// The resources on each tab: credits and the materials, the consumables, the items.
+std::vector<quint8> TabResources(int tab) {
+    std::vector<quint8> ids;
+    for (int id = 0; id < 256; ++id) {
+        const bool inTab = tab == 0   ? id < Materials::Water && (id == 0 || Corporation::HasStock(quint8(id)))
+                           : tab == 1 ? id > Materials::Water && id < Materials::PlanetBuster &&
+                                            Corporation::HasStock(quint8(id))
+                                      : (id >= Materials::PlanetBuster && id < 200 && Corporation::HasStock(quint8(id))) ||
+                                            id == Materials::TimeCrystal;
+        if (inTab)
+            ids.push_back(quint8(id));
+    }
+    return ids;
+}
+
+} // namespace
+
+TradeRequestScreen::TradeRequestScreen() : Screen("TradeRequestScreen", ui::Layer::Dialog) {
+    tradeRequestNameInput.onSubmit = [this] { RequestTrade(); };
+}
+
+void TradeRequestScreen::RequestTrade() {
+    const QString name = tradeRequestNameInput.Text();
+    if (name.isEmpty())
+        return GameLogic::SmallNotification("Error", "You need to enter a name first!", 5);
+    engine::Prefs().SetText("LastTraded", name);
+    PacketHandling::RequestTrade(name);
+    Hide();
+}
+
+TradeAcceptScreen::TradeAcceptScreen() : Screen("TradeAcceptScreen", ui::Layer::Dialog) {}
+
+void TradeAcceptScreen::OpenTradeAcceptScreen(const QString& requestersName) {
+    requestersNameText.SetText("Begin trade with:\n" + literal(requestersName) + "?");
+    Show();
+}
+
+void TradeAcceptScreen::AcceptTradeRequest() {
+    CloseTradeAcceptScreen();
+    PacketHandling::AcceptTradeRequest();
+}
+
+void TradeAcceptScreen::DeclineTradeRequest() {
+    CloseTradeAcceptScreen();
+    PacketHandling::DeclineTradeRequest();
+}
+
+TradeScreen::TradeScreen() : Screen("TradeScreen") {
+    senderAccepted.SetColor(QColor(22, 198, 89));
+    recieverAccepted.SetColor(QColor(22, 198, 89));
+    priceEntry.SetText("1");
+    ShowTab(0);
+}
+
+void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
+    myName.SetText("Sending (" + literal(mine) + ")");
+    receivingFromName.SetText("Receiving (" + literal(theirs) + ")");
+    ClearTradeWindow();
+    ShowTab(tabs.Index());
+    senderAccepted.Hide();
+    recieverAccepted.Hide();
+    Show();
+    Menu::instance->MenuOpen(true, false, false, false);
+}
+
+void TradeScreen::CloseTradeScreen() {
+    GameVariables.tradingModules = false;
+    GameVariables.tradingShips = false;
+    ClearTradeWindow();
+    Menu::instance->MenuOpen(false, false, false, false);
+    Hide();
+    Menu::instance->navTabs.Hide();
+}
+
+void TradeScreen::ShowTab(int tab) {
+    tabs.SetIndex(tab);
+    storageLines.Clear();
+    for (const quint8 id : TabResources(tab)) {
+        StorageLine& line = storageLines.Add();
+        line.resourceID = id;
+        line.icon.SetSprite(Sprites::GetResourceIcon(id));
+    }
+    UpdateTradeResourceScreen();
+    storageLines.ScrollToTop();
+}
+
+void TradeScreen::UpdateTradeResourceScreen() {
+    for (StorageLine& line : storageLines.Rows())
+        line.stockText.SetText(Materials::Name(line.resourceID) + ": " +
+                               Format(Corporation::instance->GetResourceCountByID(line.resourceID), "#,##0"));
+}
+
+void TradeScreen::AddResource(quint8 resourceID) {
+    const auto amount = engine::Parse<qint32>(priceEntry.Text());
+    if (!amount)
+        return GameLogic::SmallNotification("Error",
+                                            "You need to enter a non-zero number at the bottom for the screen! This "
+                                            "number is how many of the resource you want to send.",
+                                            5);
+    if (*amount <= 0)
+        return GameLogic::SmallNotification("Problem", "Amount must be greater than zero.", 5);
+    PacketHandling::AddResourceRequest(resourceID, *amount);
+}
+
+void TradeScreen::ClearTradeWindow() {
+    sendingEntryParent.Clear();
+    receivingEntryParent.Clear();
+}
+
+void TradeScreen::HandleTradedResource(const TradedResource& tradedResource, bool sender) {
+    TradeEntry& row = (sender ? sendingEntryParent : receivingEntryParent).Add();
+    if (tradedResource.tradeType == 0) {
+        row.icon.SetSprite(Sprites::GetResourceIcon(tradedResource.ID));
+        row.nameOrAmountText.SetText(Materials::Name(tradedResource.ID) + ":\n" +
+                                     Format(tradedResource.count, "#,##0"));
+    } else if (tradedResource.tradeType == 1) {
+        const Ship& ship = tradedResource.tradedShip;
+        row.icon.SetSprite(Sprites::GetShipIcon(ship.shipType));
+        row.nameOrAmountText.SetText(GetShipNameFromByte(ship.shipType, false));
+        row.tierText.SetText("Modules Equipped: " + Format(ship.moduleCount));
+        row.levelText.SetText("Level: " + Format(ship.shipLevel));
+    } else {
+        const Module& module = tradedResource.tradedModule;
+        row.icon.SetSprite(Sprites::GetModuleIcon(module.moduleID));
+        row.nameOrAmountText.SetText(
+            "<color=#" + GetModuleQualityColor(module.quality).name().sliced(1) + ">" +
+            GetModuleNameFromID(module.moduleID) + "</color>");
+        row.tierText.SetText("Tier: " + Format(module.tier));
+        row.levelText.SetText("Quality: " + GetModuleQualityTag(module.quality));
+    }
+}
+
+void TradeScreen::ShowAccepted(bool mine) {
+    (mine ? senderAccepted : recieverAccepted).Show();
+}
+
+void TradeScreen::TradeAccepted() {
+    PacketHandling::AcceptTrade();
+}
+
+void TradeScreen::TradeCanceled() {
+    senderAccepted.Hide();
+    recieverAccepted.Hide();
+    PacketHandling::CancelTrade();
+}
+
+void TradeScreen::OpenChat() {
+    Menu::instance->chat.UnhideChatTrade();
+}
+
+} // namespace Tessaryne

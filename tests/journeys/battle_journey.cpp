@@ -1,0 +1,49 @@
+#include "rig/journey.h"
+
+#include "catalogue/game_variables.h"
+#include "scene/battle/battle.h"
+#include "scene/battle/battle_ship.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, FightsTheRaidersInOrbit) {
+    LogIn();
+    Click("MainView/encounterButton");
+    EXPECT_EQ(TextOf("FleetEncounterScreen/defenderNameText"), "Crimson Reavers");
+    Picture("fleet-encounter");
+    Click("FleetEncounterScreen/fight");
+    Advance(1.4);
+    Picture("battle-start");
+    Battle& battle = Menu::instance->battle;
+    ASSERT_EQ(battle.Ships().size(), 28u);
+
+    Tap(*battle.GetShip(2));
+    Click("BattleScreen/abilityButtons/1/button");
+    Tap(*battle.GetShip(104));
+    Advance(5);
+    Picture("battle-middle");
+    Click("BattleScreen/aiEnabledButton");
+    for (int wait = 0; wait < 200 && TextOf("BattleScreen/victoryText") != "- Victory -"; ++wait)
+        Advance(0.1);
+    EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Victory -");
+    Advance(0.6);
+    Picture("battle-end");
+    Advance(2.5);
+    Picture("battle-loot");
+    Click("LootScreen/close");
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsWonLost"), "Battle Won");
+    Picture("battle-results");
+    Click("BattleResultsScreen/close");
+    Click("BattleScreen/hideBattleButton");
+    EXPECT_FALSE(battle.Visible());
+    EXPECT_TRUE(Find("MainView").Visible());
+
+    Click("MainView/dock/Battles/button");
+    Picture("battle-management");
+    Click("BattleManagementScreen/close");
+}
+
+} // namespace
+} // namespace Tessaryne

@@ -1,0 +1,179 @@
+#include "engine/ui/spotlight.h"
+#include "engine/view/window.h"
+#include "rig/journey.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/dialog_box.h"
+#include "screens/guide/guide.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace Tessaryne {
+namespace {
+
+class GuideJourney : public Journey {
+protected:
+    /// Clicks the middle of the tutorial's ring, which must lie on the control that it rings.
+    void ClickRing() {
+        Settle();
+        const auto& circle = Find<ui::Spotlight>("TutorialOverlay/circle");
+        ASSERT_TRUE(circle.Shown() && circle.Target());
+        QQuickItem* spot = ItemOf(circle);
+        ASSERT_TRUE(spot);
+        auto* ring = spot->findChild<QQuickItem*>("ring");
+        ASSERT_TRUE(ring && ring->isVisible());
+        const QPoint point = ring->mapToScene({ring->width() / 2, ring->height() / 2}).toPoint();
+        const QQuickItem* control = window->ControlAt(point);
+        QQuickItem* ringed = ItemOf(*circle.Target());
+        ASSERT_TRUE(control && ringed && (control == ringed || ringed->isAncestorOf(control)))
+            << "The ring is not on the control that it rings.";
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        Settle();
+    }
+    qint16 TutorialAt() { return qint16(Menu::instance->guide.Step()); }
+    void Build(const QString& slot, int tab, const QString& building) {
+        Click("BuildingSlots/slots/" + slot + "/info");
+        Click("BuildingStats/build");
+        Choose("BuildingList/surfaceTabs", tab);
+        Click("BuildingList/buildings/" + building + "/build");
+    }
+};
+
+TEST_F(GuideJourney, ANewPlayerMeetsOsaAndFollowsTheBuildingTutorial) {
+    Launch();
+    Choose("MainMenu/form", 1);
+    Type("MainMenu/desiredUsernameInput", "newcomer");
+    Type("MainMenu/desiredPasswordInput", "secret");
+    Click("MainMenu/generateCorpName");
+    Click("MainMenu/createAccount");
+    Advance(1.5);
+    Settle();
+    ASSERT_TRUE(Find("DialogBox").Visible());
+    EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
+    Picture("dialogue-introduction");
+    Click("DialogBox/nextButton");
+    EXPECT_FALSE(Find("DialogBox").Visible());
+
+    Click("MainView/rail/Guide/button");
+    Click("Guide/tabs/Click By Click Tutorials/button");
+    Picture("guide-tutorials");
+    Click("Guide/tutorials/Building Tutorial/button");
+    EXPECT_EQ(TutorialAt(), 1);
+    Picture("tutorial-1-planet");
+    Click("MainView/dock/Planet/button");
+    EXPECT_EQ(TutorialAt(), 2);
+    Click("BuildingSlots/slots/4/info");
+    EXPECT_EQ(TutorialAt(), 3);
+    Picture("tutorial-3-build-button");
+    ClickRing();
+    EXPECT_EQ(TutorialAt(), 4);
+    Picture("tutorial-4-habitat");
+    ClickRing();
+    EXPECT_EQ(TutorialAt(), 5);
+    Build("11", 0, "Resort");
+    EXPECT_EQ(TutorialAt(), 6);
+    Picture("tutorial-6-solar");
+    Click("PlanetScreen/planetRight");
+    Advance(1);
+    Settle();
+    Build("4", 0, "Solar Array");
+    Build("11", 0, "Water Havester");
+    EXPECT_EQ(TutorialAt(), 8);
+    Picture("tutorial-8-final");
+    Click("MainView/dock/Planet/button");
+    Build("5", 1, "Storage");
+    EXPECT_EQ(TutorialAt(), 0);
+    Picture("tutorial-economy-breakdown");
+    Click("EconomyBreakdownGuide/close");
+    Click("TutorialOverlay/close");
+    EXPECT_FALSE(Find("TutorialOverlay").Visible());
+}
+
+TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo) {
+    LogIn();
+    Click("MainView/rail/Guide/button");
+    Click("Guide/tabs/Click By Click Tutorials/button");
+    Click("Guide/tutorials/Fleet Tutorial/button");
+    Picture("tutorial-20-fleet");
+    ClickRing();
+    EXPECT_EQ(TutorialAt(), 21);
+    EXPECT_TRUE(Find("CorpHub").Visible());
+    Click("CorpHub/close");
+
+    Click("MainView/rail/Guide/button");
+    Click("Guide/tabs/Click By Click Tutorials/button");
+    Click("Guide/tutorials/Colonizing Tutorial/button");
+    Picture("tutorial-40-colonizing");
+    ClickRing();
+    EXPECT_EQ(TutorialAt(), 41);
+
+    Click("TutorialOverlay/close");
+    Click("MainView/rail/Guide/button");
+    Click("Guide/tabs/Click By Click Tutorials/button");
+    Click("Guide/tutorials/Credits Tutorial/button");
+    Picture("tutorial-70-credits");
+    ClickRing();
+    Click("CorpHub/close");
+    Click("TutorialOverlay/chooser/research");
+    EXPECT_EQ(TutorialAt(), 60);
+    ClickRing();
+    EXPECT_EQ(TutorialAt(), 61);
+    Click("CorpHub/close");
+    Click("TutorialOverlay/close");
+}
+
+TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
+    LogIn();
+    Click("MainView/rail/Guide/button");
+    Picture("guide-getting-started");
+    for (const char* topic : {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming",
+                              "Time Crystals", "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits",
+                              "Planet Creation"}) {
+        Click(QString("Guide/tabs/") + topic + "/button");
+        EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
+        if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" || QString(topic) == "Colonizing")
+            Picture(QString("guide-") + QString(topic).toLower().replace(' ', '-'));
+    }
+    Click("Guide/tabs/Economy Breakdown/button");
+    Picture("guide-economy-breakdown");
+    Click("EconomyBreakdownGuide/close");
+    Click("Guide/tabs/Star Map Navigation/button");
+    Picture("guide-starmap");
+    Click("StarmapGuide/close");
+    Click("Guide/tabs/Battle Guide/button");
+    Picture("battle-guide-1");
+    Click("BattleGuide/next");
+    Picture("battle-guide-2");
+    Click("BattleGuide/last");
+    Click("BattleGuide/last");
+    Picture("battle-guide-8");
+    Click("BattleGuide/close");
+    Click("Guide/close");
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(GuideJourney, StepsThroughAChapterAndSkipsToTheNext) {
+    LogIn();
+    Server().Send(SendByteShort{9, 3});
+    Settle();
+    Picture("dialogue-chapter-1");
+    for (int i = 0; i < 5; ++i)
+        Click("DialogBox/nextButton");
+    EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Unknown Captain");
+    Picture("dialogue-unknown-captain");
+    Click("DialogBox/skipButton");
+    EXPECT_FALSE(Find("DialogBox").Visible());
+    Advance(2.5);
+    Settle();
+    EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Unknown signal");
+    Click("DialogBox/nextButton");
+    Click("DialogBox/nextButton");
+    Click("DialogBox/nextButton");
+    Click("DialogBox/nextButton");
+    Click("DialogBox/nextButton");
+    EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "");
+    Picture("dialogue-narration");
+}
+
+} // namespace
+} // namespace Tessaryne

@@ -1,0 +1,42 @@
+#include "rig/journey.h"
+
+#include "screens/framework/menu.h"
+#include "screens/military/ship_preview.h"
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Production/button");
+    EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Standard Ships");
+    Picture("production");
+    Click("Production/rightArrow");
+    EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Elite Ships");
+    Picture("production-elite");
+    Click("Production/rightArrow");
+    Picture("production-alien");
+
+    Click("Production/alienStandardShipsList/0/view");
+    ASSERT_TRUE(Menu::instance->shipPreview.previewedShip);
+    Settle();
+    Picture("production-preview");
+    Click("ProductionStats/build");
+    Settle();
+    EXPECT_TRUE(Find("Notification").Visible());
+    Click("ProductionStats/back");
+    EXPECT_FALSE(Menu::instance->shipPreview.previewedShip);
+    EXPECT_TRUE(Find("Production").Visible());
+
+    Click("Production/weaponTab");
+    Picture("production-weapons");
+    Click("Production/holograms");
+    Picture("holograms");
+    Click("HologramScreen/close");
+    Click("Production/close");
+    EXPECT_TRUE(Find("CorpHub").Visible());
+}
+
+} // namespace
+} // namespace Tessaryne

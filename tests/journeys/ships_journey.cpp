@@ -1,0 +1,85 @@
+#include "rig/journey.h"
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, KeepsShipsAndFitsModules) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Ships/button");
+    EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 1/3");
+    Picture("ship-inventory");
+    Click("ShipInventory/rows/2/repairIcon");
+    EXPECT_FALSE(Find("ShipInventory/rows/2/repairPanel").Visible());
+    Click("ShipInventory/pager/next");
+    EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 2/3");
+    Picture("ship-inventory-page-2");
+    Click("ShipInventory/pager/last");
+
+    Click("ShipInventory/rows/0/view");
+    EXPECT_EQ(TextOf("ShipStats/shipTypeText"), "Ship Type: Falcon - Fighter");
+    Picture("ship-stats");
+    Click("ShipStats/weaponModuleSlots/1/slotIcon");
+    Picture("modules-inventory");
+    Choose("ModulesInventory/categories", 2);
+    Click("ModulesInventory/rows/0/view");
+    Picture("module-stats");
+    Click("ModuleStats/upgrade");
+    EXPECT_EQ(TextOf("ModuleStats/moduleStatsTierText"), "Tier: 4");
+    Click("ModuleStats/back");
+    Click("ModulesInventory/rows/0/equip");
+    EXPECT_TRUE(Find("ShipStats").Visible());
+    EXPECT_TRUE(Find("ShipStats/weaponModuleSlots/1/removeIcon").Visible());
+    Click("ShipStats/weaponModuleSlots/1/removeIcon");
+    EXPECT_FALSE(Find("ShipStats/weaponModuleSlots/1/removeIcon").Visible());
+
+    Click("ShipStats/mothball");
+    EXPECT_EQ(TextOf("ShipStats/mothball"), "Unmothball Ship");
+    Click("ShipStats/scuttle");
+    Click("ConfirmationScreen/no");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Journey, FormsAndOrdersFleets) {
+    LogIn();
+    Picture("quick-select");
+    Click("MainView/viewFleetInOrbit");
+    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
+    Click("FleetScreen/close");
+    EXPECT_TRUE(Find("MainView").Visible());
+    Click("QuickSelectBar/fleets/1/selectButton");
+    EXPECT_FALSE(Find("QuickSelectBar/fleets/1/selectButton").Visible());
+    Click("MainView/dock/Fleets/button");
+    Picture("fleet-list");
+    Click("FleetList/rows/1/moveUpArrow");
+    EXPECT_EQ(TextOf("FleetList/rows/0/fleetNameText"), "Ember Lance");
+    Click("FleetList/newFleet");
+    Type("NameEntry/nameInput", "Night Watch");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(TextOf("FleetList/rows/3/fleetNameText"), "Night Watch");
+
+    Click("FleetList/rows/1/view");
+    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
+    Picture("fleet");
+    Click("FleetScreen/slots/1/addRemoveTradeButton");
+    Picture("ship-inventory-for-fleet");
+    Click("ShipInventory/rows/7/addRemoveTradeButton");
+    EXPECT_TRUE(Find("FleetScreen/slots/1/removeFromFleetButton").Visible());
+    Click("FleetScreen/quickSelectFleetCheckmark");
+    EXPECT_FALSE(Find<ui::Toggle>("FleetScreen/quickSelectFleetCheckmark").On());
+
+    Click("FleetScreen/programAI");
+    Click("ProgramAI/setters/4/next");
+    EXPECT_EQ(TextOf("ProgramAI/setters/4/abilityName"), "Repair Beam");
+    Picture("program-ai");
+    Click("ProgramAI/close");
+    EXPECT_TRUE(Find("MainView").Visible());
+    Resize({1024, 768});
+    Click("MainView/dock/Fleets/button");
+    Picture("fleet-list-1024");
+    Press(Qt::Key_Escape);
+}
+
+} // namespace
+} // namespace Tessaryne

@@ -1,0 +1,398 @@
+#include "rig/game_test.h"
+
+#include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
+#include "catalogue/ship_types.h"
+#include "catalogue/sprites.h"
+#include "core/messages/fleets.h"
+#include "screens/fleets/fleet_list.h"
+#include "screens/fleets/fleet_screen.h"
+#include "screens/fleets/program_ai.h"
+#include "screens/fleets/quick_select.h"
+#include "scene/battle/hologram.h"
+#include "scene/battle/ship_object.h"
+#include "screens/framework/menu.h"
+#include "screens/military/ship_preview.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
+
+namespace Tessaryne {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Ships : public GameTest {
+protected:
+    Ships() { Corporation::instance->corpName = "Acme"; }
+
+    static ShipEntryPacket Row(qint32 key, quint8 place, bool final = false) {
+        return {.shipID = key, .shipType = 1, .currentShield = 5, .maxShield = 10, .currentArmor = 4, .maxArmor = 0,
+                .currentHP = 3, .maxHP = 6, .repairPaid = true, .finalEntry = final, .placeInList = place};
+    }
+    static ShipInventoryScreen& inventory() { return menu().shipInventory; }
+    static ShipSlot& RowAt(int index) { return *inventory().rows.At(index); }
+    static std::vector<qint32> Keys() {
+        std::vector<qint32> keys;
+        for (const ShipSlot& row : inventory().rows.Rows())
+            keys.push_back(row.primaryKey);
+        return keys;
+    }
+    std::vector<qint32> SentKeys(int code) const {
+        std::vector<qint32> keys;
+        for (const SendByteInt& request : Sent<SendByteInt>())
+            if (request.myByte == code)
+                keys.push_back(request.myInt);
+        return keys;
+    }
+};
+
+TEST_F(Ships, APageReplacesTheLastAndRefillingMakesNoRows) {
+    for (quint8 place = 0; place < 5; ++place)
+        Receive(Row(100 + place, place, place == 4));
+    EXPECT_TRUE(inventory().Shown());
+    Receive(Row(200, 0));
+    Receive(Row(201, 1, true));
+    EXPECT_THAT(Keys(), ElementsAre(200, 201));
+    for (quint8 place = 0; place < 5; ++place)
+        Receive(Row(300 + place, place, place == 4));
+    EXPECT_EQ(inventory().rows.Size() + inventory().rows.Spares(), 5);
+
+    // A page that is empty still opens, with no rows.
+    inventory().Hide();
+    Receive(ShipEntryPacket{.finalEntry = true});
+    EXPECT_TRUE(inventory().Shown());
+    EXPECT_THAT(Keys(), IsEmpty());
+}
+
+TEST_F(Ships, AReusedRowShowsNothingOfItsLastShip) {
+    ShipEntryPacket mothballed = Row(1, 0, true);
+    mothballed.mothballed = true;
+    ShipEntryPacket broken = Row(2, 0, true);
+    broken.shipType = 3;
+    broken.repairPaid = false;
+    Receive(mothballed);
+    EXPECT_TRUE(RowAt(0).mothballedIcon.Shown());
+    EXPECT_EQ(RowAt(0).mothballedIcon.Sprite(), Sprites::mothballIconImage);
+    Receive(broken);
+    EXPECT_FALSE(RowAt(0).mothballedIcon.Shown());
+    EXPECT_EQ(RowAt(0).costList.Size(), 7);
+    EXPECT_EQ(RowAt(0).upkeepText.Plain(), "Repair Cost");
+
+    // A type without repair costs lists none, rather than those of the row's last ship.
+    for (const auto& [type, lines] : {std::pair{1, 2}, {157, 8}, {20, 0}}) {
+        broken.shipType = quint8(type);
+        Receive(broken);
+        EXPECT_EQ(RowAt(0).costList.Size(), lines) << type;
+    }
+    Receive(Row(3, 0, true));
+    EXPECT_FALSE(RowAt(0).repairPanel.Shown());
+}
+
+TEST_F(Ships, BarsWithoutAMaximumAreEmpty) {
+    Receive(Row(1, 0, true));
+    const HealthBars& bars = RowAt(0).hpBar;
+    EXPECT_FLOAT_EQ(bars.shieldBar.Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(bars.armorBar.Fill(), 0);
+    EXPECT_FLOAT_EQ(bars.hpBar.Fill(), 0.5f);
+
+    FleetScreenPacket fleet{.fleetName = "Guard", .fleetID = 4, .ownerName = "Acme"};
+    fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .currentShield = 10, .maxShield = 0, .currentHP = 5,
+                         .maxHP = 10, .repairPaid = true}};
+    Receive(fleet);
+    EXPECT_FLOAT_EQ(menu().fleetScreen.slots.At(0)->hpBar.shieldBar.Fill(), 0);
+    EXPECT_FLOAT_EQ(menu().fleetScreen.slots.At(0)->hpBar.hpBar.Fill(), 0.5f);
+}
+
+TEST_F(Ships, ABuildingShipShowsItsTimerAndNoUpkeep) {
+    ShipEntryPacket building = Row(1, 0, true);
+    building.beingBuilt = true;
+    building.repairPaid = false;
+    building.secondsRemaining = 90;
+    building.ticking = true;
+    Receive(building);
+    EXPECT_TRUE(RowAt(0).timerPanel.Shown());
+    EXPECT_FALSE(RowAt(0).repairIcon.Shown());
+    EXPECT_EQ(RowAt(0).upkeepText.Plain(), "Military Budget: 0");
+    EXPECT_EQ(RowAt(0).timerTick.Plain(), "01:30");
+}
+
+TEST_F(Ships, ScuttlingAsksOnceAndSendsOnce) {
+    Receive(Row(42, 0, true));
+    Click("ShipInventory/rows/0/scuttle");
+    Click("ConfirmationScreen/yes");
+    EXPECT_THAT(SentKeys(13), ElementsAre(42));
+    EXPECT_EQ(inventory().scuttlingShipID, 0);
+}
+
+ShipStatsPacket Stats() {
+    ShipStatsPacket stats{.shipID = 7, .ownerName = "Acme", .shipType = 102, .weaponSlotsMax = 2,
+                          .supportSlotsMax = 9};
+    stats.weaponSlotsArray = {{11, 1, 2, 1, 0}, {12, 2, 1, 5, 0}, {13, 3, 1, 7, 0}, {14, 100, 1, 0, 0}};
+    stats.supportSlotsArray = {{21, 100, 1, 105, 3}, {22, 101, 1, 106, 0}, {23, 1, 1, 101, 0}, {24, 102, 1, 3, 0}};
+    stats.hologramModule = {31, 150, 0, 150, 0};
+    stats.landUnits = {{3, 10, 5}, {4, 10, 5}, {5, 10, 5}, {6, 10, 5}};
+    return stats;
+}
+
+TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
+    Receive(Stats());
+    ShipStatsScreen& stats = menu().shipStats;
+    EXPECT_TRUE(stats.Shown());
+    std::vector<qint32> weapons, supports;
+    for (const ModuleSlot& slot : stats.weaponModuleSlots.Rows())
+        weapons.push_back(slot.Shown() ? slot.module.primaryKey : -1);
+    for (const ModuleSlot& slot : stats.supportModuleSlots.Rows())
+        supports.push_back(slot.module.primaryKey);
+    EXPECT_THAT(weapons, ElementsAre(0, 11, -1, -1, -1, -1));
+    EXPECT_THAT(supports, ElementsAre(0, 0, 0, 0, 0, 21));
+    EXPECT_TRUE(stats.supportModuleSlots.At(5)->glow.Shown());
+    EXPECT_EQ(stats.hologramModuleSlot.module.primaryKey, 31);
+    EXPECT_EQ(stats.landUnitShipSlotsArray.At(2)->unitName.Text(), GetLandUnitNameFromByte(5));
+    EXPECT_TRUE(stats.landUnitShipSlotsParent.Shown());
+
+    // Another corporation's modules cannot be taken out.
+    ShipStatsPacket foreign = Stats();
+    foreign.ownerName = "Rival";
+    foreign.shipType = 1;
+    Receive(foreign);
+    EXPECT_FALSE(stats.weaponModuleSlots.At(1)->removeIcon.Shown());
+    EXPECT_FALSE(stats.landUnitShipSlotsParent.Shown());
+}
+
+TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
+    menu().shipStats.ViewShip(7, 102);
+    Receive(Stats());
+    ShipStatsScreen& stats = menu().shipStats;
+    ShipPreview& preview = menu().shipPreview;
+    ASSERT_TRUE(preview.previewedShip);
+    const auto worn = [&]() -> int {
+        const Hologram* hologram = preview.previewedShip->myHologram;
+        return hologram ? hologram->hologramID : 0;
+    };
+    EXPECT_EQ(worn(), 150);
+    EXPECT_TRUE(stats.hologramColorChangeButton.Shown());
+    ShipStatsPacket changed = Stats();
+    changed.hologramModule = {32, 152, 0, 150, 0};
+    changed.primaryColor = QColor(249, 249, 249);
+    changed.secondaryColor = QColor(205, 205, 205);
+    Receive(changed);
+    EXPECT_EQ(worn(), 152);
+    EXPECT_EQ(preview.shipPrimaryColor, QColor(249, 249, 249));
+    EXPECT_TRUE(stats.timeCrystalColorCost.Shown());
+    changed.hologramModule = {0, 0, 0, 150, 0};
+    Receive(changed);
+    EXPECT_EQ(worn(), 0);
+    EXPECT_FALSE(stats.hologramColorChangeButton.Shown());
+}
+
+TEST_F(Ships, AStatsMessageWithoutAShipTypeClosesEverything) {
+    Receive(Stats());
+    Receive(ShipStatsPacket{.shipID = 7});
+    EXPECT_FALSE(menu().shipStats.Shown());
+    EXPECT_EQ(Notice(), "Ship ID = 0.");
+}
+
+TEST_F(Ships, MothballStates) {
+    const struct {
+        bool mothballed;
+        qint16 seconds;
+        QString text, sprite;
+    } cases[] = {
+        {false, 0, "Mothball Ship", Sprites::mothballIconImage},
+        {true, 0, "Unmothball Ship", Sprites::unmothballIconImage},
+        {true, 30, "Readying Ship...", Sprites::mothballIconImage},
+    };
+    for (const auto& each : cases) {
+        ShipStatsPacket stats = Stats();
+        stats.mothballed = each.mothballed;
+        stats.secondsRemaining = each.seconds;
+        Receive(stats);
+        EXPECT_EQ(menu().shipStats.mothballButton.Text(), each.text);
+        EXPECT_EQ(menu().shipStats.mothballButton.Sprite(), each.sprite);
+    }
+    Click("ShipStats/mothball");
+    EXPECT_THAT(SentKeys(42), ElementsAre(7));
+}
+
+class Modules : public Ships {
+protected:
+    static ModulesEntryPacket Entry(qint32 key, bool first, bool final) {
+        return {first, key, 3, 2, 0, false, 1, final};
+    }
+    static ModulesInventoryScreen& modules() { return menu().modulesInventory; }
+};
+
+TEST_F(Modules, AListThatArrivesUnderTheQuestionDestroysTheModuleAskedAbout) {
+    Receive(Entry(51, true, false));
+    Receive(Entry(52, false, true));
+    Click("ModulesInventory/rows/1/erase");
+    Receive(Entry(61, true, false));
+    Receive(Entry(62, false, true));
+    Click("ConfirmationScreen/yes");
+    EXPECT_THAT(SentKeys(20), ElementsAre(52));
+}
+
+TEST_F(Modules, WithNoModuleSelectedNothingIsSent) {
+    menu().moduleStats.Show();
+    menu().moduleStats.moduleTierUpgradePanel.Show();
+    menu().moduleStats.moduleQualityUpgradePanel.Show();
+    GameVariables.selectedModule.reset();
+    for (const char* button : {"ModuleStats/upgrade", "ModuleStats/upgradeQuality", "ModuleStats/destroy"})
+        Click(button);
+    Click("ConfirmationScreen/yes");
+    GameVariables.selectedModule = Module{};
+    Click("ModuleStats/upgrade");
+    EXPECT_THAT(Sent<SendByteInt>(), IsEmpty());
+}
+
+TEST_F(Modules, AnEmptySlotPicksTheCategoryThatFitsIt) {
+    const struct {
+        quint8 current, slot, picked;
+    } cases[] = {{7, 101, 7}, {2, 101, 5}, {8, 100, 5}, {3, 0, 3}, {6, 2, 1}, {2, 150, 8}, {5, 151, 8}};
+    for (const auto& each : cases) {
+        modules().currentModuleCategory = each.current;
+        modules().pager.SetPage(3);
+        ForgetSent();
+        modules().ModuleSlotClicked(each.slot, Module{});
+        const auto sent = Sent<SendByteByteByte>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].myByte2, each.slot);
+        EXPECT_EQ(sent[0].myByte3, each.picked) << int(each.current) << " " << int(each.slot);
+        EXPECT_EQ(modules().pager.Page(), 1);
+    }
+}
+
+TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
+    const struct {
+        quint8 id, tier;
+        int lines;
+        QString last;
+    } cases[] = {{1, 1, 4, "LeadBar: 20"}, {1, 3, 6, "SuperAlloy: 10"}, {8, 2, 7, "SuperAlloy: 10"},
+                 {105, 3, 8, "IridiumBar: 10"}, {6, 1, 0, ""}, {2, 4, 0, ""}, {150, 1, 0, ""}};
+    for (const auto& each : cases) {
+        Receive(UpdateModuleStatsPacket{each.id, each.tier, 0});
+        const CostList& lines = menu().moduleStats.moduleStatsReqTexts;
+        ASSERT_EQ(lines.Size(), each.lines) << int(each.id) << " " << int(each.tier);
+        if (each.lines) {
+            const QString last = lines.At(each.lines - 1)->text.Plain();
+            EXPECT_TRUE(last.startsWith(each.last)) << last.toStdString();
+        }
+    }
+    EXPECT_FALSE(menu().moduleStats.moduleQualityUpgradePanel.Shown());
+    Receive(UpdateModuleStatsPacket{1, 4, 2});
+    EXPECT_EQ(TextOf("ModuleStats/moduleStatsNextBonusText"), "Maxed!");
+    EXPECT_TRUE(menu().moduleStats.moduleStatsGlow.Shown());
+}
+
+TEST_F(Modules, EquippingNeedsAShip) {
+    Receive(Entry(51, true, true));
+    GameVariables.selectedShipID = 0;
+    Click("ModulesInventory/rows/0/equip");
+    EXPECT_EQ(Notice(), "No ship selected!");
+    EXPECT_THAT(Sent<EquipModulePacket>(), IsEmpty());
+    GameVariables.selectedShipID = 7;
+    GameVariables.selectedModuleSlotID = 101;
+    Click("ModulesInventory/rows/0/equip");
+    const auto sent = Sent<EquipModulePacket>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::tuple(sent[0].moduleSlotID, sent[0].modulePrimaryKey, sent[0].shipPrimaryKey, sent[0].removeModule),
+              std::tuple(quint8(101), 51, 7, false));
+}
+
+class Fleets : public Ships {};
+
+TEST_F(Fleets, QuickSelectShowsSixAndReusesItsRows) {
+    QuickSelectFleetsList list;
+    for (qint32 key = 1; key <= 8; ++key)
+        list.fleets.push_back({key, "Fleet " + QString::number(key), key == 2});
+    Receive(list);
+    QuickSelectBar& bar = menu().quickSelect;
+    ASSERT_EQ(bar.quickSelectList.Size(), 6);
+    EXPECT_EQ(bar.quickSelectList.At(5)->primaryKey, 6);
+    EXPECT_FALSE(bar.quickSelectList.At(1)->selectButton.Shown());
+    Receive(SendByteInt{8, 4});
+    EXPECT_TRUE(bar.quickSelectList.At(1)->selectButton.Shown());
+    EXPECT_FALSE(bar.quickSelectList.At(3)->selectButton.Shown());
+
+    list.fleets.resize(3);
+    Receive(list);
+    EXPECT_EQ(bar.quickSelectList.Size() + bar.quickSelectList.Spares(), 6);
+    Click("QuickSelectBar/fleets/0/selectButton");
+    EXPECT_THAT(SentKeys(4), ElementsAre(1));
+}
+
+TEST_F(Fleets, AbilitySlotsCycleThroughTheList) {
+    const struct {
+        quint8 held;
+        int step;
+        quint8 sent;
+    } cases[] = {{8, 1, 101}, {101, -1, 8}, {247, 1, 101}, {247, -1, 8}, {103, 1, 102}, {102, -1, 103}};
+    AIAbilitySetter& setter = *menu().programAI.aiAbilitySetters.At(4);
+    menu().programAI.Show();
+    for (const auto& each : cases) {
+        setter.SetAbility(each.held);
+        ForgetSent();
+        Click(each.step > 0 ? "ProgramAI/setters/4/next" : "ProgramAI/setters/4/last");
+        const auto sent = Sent<SendByteByteByte>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(std::tuple(sent[0].myByte1, sent[0].myByte2, sent[0].myByte3), std::tuple(6, 4, each.sent))
+            << int(each.held);
+    }
+    SendProgramAIScreen program;
+    program.abilityList.fill(7);
+    Receive(program);
+    EXPECT_EQ(menu().programAI.aiAbilitySetters.At(15)->currentAbilityID, 7);
+}
+
+TEST_F(Fleets, AForeignFleetTakesNoOrders) {
+    FleetScreenPacket fleet{.fleetName = "Raiders", .fleetID = 8, .ownerName = "Rival", .leaderPrimaryKey = 3,
+                            .leaderName = "Vex", .leaderEXPPercent = 0.5f};
+    fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .fleetSlotID = 3}, {.primaryKey = 10, .fleetSlotID = 12}};
+    Receive(fleet);
+    FleetScreen& screen = menu().fleetScreen;
+    EXPECT_EQ(GameVariables.viewingFleetID, 8);
+    EXPECT_EQ(screen.slots.At(3)->primaryKey, 9);
+    EXPECT_TRUE(screen.slots.At(3)->repairIcon.Shown());
+    for (const ShipSlot& slot : screen.slots.Rows())
+        EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
+    EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
+    EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
+
+    fleet.ownerName = "Acme";
+    fleet.leaderPrimaryKey = 0;
+    Receive(fleet);
+    EXPECT_TRUE(screen.slots.At(0)->addRemoveTradeButton.Shown());
+    EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
+    EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
+    EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+}
+
+TEST_F(Fleets, AListOfOneFleetHasNoArrows) {
+    Receive(FleetEntryPacket{.deleteExisting = true, .fleetID = 5, .fleetName = "Solo", .finalEntry = true});
+    const Fleet& row = *menu().fleetList.rows.At(0);
+    EXPECT_FALSE(row.moveUpArrow.Shown() || row.moveDownArrow.Shown());
+    EXPECT_EQ(row.orbitingText.Plain(), "Orbiting: Not in orbit");
+    EXPECT_FALSE(menu().fleetList.noFleetsMsg.Shown());
+    Receive(FleetEntryPacket{.deleteExisting = true, .finalEntry = true});
+    EXPECT_TRUE(menu().fleetList.rows.Empty());
+    EXPECT_TRUE(menu().fleetList.noFleetsMsg.Shown());
+    EXPECT_TRUE(menu().fleetList.Shown());
+}
+
+TEST_F(Fleets, OrdersThatNeedABodyOrAFleetWaitForOne) {
+    GameVariables.planetSelected = nullptr;
+    FleetScreen::EnterOrbit();
+    GameVariables.viewingFleetID = 0;
+    Receive(FleetScreenPacket{.fleetName = "Guard", .fleetID = 0, .ownerName = "Acme"});
+    menu().fleetScreen.Show();
+    Click("FleetScreen/slots/2/addRemoveTradeButton");
+    EXPECT_EQ(Notice(), "No fleet selected! You should go to the Fleet Inventory and select or create a fleet first.");
+    EXPECT_THAT(Sent<SendByteInt>(), IsEmpty());
+    EXPECT_THAT(SentCodes(), IsEmpty());
+}
+
+} // namespace
+} // namespace Tessaryne

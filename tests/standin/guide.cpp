@@ -1,0 +1,28 @@
+#include "requests/account.h"
+#include "requests/guide.h"
+#include "standin/server.h"
+
+namespace standin {
+namespace {
+
+struct Campaign {
+    bool newPlayer = false;
+};
+
+/// A new corporation meets the ship's AI once it is in the game. The end of a part of the story stands for the
+/// missions that lead to the next one, which starts a little later.
+const Feature campaign([](Session& session) {
+    session.On<RegisterPacket>([&](auto&) { session.State<Campaign>().newPlayer = true; });
+    session.OnEnterGame([&] {
+        if (session.State<Campaign>().newPlayer)
+            session.After(1, [&] { session.Send(SendByteShort{9, 1}); });
+    });
+    session.On<SendByteShort>(PacketHandling::Code::newCampaignID, [&](const SendByteShort& step) {
+        static const std::map<qint16, qint16> nextParts{{17, 20}, {46, 50}, {65, 66}, {110, 120}};
+        if (const auto next = nextParts.find(step.myShort); next != nextParts.end())
+            session.After(2, [&session, id = next->second] { session.Send(SendByteShort{9, id}); });
+    });
+});
+
+} // namespace
+} // namespace standin
