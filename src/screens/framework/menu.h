@@ -248,13 +248,6 @@ public:
     FleetScreen& fleetScreen;
     QuickSelectBar& quickSelect;
     ProgramAIScreen& programAI;
-    ShipPreview& shipPreview;
-    ProductionScreen& production;
-    ProductionStatsPanel& productionStats;
-    HologramScreen& hologramScreen;
-    ColorScreen& colorScreen;
-    /// The models round the viewed planet: its own fleet's ship, and an attacker's.
-    engine::Ref<ShipObject> orbitShip1, orbitShip2;
 
 private:
     void HidePlanets();

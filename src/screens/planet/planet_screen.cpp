@@ -160,7 +160,6 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
     defencesButton.SetShown(mine);
     invadeButton.SetShown(planet.ownerName != noOwner);
-    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
     for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
