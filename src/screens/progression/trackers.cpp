@@ -1,5 +1,6 @@
 #include "screens/progression/trackers.h"
 
+#include "catalogue/corporation.h"
 #include "catalogue/economy.h"
 #include "catalogue/game_variables.h"
 #include "catalogue/materials.h"
@@ -60,6 +61,13 @@ void Trackers::SetTrackedResource(int tracker, quint8 resourceID) {
     (tracker == 1 ? bar.trackerOne : bar.trackerTwo).icon.SetSprite(Sprites::GetResourceIcon(resourceID));
     TrackerChoice::ShowTrackedResources();
     PacketHandling::SetTrackerResourceID(quint8(tracker), resourceID);
+    // The tracker shows the stock that is known until the server's figure arrives.
+    if (const Corporation* corporation = Corporation::instance) {
+        const double stock = resourceID == Materials::Credits       ? corporation->credits
+                             : resourceID == Materials::TimeCrystal ? double(corporation->timeCrystals)
+                                                                    : corporation->GetResourceCountByID(resourceID);
+        bar.UpdateTrackerText(resourceID, stock, false);
+    }
 }
 
 } // namespace Tessaryne
