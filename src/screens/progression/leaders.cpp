@@ -6,6 +6,7 @@
 #include "requests/leaders.h"
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -158,6 +159,7 @@ void LeaderInventoryScreen::OpenStellarRepScreen() {
 
 void LeaderInventoryScreen::OpenFleetCommandersScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::FleetCommanders);
+    Menu::instance->fleetScreen.Hide();
     PacketHandling::RequestCommanderInventory();
     Menu::instance->quickSelectPlace.Hide();
     Open(false);
@@ -196,10 +198,11 @@ void LeaderInventoryScreen::CloseLeaderScreen() {
         }
     } else {
         system.Hide();
-        if (leaderInvReturnToShipDeck)
-            menu.navTabs.Hide();
+        menu.HandleUnhidePlanets();
+        if (!leaderInvReturnToShipDeck)
+            return menu.fleetScreen.OpenFleetScreen();
+        menu.navTabs.Hide();
     }
-    // The fleet screen that a commander's inventory could return to is not part of this client yet.
     menu.HandleUnhidePlanets();
     menu.corpHub.OpenShipDeckScreen(true);
 }
