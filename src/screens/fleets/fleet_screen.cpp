@@ -138,6 +138,7 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     leader.expText.SetText(progress > 0 ? Format(progress * 100.0, "0.00") + "%" : "0%");
     leader.portrait.SetSprite(Sprites::GetLeaderPortrait(led ? data.headType : 0));
     leader.noCommanderText.SetShown(!led);
+    leader.perks.SetShown(led);
 }
 
 void FleetScreen::AddFleetToQuickSelect() {

@@ -156,7 +156,7 @@ const std::map<int, ui::Widget* (*)(Menu&)> targets{
     {18, [](Menu& menu) -> ui::Widget* { return &menu.nameEntry.nameInput; }},
     {19, [](Menu& menu) { return DockButton(menu, "Corporation"); }},
     {20, [](Menu& menu) { return ButtonOf(menu.corpHub.buttons, "Research"); }},
-    {21, [](Menu& menu) { return FirstRow(menu.research.civilianList, &ResearchEntry::upgrade); }},
+    {21, [](Menu& menu) { return FirstRow(menu.research.civilianList, &ResearchLineEntry::upgrade); }},
 };
 
 } // namespace

@@ -64,6 +64,13 @@ void Trackers::SetTrackedResource(int tracker, quint8 resourceID) {
     if (Corporation::instance)
         bar.UpdateTrackerText(resourceID, Corporation::instance->GetResourceCountByID(resourceID), false);
     PacketHandling::SetTrackerResourceID(quint8(tracker), resourceID);
+    // The tracker shows the stock that is known until the server's figure arrives.
+    if (const Corporation* corporation = Corporation::instance) {
+        const double stock = resourceID == Materials::Credits       ? corporation->credits
+                             : resourceID == Materials::TimeCrystal ? double(corporation->timeCrystals)
+                                                                    : corporation->GetResourceCountByID(resourceID);
+        bar.UpdateTrackerText(resourceID, stock, false);
+    }
 }
 
 } // namespace Tessaryne
