@@ -2,6 +2,7 @@
 
 #include "core/messages/economy.h"
 #include "core/messages/planets.h"
+#include "requests/planet_view.h"
 #include "requests/send.h"
 
 namespace Tessaryne {
@@ -18,8 +19,6 @@ inline constexpr quint8 applyConsumablesToAllPlanets = 44, requestPlanetCreation
 // SendByteByte
 inline constexpr quint8 createPlanet = 23, openBuildingStatsScreen = 32, planetsOwnedSortMode = 33,
                         requestPlanetsOwnedList = 34;
-// SendByteInt
-inline constexpr quint8 goToPlanetByPrimaryKey = 25;
 // SendByteString
 inline constexpr quint8 setPlanetNote = 3;
 } // namespace Code
@@ -62,9 +61,6 @@ inline void SendPlanetsOwnedSortMode(quint8 sortMode) {
 }
 inline void ClosePlanetsOwnedList() {
     Send(SendByte{Code::closePlanetsOwnedList});
-}
-inline void GoToPlanetByPrimaryKey(qint32 primaryKey) {
-    Send(SendByteInt{Code::goToPlanetByPrimaryKey, primaryKey});
 }
 inline void OpenBuildingStatsScreen(quint8 slotID) {
     Send(SendByteByte{Code::openBuildingStatsScreen, slotID});

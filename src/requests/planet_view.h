@@ -11,6 +11,7 @@ inline constexpr quint8 collectableClicked = 3, renamePlanet = 1;
 inline constexpr quint8 requestPlanetInfo = 4, closeBuildingSlotsScreen = 5, nextPlanetLeft = 13, nextPlanetRight = 14,
                         requestPlanetData = 15, pirateViewedPlanet = 42, rushPlanetCreation = 69,
                         openDestroyScreen = 71;
+inline constexpr quint8 goToPlanetByPrimaryKey = 25;
 } // namespace Code
 
 inline void GoToHomeSystem() {
@@ -51,6 +52,10 @@ inline void OpenDestroyScreen() {
 }
 inline void ColonizePlanet(qint32 planetID, const QString& planetName) {
     Send(ColonizePlanetPacket{planetID, planetName});
+}
+/// Takes the view to a planet anywhere; the server answers with its system.
+inline void GoToPlanetByPrimaryKey(qint32 primaryKey) {
+    Send(SendByteInt{Code::goToPlanetByPrimaryKey, primaryKey});
 }
 inline void RenamePlanet(qint32 primaryKey, const QString& planetName) {
     Send(SendByteIntString{Code::renamePlanet, primaryKey, planetName});

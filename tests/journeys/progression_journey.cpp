@@ -17,6 +17,9 @@ TEST_F(Journey, ResearchesALimit) {
     Picture("research");
     Click("ResearchScreen/civilianList/17/upgrade");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 2");
+    Choose("ResearchScreen/tabs", 2);
+    EXPECT_EQ(TextOf("ResearchScreen/shipsList/1/effectText"), "Max Fighter Count: 10 (Current: 6)");
+    Picture("research-ships");
     Choose("ResearchScreen/tabs", 3);
     EXPECT_EQ(TextOf("ResearchScreen/landUnitsList/5/nextEffectText"), "Maxed!");
     Picture("research-land-units");
@@ -170,6 +173,21 @@ TEST_F(Journey, NotesAPlanetTracksAResourceAndReadsTheBuildingTree) {
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(Find<ui::Choice>("CorpHub/trackerTwoDropdown").Index(), 75);
     Picture("trackers");
+}
+
+TEST_F(Journey, GivesAFleetItsCommander) {
+    LogIn();
+    Click("MainView/viewFleetInOrbit");
+    EXPECT_EQ(TextOf("FleetScreen/fleetLeaderEntry/nameText"), "Corvin Hale");
+    Click("FleetScreen/fleetLeaderEntry/perks");
+    EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Fleet Commander");
+    Picture("commander-perks");
+    Click("LeaderPerks/close");
+    EXPECT_TRUE(Find("FleetScreen").Visible());
+    Click("FleetScreen/fleetLeaderEntry/assign");
+    EXPECT_EQ(TextOf("LeaderInventory/leaderHeaderText"), "Fleet Commanders");
+    Click("LeaderInventory/leaders/1/assign");
+    EXPECT_TRUE(Find("FleetScreen").Visible());
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "screens/progression/solar_system_stats.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
+#include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
@@ -182,6 +183,15 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ProgramAI,
      {[](Menu& menu) { return menu.programAI.Shown(); },
       [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

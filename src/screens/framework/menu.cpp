@@ -181,6 +181,14 @@ Menu::Menu()
 {
     instance = this;
     buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
+    fleetScreen.fleetLeaderEntry.perks.action = [this] {
+        if (const qint32 leader = fleetScreen.fleetLeaderEntry.primaryKey)
+            leaderPerks.ViewLeaderPerks(leader);
+    };
+    fleetScreen.fleetLeaderEntry.assign.action = [this] {
+        leaderInventory.LeaderInvReturnToShipDeck(false);
+        leaderInventory.OpenFleetCommandersScreen();
+    };
 }
 // clang-format on
 

@@ -4,7 +4,6 @@
 #include "catalogue/table.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
-#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/social.h"
 #include "scene/audio/button_audio.h"
