@@ -180,6 +180,7 @@ Menu::Menu()
     , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    MissionsScreen::LockAlienShips();
     buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
     fleetScreen.fleetLeaderEntry.perks.action = [this] {
         if (const qint32 leader = fleetScreen.fleetLeaderEntry.primaryKey)

@@ -24,6 +24,11 @@ public:
     void ToggleCampaignMode() { tabs.SetIndex(1), ShowMode(); }
     /// Ticks the chapters done and offers the next one. Steps between the first chapters' bounds change nothing.
     void SetupCampaignMissionsScreen(qint16 campaignID);
+    /// Takes the locks off the alien hulls of the chapters done. Locks are only ever taken off; every game scene
+    /// starts with all of them on.
+    void SetupAlienShipsUnlocked(qint16 campaignID);
+    /// Puts every lock on, once the production screen exists.
+    static void LockAlienShips();
 
     ui::Button close{this, "close", [this] { CloseMissionsScreen(); }};
     ui::Choice tabs{this, "tabs", {"Missions", "Campaign"}, [this](int) { ShowMode(); }};
