@@ -65,7 +65,7 @@ MissionsScreen::MissionsScreen() : Screen("MissionsScreen") {
         row.tickbox.SetSprite(Sprites::GetCheckboxForBool(false));
     }
     ShowChapters(0);
-    ShowMode();
+    ShowMode(0);
 }
 
 void MissionsScreen::OpenMissionsScreen() {
@@ -96,11 +96,12 @@ void MissionsScreen::CloseMissionsScreen() {
     Hide();
 }
 
-void MissionsScreen::ShowMode() {
+void MissionsScreen::ShowMode(int tab) {
     if (Shown())
         ButtonAudio::PlayChangeTabSound();
-    missionsPanel.SetShown(tabs.Index() == 0);
-    campaignPanel.SetShown(tabs.Index() == 1);
+    tabs.SetIndex(tab);
+    missionsPanel.SetShown(tab == 0);
+    campaignPanel.SetShown(tab == 1);
 }
 
 void MissionsScreen::SetupCampaignMissionsScreen(qint16 campaignID) {
