@@ -10,9 +10,15 @@ namespace Tessaryne {
 namespace {
 
 ShipEntryPacket ShipRow(int place, int count) {
-    return {.shipID = 1000 + place, .shipType = quint8(1 + place % 16), .maxShield = 100, .maxArmor = 100,
-            .maxHP = 100, .repairPaid = place % 5 != 0, .finalEntry = place + 1 == count,
-            .placeInList = quint8(std::min(place, 255)), .mothballed = place % 7 == 0};
+    return {.shipID = 1000 + place,
+            .shipType = quint8(1 + place % 16),
+            .maxShield = 100,
+            .maxArmor = 100,
+            .maxHP = 100,
+            .repairPaid = place % 5 != 0,
+            .finalEntry = place + 1 == count,
+            .placeInList = quint8(std::min(place, 255)),
+            .mothballed = place % 7 == 0};
 }
 
 ModulesEntryPacket ModuleRow(int place, int count) {
@@ -45,8 +51,7 @@ MEASURE(ShipAndModuleLists) {
         const double small = total(16, send), middle = total(128, send), large = total(1024, send);
         Report(state, "Filling the " + list + ": the page at 16 rows, ms", small * 1e3, 40);
         Report(state, "Filling the " + list + ": each row more from 16 to 128, µs", (middle - small) / 112 * 1e6, 50);
-        Report(state, "Filling the " + list + ": each row more from 128 to 1024, µs", (large - middle) / 896 * 1e6,
-               50);
+        Report(state, "Filling the " + list + ": each row more from 128 to 1024, µs", (large - middle) / 896 * 1e6, 50);
     };
     report("ship inventory", [](int place, int all) { PacketHandling::HandleShipsListEntry(ShipRow(place, all)); });
     report("module inventory",
@@ -58,8 +63,9 @@ MEASURE(ShipAndModuleLists) {
         PacketHandling::HandleShipsListEntry(ShipRow(place, 1024));
         PacketHandling::HandleModulesEntryPacket(ModuleRow(place, 1024));
     }
-    Report(state, "Rows made by refilling both lists", ships.rows.Size() + ships.rows.Spares() - shipRowsMade +
-                                                           modules.rows.Size() + modules.rows.Spares() - moduleRowsMade,
+    Report(state, "Rows made by refilling both lists",
+           ships.rows.Size() + ships.rows.Spares() - shipRowsMade + modules.rows.Size() + modules.rows.Spares() -
+               moduleRowsMade,
            0);
 }
 

@@ -109,22 +109,13 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
     if (!data.finalEntry)
         return;
 
-    Menu& menu = *Menu::instance;
-    menu.corpHub.CloseIfShown();
-    menu.shipPreview.ExitSpaceshipPreview();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.TempHideChat();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    Show();
-    menu.navTabs.SetNavTabHighlighted(NavTab::FleetList);
+    Menu::instance->navTabs.ShowTabScreen(*this, NavTab::FleetList);
 }
 
 void FleetListScreen::BeginEraseFleet(qint32 fleetID) {
     erasingFleetID = fleetID;
-    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::EraseFleet, [this] {
-        PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0));
-    });
+    Menu::instance->confirmation.OpenConfirmationScreen(
+        Confirm::EraseFleet, [this] { PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0)); });
 }
 
 void FleetListScreen::SelectFleetByID(qint32 id) {

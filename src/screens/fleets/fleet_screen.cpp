@@ -55,14 +55,7 @@ void FleetScreen::OpenFleetScreen() {
     menu.returnToPlanetsOwnedScreen = false;
     if (menu.starMap.Shown())
         menu.starMap.CloseSystemsScreen();
-    menu.corpHub.CloseIfShown();
-    menu.shipPreview.ExitSpaceshipPreview();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.TempHideChat();
-    Show();
-    menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.navTabs.ShowTabScreen(*this, NavTab::Fleet);
 }
 
 void FleetScreen::CloseFleetScreen() {

@@ -104,9 +104,8 @@ void ModuleStatsScreen::HandleModuleQualityUpgrade() {
 
 void ModuleStatsScreen::SetModuleUpgradeReqTexts(quint8 moduleID, quint8 tier) {
     // Only tiers 1 to 3 of some modules have a price; any other shows no lines.
-    const Price price = tier >= 1 && tier < lastTier
-                            ? ListedPrice("module upgrades from tier " + Format(tier), moduleID)
-                            : Price{};
+    const Price price =
+        tier >= 1 && tier < lastTier ? ListedPrice("module upgrades from tier " + Format(tier), moduleID) : Price{};
     moduleStatsReqTexts.SetCosts(price, RequirementCheck::Wording::Upgrade);
 }
 

@@ -60,6 +60,9 @@ void Trackers::SetTrackedResource(int tracker, quint8 resourceID) {
     MenuText& bar = Menu::instance->menuText;
     (tracker == 1 ? bar.trackerOne : bar.trackerTwo).icon.SetSprite(Sprites::GetResourceIcon(resourceID));
     TrackerChoice::ShowTrackedResources();
+    // The stock is known already; the server's next report brings its change.
+    if (Corporation::instance)
+        bar.UpdateTrackerText(resourceID, Corporation::instance->GetResourceCountByID(resourceID), false);
     PacketHandling::SetTrackerResourceID(quint8(tracker), resourceID);
     // The tracker shows the stock that is known until the server's figure arrives.
     if (const Corporation* corporation = Corporation::instance) {

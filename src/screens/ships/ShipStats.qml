@@ -47,6 +47,7 @@ ScreenLayout {
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
         TitleBar { titleLabel: root.screen.shipTypeText; closeButton: root.screen.close; fontSize: Theme.large }
+        UiParagraph { widget: root.screen.selectAShipText; tone: Theme.muted }
         UiScroll {
             spacing: Theme.tight
 

@@ -35,11 +35,6 @@ QString Figure(double amount) {
     return Format(float(amount));
 }
 
-/// The paint that every new hull wears until its owner chooses another.
-bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
-    return primary == QColor(249, 249, 249) && secondary == QColor(205, 205, 205);
-}
-
 } // namespace
 
 void CarriedUnitSlot::SetSlotEmpty() {
@@ -69,6 +64,7 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
         landUnitShipSlotsArray.Add().SetSlotEmpty();
     timerPanel.Hide();
     hologramColorChangeButton.Hide();
+    unequipAllModulesButton.Hide();
 }
 
 void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
@@ -119,6 +115,7 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Menu& menu = *Menu::instance;
     GameVariables.selectedShipID = data.shipID;
     GameVariables.selectedShipType = data.shipType;
+    selectAShipText.Hide();
     unequipAllModulesButton.Show();
     ShowOnPreview(data);
 
@@ -218,7 +215,8 @@ void ShipStatsScreen::OpenColorScreen(int type) {
 
 void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     // Slots past the six of each kind do not exist on any ship.
-    for (auto [slots, count] : {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
+    for (auto [slots, count] :
+         {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
         for (int i = 0; i < slotsOfAKind; ++i) {
             slots->At(i)->ToggleOnSlot();
             slots->At(i)->SetShown(i < count);
@@ -229,8 +227,7 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
         else if (ModuleSlot* slot = weaponModuleSlots.At(fitted.moduleSlotID); slot && slot->Shown())
             slot->HandleModuleData(fitted, data.ownerName);
         else
-            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " +
-                                Format(fitted.moduleSlotID));
+            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " + Format(fitted.moduleSlotID));
     }
     for (const Module& fitted : data.supportSlotsArray) {
         if (fitted.moduleID < 100 || fitted.moduleID > 149)

@@ -35,7 +35,8 @@ public:
     void Fill(const ShipStatsPacket& data);
 
     ui::Button close{this, "close", [this] { CloseShipStats(); }};
-    ui::Label shipTypeText{this, "shipTypeText"};
+    ui::Label shipTypeText{this, "shipTypeText", "Ship Stats"};
+    ui::Label selectAShipText{this, "selectAShipText", "Pick a ship in the ship inventory to see it here."};
     ui::Label shipOwnerNameText{this, "shipOwnerNameText"};
     ui::Panel untradableIcon{this, "untradableIcon"};
     ui::Label combatPowerText{this, "combatPowerText"};
