@@ -70,6 +70,7 @@ class NavTabs;
 class Notification;
 class OneLineNotification;
 class PlanetCreationScreen;
+class PlanetGuideOverlay;
 class PlanetScreen;
 class PlanetsOwnedList;
 class ProductionLimitsScreen;
@@ -228,6 +229,7 @@ public:
     AsteroidMassGuide& asteroidMassGuide;
     BuildingTree& buildingTree;
     TestPlanetSurface& surfaceBench;
+    PlanetGuideOverlay& planetGuide;
 
     Battle& battle;
     BattleScreen& battleScreen;
