@@ -77,11 +77,13 @@ void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
     ShowTab(tabs.Index());
     senderAccepted.Hide();
     recieverAccepted.Hide();
+    trading = true;
     Show();
     Menu::instance->MenuOpen(true, false, false, false);
 }
 
 void TradeScreen::CloseTradeScreen() {
+    trading = false;
     GameVariables.tradingModules = false;
     GameVariables.tradingShips = false;
     ClearTradeWindow();

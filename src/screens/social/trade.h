@@ -76,6 +76,9 @@ public:
     ui::Button cancelTrade{this, "cancelTrade", [this] { TradeCanceled(); }};
     ui::Button openChat{this, "openChat", [] { OpenChat(); }};
 
+    /// From the server's opening of a trade to its close, also while an inventory is open to pick from.
+    bool trading = false;
+
 private:
     void ShowTab(int tab);
     void TradeAccepted();
