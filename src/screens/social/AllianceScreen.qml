@@ -11,7 +11,8 @@ ScreenFrame {
     maximumWidth: 1500
 
     UiColumn {
-        Layout.alignment: Qt.AlignCenter
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 200
         widget: root.screen.fetchingAllianceScreen
 
         Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/people"; size: 96; tint: Theme.muted }
@@ -19,7 +20,7 @@ ScreenFrame {
     }
     UiRow {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignTop
         widget: root.screen.joinAllianceScreen
         spacing: Theme.pad
 
@@ -29,12 +30,7 @@ ScreenFrame {
             padding: Theme.pad
 
             Heading { text: "Join an alliance" }
-            Caption {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.muted
-                text: "Ask to join by the alliance's name. Its leader decides."
-            }
+            Caption { color: Theme.muted; text: "Ask to join by the alliance's name. Its leader decides." }
             UiInput { Layout.fillWidth: true; widget: root.screen.joinAllianceInput; placeholderText: "Alliance name" }
             UiButton { widget: root.screen.join; text: "Ask to Join"; primary: true }
         }
@@ -149,4 +145,5 @@ ScreenFrame {
             }
         }
     }
+    Spacer { vertical: true; visible: !root.screen.myAllianceScreen.shown }
 }
