@@ -42,7 +42,7 @@ ScreenLayout {
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
         width: root.full ? parent.width - 2 * Theme.gap : 640
         // Full, it leaves the strip under the top bar to the news.
-        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 340
+        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
         padding: Theme.gap
         spacing: Theme.tight
 
