@@ -43,14 +43,14 @@ ScreenLayout {
         width: root.full ? parent.width - 2 * Theme.gap : 640
         // Full, it leaves the strip under the top bar to the news.
         height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
-        padding: Theme.gap
-        spacing: Theme.tight
+        padding: Theme.tight + 2
+        spacing: 2
 
         Card {
             id: bar
             widget: root.screen.channelBar
             Layout.fillWidth: true
-            padding: 4
+            padding: 2
             color: Qt.rgba(widget.color.r, widget.color.g, widget.color.b, 0.22)
             border.color: widget.color
             border.width: 1 / Theme.scale
