@@ -82,6 +82,8 @@ ScreenLayout {
                 widget: root.screen.chatMessageParent
                 emptyText: "No lines yet. Say hello to the galaxy."
                 spacing: 0
+                // Lines come and go all evening: their items are kept for the next.
+                reuseItems: true
                 delegate: Line { rowWidth: lines.rowWidth }
             }
             Card {
