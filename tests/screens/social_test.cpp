@@ -322,7 +322,7 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     module.tradedModule.moduleID = 1;
     module.tradedModule.tier = 3;
     Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}}, {module}});
-    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}}, {module}});
+    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}, {9, 0, 0, {}, {}}}, {module}});
     EXPECT_EQ(trade.sendingEntryParent.Size(), 2);
     EXPECT_EQ(trade.receivingEntryParent.Size(), 1);
     EXPECT_EQ(TextOf("TradeScreen/sendingEntryParent/0/nameOrAmountText"), "Diamond:\n1,500");

@@ -128,6 +128,9 @@ void TradeScreen::ClearTradeWindow() {
 }
 
 void TradeScreen::HandleTradedResource(const TradedResource& tradedResource, bool sender) {
+    // Materials, ships and modules; the wire knows no other kind.
+    if (tradedResource.tradeType > 2)
+        return;
     TradeEntry& row = (sender ? sendingEntryParent : receivingEntryParent).Add();
     if (tradedResource.tradeType == 0) {
         row.icon.SetSprite(Sprites::GetResourceIcon(tradedResource.ID));
