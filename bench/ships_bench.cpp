@@ -10,9 +10,15 @@ namespace Tessaryne {
 namespace {
 
 ShipEntryPacket ShipRow(int place, int count) {
-    return {.shipID = 1000 + place, .shipType = quint8(1 + place % 16), .maxShield = 100, .maxArmor = 100,
-            .maxHP = 100, .repairPaid = place % 5 != 0, .finalEntry = place + 1 == count,
-            .placeInList = quint8(std::min(place, 255)), .mothballed = place % 7 == 0};
+    return {.shipID = 1000 + place,
+            .shipType = quint8(1 + place % 16),
+            .maxShield = 100,
+            .maxArmor = 100,
+            .maxHP = 100,
+            .repairPaid = place % 5 != 0,
+            .finalEntry = place + 1 == count,
+            .placeInList = quint8(std::min(place, 255)),
+            .mothballed = place % 7 == 0};
 }
 
 ModulesEntryPacket ModuleRow(int place, int count) {
@@ -26,26 +32,30 @@ MEASURE(ShipAndModuleLists) {
     ShipInventoryScreen& ships = Menu::instance->shipInventory;
     ModulesInventoryScreen& modules = Menu::instance->modulesInventory;
 
-    // The same page sent again and again: the time of a row should not grow with the rows before it.
-    const auto perRow = [&](int count, auto&& send) {
+    // The same page sent again and again. Opening the screen at the last row costs the same for any page, so what
+    // grows with the page is the time between two sizes: alike for both steps when the time grows linearly.
+    // The frame that draws the page is left out, as it shows only the rows in sight.
+    const auto total = [&](int count, auto&& send) {
         std::vector<double> times;
-        for (int round = 0; round < 5; ++round)
+        for (int round = 0; round < 5; ++round) {
             times.push_back(SecondsFor([&] {
                 for (int place = 0; place < count; ++place)
                     send(place, count);
-                bench.DrawFrame();
             }));
+            bench.DrawFrame();
+        }
         std::ranges::sort(times);
-        return times[times.size() / 2] / count * 1e6;
+        return times[times.size() / 2];
     };
-    for (const int count : {16, 128, 1024}) {
-        Report(state, "Filling the ship inventory with " + QString::number(count) + " rows, µs a row",
-               perRow(count, [](int place, int all) { PacketHandling::HandleShipsListEntry(ShipRow(place, all)); }),
-               150);
-        Report(state, "Filling the module inventory with " + QString::number(count) + " rows, µs a row",
-               perRow(count, [](int place, int all) { PacketHandling::HandleModulesEntryPacket(ModuleRow(place, all)); }),
-               150);
-    }
+    const auto report = [&](const QString& list, auto&& send) {
+        const double small = total(16, send), middle = total(128, send), large = total(1024, send);
+        Report(state, "Filling the " + list + ": the page at 16 rows, ms", small * 1e3, 40);
+        Report(state, "Filling the " + list + ": each row more from 16 to 128, µs", (middle - small) / 112 * 1e6, 50);
+        Report(state, "Filling the " + list + ": each row more from 128 to 1024, µs", (large - middle) / 896 * 1e6, 50);
+    };
+    report("ship inventory", [](int place, int all) { PacketHandling::HandleShipsListEntry(ShipRow(place, all)); });
+    report("module inventory",
+           [](int place, int all) { PacketHandling::HandleModulesEntryPacket(ModuleRow(place, all)); });
 
     const int shipRowsMade = ships.rows.Size() + ships.rows.Spares();
     const int moduleRowsMade = modules.rows.Size() + modules.rows.Spares();
@@ -53,8 +63,9 @@ MEASURE(ShipAndModuleLists) {
         PacketHandling::HandleShipsListEntry(ShipRow(place, 1024));
         PacketHandling::HandleModulesEntryPacket(ModuleRow(place, 1024));
     }
-    Report(state, "Rows made by refilling both lists", ships.rows.Size() + ships.rows.Spares() - shipRowsMade +
-                                                           modules.rows.Size() + modules.rows.Spares() - moduleRowsMade,
+    Report(state, "Rows made by refilling both lists",
+           ships.rows.Size() + ships.rows.Spares() - shipRowsMade + modules.rows.Size() + modules.rows.Spares() -
+               moduleRowsMade,
            0);
 }
 

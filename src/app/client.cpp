@@ -13,6 +13,7 @@
 #include "scene/audio/button_audio.h"
 #include "scene/audio/music_handler.h"
 #include "scene/audio/sound_effects.h"
+#include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
 #include "scene/space/scenery.h"
 #include "screens/framework/menu.h"
@@ -39,12 +40,13 @@ void AddLoginBackdrop(Object& scene) {
     GameVariables.cam->fieldOfView = 32;
     GameVariables.cam->nearClip = 1;
     scene.Add<Light>().local.rotation = Euler({22, 68, 0});
-    // The battery saver leaves out the decoration, whose planet is the costliest thing to draw.
+    // The battery saver leaves out the decoration: the planet, the costliest thing to draw, and the passing ship.
     if (GameVariables.batterySaver)
         return;
     Planet& planet = scene.Add<Planet>("Amerald");
     planet.local = {{29, 0, 135}, Euler({12, 0, -14})};
     planet.RenderAtSelectedQuality(false, false);
+    scene.Add<LoginFlyby>();
 }
 
 void BuildStartUpScene(Object& scene) {

@@ -7,6 +7,7 @@
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
 #include "requests/battles.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/star_map.h"
 #include "scene/audio/music_handler.h"
@@ -39,6 +40,7 @@
 #include "screens/social/trade.h"
 #include "screens/progression/leaders.h"
 #include "screens/ships/ship_inventory.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/starmap_screen.h"
@@ -133,6 +135,8 @@ void RegisterCommands(Registry& registry) {
         {27, [](auto&) { SoundEffects::PlaySpeedUpSound(); }},
         {28, [](auto&) { SoundEffects::PlayUpgradeSound(); }},
         {31, [](auto&) { menu().guide.OpenBattleGuide(); }},
+        {33, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Gas Giants!"); }},
+        {34, [](auto&) { menu().terraforming.ShowUnable("Unable to Terraform Sol Planets!"); }},
         {37, [](auto&) { menu().statusBar.loadingSolarSystemMsg.Show(); }},
         {39, [](auto&) { menu().buySell.resourceDumpedNotifcation.Show(); }},
         {38, [](auto&) { menu().starMap.CloseSystemsScreen(); }},
@@ -153,6 +157,7 @@ void RegisterCommands(Registry& registry) {
         {22, [](auto&) { menu().fleetScreen.CloseFleetScreen(); }},
     });
     registry.Commands<SendByteByte>({
+        {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},

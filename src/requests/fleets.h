@@ -6,8 +6,8 @@
 namespace Tessaryne::PacketHandling {
 
 namespace Code {
-inline constexpr quint8 openFleetList = 9, closeFleetScreen = 82, viewFleetFromTopBar = 43, viewAttackingFleet = 94, requestProgramAIScreen = 96, storeAIConfig = 97,
-                        applyAIConfig = 98, defaultAIConfig = 99;
+inline constexpr quint8 openFleetList = 9, closeFleetScreen = 82, viewFleetFromTopBar = 43, viewAttackingFleet = 94,
+                        requestProgramAIScreen = 96, storeAIConfig = 97, applyAIConfig = 98, defaultAIConfig = 99;
 inline constexpr quint8 requestFleetData = 3, selectFleet = 4, goToFleet = 14, enterOrbit = 5, repairFleet = 44,
                         unmothballFleet = 45, moveFleetUpList = 37, moveFleetDownList = 38, eraseFleet = 12,
                         addRemoveFleetQuickSelect = 39;

@@ -10,7 +10,7 @@ namespace Code {
 inline constexpr quint8 requestLeaderRecruits = 61, requestCommanderInventory = 62, requestRepInventory = 63,
                         requestStellarRep = 64, resetLeaderPoints = 65;
 // SendByteInt
-inline constexpr quint8 hireCommander = 1, hireRep = 2, assignCommander = 29, fireLeader = 30, viewLeaderPerks = 31,
+inline constexpr quint8 closeCommanderPerks = 3, hireCommander = 1, hireRep = 2, assignCommander = 29, fireLeader = 30, viewLeaderPerks = 31,
                         assignRep = 32, unassignLeader = 33;
 // SendByteByteByte
 inline constexpr quint8 buyLeaderPerk = 3;
@@ -48,6 +48,10 @@ inline void ViewLeaderPerks(qint32 primaryKey) {
 }
 inline void UnassignLeader(qint32 primaryKey) {
     Send(SendByteInt{Code::unassignLeader, primaryKey});
+}
+/// The same request as the fleet screen's own: it asks for that fleet's screen again.
+inline void CloseCommanderPerks(qint32 fleetID) {
+    Send(SendByteInt{Code::closeCommanderPerks, fleetID});
 }
 inline void BuyLeaderPerk(quint8 perkColumn, quint8 perkID) {
     Send(SendByteByteByte{Code::buyLeaderPerk, perkColumn, perkID});

@@ -7,8 +7,8 @@ namespace Tessaryne::PacketHandling {
 
 namespace Code {
 inline constexpr quint8 requestModulesInventory = 2, goToModulesPage = 1, closeModulesInventory = 45;
-inline constexpr quint8 requestModuleStats = 16, removeAllModules = 18, demolishModule = 20,
-                        skipModuleBuildTime = 11, upgradeModule = 15, upgradeModuleQuality = 36;
+inline constexpr quint8 requestModuleStats = 16, removeAllModules = 18, demolishModule = 20, skipModuleBuildTime = 11,
+                        upgradeModule = 15, upgradeModuleQuality = 36, addModuleToTrade = 40;
 } // namespace Code
 
 /// The modules that fit the selected slot, in the selected category. The last row opens the inventory.
@@ -47,6 +47,10 @@ inline void UpgradeModule(qint32 primaryKey) {
 /// Raises the quality, paid with components.
 inline void UpgradeModuleQuality(qint32 primaryKey) {
     Send(SendByteInt{Code::upgradeModuleQuality, primaryKey});
+}
+/// Offers the module in the open trade.
+inline void AddModuleToTrade(qint32 primaryKey) {
+    Send(SendByteInt{Code::addModuleToTrade, primaryKey});
 }
 
 void HandleModulesEntryPacket(const ModulesEntryPacket& data);

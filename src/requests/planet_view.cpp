@@ -60,9 +60,9 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.fleetInOrbitCPText.SetText("Combat Power: " + Yellow(Format(data.fleetInOrbitCP) + " "));
     view.fleetInOrbitOwnerText.SetText("Owner: " + Yellow(literal(data.fleetInOrbitOwner) + " "));
     view.attackingFleetID = data.attackingFleetID;
-    ShowShipsInOrbit(data);
     view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
     view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
+    ShowShipsInOrbit(data);
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

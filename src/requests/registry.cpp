@@ -12,6 +12,7 @@
 #include "requests/land_units.h"
 #include "requests/fleets.h"
 #include "requests/modules.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/research.h"
 #include "requests/solar_system.h"
@@ -91,6 +92,10 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleFleetScreenPacket);
     registry.On(HandleQuickSelectFleetsList);
     registry.On(HandleSendProgramAIScreen);
+    registry.On(HandlePlanetsOwnedScreen);
+    registry.On(HandlePlanetTerraforming);
+    registry.On(HandleExtremeCustomSettings);
+    registry.On(HandleConsumablesPacket);
 }
 
 } // namespace Tessaryne::PacketHandling

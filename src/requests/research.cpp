@@ -27,12 +27,13 @@ void HandleSingleResearch(const SendSingleResearch& data) {
 
 void UpdateResearchScreenText(quint8 id, quint8 tier, qint16 count, qint16 count2) {
     const ResearchLine* line = FindResearchLine(id);
-    ResearchEntry* entry = Screen().LineEntry(id);
+    ResearchLineEntry* entry = Screen().LineEntry(id);
     if (!line || !entry)
         return;
     entry->HandleUpdatePacket(tier, line->name, count, HasSecondCount(id) ? count2 : noSecondCount,
                               line->resourceCost, line->researchCost, line->unlockedPerTier, line->startingUnlocked,
                               line->addToTier);
+    entry->upgrade.SetEnabled(ResearchEntry::CanBeUpgraded(line->name, tier));
 }
 
 void HandleSendOneTimeResearch(const SendOneTimeResearch& data) {

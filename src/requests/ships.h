@@ -8,6 +8,7 @@ namespace Tessaryne::PacketHandling {
 namespace Code {
 inline constexpr quint8 openShipInventory = 8, closeShipInventory = 80, closeShipStats = 85, unfleetShips = 57;
 inline constexpr quint8 goToShipsPage = 3;
+inline constexpr quint8 addShipToTrade = 19;
 inline constexpr quint8 viewShip = 8, skipShipBuildTime = 10, shipStatsSkipShipTimer = 24, fleetSkipShipTimer = 35,
                         repairShip = 17, repairShipFromMenu = 23, repairShipFromFleet = 34, scuttleShip = 13,
                         mothballShip = 42, mothballShipFromInv = 43;
@@ -57,6 +58,10 @@ inline void MothballShip(qint32 primaryKey) {
 }
 inline void MothballShipFromInv(qint32 primaryKey) {
     Send(SendByteInt{Code::mothballShipFromInv, primaryKey});
+}
+/// Offers the ship in the open trade.
+inline void AddShipToTrade(qint32 primaryKey) {
+    Send(SendByteInt{Code::addShipToTrade, primaryKey});
 }
 /// Takes every ship out of its fleet.
 inline void UnfleetShips() {

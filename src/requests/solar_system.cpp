@@ -11,6 +11,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/planet_creation.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne::PacketHandling {
@@ -36,6 +37,8 @@ SolarSystem& BeginSystem(const QString& starName, qint16 starMapID, quint8 starT
     }
     Corporation::instance->viewingStarName = starName;
     menu.starMap.CloseSystemsScreen();
+    if (menu.planetCreation.Shown())
+        menu.planetCreation.ExitPlanetCreationMode();
     system.Show();
     system.DestroyOldSystem();
     system.currentStarMapID = starMapID;

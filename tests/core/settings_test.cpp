@@ -6,7 +6,10 @@
 #include "engine/core/adverts.h"
 #include "engine/space/graphics.h"
 #include "engine/storage/preferences.h"
+#include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/framework/menu.h"
 
 namespace Tessaryne {
 namespace {
@@ -51,17 +54,27 @@ TEST_F(LoginTest, StoredSettingsApplyAndBrokenOnesReadAsTheirDefaults) {
     EXPECT_EQ(Serialize(Sent<SendByteByte>().at(0)), Serialize(SendByteByte{35, 2}));
 }
 
-TEST_F(LoginTest, TheBatterySaverLeavesTheLoginPlanetOut) {
-    const auto planets = [this] {
-        return std::ranges::count_if(world.Scene().Children(),
-                                     [](engine::Object* object) { return dynamic_cast<Planet*>(object); });
+TEST_F(LoginTest, TheBatterySaverLeavesTheLoginDecorationOut) {
+    const auto decoration = [this] {
+        return std::ranges::count_if(world.Scene().Children(), [](engine::Object* object) {
+            return dynamic_cast<Planet*>(object) || dynamic_cast<LoginFlyby*>(object);
+        });
     };
     Launch();
-    EXPECT_EQ(planets(), 1);
+    EXPECT_EQ(decoration(), 2);
     Prefs().SetText("BatterySaverLogin", "True");
     LoadScene(LoginScene);
     Step();
-    EXPECT_EQ(planets(), 0);
+    EXPECT_EQ(decoration(), 0);
+}
+
+TEST_F(GameTest, TheAbilityBarTakesItsSize) {
+    EXPECT_FLOAT_EQ(menu().battleScreen.abilityBar.Scale(), 1);
+    Click("MainView/tools/Settings/button");
+    Find<ui::Choice>("SettingsScreen/page").Change(2);
+    Find<ui::Choice>("SettingsScreen/rows/Ability bar size/dropdown").Change(0);
+    EXPECT_FLOAT_EQ(menu().battleScreen.abilityBar.Scale(), 0.78f);
+    EXPECT_EQ(Prefs().Text("AbilityBarScale"), "0");
 }
 
 TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {

@@ -44,7 +44,9 @@ protected:
             body.local.scale = Uniform(1 / body.radius);
         }
         Advance(2);
+        // The view is told of the hidden sheet before it is taken, or it would still show what was drawn last.
         sheet.Hide();
+        world.present();
         const QImage empty = window->grabWindow();
         sheet.Show();
         const QImage picture = Picture(name);

@@ -18,8 +18,13 @@ protected:
         Settle();
         const auto& circle = Find<ui::Spotlight>("TutorialOverlay/circle");
         ASSERT_TRUE(circle.Shown() && circle.Target());
-        QQuickItem* spot = ItemOf(circle);
-        ASSERT_TRUE(spot);
+        // The ring finds its control once that control is laid out and drawn.
+        QQuickItem* spot = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            LayOutAgain();
+            spot = ItemOf(circle);
+            return spot != nullptr;
+        }));
         auto* ring = spot->findChild<QQuickItem*>("ring");
         ASSERT_TRUE(ring && ring->isVisible());
         const QPoint point = ring->mapToScene({ring->width() / 2, ring->height() / 2}).toPoint();
@@ -29,6 +34,10 @@ protected:
             << "The ring is not on the control that it rings.";
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         Settle();
+    }
+    void LayOutAgain() {
+        window->grabWindow();
+        Step();
     }
     qint16 TutorialAt() { return qint16(Menu::instance->guide.Step()); }
     void Build(const QString& slot, int tab, const QString& building) {
@@ -45,10 +54,13 @@ TEST_F(GuideJourney, ANewPlayerMeetsOsaAndFollowsTheBuildingTutorial) {
     Type("MainMenu/desiredUsernameInput", "newcomer");
     Type("MainMenu/desiredPasswordInput", "secret");
     Click("MainMenu/generateCorpName");
+    Click("MainMenu/generateStarName");
     Click("MainMenu/createAccount");
-    Advance(1.5);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        Advance(0.1);
+        return world.SceneIndex() == 2 && Menu::instance && Menu::instance->dialogBox.Visible();
+    }));
     Settle();
-    ASSERT_TRUE(Find("DialogBox").Visible());
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
     Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
@@ -80,11 +92,14 @@ TEST_F(GuideJourney, ANewPlayerMeetsOsaAndFollowsTheBuildingTutorial) {
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
     Picture("tutorial-8-final");
-    Click("MainView/dock/Planet/button");
-    Build("5", 1, "Storage");
+    // Every empty slot of the stand-in's colony has been built on by now: the economy page opens from the guide.
+    Click("TutorialOverlay/chooser/close");
     EXPECT_EQ(TutorialAt(), 0);
+    Click("MainView/rail/Guide/button");
+    Click("Guide/tabs/Economy Breakdown/button");
     Picture("tutorial-economy-breakdown");
     Click("EconomyBreakdownGuide/close");
+    Click("Guide/close");
     Click("TutorialOverlay/close");
     EXPECT_FALSE(Find("TutorialOverlay").Visible());
 }

@@ -1,8 +1,6 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
-#include "catalogue/materials.h"
-#include "catalogue/sprites.h"
 #include "scene/space/planet.h"
 
 namespace Tessaryne {
@@ -82,9 +80,6 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
     LogIn();
-    Choose("MoneyBar/trackerTwo/choice", 75);
-    EXPECT_TRUE(TextOf("MoneyBar/trackerTwo/text").startsWith(":"));
-    EXPECT_EQ(Find<ui::Image>("MoneyBar/trackerTwo/icon").Sprite(), Sprites::GetResourceIcon(Materials::ResearchPoints));
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");

@@ -38,5 +38,28 @@ TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
     EXPECT_TRUE(Find("CorpHub").Visible());
 }
 
+TEST_F(Journey, PaintsAShipAndItsEmblem) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Ships/button");
+    Click("ShipInventory/rows/0/view");
+    Click("ShipStats/paint");
+    ASSERT_TRUE(Menu::instance->shipPreview.previewedShip);
+    EXPECT_EQ(TextOf("ColorScreen/title"), "Set Ship Colors");
+    Click("ColorScreen/primaryPicker", {0.2, 0.3});
+    Settle();
+    Picture("colors-ship");
+    Click("ColorScreen/apply");
+    Click("ColorScreen/close");
+    EXPECT_TRUE(Find("ShipStats").Visible());
+
+    Click("ShipStats/hologramColors");
+    EXPECT_EQ(TextOf("ColorScreen/title"), "Set Hologram Colors");
+    Click("ColorScreen/secondaryPicker", {0.8, 0.5});
+    Settle();
+    Picture("colors-hologram");
+    Click("ColorScreen/close");
+}
+
 } // namespace
 } // namespace Tessaryne

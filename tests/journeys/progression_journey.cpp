@@ -1,6 +1,10 @@
 #include "rig/journey.h"
 
+#include "catalogue/game_variables.h"
+#include "scene/space/planet.h"
 #include "screens/framework/menu.h"
+
+#include <QImage>
 
 namespace Tessaryne {
 namespace {
@@ -13,6 +17,9 @@ TEST_F(Journey, ResearchesALimit) {
     Picture("research");
     Click("ResearchScreen/civilianList/17/upgrade");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 2");
+    Choose("ResearchScreen/tabs", 2);
+    EXPECT_EQ(TextOf("ResearchScreen/shipsList/1/effectText"), "Max Fighter Count: 10 (Current: 6)");
+    Picture("research-ships");
     Choose("ResearchScreen/tabs", 3);
     EXPECT_EQ(TextOf("ResearchScreen/landUnitsList/5/nextEffectText"), "Maxed!");
     Picture("research-land-units");
@@ -63,6 +70,124 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
     Click("LeaderPerks/close");
     Click("LeaderInventory/leaders/2/assign");
     EXPECT_TRUE(Find("CorpHub").Visible());
+}
+
+/// How many pixels differ between two pictures in a box around the middle of the window.
+int Changed(const QImage& before, const QImage& after) {
+    int changed = 0;
+    const QRect box(before.width() * 2 / 5, before.height() / 3, before.width() / 5, before.height() / 3);
+    for (int y = box.top(); y <= box.bottom(); y += 2)
+        for (int x = box.left(); x <= box.right(); x += 2)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return changed;
+}
+
+TEST_F(Journey, TerraformsAndRestylesAPlanet) {
+    LogIn();
+    Tap(*GameVariables.planetSelected, 2);
+    Click("PlanetScreen/terraformButton");
+    EXPECT_EQ(TextOf("Terraforming/totalHabitabilityText"), "Total Habitability:\n88%");
+    Picture("terraforming");
+    Click("Terraforming/customize");
+    Click("ExtremeCustom/terrainHeightSlider", {0.5, 0.5});
+    const QImage before = Picture("look");
+    Click("ExtremeCustom/terrainTypeSlider", {0.95, 0.5});
+    Click("ExtremeCustom/terrainHeightSlider", {0.05, 0.5});
+    Click("ExtremeCustom/swatches/0/swatch");
+    Click("ExtremeCustom/colorPicker", {0.8, 0.2});
+    Picture("look-color");
+    Click("ExtremeCustom/applyColor");
+    const QImage after = Picture("look-changed");
+    EXPECT_GT(Changed(before, after), 200);
+    Click("ExtremeCustom/apply");
+    EXPECT_EQ(GameVariables.planetSelected->planetSurfaceGraph->terrainType, 5);
+    Click("ExtremeCustom/back");
+    Click("Terraforming/close");
+
+    Click("PlanetScreen/consumablesButton");
+    Click("ConsumablesDistribution/entries/2/distributedToggle");
+    EXPECT_EQ(TextOf("ConsumablesDistribution/taxBonus"), "Current Bonus: Tourism Profits +50%");
+    Picture("consumables");
+    Click("ConsumablesDistribution/close");
+
+    Click("PlanetScreen/systemButton");
+    Type("SolarSystemStats/honorariumInput", "4");
+    Click("SolarSystemStats/spend");
+    EXPECT_EQ(TextOf("SolarSystemStats/honorariumCountText"), ": 10");
+    Picture("solar-system");
+    Click("SolarSystemStats/close");
+    EXPECT_TRUE(Find("PlanetScreen").Visible());
+}
+
+TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
+    LogIn();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Planets/button");
+    EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "New Haven");
+    Picture("planets-owned");
+    Click("PlanetsOwned/buildingsDisplayed");
+    Picture("planets-owned-compact");
+    Click("PlanetsOwned/pages/next");
+    EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "Lantern");
+    Click("PlanetsOwned/buildingsDisplayed");
+    Click("PlanetsOwned/rows/1/slots/4/buildingIcon");
+    EXPECT_TRUE(Find("BuildingStats").Visible());
+    Press(Qt::Key_Escape);
+
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Create Planet/button");
+    Picture("planet-creation");
+    Click("PlanetCreation/rightArrow");
+    EXPECT_TRUE(TextOf("PlanetCreation/planetCreationDescText").startsWith("Arkas"));
+    Click("PlanetCreation/moonMode");
+    Click("PlanetCreation/leftArrow");
+    EXPECT_TRUE(TextOf("PlanetCreation/planetCreationDescText").startsWith("Jade Moon"));
+    Picture("moon-creation");
+    Click("PlanetCreation/massGuide");
+    Picture("asteroid-mass");
+    Click("AsteroidMassGuide/close");
+    Click("PlanetCreation/create");
+    Click("PlanetCreation/close");
+    EXPECT_TRUE(Find("CorpHub").Visible());
+    EXPECT_TRUE(GameVariables.planetSelected->Visible());
+}
+
+TEST_F(Journey, NotesAPlanetTracksAResourceAndReadsTheBuildingTree) {
+    LogIn();
+    Tap(*GameVariables.planetSelected, 2);
+    Click("PlanetScreen/figures/note/edit");
+    Type("PlanetScreen/figures/note/editor/noteInput", "Send more water");
+    Click("PlanetScreen/figures/note/edit");
+    EXPECT_EQ(TextOf("PlanetScreen/figures/noteText"), "Send more water");
+    Picture("planet-note");
+
+    Click("BuildingSlots/slots/4/info");
+    Click("BuildingStats/build");
+    Click("BuildingList/tree");
+    Picture("building-tree");
+    Click("BuildingTree/close");
+    EXPECT_TRUE(Find("BuildingList").Visible());
+    Press(Qt::Key_Escape);
+
+    Choose("MoneyBar/trackerTwoDropdown", 75);
+    Click("MainView/dock/Corporation/button");
+    EXPECT_EQ(Find<ui::Choice>("CorpHub/trackerTwoDropdown").Index(), 75);
+    Picture("trackers");
+}
+
+TEST_F(Journey, GivesAFleetItsCommander) {
+    LogIn();
+    Click("MainView/viewFleetInOrbit");
+    EXPECT_EQ(TextOf("FleetScreen/fleetLeaderEntry/nameText"), "Corvin Hale");
+    Click("FleetScreen/fleetLeaderEntry/perks");
+    EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Fleet Commander");
+    Picture("commander-perks");
+    Click("LeaderPerks/close");
+    EXPECT_TRUE(Find("FleetScreen").Visible());
+    Click("FleetScreen/fleetLeaderEntry/assign");
+    EXPECT_EQ(TextOf("LeaderInventory/leaderHeaderText"), "Fleet Commanders");
+    Click("LeaderInventory/leaders/1/assign");
+    EXPECT_TRUE(Find("FleetScreen").Visible());
 }
 
 } // namespace

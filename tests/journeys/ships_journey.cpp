@@ -1,5 +1,8 @@
 #include "rig/journey.h"
 
+#include "screens/framework/menu.h"
+#include "screens/social/trade.h"
+
 namespace Tessaryne {
 namespace {
 
@@ -64,7 +67,7 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Picture("fleet");
     Click("FleetScreen/slots/1/addRemoveTradeButton");
     Picture("ship-inventory-for-fleet");
-    Click("ShipInventory/rows/7/addRemoveTradeButton");
+    Click("ShipInventory/rows/3/addRemoveTradeButton");
     EXPECT_TRUE(Find("FleetScreen/slots/1/removeFromFleetButton").Visible());
     Click("FleetScreen/quickSelectFleetCheckmark");
     EXPECT_FALSE(Find<ui::Toggle>("FleetScreen/quickSelectFleetCheckmark").On());
@@ -79,6 +82,28 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Click("MainView/dock/Fleets/button");
     Picture("fleet-list-1024");
     Press(Qt::Key_Escape);
+}
+
+TEST_F(Journey, OffersAShipAndAModuleInATrade) {
+    LogIn();
+    Click("MainView/rail/Trade/button");
+    Type("TradeRequestScreen/tradeRequestNameInput", "Mira Stenholm");
+    Click("TradeRequestScreen/request");
+    Click("TradeScreen/addShip");
+    EXPECT_FALSE(Find("ShipInventory/close").Visible());
+    EXPECT_EQ(TextOf("ShipInventory/rows/0/addRemoveTradeButton"), "Add to Trade");
+    Picture("ship-inventory-for-trade");
+    Click("ShipInventory/rows/0/addRemoveTradeButton");
+    EXPECT_TRUE(Find("TradeScreen").Visible());
+    Click("TradeScreen/addModule");
+    EXPECT_EQ(TextOf("ModulesInventory/rows/0/equip"), "Add To Trade");
+    Click("ModulesInventory/rows/0/equip");
+    EXPECT_EQ(Menu::instance->trade.sendingEntryParent.Size(), 1);
+    Click("TradeScreen/addShip");
+    Click("ShipInventory/backToTrade");
+    EXPECT_TRUE(Find("TradeScreen").Visible());
+    Picture("trade-with-a-module");
+    Click("TradeScreen/cancelTrade");
 }
 
 } // namespace

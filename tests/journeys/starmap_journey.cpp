@@ -11,6 +11,8 @@ namespace {
 TEST_F(Journey, ExploresTheStarMaps) {
     LogIn();
     Click("MainView/dock/Star Map/button");
+    Picture("starmap-guide");
+    Click("StarmapGuide/close");
     Picture("starmap");
     Drag({800, 450}, {600, 450});
     EXPECT_GT(GameVariables.cam->local.position.x(), 5);
@@ -45,6 +47,7 @@ TEST_F(Journey, ExploresTheStarMaps) {
 TEST_F(Journey, ShopsAndFillsSpecialOrders) {
     LogIn({1024, 768});
     Click("MainView/dock/Star Map/button");
+    Click("StarmapGuide/close");
     Picture("starmap-small");
     Click("StarmapScreen/shop");
     Click("NPCShop/items/7/select");

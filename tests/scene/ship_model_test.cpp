@@ -5,6 +5,7 @@
 #include "catalogue/ship_models.h"
 #include "catalogue/ship_types.h"
 #include "core/messages/battle.h"
+#include "core/messages/planets.h"
 #include "engine/storage/assets.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
@@ -116,6 +117,38 @@ TEST_F(ShipModel, TheBattleFliesEachTypesOwnModelInItsPaintAndEmblem) {
     ship->Explode();
     EXPECT_TRUE(ship->figure->engines.empty());
     EXPECT_EQ(ship->figure->shipModel->material->Get("primaryColor").value<QColor>(), QColor(34, 30, 28));
+}
+
+TEST_F(ShipModel, FleetsCircleTheViewedPlanetAndATapOpensThem) {
+    const auto report = [&](quint8 own, quint8 attacker) {
+        PlanetFleetDataPacket fleets{11, "Home Guard", 900, "Acme"};
+        fleets.shipTypeInOrbit1 = own;
+        fleets.shipTypeInOrbit2 = attacker;
+        fleets.orbit1Primary = QColor(1, 2, 3);
+        Receive(fleets);
+    };
+    report(4, 152);
+    const Ref<ShipObject> own = menu().orbitShip1, attacker = menu().orbitShip2;
+    ASSERT_TRUE(own && attacker);
+    EXPECT_EQ(own->Parent(), GameVariables.planetSelected.Get());
+    EXPECT_EQ(own->local.scale, engine::Uniform(2));
+    EXPECT_EQ(own->layer, 12);
+    EXPECT_EQ(own->shipModel->material->Get("primaryColor").value<QColor>(), QColor(1, 2, 3));
+    EXPECT_TRUE(attacker->enemyShip);
+    EXPECT_EQ(attacker->layer, 13);
+    EXPECT_GT(attacker->local.position.distanceToPoint(own->local.position), 0.5f);
+    EXPECT_FALSE(own->bobbing);
+
+    ForgetSent();
+    attacker->ShipClicked();
+    EXPECT_EQ(SentCodes(), std::vector<int>{94});
+    report(4, 0);
+    EXPECT_EQ(menu().orbitShip1.Get(), own.Get()) << "a model that still matches stays";
+    EXPECT_FALSE(attacker);
+    report(99, 0);
+    EXPECT_FALSE(own);
+    ASSERT_TRUE(menu().orbitShip1);
+    EXPECT_EQ(menu().orbitShip1->local.scale, engine::Uniform(1)) << "the Citadel is not doubled";
 }
 
 TEST_F(ShipModel, EnginesGoWhenTheSettingsSwitchThemOff) {

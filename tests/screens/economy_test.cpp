@@ -38,7 +38,7 @@ TEST_F(Economy, ATrackerFollowsTheChosenResourceFromNowOn) {
     all.amounts.fill(40);
     Receive(all);
     ForgetSent();
-    Find<ui::Choice>("MoneyBar/trackerTwo/choice").Change(GetTrackerIDFromResourceID(Materials::ResearchPoints));
+    Find<ui::Choice>("MoneyBar/trackerTwoDropdown").Change(GetTrackerIDFromResourceID(Materials::ResearchPoints));
     EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":40");
     EXPECT_EQ(engine::Prefs().Int("TrackerTwo", 0, 0, 255), Materials::ResearchPoints);
     ASSERT_EQ(Sent<SendByteByteByte>().size(), 1u);

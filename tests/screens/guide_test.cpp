@@ -206,6 +206,16 @@ TEST_F(HelpScreen, TheBattleGuidePagesRoundBothWays) {
     EXPECT_THAT(SentCodes(), ElementsAre(79));
 }
 
+TEST_F(HelpScreen, TheStarMapExplainsItselfOnlyOnTheFirstVisit) {
+    Click("Guide/close");
+    Click("MainView/dock/Star Map/button");
+    EXPECT_TRUE(guide().starmapGuide.Visible());
+    Click("StarmapGuide/close");
+    menu().CloseAllScreens();
+    Click("MainView/dock/Star Map/button");
+    EXPECT_FALSE(guide().starmapGuide.Visible());
+}
+
 class Tutorials : public GameTest {
 protected:
     Tutorials() {

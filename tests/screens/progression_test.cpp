@@ -28,7 +28,7 @@ TEST_F(Research, EveryLineGetsItsRowAndOnlyTwoCountLinesShowASecondCount) {
     Receive(screen);
     int twoCounts = 0;
     for (auto* list : {&menu().research.civilianList, &menu().research.shipsList, &menu().research.landUnitsList})
-        for (ResearchEntry& row : list->Rows()) {
+        for (ResearchLineEntry& row : list->Rows()) {
             EXPECT_EQ(row.tierText.Plain(), "Tier: 2") << row.upgradeID;
             twoCounts += row.effectText.Plain().contains(" & 7)");
         }
@@ -54,7 +54,7 @@ TEST_F(Research, TheNextTierShowsWhatTheUpgradeWillShow) {
     };
     for (const Case& each : cases) {
         Receive(SendSingleResearch{each.id, each.tier, 3, each.count2});
-        const ResearchEntry& row = *menu().research.LineEntry(each.id);
+        const ResearchLineEntry& row = *menu().research.LineEntry(each.id);
         EXPECT_EQ(row.effectText.Plain(), each.effect);
         EXPECT_EQ(row.nextEffectText.Plain(), each.next);
         EXPECT_EQ(row.resourceCostScript.amount, each.resources) << each.effect;

@@ -5,11 +5,14 @@
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "core/messages/fleets.h"
+#include "scene/battle/hologram.h"
+#include "scene/battle/ship_object.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
 #include "screens/framework/menu.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
@@ -26,8 +29,17 @@ protected:
     Ships() { Corporation::instance->corpName = "Acme"; }
 
     static ShipEntryPacket Row(qint32 key, quint8 place, bool final = false) {
-        return {.shipID = key, .shipType = 1, .currentShield = 5, .maxShield = 10, .currentArmor = 4, .maxArmor = 0,
-                .currentHP = 3, .maxHP = 6, .repairPaid = true, .finalEntry = final, .placeInList = place};
+        return {.shipID = key,
+                .shipType = 1,
+                .currentShield = 5,
+                .maxShield = 10,
+                .currentArmor = 4,
+                .maxArmor = 0,
+                .currentHP = 3,
+                .maxHP = 6,
+                .repairPaid = true,
+                .finalEntry = final,
+                .placeInList = place};
     }
     static ShipInventoryScreen& inventory() { return menu().shipInventory; }
     static ShipSlot& RowAt(int index) { return *inventory().rows.At(index); }
@@ -56,6 +68,8 @@ TEST_F(Ships, APageReplacesTheLastAndRefillingMakesNoRows) {
     for (quint8 place = 0; place < 5; ++place)
         Receive(Row(300 + place, place, place == 4));
     EXPECT_EQ(inventory().rows.Size() + inventory().rows.Spares(), 5);
+    Receive(SendByteShort{1, 4});
+    EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 1/4");
 
     // A page that is empty still opens, with no rows.
     inventory().Hide();
@@ -96,8 +110,13 @@ TEST_F(Ships, BarsWithoutAMaximumAreEmpty) {
     EXPECT_FLOAT_EQ(bars.hpBar.Fill(), 0.5f);
 
     FleetScreenPacket fleet{.fleetName = "Guard", .fleetID = 4, .ownerName = "Acme"};
-    fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .currentShield = 10, .maxShield = 0, .currentHP = 5,
-                         .maxHP = 10, .repairPaid = true}};
+    fleet.shipsArray = {{.primaryKey = 9,
+                         .shipType = 2,
+                         .currentShield = 10,
+                         .maxShield = 0,
+                         .currentHP = 5,
+                         .maxHP = 10,
+                         .repairPaid = true}};
     Receive(fleet);
     EXPECT_FLOAT_EQ(menu().fleetScreen.slots.At(0)->hpBar.shieldBar.Fill(), 0);
     EXPECT_FLOAT_EQ(menu().fleetScreen.slots.At(0)->hpBar.hpBar.Fill(), 0.5f);
@@ -125,8 +144,7 @@ TEST_F(Ships, ScuttlingAsksOnceAndSendsOnce) {
 }
 
 ShipStatsPacket Stats() {
-    ShipStatsPacket stats{.shipID = 7, .ownerName = "Acme", .shipType = 102, .weaponSlotsMax = 2,
-                          .supportSlotsMax = 9};
+    ShipStatsPacket stats{.shipID = 7, .ownerName = "Acme", .shipType = 102, .weaponSlotsMax = 2, .supportSlotsMax = 9};
     stats.weaponSlotsArray = {{11, 1, 2, 1, 0}, {12, 2, 1, 5, 0}, {13, 3, 1, 7, 0}, {14, 100, 1, 0, 0}};
     stats.supportSlotsArray = {{21, 100, 1, 105, 3}, {22, 101, 1, 106, 0}, {23, 1, 1, 101, 0}, {24, 102, 1, 3, 0}};
     stats.hologramModule = {31, 150, 0, 150, 0};
@@ -157,6 +175,32 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     Receive(foreign);
     EXPECT_FALSE(stats.weaponModuleSlots.At(1)->removeIcon.Shown());
     EXPECT_FALSE(stats.landUnitShipSlotsParent.Shown());
+}
+
+TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
+    menu().shipStats.ViewShip(7, 102);
+    Receive(Stats());
+    ShipStatsScreen& stats = menu().shipStats;
+    ShipPreview& preview = menu().shipPreview;
+    ASSERT_TRUE(preview.previewedShip);
+    const auto worn = [&]() -> int {
+        const Hologram* hologram = preview.previewedShip->myHologram;
+        return hologram ? hologram->hologramID : 0;
+    };
+    EXPECT_EQ(worn(), 150);
+    EXPECT_TRUE(stats.hologramColorChangeButton.Shown());
+    ShipStatsPacket changed = Stats();
+    changed.hologramModule = {32, 152, 0, 150, 0};
+    changed.primaryColor = QColor(249, 249, 249);
+    changed.secondaryColor = QColor(205, 205, 205);
+    Receive(changed);
+    EXPECT_EQ(worn(), 152);
+    EXPECT_EQ(preview.shipPrimaryColor, QColor(249, 249, 249));
+    EXPECT_TRUE(stats.timeCrystalColorCost.Shown());
+    changed.hologramModule = {0, 0, 0, 150, 0};
+    Receive(changed);
+    EXPECT_EQ(worn(), 0);
+    EXPECT_FALSE(stats.hologramColorChangeButton.Shown());
 }
 
 TEST_F(Ships, AStatsMessageWithoutAShipTypeClosesEverything) {
@@ -241,8 +285,13 @@ TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
         quint8 id, tier;
         int lines;
         QString last;
-    } cases[] = {{1, 1, 4, "LeadBar: 20"}, {1, 3, 6, "SuperAlloy: 10"}, {8, 2, 7, "SuperAlloy: 10"},
-                 {105, 3, 8, "IridiumBar: 10"}, {6, 1, 0, ""}, {2, 4, 0, ""}, {150, 1, 0, ""}};
+    } cases[] = {{1, 1, 4, "LeadBar: 20"},
+                 {1, 3, 6, "SuperAlloy: 10"},
+                 {8, 2, 7, "SuperAlloy: 10"},
+                 {105, 3, 8, "IridiumBar: 10"},
+                 {6, 1, 0, ""},
+                 {2, 4, 0, ""},
+                 {150, 1, 0, ""}};
     for (const auto& each : cases) {
         Receive(UpdateModuleStatsPacket{each.id, each.tier, 0});
         const CostList& lines = menu().moduleStats.moduleStatsReqTexts;
@@ -319,8 +368,12 @@ TEST_F(Fleets, AbilitySlotsCycleThroughTheList) {
 }
 
 TEST_F(Fleets, AForeignFleetTakesNoOrders) {
-    FleetScreenPacket fleet{.fleetName = "Raiders", .fleetID = 8, .ownerName = "Rival", .leaderPrimaryKey = 3,
-                            .leaderName = "Vex", .leaderEXPPercent = 0.5f};
+    FleetScreenPacket fleet{.fleetName = "Raiders",
+                            .fleetID = 8,
+                            .ownerName = "Rival",
+                            .leaderPrimaryKey = 3,
+                            .leaderName = "Vex",
+                            .leaderEXPPercent = 0.5f};
     fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .fleetSlotID = 3}, {.primaryKey = 10, .fleetSlotID = 12}};
     Receive(fleet);
     FleetScreen& screen = menu().fleetScreen;
@@ -339,6 +392,15 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+}
+
+TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {
+    Receive(SendByte{13});
+    EXPECT_TRUE(menu().fleetScreen.Shown());
+    Advance(0.2);
+    Receive(SendByte{22});
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_THAT(SentCodes(), testing::Contains(82));
 }
 
 TEST_F(Fleets, AListOfOneFleetHasNoArrows) {

@@ -45,13 +45,25 @@ void SendProgram(Session& session) {
 
 /// A fleet of someone else's, as the player may look at it and not change it.
 void SendForeignFleet(Session& session, const QString& owner) {
-    FleetScreenPacket screen{.fleetName = "Ashen Talons", .fleetID = 66, .combatPower = 1240, .crewStatus = 60,
-                             .inOrbitAround = "Tamsin", .aroundStar = "Vesper", .ownerName = owner,
+    FleetScreenPacket screen{.fleetName = "Ashen Talons",
+                             .fleetID = 66,
+                             .combatPower = 1240,
+                             .crewStatus = 60,
+                             .inOrbitAround = "Tamsin",
+                             .aroundStar = "Vesper",
+                             .ownerName = owner,
                              .upkeepCredits = 40};
     for (quint8 slot = 0; slot < 4; ++slot)
-        screen.shipsArray.push_back({.primaryKey = 600 + slot, .shipType = quint8(150 + slot), .fleetSlotID = slot,
-                                     .currentShield = 300, .maxShield = 400, .currentArmor = 500, .maxArmor = 500,
-                                     .currentHP = 800, .maxHP = 900, .repairPaid = true});
+        screen.shipsArray.push_back({.primaryKey = 600 + slot,
+                                     .shipType = quint8(150 + slot),
+                                     .fleetSlotID = slot,
+                                     .currentShield = 300,
+                                     .maxShield = 400,
+                                     .currentArmor = 500,
+                                     .maxArmor = 500,
+                                     .currentHP = 800,
+                                     .maxHP = 900,
+                                     .repairPaid = true});
     session.Send(screen);
     session.Send(SendByte{13});
 }
@@ -79,8 +91,8 @@ void Install(Session& session) {
     });
     session.On<SendByteInt>(Code::goToFleet, [&](auto& request) {
         if (const HangarFleet* fleet = hangar.Fleet(request.myInt))
-            session.Send(SendByteByteString{1, 3, fleet->name + " is orbiting " +
-                                                      (fleet->orbiting.isEmpty() ? "nothing" : fleet->orbiting)});
+            session.Send(SendByteByteString{
+                1, 3, fleet->name + " is orbiting " + (fleet->orbiting.isEmpty() ? "nothing" : fleet->orbiting)});
     });
     session.On<SendByteInt>(Code::enterOrbit, [&](auto&) {
         if (HangarFleet* fleet = hangar.Fleet(hangar.selectedFleet)) {
@@ -188,12 +200,12 @@ void SendFleetList(Session& session) {
             maxHP += HullPoints(ship->type);
             hp += qint32(float(HullPoints(ship->type)) * ship->health);
         }
-        session.Send(FleetEntryPacket{
-            i == 0, fleet.key, fleet.name, qint32(ships.size() * 210), quint8(ships.size()), hp, maxHP,
-            qint16(ships.size() * 14), fleet.orbiting,
-            std::ranges::any_of(ships, [](const HangarShip* ship) { return !ship->repairPaid; }),
-            std::ranges::any_of(ships, [](const HangarShip* ship) { return ship->mothballed; }),
-            i + 1 == hangar.fleets.size()});
+        session.Send(
+            FleetEntryPacket{i == 0, fleet.key, fleet.name, qint32(ships.size() * 210), quint8(ships.size()), hp, maxHP,
+                             qint16(ships.size() * 14), fleet.orbiting,
+                             std::ranges::any_of(ships, [](const HangarShip* ship) { return !ship->repairPaid; }),
+                             std::ranges::any_of(ships, [](const HangarShip* ship) { return ship->mothballed; }),
+                             i + 1 == hangar.fleets.size()});
     }
 }
 

@@ -15,8 +15,8 @@ struct Shelf {
 };
 
 quint8 CategoryOf(quint8 moduleID) {
-    static const std::map<quint8, quint8> categories{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {8, 3}, {100, 5},
-                                                     {102, 7}, {104, 6}, {105, 5}, {101, 7}, {103, 6}};
+    static const std::map<quint8, quint8> categories{{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 4},   {8, 3},
+                                                     {100, 5}, {102, 7}, {104, 6}, {105, 5}, {101, 7}, {103, 6}};
     return moduleID >= 150 ? 8 : categories.contains(moduleID) ? categories.at(moduleID) : 1;
 }
 

@@ -138,8 +138,11 @@ void InstallBuildings(Session& session) {
     session.On<BuildingModePacket>([&](auto& order) {
         SendSlot(session, order.slot, [&](auto& slot) { slot.buildingMode = order.buildingMode; });
     });
-    session.On<SendByteBool>(
-        [&](auto& order) { SendSlot(session, order.myByte, [&](auto& slot) { slot.active = order.myBool; }); });
+    session.On<SendByteBool>([&](auto& order) {
+        // Codes from 22 on are other switches.
+        if (order.myByte < 22)
+            SendSlot(session, order.myByte, [&](auto& slot) { slot.active = order.myBool; });
+    });
 }
 
 const Feature planets(InstallPlanets), buildings(InstallBuildings);

@@ -132,7 +132,21 @@ const Feature leaders([](Session& session) {
             }
         SendRepresentative(session);
     });
-    session.On<SendByteInt>(Code::viewLeaderPerks, [&](auto&) { session.Send(session.State<Staff>().perks); });
+    session.On<SendByteInt>(Code::assignCommander, [&](auto& request) {
+        for (Leader& leader : session.State<Staff>().leaders)
+            if (leader.primaryKey == request.myInt) {
+                leader.jobStatus = 1;
+                leader.jobText = "Home Guard";
+            }
+        SendInventory(session, 1);
+    });
+    session.On<SendByteInt>(Code::viewLeaderPerks, [&](auto& request) {
+        Staff& staff = session.State<Staff>();
+        const auto leader = std::ranges::find(staff.leaders, request.myInt, &Leader::primaryKey);
+        // The commander of the home fleet is not in the list.
+        staff.perks.commanderMode = leader == staff.leaders.end() || leader->jobStatus == 1;
+        session.Send(staff.perks);
+    });
     session.On<SendByteByteByte>(Code::buyLeaderPerk, [&](auto& request) {
         LeaderPerks& perks = session.State<Staff>().perks;
         auto& row = request.myByte2 == 0 ? perks.topPerksArray : request.myByte2 == 1 ? perks.middlePerksArray

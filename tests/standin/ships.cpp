@@ -1,5 +1,7 @@
 #include "standin/ships.h"
 
+#include "core/messages/social.h"
+#include "requests/modules.h"
 #include "requests/ships.h"
 #include "standin/world.h"
 
@@ -22,8 +24,9 @@ struct Hull {
 
 Hull HullOf(quint8 type) {
     const qint32 size = type >= 150 ? type - 140 : type >= 100 ? 4 + type - 100 : type;
-    return {200 * size, 260 * size, 400 * size, quint8(std::min(6, 2 + size / 3)), quint8(std::min(6, 1 + size / 3)),
-            qint16(8 * size)};
+    return {
+        200 * size,      260 * size, 400 * size, quint8(std::min(6, 2 + size / 3)), quint8(std::min(6, 1 + size / 3)),
+        qint16(8 * size)};
 }
 
 qint32 Scaled(qint32 value, float fraction) {
@@ -143,6 +146,19 @@ void Install(Session& session) {
                 module.ship = 0;
         Refresh(session);
     });
+    // A ship or a module offered in a trade joins the player's side; the other side stays as it was.
+    session.On<SendByteInt>(Code::addShipToTrade, [&](auto& request) {
+        if (const HangarShip* ship = hangar.Ship(request.myInt))
+            session.Send(TradeUpdatePacket{
+                {{.tradeType = 1, .tradedShip = {.shipType = ship->type, .shipLevel = ship->level}}}, {{0, 32, 120}}});
+    });
+    session.On<SendByteInt>(Code::addModuleToTrade, [&](auto& request) {
+        if (const HangarModule* module = hangar.Module(request.myInt))
+            session.Send(TradeUpdatePacket{
+                {{.tradeType = 2,
+                  .tradedModule = {.moduleID = module->id, .tier = module->tier, .quality = module->quality}}},
+                {{0, 32, 120}}});
+    });
     session.On(Code::unfleetShips, [&] {
         for (HangarShip& ship : hangar.ships)
             ship.fleet = 0;
@@ -174,8 +190,9 @@ Hangar::Hangar() {
         ships[size_t(i)].fleetSlot = quint8(i % 3 * 2);
     }
 
-    const std::pair<quint8, quint8> kinds[]{{1, 2}, {2, 1}, {3, 3}, {4, 1}, {5, 2}, {8, 0}, {100, 2}, {102, 1},
-                                            {104, 3}, {105, 1}, {101, 1}, {103, 2}, {150, 0}, {152, 0}, {1, 4}};
+    const std::pair<quint8, quint8> kinds[]{{1, 2},   {2, 1},   {3, 3},   {4, 1},   {5, 2},
+                                            {8, 0},   {100, 2}, {102, 1}, {104, 3}, {105, 1},
+                                            {101, 1}, {103, 2}, {150, 0}, {152, 0}, {1, 4}};
     for (quint8 quality = 0; const auto& [id, tier] : kinds)
         modules.push_back({nextKey++, id, quint8(std::max<int>(tier, id < 150)), quint8(quality++ % 5)});
     modules[3].secondsRemaining = 600;

@@ -10,6 +10,7 @@
 #include "requests/account.h"
 #include "scene/audio/music_handler.h"
 #include "scene/space/solar_system.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/settings_screen.h"
@@ -67,6 +68,13 @@ void ApplyFps() {
 void ApplyMusic() {
     if (MusicHandler::instance)
         MusicHandler::instance->ApplySettings();
+}
+
+void ApplyAbilityBarScale() {
+    // The bar's height at each size, against the middle one.
+    constexpr std::array scales{0.78f, 0.84f, 1.0f, 1.06f, 1.135f};
+    if (Menu::instance && GameVariables.abilityBarScale < scales.size())
+        Menu::instance->battleScreen.abilityBar.SetScale(scales[GameVariables.abilityBarScale]);
 }
 
 void ApplyDefenseNotifications() {
@@ -130,7 +138,8 @@ const std::vector<Setting>& Settings::All() {
         {"ChatFontSize", &State::chatFontSize, 1, Interface, "Chat font size", nullptr, sizes},
         {"HidePlanets", &State::hidePlanetsMenuOpen, true, Interface, "Hide planets behind screens", "hideplanets", "",
          ApplyHidePlanets},
-        {"AbilityBarScale", &State::abilityBarScale, 2, Interface, "Ability bar size", "abilitybarsize", sizes},
+        {"AbilityBarScale", &State::abilityBarScale, 2, Interface, "Ability bar size", "abilitybarsize", sizes,
+         ApplyAbilityBarScale},
         {"DamageNumbers", &State::displayDamageNumbers, true, Interface, "Damage numbers", "damagenumbers"},
         {"DefenseNotifications", &State::planetDefenseNotifications, 0, Interface, "Defense notifications",
          "defensenotifications", "All attacks|Players only|None", ApplyDefenseNotifications},

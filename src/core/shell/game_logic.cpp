@@ -7,6 +7,7 @@
 #include "engine/space/camera.h"
 #include "scene/audio/button_audio.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "screens/framework/main_view.h"
@@ -81,6 +82,8 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
         crate->CollectableClicked();
     else if (auto* ship = dynamic_cast<BattleShip*>(hit->node))
         ship->ShipClicked();
+    else if (auto* orbiting = dynamic_cast<ShipObject*>(hit->node))
+        orbiting->ShipClicked();
     return true;
 }
 

@@ -19,6 +19,7 @@ class Widget : public QObject, public engine::Object {
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
     Q_PROPERTY(bool tinted READ Tinted NOTIFY changed)
     Q_PROPERTY(float opacity MEMBER opacity_ NOTIFY changed)
+    Q_PROPERTY(float scale MEMBER scale_ NOTIFY changed)
 
 public:
     /// `name` is how the layout of the nearest group above finds the widget.
@@ -32,6 +33,9 @@ public:
     bool Tinted() const { return color_.isValid(); }
     float Opacity() const { return opacity_; }
     void SetOpacity(float opacity) { Assign(opacity_, opacity); }
+    /// The size that a layout may give the widget, against its own.
+    float Scale() const { return scale_; }
+    void SetScale(float scale) { Assign(scale_, scale); }
 
     /// For a widget that its layout scrolls.
     void ScrollToTop() { Q_EMIT scrollRequested(false); }
@@ -62,6 +66,7 @@ private:
     bool enabled_ = true;
     QColor color_;
     float opacity_ = 1;
+    float scale_ = 1;
 };
 
 using Panel = Widget;

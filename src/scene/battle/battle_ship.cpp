@@ -49,6 +49,8 @@ void BattleShip::BuildFigure(const Ship& ship) {
     const ShipHull& hull = model.hull;
     const float fit = 1.9f / std::max({hull.Size().x(), hull.Size().z(), 0.1f});
     model.local = {-hull.Centre() * fit, {}, Uniform(fit)};
+    // Taps are the battle ship's own.
+    model.collider = {};
     model.HandleEngineSetting();
     model.SetColor(ship.primaryColor, ship.secondaryColor);
     model.SpawnHologram(ship.hologramID);

@@ -7,6 +7,11 @@
 #include "engine/core/world.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_hull.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+#include "screens/military/production.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 
@@ -111,6 +116,16 @@ void ShipObject::DestroyAndDisposeOfShip() {
     if (myHologram)
         myHologram->DestroySelf();
     Remove();
+}
+
+void ShipObject::ShipClicked() {
+    Menu* menu = Menu::instance;
+    if (!menu || menu->shipStats.Shown() || menu->productionStats.Shown() ||
+        menu->touchHandler.touchMode != TouchMode::Planet)
+        return;
+    const ui::Button& opener = enemyShip ? menu->mainView.viewAttackingFleet : menu->mainView.viewFleetInOrbit;
+    if (opener.action)
+        opener.action();
 }
 
 ShipObject& CreateShipModel(Object& parent, quint8 shipType) {

@@ -28,6 +28,9 @@ public:
     void SpawnHologram(quint8 hologramID);
     /// Removes the ship with its emblem. A reference to it reads as none afterwards.
     void DestroyAndDisposeOfShip();
+    /// A tap on a ship in orbit opens its fleet: the attacker's, or the one of the top bar. While a ship's figures
+    /// show or the view is not free, nothing happens.
+    void ShipClicked();
 
     quint8 shipType = 0;
     /// The other side's: in orbit, the attacker.

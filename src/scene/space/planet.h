@@ -54,6 +54,8 @@ public:
     float temperature = 0;
     qint32 pollution = 0;
     quint8 tempEffectOnProduction = 0;
+    /// The clouds and the air of the look that the server keeps; they reach the materials when it sends them back.
+    QColor planetCloudColor, planetAtmoColor;
 
     // From the template.
     float radius = 0;

@@ -222,6 +222,8 @@ ScreenLayout {
         anchors.bottomMargin: Theme.gap
         padding: Theme.gap
         visible: root.screen.battleActiveScreen.shown && root.screen.abilityBar.shown
+        scale: root.screen.abilityBar.scale
+        transformOrigin: Item.Bottom
 
         UiRow {
             widget: root.screen.abilityBar

@@ -8,6 +8,7 @@ ScreenFrame {
     titleLabel: screen.buildingTypesText
     closeButton: screen.close
     tools: [
+        UiButton { widget: root.screen.tree; glyph: "tree"; text: "Building Tree" },
         UiButton { widget: root.screen.advice; text: "What to build?" },
         HelpMark { widget: root.screen.help }
     ]

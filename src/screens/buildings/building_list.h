@@ -30,6 +30,7 @@ public:
     ui::List<BuildingEntry> buildings{this, "buildings"};
     HelpButton advice{this, "advice", "whattobuild"}, help{this, "help", "buildingtabs"};
     ui::Button close{this, "close", [this] { CloseBuildingScreen(); }};
+    ui::Button tree{this, "tree", nullptr};
 
 private:
     void FillList();

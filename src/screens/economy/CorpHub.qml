@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 ScreenLayout {
@@ -12,6 +13,13 @@ ScreenLayout {
 
         TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
         UiLevels { levels: root.screen.levels }
+        RowLayout {
+            spacing: Theme.tight
+
+            Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
+            UiDropdown { Layout.fillWidth: true; widget: root.screen.trackerOneDropdown }
+            UiDropdown { Layout.fillWidth: true; widget: root.screen.trackerTwoDropdown }
+        }
         UiScroll {
             Grid {
                 columns: 3

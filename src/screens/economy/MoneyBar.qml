@@ -16,31 +16,18 @@ ScreenLayout {
         UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
     }
 
-    // A tracker opens the list of resources that it can follow.
+    // Only the arrow of a tracker's choice shows; the readout beside it names the resource.
     component Tracker: UiDropdown {
-        id: tracker
-
-        required property var parts
-
-        widget: parts.choice
-        Layout.fillWidth: true
-        implicitWidth: 280
+        implicitWidth: 40
         implicitHeight: 28
-        leftPadding: 0
-        rightPadding: 24
-        contentItem: Readout { parts: tracker.parts }
-        indicator: Icon {
-            x: tracker.width - width
-            y: (tracker.height - height) / 2
-            size: 20
-            sprite: "Icons/Ui/down"
-        }
+        rightPadding: 0
+        contentItem: Item {}
     }
 
     Panel {
         x: Theme.gap
         y: Theme.tight
-        width: 758
+        width: 800
         height: 70
         padding: Theme.tight
 
@@ -60,8 +47,14 @@ ScreenLayout {
             ColumnLayout {
                 spacing: 2
 
-                Tracker { parts: root.screen.trackerOne }
-                Tracker { parts: root.screen.trackerTwo }
+                Readout { parts: root.screen.trackerOne }
+                Readout { parts: root.screen.trackerTwo }
+            }
+            ColumnLayout {
+                spacing: 2
+
+                Tracker { widget: root.screen.trackerOneDropdown }
+                Tracker { widget: root.screen.trackerTwoDropdown }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {

@@ -3,6 +3,7 @@
 #include "engine/ui/screen.h"
 #include "screens/economy/level_view.h"
 #include "screens/framework/menu_button.h"
+#include "screens/progression/trackers.h"
 
 namespace Tessaryne {
 
@@ -22,6 +23,7 @@ public:
     ui::Label title{this, "title"};
     LevelView levels{this, "levels"};
     ui::List<MenuButton> buttons{this, "buttons"};
+    TrackerChoice trackerOneDropdown{this, "trackerOneDropdown", 1}, trackerTwoDropdown{this, "trackerTwoDropdown", 2};
     ui::Button close{this, "close", [this] { ReturnToMainView(); }};
 
 private:

@@ -10,6 +10,8 @@
 #include "screens/progression/boosters.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
@@ -20,30 +22,36 @@ namespace {
 
 /// By their place, in lines of three. Fifteen fit without scrolling.
 const std::multimap<int, MenuEntry> hubButtons{
+    // The economy
     {10, {"Statistics", "chart", [](Menu& menu) { menu.corpStats.OpenCorpStatsScreen(); }}},
     {20, {"Storage", "crate", [](Menu& menu) { menu.storage.OpenResourcesScreen(false); }}},
-    {70, {"Land Units", "flag", [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
-    {30, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
-    {30, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
-    {40, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
-    {50, {"Log", "log", [](Menu& menu) { menu.logs.OpenLog(); }}},
-    {30, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
-    {40, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
-    {50, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},
-    {60, {"Recruit", "person", [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
-    {70, {"Commanders", "star", [](Menu& menu) {
+    {30, {"Planets", "list", [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); }}},
+    // The military
+    {40, {"Production", "factory", [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {50, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
+    {60, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
+    {70, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
+    {80, {"Land Units", "flag", [](Menu& menu) { menu.landUnits.OpenLandUnitInventoryScreen(); }}},
+    {90, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    // Progress
+    {100, {"Research", "research", [](Menu& menu) { menu.research.OpenResearchScreen(); }}},
+    {110, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
+    {120, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},
+    {130, {"Recruit", "person", [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
+    {140, {"Commanders", "star", [](Menu& menu) {
         menu.leaderInventory.LeaderInvReturnToShipDeck(true);
         menu.leaderInventory.OpenFleetCommandersScreen();
     }}},
-    {80, {"Representatives", "sun", [](Menu& menu) {
+    {150, {"Representatives", "sun", [](Menu& menu) {
         menu.leaderInventory.LeaderInvReturnToShipDeck(true);
         menu.leaderInventory.OpenStellarRepScreen();
     }}},
-    {110, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
-    {30, {"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }}},
-    {40, {"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }}},
-    {50, {"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }}},
-    {120, {"Challenges", "target", [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {160, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
+    {170, {"Create Planet", "newplanet", [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
+    // Other players
+    {180, {"Alliance", "people", [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }}},
+    {190, {"Top Players", "trophy", [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); }}},
+    {200, {"Log", "log", [](Menu& menu) { menu.logs.OpenLog(); }}},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/screen.h"
+#include "screens/progression/trackers.h"
 
 namespace Tessaryne {
 
@@ -16,12 +17,6 @@ public:
         ui::Image icon{this, "icon"};
         ui::Label text{this, "text", ":0"};
     };
-    /// A read-out whose resource the player chooses.
-    struct Tracker : Readout {
-        using Readout::Readout;
-
-        ui::Choice choice{this, "choice", {}};
-    };
 
     MenuText();
 
@@ -32,7 +27,8 @@ public:
     void UpdateMilitaryBudget(float militaryBudget);
 
     Readout credits{this, "credits"}, crystals{this, "crystals"};
-    Tracker trackerOne{this, "trackerOne"}, trackerTwo{this, "trackerTwo"};
+    Readout trackerOne{this, "trackerOne"}, trackerTwo{this, "trackerTwo"};
+    TrackerChoice trackerOneDropdown{this, "trackerOneDropdown", 1}, trackerTwoDropdown{this, "trackerTwoDropdown", 2};
     ui::Label militaryBudgetText{this, "militaryBudgetText"};
 
     // Other screens add their own read-outs to these.
@@ -44,10 +40,6 @@ protected:
 
 private:
     void LoadSavedResourceTrackerID();
-    /// Makes tracker 1 or 2 follow a resource, and tells the server.
-    void SetTrackedResource(quint8 trackerID, quint8 resourceID);
-    void SelectTrackedResource(quint8 trackerID, int choice);
-    Tracker& TrackerOf(quint8 trackerID) { return trackerID == 1 ? trackerOne : trackerTwo; }
 
     double previousCredits_ = 0;
 };

@@ -26,7 +26,7 @@ ScreenFrame {
             width: list.rowWidth
 
             RowLayout {
-                spacing: Theme.pad
+                spacing: Theme.gap
 
                 ColumnLayout {
                     spacing: 0
@@ -35,14 +35,14 @@ ScreenFrame {
                     UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: 44 }
                 }
                 ColumnLayout {
-                    Layout.preferredWidth: 360
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 280
                     spacing: 2
 
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.fleetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.orbitingText; font.pixelSize: Theme.small }
                 }
                 GridLayout {
-                    Layout.fillWidth: true
                     columns: 2
                     columnSpacing: Theme.pad
                     rowSpacing: 2
@@ -54,7 +54,7 @@ ScreenFrame {
                 }
                 UiButton { widget: fleet.row.repairButton; glyph: "refresh"; text: "Repair" }
                 UiButton { widget: fleet.row.unmothballButton; sprite: "Icons/Signs/unmothball"; text: "Unmothball" }
-                UiButton { widget: fleet.row.goTo; glyph: "target"; text: "Go To" }
+                UiButton { widget: fleet.row.goTo; glyph: "target" }
                 UiButton { widget: fleet.row.select; glyph: "check"; text: "Select" }
                 UiButton { widget: fleet.row.view; glyph: "eye"; text: "View"; primary: true }
                 UiButton { widget: fleet.row.erase; glyph: "trash"; danger: true }

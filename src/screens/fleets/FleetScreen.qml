@@ -49,6 +49,10 @@ ScreenFrame {
                 }
             }
             UiParagraph { widget: root.screen.fleetLeaderEntry.noCommanderText; tone: Theme.muted; font.pixelSize: Theme.small }
+            RowLayout {
+                UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.perks; glyph: "star"; text: "Perks" }
+                UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.assign; glyph: "person"; text: "Commanders" }
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true

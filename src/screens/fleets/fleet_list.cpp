@@ -13,6 +13,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 
 namespace Tessaryne {
@@ -89,6 +90,7 @@ void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
 void FleetListScreen::CloseFleetListScreen() {
     Menu& menu = *Menu::instance;
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     Hide();
     menu.navTabs.Hide();
     if (menu.returnToMainScreenOnClose)
@@ -107,21 +109,13 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
     if (!data.finalEntry)
         return;
 
-    Menu& menu = *Menu::instance;
-    menu.corpHub.CloseIfShown();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.TempHideChat();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    Show();
-    menu.navTabs.SetNavTabHighlighted(NavTab::FleetList);
+    Menu::instance->navTabs.ShowTabScreen(*this, NavTab::FleetList);
 }
 
 void FleetListScreen::BeginEraseFleet(qint32 fleetID) {
     erasingFleetID = fleetID;
-    Menu::instance->confirmation.OpenConfirmationScreen(Confirm::EraseFleet, [this] {
-        PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0));
-    });
+    Menu::instance->confirmation.OpenConfirmationScreen(
+        Confirm::EraseFleet, [this] { PacketHandling::CompleteEraseFleet(std::exchange(erasingFleetID, 0)); });
 }
 
 void FleetListScreen::SelectFleetByID(qint32 id) {

@@ -18,6 +18,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/starmap_screen.h"
@@ -54,18 +55,13 @@ void FleetScreen::OpenFleetScreen() {
     menu.returnToPlanetsOwnedScreen = false;
     if (menu.starMap.Shown())
         menu.starMap.CloseSystemsScreen();
-    menu.corpHub.CloseIfShown();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.TempHideChat();
-    Show();
-    menu.navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    menu.navTabs.ShowTabScreen(*this, NavTab::Fleet);
 }
 
 void FleetScreen::CloseFleetScreen() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseFleetScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     if (std::exchange(returnToChallengeScreen, false)) {
         menu.challengeFleets.Show();
@@ -142,6 +138,7 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     leader.expText.SetText(progress > 0 ? Format(progress * 100.0, "0.00") + "%" : "0%");
     leader.portrait.SetSprite(Sprites::GetLeaderPortrait(led ? data.headType : 0));
     leader.noCommanderText.SetShown(!led);
+    leader.perks.SetShown(led);
 }
 
 void FleetScreen::AddFleetToQuickSelect() {

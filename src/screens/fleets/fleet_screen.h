@@ -20,6 +20,8 @@ struct FleetCommander : ui::Group {
     ui::Image expBar{this, "expBar"};
     ui::Label expText{this, "expText"};
     ui::Label noCommanderText{this, "noCommanderText", "This fleet has no commander."};
+    ui::Button perks{this, "perks", nullptr};
+    ui::Button assign{this, "assign", nullptr};
 };
 
 /// One fleet: where it is, its twelve ship slots and its commander, with the orders that it takes.

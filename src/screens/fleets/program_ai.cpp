@@ -7,6 +7,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 namespace {
@@ -39,6 +40,7 @@ void ProgramAIScreen::OpenProgramAIScreen() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ProgramAI);
     PacketHandling::CloseFleetScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.fleetScreen.Hide();
     menu.navTabs.Hide();
     PacketHandling::RequestProgramAIScreen();

@@ -1,5 +1,6 @@
 #include "requests/economy.h"
 #include "requests/ships.h"
+#include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/storage.h"
 #include "scene/battle/battle.h"
@@ -43,9 +44,16 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/research_screen.h"
 #include "screens/ships/ship_inventory.h"
@@ -83,11 +91,26 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
     {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
     {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
+    {2, [](Menu& menu) {
+         if (menu.planetCreation.Shown())
+             menu.planetCreation.ExitPlanetCreationMode();
+     }},
+    {2, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
+    {2, [](Menu& menu) {
+         if (menu.surfaceBench.Shown())
+             menu.surfaceBench.Exit();
+     }},
     {7, LeaveOverview},
     {8, [](Menu& menu) { menu.defences.Hide(); }},
     {8, [](Menu& menu) { menu.invasion.Hide(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {11, [](Menu& menu) {
+         if (menu.terraforming.Shown() || menu.extremeCustom.Shown())
+             menu.terraforming.CloseTerraformingScreen();
+     }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
+    {11, [](Menu& menu) { menu.consumables.Hide(); }},
+    {12, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
     {14, [](Menu& menu) { menu.logs.Hide(); }},
     {15, [](Menu& menu) { CloseWithNotice(menu.alliance, PacketHandling::CloseAllianceScreen); }},
@@ -119,6 +142,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
+    {21, [](Menu& menu) { menu.buildingTree.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     {21, [](Menu& menu) { menu.guide.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},

@@ -26,14 +26,19 @@
 #include "screens/social/records.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
+#include "screens/progression/consumables.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
+#include "screens/military/production.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -96,6 +101,24 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ChallengeFleets,
      {[](Menu& menu) { return menu.challengeFleets.Shown(); },
       [](Menu& menu) { menu.challengeFleets.OpenChallengeFleetScreen(); }}},
+    {ScreenID::PlanetsOwned,
+     {[](Menu& menu) { return menu.planetsOwned.Shown(); },
+      [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); }}},
+    {ScreenID::PlanetCreation,
+     {[](Menu& menu) { return menu.planetCreation.Shown(); },
+      [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
+    {ScreenID::Consumables,
+     {[](Menu& menu) { return menu.consumables.Shown(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.consumables.OpenConsumablesDistribution();
+      }}},
+    {ScreenID::Terraforming,
+     {[](Menu& menu) { return menu.terraforming.Shown(); },
+      [](Menu& menu) {
+          if (menu.planetScreen.OpenBuildingSlotsScreen())
+              menu.terraforming.OpenTerraformingScreen();
+      }}},
     {ScreenID::SolarSystemStats,
      {[](Menu& menu) { return menu.solarSystemStats.Shown(); },
       [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); }}},
@@ -160,6 +183,15 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ProgramAI,
      {[](Menu& menu) { return menu.programAI.Shown(); },
       [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
+    {ScreenID::Production,
+     {[](Menu& menu) { return menu.production.Shown(); },
+      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+    {ScreenID::Hologram,
+     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
+      [](Menu& menu) {
+          menu.production.OpenProductionScreen();
+          menu.hologramScreen.OpenHologramScreen();
+      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

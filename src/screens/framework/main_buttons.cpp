@@ -1,3 +1,4 @@
+#include "core/settings/configuration.h"
 #include "requests/planet_view.h"
 #include "screens/battle/battle_management.h"
 #include "screens/economy/corp_hub.h"
@@ -15,6 +16,7 @@
 #include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -53,12 +55,20 @@ const Buttons toolButtons{
     {50, {"Hide UI", "hide", [](Menu& menu) { menu.HideUI(); }}},
 };
 
+/// Added to the top panel only with the development switch.
+const Buttons developerButtons{
+    {60, {"Bench", "planet", [](Menu& menu) { menu.surfaceBench.Open(); }}},
+};
+
 } // namespace
 
 void MainView::AddButtons() {
     for (const auto& [list, buttons] : {std::pair{&dock, &dockButtons}, {&rail, &railButtons}, {&tools, &toolButtons}})
         for (const auto& [place, entry] : *buttons)
             list->Add().Fill(entry);
+    for (const auto& [place, entry] : developerButtons)
+        if (config.development)
+            tools.Add().Fill(entry);
 }
 
 } // namespace Tessaryne

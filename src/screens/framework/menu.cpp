@@ -51,11 +51,18 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
+#include "screens/progression/building_tree.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/planet_creation.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
+#include "screens/progression/surface_bench.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
@@ -145,6 +152,14 @@ Menu::Menu()
     , leaderGained(Add<LeaderGainedScreen>())
     , leaderLevelUps(Add<LeaderLevelUps>())
     , solarSystemStats(Add<SolarSystemStatsScreen>())
+    , terraforming(Add<TerraformingScreen>())
+    , extremeCustom(Add<ExtremeCustom>())
+    , consumables(Add<ConsumablesDistribution>())
+    , planetsOwned(Add<PlanetsOwnedList>())
+    , planetCreation(Add<PlanetCreationScreen>())
+    , asteroidMassGuide(Add<AsteroidMassGuide>())
+    , buildingTree(Add<BuildingTree>())
+    , surfaceBench(Add<TestPlanetSurface>())
     , battle(Add<Battle>())
     , battleScreen(Add<BattleScreen>())
     , fleetEncounter(Add<FleetEncounterScreen>())
@@ -166,6 +181,15 @@ Menu::Menu()
     , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
+    fleetScreen.fleetLeaderEntry.perks.action = [this] {
+        if (const qint32 leader = fleetScreen.fleetLeaderEntry.primaryKey)
+            leaderPerks.ViewLeaderPerks(leader);
+    };
+    fleetScreen.fleetLeaderEntry.assign.action = [this] {
+        leaderInventory.LeaderInvReturnToShipDeck(false);
+        leaderInventory.OpenFleetCommandersScreen();
+    };
 }
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "requests/modules.h"
 #include "requests/ships.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/economy/storage.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
@@ -11,6 +12,7 @@
 #include "screens/ships/ship_stats.h"
 #include "screens/framework/menu.h"
 #include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 namespace {
@@ -57,6 +59,18 @@ void NavTabs::SetNavTabHighlighted(NavTab tabID) {
     for (const auto& [id, tab] : navTabs)
         tabs.At(index++)->button.SetSelected(id == tabID);
     Show();
+}
+
+void NavTabs::ShowTabScreen(ui::Screen& screen, NavTab tabID) {
+    Menu& menu = *Menu::instance;
+    menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.MenuOpen(true, false, false, false);
+    menu.HandleHidePlanets();
+    CloseAllOtherNavTabScreens();
+    menu.TempHideChat();
+    screen.Show();
+    SetNavTabHighlighted(tabID);
 }
 
 void NavTabs::CloseAllOtherNavTabScreens() {

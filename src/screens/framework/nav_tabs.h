@@ -15,6 +15,8 @@ public:
     /// Also shows the tabs.
     void SetNavTabHighlighted(NavTab tabID);
     void CloseAllOtherNavTabScreens();
+    /// Brings a screen of the tabs in front of the planet view, in the place of the others.
+    void ShowTabScreen(ui::Screen& screen, NavTab tabID);
 
     ui::List<MenuButton> tabs{this, "tabs"};
 };

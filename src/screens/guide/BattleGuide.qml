@@ -11,14 +11,17 @@ DialogFrame {
 
     // How a battle is laid out: two fleets of three rows each, face to face.
     ColumnLayout {
+        readonly property WidgetState widget: root.screen.fullImageMode
+
         Layout.fillWidth: true
         Layout.preferredHeight: 620
-        visible: root.screen.fullImageMode.shown
+        visible: widget.shown
         spacing: Theme.gap
 
         Caption {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            elide: Text.ElideNone
             text: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
         }
         RowLayout {
@@ -93,14 +96,17 @@ DialogFrame {
         Caption {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            elide: Text.ElideNone
             color: Theme.muted
             text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
         }
     }
     RowLayout {
+        readonly property WidgetState widget: root.screen.imageTextMode
+
         Layout.fillWidth: true
         Layout.preferredHeight: 620
-        visible: root.screen.imageTextMode.shown
+        visible: widget.shown
         spacing: Theme.pad
 
         UiScroll {
@@ -130,6 +136,7 @@ DialogFrame {
                         widget: modelData.caption
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
+                        elide: Text.ElideNone
                         tone: Theme.accent
                     }
                 }

@@ -9,13 +9,16 @@ ScreenLayout {
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.quick + Theme.pad
-        width: Math.min(1180, root.width - 2 * Theme.pad)
+        // Clear of both lines of the dock.
+        anchors.bottomMargin: 2 * Theme.touch + 2 * Theme.pad + Theme.gap
+        width: Math.min(1100, root.width - 2 * Theme.pad)
         padding: Theme.pad
         spacing: Theme.gap
         border.color: Theme.accent
 
         RowLayout {
+            // Narration has no speaker.
+            visible: root.screen.speakerNameText.text !== ""
             spacing: Theme.gap
 
             Rectangle {
@@ -23,7 +26,6 @@ ScreenLayout {
                 implicitHeight: Theme.large
                 radius: 2
                 color: Theme.accent
-                visible: root.screen.speakerNameText.text !== ""
             }
             UiLabel {
                 Layout.fillWidth: true

@@ -44,6 +44,7 @@ ScreenFrame {
                 Caption {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    elide: Text.ElideNone
                     color: Theme.muted
                     text: "Watch the game explained in a few minutes, or played through from the start."
                 }
@@ -55,13 +56,16 @@ ScreenFrame {
                 }
             }
             ColumnLayout {
+                readonly property WidgetState widget: root.screen.clickByClickPanel
+
                 Layout.fillWidth: true
-                visible: root.screen.clickByClickPanel.shown
+                visible: widget.shown
                 spacing: Theme.gap
 
                 Caption {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    elide: Text.ElideNone
                     text: "Each tutorial lays its steps over the game itself: do what it asks, and tap where the ring points."
                 }
                 GridLayout {
@@ -90,10 +94,12 @@ ScreenFrame {
             }
         }
         Rectangle {
+            readonly property WidgetState widget: root.screen.verticalLine
+
             Layout.fillHeight: true
             implicitWidth: 1 / Theme.scale
             color: Theme.border
-            visible: root.screen.verticalLine.shown
+            visible: widget.shown
         }
         UiScroll {
             Layout.preferredWidth: 1
@@ -104,6 +110,7 @@ ScreenFrame {
                 visible: root.screen.rightBody.text === "" && root.screen.leftBody.text === ""
                          && !root.screen.clickByClickPanel.shown
                 wrapMode: Text.Wrap
+                elide: Text.ElideNone
                 color: Theme.muted
                 text: "Terraformers are built like any other building: open a planet's building list and choose the 'Terraforming' tab to see what each one does to the planet."
             }

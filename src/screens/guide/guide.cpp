@@ -156,7 +156,7 @@ const std::map<int, ui::Widget* (*)(Menu&)> targets{
     {18, [](Menu& menu) -> ui::Widget* { return &menu.nameEntry.nameInput; }},
     {19, [](Menu& menu) { return DockButton(menu, "Corporation"); }},
     {20, [](Menu& menu) { return ButtonOf(menu.corpHub.buttons, "Research"); }},
-    {21, [](Menu& menu) { return FirstRow(menu.research.civilianList, &ResearchEntry::upgrade); }},
+    {21, [](Menu& menu) { return FirstRow(menu.research.civilianList, &ResearchLineEntry::upgrade); }},
 };
 
 } // namespace
@@ -214,6 +214,9 @@ void Guide::OpenGuideScreen() {
     menu.AddPreviousScreenViewed(ScreenID::Help);
     menu.MenuOpen(true, false, false, false);
     Show();
+    // The tutorial's panel would cover the tabs; it comes back when the help screen closes.
+    overlayHidden_ = overlayHidden_ || overlay.Shown();
+    overlay.Hide();
     if (std::exchange(firstOpen, false))
         GettingStarted(false);
 }
@@ -222,6 +225,8 @@ void Guide::CloseGuideScreen() {
     RemoveCircle();
     ButtonAudio::PlayCloseScreenSound();
     Hide();
+    if (std::exchange(overlayHidden_, false))
+        overlay.Show();
     Menu::instance->MenuOpen(false, false, false, false);
 }
 
@@ -291,6 +296,7 @@ void Guide::RemoveCircle() {
 }
 
 void Guide::HandleNewGuideOpened() {
+    overlayHidden_ = false;
     if (Shown()) {
         Hide();
         Menu::instance->MenuOpen(false, false, true, false);

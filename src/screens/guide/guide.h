@@ -114,6 +114,8 @@ private:
     TutorialStep newGameGuideOpen = TutorialStep::None;
     engine::Ref<ui::Screen> currentlyActiveTutorialScreen;
     bool firstOpen = true;
+    /// The overlay that the help screen hid while it shows.
+    bool overlayHidden_ = false;
 };
 
 } // namespace Tessaryne

@@ -27,5 +27,5 @@ Rectangle {
     }
     UiLabel { x: 122; y: 122; widget: entry.row.upkeep; font.pixelSize: Theme.small }
     UiButton { id: build; x: parent.width - width - 12; y: 12; widget: entry.row.build; text: "Build"; primary: true }
-    UiCostList { x: 12; y: 152; width: parent.width - 24; columns: 3; widget: entry.row.costs }
+    UiCostList { x: 12; y: 152; width: parent.width - 24; columns: 2; widget: entry.row.costs }
 }

@@ -9,6 +9,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/military/ship_preview.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 namespace {
@@ -17,13 +18,12 @@ ShipPreview& Preview() {
     return Menu::instance->shipPreview;
 }
 
-/// The paint that every new hull has, which the server does not take as a choice.
+} // namespace
+
 bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
     const auto rgb = [](const QColor& color) { return color.rgb() & 0xffffff; };
     return rgb(primary) == rgb(QColor(249, 249, 249)) && rgb(secondary) == rgb(QColor(205, 205, 205));
 }
-
-} // namespace
 
 ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
     savePlacement.Hide();
@@ -32,6 +32,7 @@ ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
 void ColorScreen::OpenColorScreen(int type) {
     Show();
     Menu::instance->navTabs.Hide();
+    Menu::instance->shipStats.Hide();
     colorChangeType = quint8(type);
     if (type == HologramColors) {
         title.SetText("Set Hologram Colors");
@@ -49,8 +50,10 @@ void ColorScreen::OpenColorScreen(int type) {
 }
 
 void ColorScreen::CloseColorScreen() {
+    Menu& menu = *Menu::instance;
     Hide();
-    Menu::instance->navTabs.Show();
+    menu.navTabs.Show();
+    menu.shipStats.Show();
 }
 
 void ColorScreen::PrimaryColorChanged(const QColor& color) {

@@ -4,6 +4,9 @@
 
 namespace Tessaryne {
 
+/// The paint that every new hull has, which the server does not take as a choice. Alpha is not compared.
+bool IsDefaultPaint(const QColor& primary, const QColor& secondary);
+
 /// Picks the two paints of the ship or of its emblem on the live preview, and sends them when applied.
 class ColorScreen : public ui::Screen {
 public:

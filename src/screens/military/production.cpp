@@ -117,8 +117,9 @@ ProductionScreen::ProductionScreen()
     for (const auto& [type, entry] : ShipModels())
         if (entry.place.listed)
             shipLists[IndexOf(entry.place.section)].At(entry.place.row)->Fill(type);
+    // Only modules with a price can be ordered; the others come from battles and rewards.
     for (int id = 1; id < 150; ++id)
-        if (!GetModuleNameFromID(quint8(id)).isEmpty())
+        if (!ModuleBuildCosts(quint8(id)).empty())
             (id < 100 ? weaponModules : supportModules).Add().Fill(quint8(id));
     weaponModules.Hide();
     supportModules.Hide();

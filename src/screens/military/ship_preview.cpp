@@ -7,6 +7,8 @@
 #include "engine/space/camera.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
+#include "scene/battle/ship_hull.h"
+#include "scene/space/movers.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -18,6 +20,22 @@
 namespace Tessaryne {
 
 using namespace engine;
+
+namespace {
+
+/// A small lamp that circles the previewed ship.
+void AddLightDrone(ShipObject& ship) {
+    const float length = std::max({ship.hull.Size().x(), ship.hull.Size().z(), 0.1f});
+    auto& drone = ship.Add<Node>("LightDrone");
+    drone.local = {ship.hull.Centre() + QVector3D(length * 0.7f, length * 0.25f, 0), {}, Uniform(0.3f)};
+    auto& lamp = drone.Add<Model>(QuadMesh(), GlowMaterial(QColor(255, 236, 200)), length * 0.3f);
+    lamp.billboard = true;
+    auto& circling = drone.Add<Orbit>();
+    circling.orbitTransform = &ship;
+    circling.orbitSpeed = 30;
+}
+
+} // namespace
 
 ShipObject* ShipPreview::PreviewSpaceship(quint8 shipType, bool openProductionStats) {
     Menu& menu = *Menu::instance;
@@ -44,6 +62,7 @@ ShipObject* ShipPreview::PreviewSpaceship(quint8 shipType, bool openProductionSt
     body->orbit.Hide();
     const float distance = GetDistanceFromCenterOfPlanet(body->planetType);
     ship.local = {{-(distance + 10), -10, 0}};
+    AddLightDrone(ship);
     ship.HandleEngineSetting();
     previewedShip = &ship;
     ship.SetColor(shipPrimaryColor, shipSecondaryColor);

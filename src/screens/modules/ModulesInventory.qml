@@ -10,6 +10,7 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1700
     tools: [
+        UiButton { widget: root.screen.backToTrade; glyph: "left"; text: "Back to Trade" },
         UiPager { pager: root.screen.pager }
     ]
 

@@ -14,6 +14,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_stats.h"
 
@@ -52,6 +53,7 @@ void ModuleStatsScreen::OpenModuleStatsScreen(bool returnsToShip) {
     Menu& menu = *Menu::instance;
     menu.MenuOpen(true, false, true, false);
     menu.AddPreviousScreenViewed(ScreenID::ModuleStats);
+    menu.shipPreview.ExitSpaceshipPreview();
     moduleStatsReturnsToShip = returnsToShip;
     Show();
     menu.navTabs.Hide();
@@ -102,9 +104,8 @@ void ModuleStatsScreen::HandleModuleQualityUpgrade() {
 
 void ModuleStatsScreen::SetModuleUpgradeReqTexts(quint8 moduleID, quint8 tier) {
     // Only tiers 1 to 3 of some modules have a price; any other shows no lines.
-    const Price price = tier >= 1 && tier < lastTier
-                            ? ListedPrice("module upgrades from tier " + Format(tier), moduleID)
-                            : Price{};
+    const Price price =
+        tier >= 1 && tier < lastTier ? ListedPrice("module upgrades from tier " + Format(tier), moduleID) : Price{};
     moduleStatsReqTexts.SetCosts(price, RequirementCheck::Wording::Upgrade);
 }
 

@@ -14,8 +14,11 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
+#include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/social/trade.h"
 
 namespace Tessaryne {
 namespace {
@@ -52,7 +55,7 @@ void ModuleEntry::Fill(const ModulesEntryPacket& data) {
         timer.SetTimeRemaining("", data.secondsRemaining, data.ticking);
     else
         timer.StopTimer();
-    equip.SetText("Equip");
+    equip.SetText(GameVariables.tradingModules ? "Add To Trade" : "Equip");
 }
 
 // Each action takes its own copy of the row's module, so a list that is replaced meanwhile cannot redirect it.
@@ -61,7 +64,15 @@ void ModuleEntry::ViewModuleClicked() const {
 }
 
 void ModuleEntry::EquipModuleClicked() const {
-    inventory().EquipModule(module);
+    if (!GameVariables.tradingModules)
+        return inventory().EquipModule(module);
+    Menu& menu = *Menu::instance;
+    PacketHandling::AddModuleToTrade(module.primaryKey);
+    GameVariables.tradingModules = false;
+    inventory().Hide();
+    inventory().modulesInvBackToTradeButton.Hide();
+    menu.navTabs.Hide();
+    menu.trade.Show();
 }
 
 void ModuleEntry::SkipModuleBuildtime() const {
@@ -75,9 +86,10 @@ void ModuleEntry::EraseModule() const {
 }
 
 ModulesInventoryScreen::ModulesInventoryScreen()
-    : Screen("ModulesInventory"), categories(this, "categories", categoryNames,
-                                             [this](int index) { ChangeModulesCategory(index + 1); }),
+    : Screen("ModulesInventory"),
+      categories(this, "categories", categoryNames, [this](int index) { ChangeModulesCategory(index + 1); }),
       pager(this, "pager", [this](int page) { PacketHandling::GoToModulesPage(currentModuleCategory, qint16(page)); }) {
+    modulesInvBackToTradeButton.Hide();
 }
 
 void ModulesInventoryScreen::OpenModulesInventory() {
@@ -114,6 +126,10 @@ void ModulesInventoryScreen::ModuleInventoryBack() {
     menu.corpHub.OpenShipDeckScreen(true);
 }
 
+void ModulesInventoryScreen::BackToTrade() {
+    Menu::instance->shipInventory.BackToTrade();
+}
+
 void ModulesInventoryScreen::CloseAndGoBack() {
     CloseModulesInventory(true);
     ModuleInventoryBack();
@@ -130,14 +146,11 @@ void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);
     menu.moduleStats.Hide();
-    menu.corpHub.CloseIfShown();
-    menu.MenuOpen(true, false, false, false);
-    menu.HandleHidePlanets();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.TempHideChat();
-    menu.navTabs.SetNavTabHighlighted(NavTab::Modules);
-    Show();
+    menu.navTabs.ShowTabScreen(*this, NavTab::Modules);
     rows.ScrollToTop();
+    // While a module is picked for a trade, the only way out is back to the trade.
+    close.SetShown(!GameVariables.tradingModules);
+    menu.navTabs.SetShown(!GameVariables.tradingModules);
 }
 
 void ModulesInventoryScreen::ShowCounts(const ModuleTypeCounts& data) {
@@ -199,6 +212,7 @@ void ModulesInventoryScreen::EquipModule(const Module& module) {
     PacketHandling::EquipModule(GameVariables.selectedModuleSlotID, module, GameVariables.selectedShipID);
     Hide();
     menu.shipStats.Show();
+    menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
     menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
     menu.touchHandler.touchMode = TouchMode::Inspect;

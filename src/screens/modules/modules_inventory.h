@@ -53,6 +53,7 @@ public:
     void EquipModule(const Module& module);
 
     ui::Button close{this, "close", [this] { CloseAndGoBack(); }};
+    ui::Button modulesInvBackToTradeButton{this, "backToTrade", [] { BackToTrade(); }};
     ui::Choice categories;
     ui::List<ModuleEntry> rows{this, "rows"};
     Pager pager;
@@ -61,6 +62,7 @@ public:
 
 private:
     void CloseAndGoBack();
+    static void BackToTrade();
 };
 
 } // namespace Tessaryne

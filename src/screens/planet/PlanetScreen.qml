@@ -51,6 +51,9 @@ ScreenLayout {
                 Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
                 Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }
                 Order { widget: root.screen.destroyButton }
+                Order { widget: root.screen.terraformButton; glyph: "planet"; text: "Terraform" }
+                Order { widget: root.screen.consumablesButton; glyph: "crate"; text: "Consumables" }
+                Order { widget: root.screen.systemButton; glyph: "sun"; text: "System" }
             }
         }
         Side {

@@ -63,8 +63,16 @@ ColumnLayout {
             Mark { widget: root.figures.excessHelp }
         }
         Rule {}
-        Heading { Layout.topMargin: Theme.tight; text: "Note" }
+        RowLayout {
+            Heading { Layout.topMargin: Theme.tight; Layout.fillWidth: true; text: "Note" }
+            UiButton { widget: root.figures.note.edit; glyph: "edit"; flat: true; iconSize: 24; implicitWidth: 48; implicitHeight: 48 }
+        }
         UiParagraph { widget: root.figures.noteText; font.pixelSize: Theme.small + 2 }
+        UiRow {
+            widget: root.figures.note.editor
+
+            UiInput { Layout.fillWidth: true; widget: root.figures.note.noteInput; placeholderText: "Up to 100 characters" }
+        }
     }
     UiScroll {
         widget: root.figures.peoplePanel

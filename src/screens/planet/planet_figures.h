@@ -2,6 +2,7 @@
 
 #include "core/messages/planets.h"
 #include "screens/framework/help_box.h"
+#include "screens/progression/planet_note.h"
 #include "screens/rows/text_lines.h"
 
 namespace Tessaryne {
@@ -26,6 +27,7 @@ public:
     ui::Label electricityText{&planetStatsPanel, "electricityText"}, waterText{&planetStatsPanel, "waterText"};
     ui::Label systemElectricityText{&planetStatsPanel, "systemElectricityText"};
     ui::Label noteText{&planetStatsPanel, "noteText"};
+    PlanetNote note{&planetStatsPanel, "note", noteText};
     ui::Button findStar{&planetStatsPanel, "findStar", nullptr};
     HelpButton typeHelp{&planetStatsPanel, "typeHelp", "planettype"};
     HelpButton habitabilityHelp{&planetStatsPanel, "habitabilityHelp", "habitability"};

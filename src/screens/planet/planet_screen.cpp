@@ -23,6 +23,9 @@
 #include "screens/military/invasion.h"
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
+#include "screens/progression/consumables.h"
+#include "screens/progression/solar_system_stats.h"
+#include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -36,6 +39,9 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     pirateButton.action = PacketHandling::PirateViewedPlanet;
     defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
     invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
+    terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
+    consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
+    systemButton.action = [] { Menu::instance->solarSystemStats.OpenSolarSystemStatsScreen(); };
     planetCreationRushButton.action = PacketHandling::RushPlanetCreation;
     refreshIncome.action = [] {
         if (GameVariables.BeginAction())
@@ -69,6 +75,7 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         return false;
 
     PacketHandling::RequestPlanetInfo();
+    menu.terraforming.CloseTerraformingScreen();
     BuildingStatsScreenBack();
     menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
     menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
@@ -97,6 +104,7 @@ void PlanetScreen::CloseBuildingSlotsScreen() {
     Hide();
     Menu::instance->MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
+    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -152,7 +160,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
     defencesButton.SetShown(mine);
     invadeButton.SetShown(planet.ownerName != noOwner);
-    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton})
+    for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);
     ShowDestroyButton(planet.destroyingPlanet);
 }

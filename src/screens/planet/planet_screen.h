@@ -44,6 +44,9 @@ public:
     ui::Button abandonButton{&planetRegularModeLeft, "abandonButton", nullptr};
     ui::Button destroyButton{&planetRegularModeLeft, "destroyButton", nullptr};
     ui::Button planetCreationRushButton{&planetRegularModeLeft, "planetCreationRushButton", nullptr};
+    ui::Button terraformButton{&planetRegularModeLeft, "terraformButton", nullptr};
+    ui::Button consumablesButton{&planetRegularModeLeft, "consumablesButton", nullptr};
+    ui::Button systemButton{&planetRegularModeLeft, "systemButton", nullptr};
 
     ui::Panel planetRegularModeRight{&planetStatsScreen, "planetRegularModeRight"};
     IncomeView income{&planetRegularModeRight, "income"};

@@ -39,8 +39,8 @@ ScreenFrame {
             Row {
                 spacing: Theme.gap
 
-                Repeater {
-                    model: root.screen.requirements.model
+                UiRepeater {
+                    widget: root.screen.requirements
 
                     delegate: UiLabel {
                         required property var row
@@ -54,8 +54,8 @@ ScreenFrame {
                     }
                 }
             }
-            Repeater {
-                model: root.screen.rows.model
+            UiRepeater {
+                widget: root.screen.rows
 
                 delegate: ColumnLayout {
                     id: perkRow
@@ -68,8 +68,8 @@ ScreenFrame {
                     Row {
                         spacing: Theme.gap
 
-                        Repeater {
-                            model: perkRow.row.tiles.model
+                        UiRepeater {
+                            widget: perkRow.row.tiles
 
                             delegate: Card {
                                 id: tile

@@ -57,9 +57,33 @@ ScreenFrame {
         }
     }
 
+    // The one-time researches have no tiers to buy, and show only whether they are done.
+    component OneTime: UiGrid {
+        id: grid
+        minimumCellWidth: 780
+        cellHeight: 130
+
+        delegate: Component {
+            Rectangle {
+                id: entry
+
+                required property var row
+
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
+                radius: Theme.radius
+                color: Theme.card
+
+                UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
+                UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                UiLabel { x: 124; y: 60; widget: entry.row.tierText }
+            }
+        }
+    }
+
     UiTabs { widget: root.screen.tabs }
     Lines { widget: root.screen.civilianList }
-    Lines { widget: root.screen.economyList }
+    OneTime { widget: root.screen.economyList }
     Lines { widget: root.screen.shipsList }
     Lines { widget: root.screen.landUnitsList }
 }

@@ -5,6 +5,8 @@
 #include "catalogue/text.h"
 #include "requests/leaders.h"
 #include "scene/audio/button_audio.h"
+#include "catalogue/game_variables.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -168,9 +170,11 @@ void LeaderPerksScreen::ViewLeaderPerks(qint32 primaryKey) {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::LeaderPerks);
     lastViewedLeaderID = primaryKey;
-    // Only the fleet screen shows a commander's row outside the inventory, and it is not part of this client yet.
     // The inventory waits underneath, out of sight.
     inventoryWaiting_ = menu.leaderInventory.Shown();
+    if (!menu.leaderInventory.viewingStellarRep && !inventoryWaiting_)
+        perkScreenEnteredFromFleetScreen = true;
+    menu.fleetScreen.Hide();
     menu.leaderInventory.Hide();
     Show();
     menu.solarSystemStats.Hide();
@@ -182,9 +186,12 @@ void LeaderPerksScreen::ViewLeaderPerks(qint32 primaryKey) {
 void LeaderPerksScreen::CloseLeaderPerksScreen() {
     Menu& menu = *Menu::instance;
     Hide();
-    if (std::exchange(inventoryWaiting_, false))
+    if (std::exchange(perkScreenEnteredFromFleetScreen, false)) {
+        menu.fleetScreen.Show();
+        PacketHandling::CloseCommanderPerks(GameVariables.viewingFleetID);
+    } else if (std::exchange(inventoryWaiting_, false)) {
         menu.leaderInventory.Show();
-    else if (menu.leaderInventory.viewingStellarRep) {
+    } else if (menu.leaderInventory.viewingStellarRep) {
         menu.solarSystemStats.Show();
         PacketHandling::RequestStellarRep();
     }

@@ -6,6 +6,7 @@
 #include "requests/leaders.h"
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -77,6 +78,12 @@ void LeaderEntry::HandlePortrait(quint8 headType) {
 void LeaderEntry::SetRecruit() {
     for (ui::Widget* order : std::initializer_list<ui::Widget*>{&spendPoints, &assign, &unassign, &fire})
         order->Hide();
+}
+
+void LeaderEntry::SetDisplayOnly() {
+    SetRecruit();
+    hireCommander.Hide();
+    hireRep.Hide();
 }
 
 void LeaderEntry::SetInventory(quint8 jobStatus) {
@@ -152,6 +159,7 @@ void LeaderInventoryScreen::OpenStellarRepScreen() {
 
 void LeaderInventoryScreen::OpenFleetCommandersScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::FleetCommanders);
+    Menu::instance->fleetScreen.Hide();
     PacketHandling::RequestCommanderInventory();
     Menu::instance->quickSelectPlace.Hide();
     Open(false);
@@ -190,10 +198,11 @@ void LeaderInventoryScreen::CloseLeaderScreen() {
         }
     } else {
         system.Hide();
-        if (leaderInvReturnToShipDeck)
-            menu.navTabs.Hide();
+        menu.HandleUnhidePlanets();
+        if (!leaderInvReturnToShipDeck)
+            return menu.fleetScreen.OpenFleetScreen();
+        menu.navTabs.Hide();
     }
-    // The fleet screen that a commander's inventory could return to is not part of this client yet.
     menu.HandleUnhidePlanets();
     menu.corpHub.OpenShipDeckScreen(true);
 }

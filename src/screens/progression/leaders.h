@@ -15,6 +15,8 @@ struct LeaderEntry : ui::Group {
     void HandlePortrait(quint8 headType);
     /// Offers hiring.
     void SetRecruit();
+    /// Offers nothing: the row only shows a leader.
+    void SetDisplayOnly();
     /// Offers the orders for a leader of the corporation, who has the job of that status.
     void SetInventory(quint8 jobStatus);
 
@@ -90,7 +92,7 @@ private:
 /// The pop-up of a leader that has just joined the corporation.
 class LeaderGainedScreen : public ui::Screen {
 public:
-    LeaderGainedScreen() : Screen("LeaderGained", ui::Layer::Dialog) {}
+    LeaderGainedScreen() : Screen("LeaderGained", ui::Layer::Dialog) { leaderGainedScreenEntry.SetDisplayOnly(); }
 
     LeaderEntry leaderGainedScreenEntry{this, "entry"};
     ui::Button close{this, "close", [this] { Hide(); }};

@@ -52,7 +52,6 @@ void ResearchEntry::HandleUpdatePacket(quint8 tier, const QString& unlockedName,
     researchCostScript.amount = researchCost * factor;
     resourceCostScript.UpdateText();
     researchCostScript.UpdateText();
-    upgrade.SetEnabled(upgradable);
 }
 
 bool ResearchEntry::CanBeUpgraded(const QString& unlockedName, quint8 tier) {
@@ -70,7 +69,7 @@ ResearchScreen::ResearchScreen() : Screen("ResearchScreen") {
     for (auto* list : {&civilianList, &shipsList, &landUnitsList}) {
         const quint8 first = list == &civilianList ? 0 : list == &shipsList ? 100 : 150;
         for (quint8 id = first; const ResearchLine* line = FindResearchLine(id); ++id) {
-            ResearchEntry& entry = list->Add();
+            ResearchLineEntry& entry = list->Add();
             entry.upgradeID = id;
             entry.icon.SetSprite(LinePicture(id));
             entry.nameText.SetText(line->name);
@@ -86,7 +85,7 @@ ResearchScreen::ResearchScreen() : Screen("ResearchScreen") {
         entry.nameText.SetText(name);
         entry.HandleOneTimeResearchUpdatePacket(false);
         for (ui::Widget* unused : std::initializer_list<ui::Widget*>{
-                 &entry.resourceCostScript, &entry.researchCostScript, &entry.upgrade, &entry.effectText,
+                 &entry.resourceCostScript, &entry.researchCostScript, &entry.effectText,
                  &entry.nextEffectText})
             unused->Hide();
     }
@@ -118,7 +117,7 @@ void ResearchScreen::UpgradeHeadquarters(quint8 upgradeID) {
     Menu::instance->guide.Follow(TutorialStep::UpgradeButton, TutorialStep::FinalResearch);
 }
 
-ResearchEntry* ResearchScreen::LineEntry(quint8 id) const {
+ResearchLineEntry* ResearchScreen::LineEntry(quint8 id) const {
     if (!FindResearchLine(id))
         return nullptr;
     return id >= 150 ? landUnitsList.At(id - 150) : id >= 100 ? shipsList.At(id - 100) : civilianList.At(id);
@@ -128,7 +127,7 @@ void ResearchScreen::ShowTab() {
     if (Shown())
         ButtonAudio::PlayChangeTabSound();
     int index = 0;
-    for (auto* list : {&civilianList, &economyList, &shipsList, &landUnitsList}) {
+    for (ui::ListBase* list : std::initializer_list<ui::ListBase*>{&civilianList, &economyList, &shipsList, &landUnitsList}) {
         list->SetShown(index++ == tabs.Index());
         list->ScrollToTop();
     }

@@ -24,6 +24,10 @@ struct ResearchEntry : ui::Group {
     ui::Label nextEffectText{this, "nextEffectText"};
     RequirementCheck resourceCostScript{this, "resourceCost"};
     RequirementCheck researchCostScript{this, "researchCost"};
+};
+
+/// A research line's row, which offers the next tier.
+struct ResearchLineEntry : ResearchEntry {
     ui::Button upgrade{this, "upgrade", nullptr};
 };
 
@@ -36,16 +40,16 @@ public:
     void CloseResearchScreen();
     void UpgradeHeadquarters(quint8 upgradeID);
     /// The row of a research line; none for an id that is not one.
-    ResearchEntry* LineEntry(quint8 id) const;
+    ResearchLineEntry* LineEntry(quint8 id) const;
     ResearchEntry* EconomyEntry(quint8 researchID) const { return economyList.At(researchID); }
 
     ui::Button close{this, "close", [this] { CloseResearchScreen(); }};
     ui::Choice tabs{
         this, "tabs", {"Structure Limits", "Economy", "Ship Limits", "Land Unit Limits"}, [this](int) { ShowTab(); }};
-    ui::List<ResearchEntry> civilianList{this, "civilianList"};
+    ui::List<ResearchLineEntry> civilianList{this, "civilianList"};
     ui::List<ResearchEntry> economyList{this, "economyList"};
-    ui::List<ResearchEntry> shipsList{this, "shipsList"};
-    ui::List<ResearchEntry> landUnitsList{this, "landUnitsList"};
+    ui::List<ResearchLineEntry> shipsList{this, "shipsList"};
+    ui::List<ResearchLineEntry> landUnitsList{this, "landUnitsList"};
     ui::Label researchUpgradesTotalText{this, "researchUpgradesTotalText"};
     ui::Label supercomputersMaxText{this, "supercomputersMaxText"};
     HelpButton help{this, "help", "research"};

@@ -10,6 +10,7 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1700
     tools: [
+        UiButton { widget: root.screen.backToTrade; glyph: "left"; text: "Back to Trade" },
         UiButton { widget: root.screen.unfleetAll; glyph: "fleet"; text: "Unfleet All" },
         UiPager { pager: root.screen.pager }
     ]
@@ -29,10 +30,11 @@ ScreenFrame {
             RowLayout {
                 spacing: Theme.pad
 
-                UiImage { widget: ship.row.shipIcon; size: 110 }
+                UiImage { widget: ship.row.shipIcon; size: 96 }
                 ColumnLayout {
-                    Layout.preferredWidth: 330
-                    Layout.maximumWidth: 330
+                    Layout.preferredWidth: 350
+                    Layout.minimumWidth: 350
+                    Layout.maximumWidth: 350
                     spacing: 2
 
                     RowLayout {
@@ -46,11 +48,12 @@ ScreenFrame {
                         }
                     }
                     UiLabel { widget: ship.row.combatPowerText }
-                    UiLabel { widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
+                    UiLabel { Layout.fillWidth: true; widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
                 }
                 ColumnLayout {
-                    Layout.preferredWidth: 440
-                    Layout.maximumWidth: 440
+                    Layout.preferredWidth: 460
+                    Layout.minimumWidth: 460
+                    Layout.maximumWidth: 460
                     spacing: 2
 
                     UiColumn {
@@ -66,10 +69,10 @@ ScreenFrame {
                         widget: ship.row.repairPanel
                         spacing: 2
 
-                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: 2; fontSize: Theme.small - 2 }
+                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: 2; fontSize: Theme.small - 3 }
                     }
                 }
-                UiHealthBars { Layout.preferredWidth: 280; Layout.maximumWidth: 280; bars: ship.row.hpBar }
+                UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 230; Layout.maximumWidth: 230; bars: ship.row.hpBar }
                 Spacer {}
                 UiRow {
                     widget: ship.row.timerPanel
@@ -82,7 +85,7 @@ ScreenFrame {
                 UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
                 UiButton { widget: ship.row.mothballedIcon }
                 UiButton { widget: ship.row.addRemoveTradeButton; glyph: "plus"; primary: true }
-                UiButton { widget: ship.row.view; glyph: "eye"; text: "View" }
+                UiButton { widget: ship.row.view; glyph: "eye" }
                 UiButton { widget: ship.row.scuttle; glyph: "trash"; danger: true }
             }
         }

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaryne
 
-ScreenFrame {
+// Two panels beside the previewed ship, which the 3D view shows in the middle.
+ScreenLayout {
     id: root
 
     component Figure: ColumnLayout {
@@ -16,7 +17,7 @@ ScreenFrame {
         Layout.fillWidth: true
         spacing: 2
 
-        UiLabel { widget: figure.label }
+        UiLabel { widget: figure.label; font.pixelSize: Theme.small + 1 }
         UiBar { Layout.fillWidth: true; widget: figure.bar; tone: figure.tone }
     }
     component Slots: Flow {
@@ -39,18 +40,17 @@ ScreenFrame {
         }
     }
 
-    titleLabel: screen.shipTypeText
-    closeButton: screen.close
-    maximumWidth: 1760
+    Panel {
+        x: Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 500
+        height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
-    RowLayout {
-        spacing: Theme.gap
+        TitleBar { titleLabel: root.screen.shipTypeText; closeButton: root.screen.close; fontSize: Theme.large }
+        UiParagraph { widget: root.screen.selectAShipText; tone: Theme.muted }
+        UiScroll {
+            spacing: Theme.tight
 
-        Card {
-            Layout.preferredWidth: 520
-            Layout.fillHeight: true
-
-            UiImage { Layout.alignment: Qt.AlignHCenter; widget: root.screen.shipIcon; size: 240 }
             RowLayout {
                 UiLabel { Layout.fillWidth: true; widget: root.screen.shipOwnerNameText }
                 UiItem {
@@ -63,108 +63,115 @@ ScreenFrame {
             }
             UiLabel { widget: root.screen.levelText; font.pixelSize: Theme.large }
             Figure { label: root.screen.expText; bar: root.screen.expBarImage }
+            Figure { label: root.screen.shieldText; bar: root.screen.shieldBarImage; tone: Theme.info }
+            Figure { label: root.screen.armorText; bar: root.screen.armorBarImage }
+            Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
+            RowLayout {
+                spacing: Theme.pad
+
+                UiLabel { widget: root.screen.energyText }
+                UiLabel { widget: root.screen.defenseText }
+            }
             UiParagraph { widget: root.screen.combatPowerText }
             UiParagraph { widget: root.screen.upkeepText }
-            UiParagraph { widget: root.screen.crewStatusText; tone: Theme.muted }
-            Spacer { vertical: true }
-            UiRow {
-                widget: root.screen.timerPanel
-                spacing: Theme.tight
-
-                Icon { sprite: "Icons/Signs/timer"; size: 30 }
-                UiLabel { widget: root.screen.shipStatsRepairingText }
-                UiLabel { Layout.fillWidth: true; widget: root.screen.shipStatsTimerText; tone: Theme.info }
-                UiButton { widget: root.screen.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip" }
-            }
+            UiParagraph { widget: root.screen.crewStatusText; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
+            UiParagraph { widget: root.screen.modifierText; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
+            UiParagraph { widget: root.screen.modifier2Text; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        UiRow {
+            widget: root.screen.timerPanel
+            spacing: Theme.tight
+
+            Icon { sprite: "Icons/Signs/timer"; size: 30 }
+            UiLabel { widget: root.screen.shipStatsRepairingText }
+            UiLabel { Layout.fillWidth: true; widget: root.screen.shipStatsTimerText; tone: Theme.info }
+            UiButton { widget: root.screen.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip" }
+        }
+    }
+
+    Panel {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: Theme.topBar + Theme.gap
+        width: 640
+        height: Math.min(implicitHeight, root.height - y - Theme.gap)
+
+        UiScroll {
             spacing: Theme.gap
 
-            Card {
-                Layout.fillWidth: true
+            Slots { widget: root.screen.weaponModuleSlots; heading: "Weapons" }
+            Slots { widget: root.screen.supportModuleSlots; heading: "Support" }
+            RowLayout {
+                spacing: Theme.pad
 
-                RowLayout {
-                    spacing: Theme.pad
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
 
-                    Figure { label: root.screen.shieldText; bar: root.screen.shieldBarImage; tone: Theme.info }
-                    Figure { label: root.screen.armorText; bar: root.screen.armorBarImage }
-                    Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
+                    Heading { text: "Hologram" }
+                    UiModuleSlot { slot: root.screen.hologramModuleSlot }
                 }
-                RowLayout {
-                    spacing: Theme.pad
+                UiColumn {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    widget: root.screen.landUnitShipSlotsParent
+                    spacing: Theme.tight
 
-                    UiLabel { widget: root.screen.energyText }
-                    UiLabel { widget: root.screen.defenseText }
-                }
-            }
-            Card {
-                Layout.fillWidth: true
+                    Heading { text: "Land Units" }
+                    UiRepeater {
+                        widget: root.screen.landUnitShipSlots
 
-                Slots { widget: root.screen.weaponModuleSlots; heading: "Weapons" }
-                Slots { widget: root.screen.supportModuleSlots; heading: "Support" }
-                RowLayout {
-                    spacing: Theme.pad
-
-                    ColumnLayout {
-                        Heading { text: "Hologram" }
-                        UiModuleSlot { slot: root.screen.hologramModuleSlot }
-                    }
-                    UiColumn {
-                        Layout.fillWidth: true
-                        widget: root.screen.landUnitShipSlotsParent
-                        spacing: Theme.tight
-
-                        Heading { text: "Land Units" }
                         RowLayout {
-                            spacing: Theme.gap
+                            id: unit
 
-                            UiRepeater {
-                                widget: root.screen.landUnitShipSlots
+                            required property var row
 
-                                Card {
-                                    id: unit
+                            spacing: Theme.tight
 
-                                    required property var row
+                            UiImage { widget: unit.row.unitIcon; size: 44 }
+                            UiLabel { Layout.fillWidth: true; widget: unit.row.unitName; font.pixelSize: Theme.small }
+                            UiItem {
+                                widget: unit.row.planetLockedIcon
+                                implicitWidth: 22
+                                implicitHeight: 22
 
-                                    Layout.preferredWidth: 230
-                                    padding: Theme.tight
-                                    spacing: 2
-
-                                    RowLayout {
-                                        UiImage { widget: unit.row.unitIcon; size: 56 }
-                                        ColumnLayout {
-                                            spacing: 0
-
-                                            UiLabel { Layout.fillWidth: true; widget: unit.row.unitName; font.pixelSize: Theme.small }
-                                            UiLabel { widget: unit.row.hpText; font.pixelSize: Theme.small; tone: Theme.good }
-                                            UiLabel { widget: unit.row.armorText; font.pixelSize: Theme.small; tone: Theme.muted }
-                                        }
-                                        UiItem {
-                                            widget: unit.row.planetLockedIcon
-                                            implicitWidth: 24
-                                            implicitHeight: 24
-
-                                            Icon { anchors.fill: parent; sprite: "Icons/Ui/planet"; tint: Theme.muted }
-                                        }
-                                    }
-                                }
+                                Icon { anchors.fill: parent; sprite: "Icons/Ui/planet"; tint: Theme.muted }
                             }
+                            UiLabel { widget: unit.row.hpText; font.pixelSize: Theme.small; tone: Theme.good }
+                            UiLabel { widget: unit.row.armorText; font.pixelSize: Theme.small; tone: Theme.muted }
                         }
                     }
                 }
             }
-            Spacer { vertical: true }
-            RowLayout {
-                Layout.fillHeight: false
-                spacing: Theme.gap
+        }
+        Rule {}
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            rowSpacing: Theme.tight
+            columnSpacing: Theme.tight
 
-                UiButton { widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
-                Spacer {}
-                UiButton { widget: root.screen.scuttle; glyph: "trash"; text: "Scuttle"; danger: true }
-                UiButton { widget: root.screen.mothball }
-                UiButton { widget: root.screen.repair; glyph: "refresh"; text: "Repair"; primary: true }
+            UiButton { Layout.fillWidth: true; widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
+            UiButton {
+                Layout.fillWidth: true
+                widget: root.screen.paint
+                glyph: "edit"
+                text: "Paint"
+
+                UiItem {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    widget: root.screen.timeCrystalColorCost
+                    implicitWidth: 24
+                    implicitHeight: 24
+
+                    Icon { anchors.fill: parent; sprite: "Icons/Resources/TimeCrystal" }
+                }
             }
+            UiButton { Layout.fillWidth: true; widget: root.screen.hologramColors; glyph: "star"; text: "Emblem Colours" }
+            UiButton { Layout.fillWidth: true; widget: root.screen.scuttle; glyph: "trash"; text: "Scuttle"; danger: true }
+            UiButton { Layout.fillWidth: true; widget: root.screen.mothball }
+            UiButton { Layout.fillWidth: true; widget: root.screen.repair; glyph: "refresh"; text: "Repair"; primary: true }
         }
     }
 }

@@ -12,11 +12,16 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/ship_preview.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/social/trade.h"
 
 namespace Tessaryne {
 
 ShipInventoryScreen::ShipInventoryScreen()
-    : Screen("ShipInventory"), pager(this, "pager", [](int page) { PacketHandling::GoToShipsPage(qint16(page)); }) {}
+    : Screen("ShipInventory"), pager(this, "pager", [](int page) { PacketHandling::GoToShipsPage(qint16(page)); }) {
+    shipInvBackToTradeButton.Hide();
+}
 
 void ShipInventoryScreen::OpenShipInventory() {
     Menu& menu = *Menu::instance;
@@ -30,10 +35,13 @@ void ShipInventoryScreen::OpenShipInventory() {
 void ShipInventoryScreen::CloseShipInventory() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseShipInventoryScreen();
+    if (GameVariables.tradingShips)
+        return BackToTrade();
     GameVariables.fleetSlotSelected = 255;
     Hide();
     menu.navTabs.Hide();
     menu.HandleUnhidePlanets();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.corpHub.OpenShipDeckScreen(true);
     menu.TempUnhideChat();
 }
@@ -47,14 +55,12 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
         return;
 
     Menu& menu = *Menu::instance;
-    menu.corpHub.CloseShipDeckScreen();
-    menu.HandleUnhidePlanets();
-    menu.MenuOpen(true, false, false, false);
-    menu.TempHideChat();
-    menu.navTabs.CloseAllOtherNavTabScreens();
-    menu.navTabs.SetNavTabHighlighted(GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
-    Show();
+    menu.navTabs.ShowTabScreen(*this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
     rows.ScrollToTop();
+    // While a ship is picked for a trade, the only way out is back to the trade.
+    close.SetShown(!GameVariables.tradingShips);
+    unfleetAll.SetShown(!GameVariables.tradingShips);
+    menu.navTabs.SetShown(!GameVariables.tradingShips);
     if (menu.guide.Step() == TutorialStep::AddShip)
         menu.guide.OpenStepSoon(TutorialStep::AddToFleet);
 }
@@ -80,6 +86,28 @@ void ShipInventoryScreen::BeginScuttleShip(qint32 shipInventoryID) {
         if (const qint32 key = std::exchange(scuttlingShipID, 0))
             PacketHandling::ScuttleShip(key);
     });
+}
+
+void ShipInventoryScreen::AddShipToTrade(qint32 primaryKey) {
+    PacketHandling::AddShipToTrade(primaryKey);
+    BackToTrade();
+}
+
+void ShipInventoryScreen::BackToTrade() {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction())
+        return;
+    if (std::exchange(GameVariables.tradingShips, false)) {
+        Hide();
+        shipInvBackToTradeButton.Hide();
+    } else if (std::exchange(GameVariables.tradingModules, false)) {
+        menu.modulesInventory.Hide();
+        menu.modulesInventory.modulesInvBackToTradeButton.Hide();
+    } else {
+        return;
+    }
+    menu.trade.Show();
+    menu.navTabs.Hide();
 }
 
 void ShipInventoryScreen::UnfleetAllShips() {

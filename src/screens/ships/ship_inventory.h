@@ -19,11 +19,15 @@ public:
     void AddShipToFleet(qint32 shipID);
     void BeginScuttleShip(qint32 shipInventoryID);
     void UnfleetAllShips();
+    void AddShipToTrade(qint32 primaryKey);
+    /// Leaves either inventory for the trade window that opened it.
+    void BackToTrade();
 
     ui::Button close{this, "close", [this] { CloseShipInventory(); }};
     ui::List<ShipSlot> rows{this, "rows"};
     Pager pager;
     ui::Button unfleetAll{this, "unfleetAll", [this] { UnfleetAllShips(); }};
+    ui::Button shipInvBackToTradeButton{this, "backToTrade", [this] { BackToTrade(); }};
 
     qint32 scuttlingShipID = 0;
 };

@@ -1,5 +1,5 @@
-#include "core/messages/ships.h"
 #include "screens/ships/ship_slot.h"
+#include "core/messages/ships.h"
 
 #include "catalogue/game_variables.h"
 #include "catalogue/ship_types.h"
@@ -141,6 +141,8 @@ void ShipSlot::AddRemoveCancelTradeClicked() {
         return AddShip();
     if (addRemoveTradeFunctionID == 1)
         Menu::instance->shipInventory.AddShipToFleet(primaryKey);
+    else if (addRemoveTradeFunctionID == 3)
+        Menu::instance->shipInventory.AddShipToTrade(primaryKey);
 }
 
 void ShipSlot::ViewClicked() {
@@ -180,7 +182,8 @@ void ShipSlot::AddShip() {
     Menu& menu = *Menu::instance;
     if (GameVariables.viewingFleetID == 0) {
         GameLogic::SmallNotification(
-            "Problem", "No fleet selected! You should go to the Fleet Inventory and select or create a fleet first.", 5);
+            "Problem", "No fleet selected! You should go to the Fleet Inventory and select or create a fleet first.",
+            5);
         return;
     }
     ButtonAudio::PlaySubtleButtonClick();

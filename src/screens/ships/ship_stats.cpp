@@ -1,6 +1,7 @@
 #include "screens/ships/ship_stats.h"
 
 #include "catalogue/game_variables.h"
+#include "catalogue/ship_models.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
@@ -9,14 +10,17 @@
 #include "requests/modules.h"
 #include "requests/ships.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/hologram.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"
-#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
+#include "screens/military/color_screen.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/ships/ship_inventory.h"
 
@@ -59,6 +63,8 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     for (int slot = 0; slot < carriedUnits; ++slot)
         landUnitShipSlotsArray.Add().SetSlotEmpty();
     timerPanel.Hide();
+    hologramColorChangeButton.Hide();
+    unequipAllModulesButton.Hide();
 }
 
 void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
@@ -82,11 +88,12 @@ void ShipStatsScreen::OpenShipStats() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ShipStats);
     menu.returnToPlanetsOwnedScreen = false;
-    if (menu.mainView.Shown())
-        menu.ToggleOffMainButtons();
+    menu.ToggleOffMainButtons();
     menu.corpHub.CloseIfShown();
     menu.navTabs.CloseAllOtherNavTabScreens();
     menu.TempHideChat();
+    if (!menu.shipPreview.previewedShip)
+        menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
     if (GameVariables.selectedShipID != 0)
@@ -96,11 +103,10 @@ void ShipStatsScreen::OpenShipStats() {
 void ShipStatsScreen::CloseShipStats() {
     Menu& menu = *Menu::instance;
     PacketHandling::CloseShipStatsScreen();
-    menu.camera.TogglePlanetMode();
-    if (Planet* planet = GameVariables.planetSelected)
-        menu.camera.ZoomToObject(*planet, true);
     Hide();
     menu.navTabs.Hide();
+    // Back to the planet view, which removes the preview.
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.HandleUnhidePlanets();
     menu.TempUnhideChat();
 }
@@ -109,9 +115,10 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Menu& menu = *Menu::instance;
     GameVariables.selectedShipID = data.shipID;
     GameVariables.selectedShipType = data.shipType;
+    selectAShipText.Hide();
     unequipAllModulesButton.Show();
+    ShowOnPreview(data);
 
-    shipIcon.SetSprite(Sprites::GetShipIcon(data.shipType));
     shipTypeText.SetText("Ship Type: " + GetShipNameFromByte(data.shipType, true));
     combatPowerText.SetText("Combat Power:\n" + Red(Format(data.combatPower)));
     upkeepText.SetText("Military Budget: " + Yellow(data.untradable ? "Free!" : Figure(data.upkeepBudget * 12.0)));
@@ -129,8 +136,11 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     expText.SetText("EXP: " + Format(data.currentEXP) + "/" + Format(data.neededEXP));
     energyText.SetText("Max Energy: " + Colored("#00B097FF", Format(data.maxEnergy)));
     defenseText.SetText("Defense: " + Colored(CustomColors::orangeColorString, Format(data.defense) + "%"));
+    modifierText.SetText(GetModifierTextByShipID(data.shipType));
+    modifier2Text.SetText(GetModifier2TextByShipID(data.shipType));
     shipOwnerNameText.SetText("Property of: " + Yellow(literal(data.ownerName) + " "));
     untradableIcon.SetShown(data.untradable);
+    timeCrystalColorCost.SetShown(IsDefaultPaint(data.primaryColor, data.secondaryColor));
     shipStatsRepairButton.SetShown(!data.repairPaid);
 
     mothballTimerTicking = false;
@@ -169,9 +179,44 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Show();
 }
 
+void ShipStatsScreen::ShowOnPreview(const ShipStatsPacket& data) {
+    Menu& menu = *Menu::instance;
+    ShipPreview& preview = menu.shipPreview;
+    const quint8 hologramID = data.hologramModule.moduleID;
+    preview.lastShipHologramID = hologramID > 149 ? hologramID : 0;
+    hologramColorChangeButton.SetShown(hologramID > 149);
+    if (!preview.previewedShip && Shown())
+        preview.PreviewSpaceship(data.shipType, false);
+
+    // While the player picks colours, the pickers' choice stands on the preview.
+    const bool picking = menu.colorScreen.Shown();
+    if (!picking) {
+        preview.hologramPrimaryColor = data.hologramPrimaryColor;
+        preview.hologramSecondaryColor = data.hologramSecondaryColor;
+        preview.shipPrimaryColor = data.primaryColor;
+        preview.shipSecondaryColor = data.secondaryColor;
+    }
+    ShipObject* ship = preview.previewedShip;
+    if (!ship)
+        return;
+    // An emblem that the ship no longer wears goes; another one takes its place.
+    if (ship->myHologram && ship->myHologram->hologramID != preview.lastShipHologramID)
+        ship->myHologram->DestroySelf();
+    if (!ship->myHologram && preview.lastShipHologramID != 0)
+        ship->SpawnHologram(preview.lastShipHologramID);
+    if (ship->myHologram)
+        ship->myHologram->SetColor(preview.hologramPrimaryColor, preview.hologramSecondaryColor);
+    ship->SetColor(preview.shipPrimaryColor, preview.shipSecondaryColor);
+}
+
+void ShipStatsScreen::OpenColorScreen(int type) {
+    Menu::instance->colorScreen.OpenColorScreen(type);
+}
+
 void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
     // Slots past the six of each kind do not exist on any ship.
-    for (auto [slots, count] : {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
+    for (auto [slots, count] :
+         {std::pair{&weaponModuleSlots, data.weaponSlotsMax}, {&supportModuleSlots, data.supportSlotsMax}})
         for (int i = 0; i < slotsOfAKind; ++i) {
             slots->At(i)->ToggleOnSlot();
             slots->At(i)->SetShown(i < count);
@@ -182,8 +227,7 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
         else if (ModuleSlot* slot = weaponModuleSlots.At(fitted.moduleSlotID); slot && slot->Shown())
             slot->HandleModuleData(fitted, data.ownerName);
         else
-            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " +
-                                Format(fitted.moduleSlotID));
+            engine::Log("moduleSlot == null. data.weaponSlotsList[i].moduleSlotID: " + Format(fitted.moduleSlotID));
     }
     for (const Module& fitted : data.supportSlotsArray) {
         if (fitted.moduleID < 100 || fitted.moduleID > 149)

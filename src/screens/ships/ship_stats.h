@@ -35,8 +35,8 @@ public:
     void Fill(const ShipStatsPacket& data);
 
     ui::Button close{this, "close", [this] { CloseShipStats(); }};
-    ui::Image shipIcon{this, "shipIcon"};
-    ui::Label shipTypeText{this, "shipTypeText"};
+    ui::Label shipTypeText{this, "shipTypeText", "Ship Stats"};
+    ui::Label selectAShipText{this, "selectAShipText", "Pick a ship in the ship inventory to see it here."};
     ui::Label shipOwnerNameText{this, "shipOwnerNameText"};
     ui::Panel untradableIcon{this, "untradableIcon"};
     ui::Label combatPowerText{this, "combatPowerText"};
@@ -53,6 +53,8 @@ public:
     ui::Image hpBarImage{this, "hpBarImage"};
     ui::Label energyText{this, "energyText"};
     ui::Label defenseText{this, "defenseText"};
+    ui::Label modifierText{this, "modifierText"};
+    ui::Label modifier2Text{this, "modifier2Text"};
 
     ui::Panel timerPanel{this, "timerPanel"};
     ui::Label shipStatsRepairingText{&timerPanel, "shipStatsRepairingText"};
@@ -62,6 +64,10 @@ public:
     ui::Button mothballButton{this, "mothball", [this] { MothballClicked(); }};
     ui::Button scuttle{this, "scuttle", [this] { ScuttleClicked(); }};
     ui::Button unequipAllModulesButton{this, "unequipAll", [this] { RemoveAllModules(); }};
+    ui::Button paint{this, "paint", [] { OpenColorScreen(1); }};
+    /// Shown while the ship wears the default paint, whose first change costs a time crystal.
+    ui::Panel timeCrystalColorCost{this, "timeCrystalColorCost"};
+    ui::Button hologramColorChangeButton{this, "hologramColors", [] { OpenColorScreen(2); }};
 
     ui::List<ModuleSlot> weaponModuleSlots{this, "weaponModuleSlots"};
     ui::List<ModuleSlot> supportModuleSlots{this, "supportModuleSlots"};
@@ -80,6 +86,8 @@ private:
     void ScuttleClicked();
     void RemoveAllModules();
     void FillModuleSlots(const ShipStatsPacket& data);
+    void ShowOnPreview(const ShipStatsPacket& data);
+    static void OpenColorScreen(int type);
 };
 
 } // namespace Tessaryne

@@ -76,6 +76,10 @@ ScreenFrame {
                 Caption { text: "Units to add"; color: Theme.muted }
                 UiInput { Layout.fillWidth: true; widget: root.screen.priceEntry; inputMethodHints: Qt.ImhDigitsOnly }
             }
+            RowLayout {
+                UiButton { Layout.fillWidth: true; widget: root.screen.addShip; glyph: "ship"; text: "Add Ship" }
+                UiButton { Layout.fillWidth: true; widget: root.screen.addModule; glyph: "module"; text: "Add Module" }
+            }
         }
         Offer { heading: root.screen.myName; entries: root.screen.sendingEntryParent; accepted: root.screen.senderAccepted }
         Offer { heading: root.screen.receivingFromName; entries: root.screen.receivingEntryParent; accepted: root.screen.recieverAccepted }

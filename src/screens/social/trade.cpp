@@ -1,6 +1,7 @@
 #include "screens/social/trade.h"
 
 #include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
 #include "catalogue/materials.h"
 #include "catalogue/module_types.h"
 #include "catalogue/ship_types.h"
@@ -8,9 +9,14 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "engine/storage/preferences.h"
+#include "requests/modules.h"
+#include "requests/ships.h"
 #include "requests/social.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
 #include "screens/social/chat.h"
 
 namespace Tessaryne {
@@ -155,6 +161,30 @@ void TradeScreen::HandleTradedResource(const TradedResource& tradedResource, boo
 
 void TradeScreen::ShowAccepted(bool mine) {
     (mine ? senderAccepted : recieverAccepted).Show();
+}
+
+void TradeScreen::OpenShipInventoryForTrade() {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction() || !menu.camera.doneLerping)
+        return;
+    GameVariables.tradingShips = true;
+    menu.MenuOpen(true, false, false, false);
+    PacketHandling::OpenShipInventoryPacket();
+    Hide();
+    menu.shipInventory.shipInvBackToTradeButton.Show();
+    menu.shipInventory.Show();
+}
+
+void TradeScreen::OpenModuleInventoryForTrade() {
+    Menu& menu = *Menu::instance;
+    if (!GameVariables.BeginAction() || !menu.camera.doneLerping)
+        return;
+    GameVariables.tradingModules = true;
+    menu.MenuOpen(true, false, false, false);
+    PacketHandling::RequestModulesInventory();
+    Hide();
+    menu.modulesInventory.modulesInvBackToTradeButton.Show();
+    menu.modulesInventory.Show();
 }
 
 void TradeScreen::TradeAccepted() {

@@ -62,6 +62,9 @@ public:
     void UpdateTradeResourceScreen();
     void AddResource(quint8 resourceID);
     void ShowAccepted(bool mine);
+    /// Lets the player pick a ship or a module to offer from the inventory.
+    void OpenShipInventoryForTrade();
+    void OpenModuleInventoryForTrade();
 
     ui::Label myName{this, "myName"};
     ui::Label receivingFromName{this, "receivingFromName"};
@@ -75,6 +78,8 @@ public:
     ui::Button acceptTrade{this, "acceptTrade", [this] { TradeAccepted(); }};
     ui::Button cancelTrade{this, "cancelTrade", [this] { TradeCanceled(); }};
     ui::Button openChat{this, "openChat", [] { OpenChat(); }};
+    ui::Button addShip{this, "addShip", [this] { OpenShipInventoryForTrade(); }};
+    ui::Button addModule{this, "addModule", [this] { OpenModuleInventoryForTrade(); }};
 
     /// From the server's opening of a trade to its close, also while an inventory is open to pick from.
     bool trading = false;

@@ -21,6 +21,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
+#include "screens/guide/guide.h"
 #include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/star_names.h"
@@ -56,6 +57,11 @@ void StarmapScreen::OpenStarmapScreen() {
     menu.touchHandler.touchMode = TouchMode::Overview;
     GameVariables.cam->local = {starmapCameraPosition_};
     Show();
+    // The first visit on a device explains the map.
+    if (!engine::Prefs().Flag("StarmapGuideSeen", false)) {
+        engine::Prefs().SetFlag("StarmapGuideSeen", true);
+        menu.guide.OpenStarmapGuide();
+    }
 }
 
 void StarmapScreen::CloseSystemsScreen() {

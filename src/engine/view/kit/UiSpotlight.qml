@@ -51,6 +51,13 @@ Item {
         target: root.widget
         function onChanged() { root.follow() }
     }
+    // Frames that are drawn without animating still move the ring after its control.
+    Timer {
+        interval: 40
+        repeat: true
+        running: root.widget.shown && root.widget.target !== null
+        onTriggered: root.follow()
+    }
 
     Rectangle {
         id: ring

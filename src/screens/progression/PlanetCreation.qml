@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaryne
+
+ScreenLayout {
+    id: root
+
+    component Side: Panel {
+        y: Theme.topBar + Theme.gap
+        width: 460
+        height: parent.height - y - Theme.gap
+        padding: Theme.gap + 4
+    }
+
+    Side {
+        x: Theme.gap
+        widget: root.screen.left
+
+        TitleBar { titleLabel: root.screen.planetCreationTitleText; fontSize: Theme.large }
+        Rule {}
+        UiScroll {
+            UiParagraph { widget: root.screen.planetCreationDescText }
+        }
+    }
+    Side {
+        x: parent.width - width - Theme.gap
+        widget: root.screen.right
+
+        TitleBar {
+            title: "Order"
+            fontSize: Theme.large
+            closeButton: root.screen.close
+
+            HelpMark { widget: root.screen.help }
+        }
+        Rule {}
+        RowLayout {
+            UiButton { widget: root.screen.leftArrow; glyph: "left" }
+            Item { Layout.fillWidth: true }
+            UiButton { widget: root.screen.moonMode; stacked: true; glyph: "planet" }
+            Item { Layout.fillWidth: true }
+            UiButton { widget: root.screen.rightArrow; glyph: "right" }
+        }
+        UiParagraph { widget: root.screen.planetCreationCostText }
+        UiParagraph { widget: root.screen.planetCreationAvailableText; tone: Theme.muted; font.pixelSize: Theme.small }
+        Item { Layout.fillHeight: true }
+        UiButton { Layout.fillWidth: true; widget: root.screen.massGuide; glyph: "help"; text: "About Asteroid Mass" }
+        UiButton { Layout.fillWidth: true; widget: root.screen.create; stacked: true; glyph: "newplanet"; primary: true }
+    }
+}

@@ -1,0 +1,155 @@
+#include "screens/progression/planets_owned.h"
+
+#include "catalogue/custom_colors.h"
+#include "catalogue/server_values.h"
+#include "catalogue/sprites.h"
+#include "catalogue/text.h"
+#include "core/shell/custom_debug.h"
+#include "engine/storage/preferences.h"
+#include "requests/planet_management.h"
+#include "scene/audio/button_audio.h"
+#include "screens/economy/corp_hub.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/screen_id.h"
+
+namespace Tessaryne {
+namespace {
+
+constexpr int mostWarningsShown = 3;
+const QString displayedKey = "PlanetsOwnedBuildingsDisplayed";
+
+} // namespace
+
+void PlanetsOwnedBuildingSlot::BuildingIconClicked() const {
+    ButtonAudio::PlayButtonClickSound();
+    if (parentEntry)
+        PacketHandling::GoToPlanetByPrimaryKey(parentEntry->primaryKey);
+    else
+        CustomDebug::Log("BuildingIconClicked Error: parentEntry == null");
+    PacketHandling::OpenBuildingStatsScreen(slotID);
+}
+
+PlanetsOwnedEntry::PlanetsOwnedEntry() {
+    for (quint8 slot = 0; slot < 22; ++slot) {
+        PlanetsOwnedBuildingSlot& mini = buildingSlotsArray.Add();
+        mini.parentEntry = this;
+        mini.slotID = slot;
+    }
+}
+
+void PlanetsOwnedEntry::Fill(const OwnedPlanet& planet) {
+    numberOfWarnings = 0;
+    activeWarningList.Clear();
+    planetIcon.SetSprite(Sprites::GetPlanetIcon(planet.planetType));
+    primaryKey = planet.primaryKey;
+    planetNameText.SetText(literal(planet.planetname));
+    starNameText.SetText(literal(planet.starName));
+    pop = planet.population;
+    popText.SetText("Pop: " + Format(double(planet.population) * 1000, "0"));
+    slotsUnused = planet.slotsEmpty;
+    slotsUnusedText.SetText(": " + Format(planet.slotsEmpty));
+    landUnitCount = planet.landUnitCount;
+    landUnitCountText.SetText(": " + Format(planet.landUnitCount));
+    fleetNameText.SetText(": " + literal(planet.fleetName));
+    fleetCPText.SetText(": " + Format(planet.combatPower));
+    headType = planet.headType;
+    repIcon.SetSprite(Sprites::GetLeaderPortrait(planet.headType));
+    repIcon.SetShown(planet.headType != 0);
+    for (quint8 kind = 1; kind <= planet.warnings.size(); ++kind)
+        if (planet.warnings[kind - 1])
+            ShowWarning(kind);
+    HandleBuildingData(planet.buildingList);
+}
+
+void PlanetsOwnedEntry::ShowWarning(quint8 warningType) {
+    if (numberOfWarnings++ >= mostWarningsShown)
+        return;
+    WarningIcon& warning = activeWarningList.Add();
+    warning.icon.SetSprite(Sprites::GetWarningSprite(warningType));
+    warning.icon.SetColor(Menu::instance->planetsOwned.planetsOwnedBuildingsDisplayed ? CustomColors::invisible
+                                                                                 : CustomColors::visible);
+}
+
+void PlanetsOwnedEntry::HandleBuildingData(const std::array<Building, 22>& buildingData) {
+    for (quint8 i = 0; i < buildingData.size(); ++i) {
+        const Building& building = buildingData[i];
+        PlanetsOwnedBuildingSlot& mini = *buildingSlotsArray.At(i);
+        mini.slotID = i;
+        mini.buildingIcon.SetSprite(Sprites::GetBuildingIcon(building.buildingID, i));
+        mini.tierText.SetText(building.tier == 0 ? QString() : "T" + Format(building.tier));
+        mini.addon1.SetShown(building.addon1);
+        mini.addon2.SetShown(building.addon2);
+        mini.addon3.SetShown(building.addon3);
+        mini.slotSpecialty.SetShown(building.slotSpecialty != 0);
+        if (building.slotSpecialty != 0)
+            mini.slotSpecialty.SetSprite(Sprites::GetSpecialtyIcon(building.slotSpecialty));
+        mini.warning.SetShown(building.warningType != 0);
+        if (building.warningType != 0)
+            mini.warning.SetSprite(Sprites::GetWarningSprite(building.warningType));
+    }
+    DisplayBuildings(Menu::instance->planetsOwned.planetsOwnedBuildingsDisplayed);
+}
+
+void PlanetsOwnedEntry::DisplayBuildings(bool displayBuildings) {
+    buildingPanel.SetShown(displayBuildings);
+    for (WarningIcon& warning : activeWarningList.Rows())
+        warning.icon.SetColor(displayBuildings ? CustomColors::invisible : CustomColors::visible);
+}
+
+void PlanetsOwnedEntry::ViewPlanet() const {
+    Menu& menu = *Menu::instance;
+    ButtonAudio::PlayViewSound();
+    menu.planetsOwned.Hide();
+    menu.corpHub.CloseShipDeckScreen();
+    menu.HandleUnhidePlanets();
+    menu.MenuOpen(false, false, true, false);
+    PacketHandling::GoToPlanetByPrimaryKey(primaryKey);
+}
+
+PlanetsOwnedList::PlanetsOwnedList()
+    : Screen("PlanetsOwned"), pages(this, "pages", [](int page) { PacketHandling::RequestPlanetsOwnedList(quint8(page)); }) {
+    sort.SetOptions({"Name", "Star", "Population", "Empty Slots", "Warnings"});
+    planetsOwnedBuildingsDisplayed = engine::Prefs().Flag(displayedKey, true);
+    buildingsDisplayed.SetOn(planetsOwnedBuildingsDisplayed);
+}
+
+void PlanetsOwnedList::OpenPlanetsOwnedList() {
+    Menu& menu = *Menu::instance;
+    menu.AddPreviousScreenViewed(ScreenID::PlanetsOwned);
+    PacketHandling::RequestPlanetsOwnedList(quint8(pages.Page()));
+    if (menu.corpHub.Shown())
+        menu.corpHub.CloseShipDeckScreen();
+    menu.MenuOpen(true, false, false, false);
+    Show();
+}
+
+void PlanetsOwnedList::ClosePlanetsOwnedList() {
+    Menu& menu = *Menu::instance;
+    PacketHandling::ClosePlanetsOwnedList();
+    menu.TempUnhideChat();
+    Hide();
+    menu.MenuOpen(false, false, false, false);
+    menu.corpHub.OpenShipDeckScreen(true);
+}
+
+void PlanetsOwnedList::SortPlanetsOwnedList(int sortMode) {
+    static const std::vector<quint8> modes = ServerValues("planetsOwnedSortModes", 5);
+    if (sortMode >= 0 && size_t(sortMode) < modes.size())
+        PacketHandling::SendPlanetsOwnedSortMode(modes[size_t(sortMode)]);
+}
+
+void PlanetsOwnedList::PlanetsOwnedDisplayBuildingsToggle(bool displayBuildings) {
+    planetsOwnedBuildingsDisplayed = displayBuildings;
+    for (PlanetsOwnedEntry& row : rows.Rows())
+        row.DisplayBuildings(displayBuildings);
+    engine::Prefs().SetFlag(displayedKey, displayBuildings);
+}
+
+void PlanetsOwnedList::Fill(const PlanetsOwnedScreen& data) {
+    pages.SetPageCount(data.pageCount);
+    rows.Clear();
+    for (const OwnedPlanet& planet : data.planets)
+        rows.Add().Fill(planet);
+}
+
+} // namespace Tessaryne
