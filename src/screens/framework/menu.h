@@ -71,6 +71,7 @@ class NavTabs;
 class Notification;
 class OneLineNotification;
 class PlanetCreationScreen;
+class PlanetGuideOverlay;
 class PlanetScreen;
 class PlanetsOwnedList;
 class ProductionLimitsScreen;
@@ -230,6 +231,7 @@ public:
     AsteroidMassGuide& asteroidMassGuide;
     BuildingTree& buildingTree;
     TestPlanetSurface& surfaceBench;
+    PlanetGuideOverlay& planetGuide;
 
     Battle& battle;
     BattleScreen& battleScreen;
