@@ -132,7 +132,7 @@ void RegisterCommands(Registry& registry) {
         {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
         {5, [](auto&) { menu().trade.ShowAccepted(true); }},
         {6, [](auto&) { menu().trade.ShowAccepted(false); }},
-        {7, [](auto&) { menu().trade.CloseTradeScreen(); }},
+        {7, [](auto&) { if (menu().trade.trading) menu().trade.CloseTradeScreen(); }},
         {8, [](auto&) { menu().alliance.ShowJoinView(); }},
         {9, [](auto&) { menu().alliance.ShowMyAllianceView(); }},
         {10, [](auto&) { menu().alliance.AskToLeave("Warning! You are the Leader of your alliance. Leaving will disband the Alliance!"); }},

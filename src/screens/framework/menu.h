@@ -6,6 +6,7 @@ namespace Tessaryne {
 
 class AbandonScreen;
 class AllianceScreen;
+class BattleLines;
 class BazaarScreen;
 class BulletinBoardScreen;
 class Battle;
@@ -202,6 +203,7 @@ public:
     ChatTab& chatTab;
     ChatOptions& chatOptions;
     NewsTicker& newsTicker;
+    BattleLines& battleLines;
     AllianceScreen& alliance;
     JoinRequestScreen& joinRequest;
     PartyScreen& party;
