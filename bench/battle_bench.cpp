@@ -64,18 +64,19 @@ MEASURE(Battles) {
     const double battleFrame = bench.FrameSeconds();
     Report(state, "A frame of the full battle, in frames of the sky alone", battleFrame / sky, 3);
     const double step = SecondsFor([&] {
-        for (int i = 0; i < 30; ++i) {
-            Volley(round++);
-            bench.Step();
-        }
-    }) / 30;
+                            for (int i = 0; i < 30; ++i) {
+                                Volley(round++);
+                                bench.Step();
+                            }
+                        }) /
+                        30;
     Report(state, "The game's own work in a battle frame, as a share of the frame", step / battleFrame, 0.2);
 
     fight(10);
     const size_t warm = Projectiles();
     fight(60);
-    Report(state, "Projectiles made in a minute more of battle, once the pools are warm",
-           double(Projectiles() - warm), 0);
+    Report(state, "Projectiles made in a minute more of battle, once the pools are warm", double(Projectiles() - warm),
+           0);
     Report(state, "Lightning beams on hand, which are one a caster at most", double(Menu::instance->battle.PoolSize(8)),
            28);
 

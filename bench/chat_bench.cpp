@@ -60,8 +60,8 @@ MEASURE(Chat) {
     Report(state, "Milliseconds for the 1,000th line, filed and drawn", atThousand * 1e3, 2);
     Report(state, "The 100,000th line, in 1,000th lines", atHundredThousand / atThousand, 1.1);
     Report(state, "MiB gained from the 1,000th line to the 10,000th", memoryAtTenThousand - memoryAtThousand, 2);
-    Report(state, "MiB gained from the 10,000th line to the 100,000th",
-           memoryAtHundredThousand - memoryAtTenThousand, 2);
+    Report(state, "MiB gained from the 10,000th line to the 100,000th", memoryAtHundredThousand - memoryAtTenThousand,
+           2);
     Report(state, "Lines on view after 100,000", Menu::instance->chat.chatMessageParent.Size(), 301);
 }
 

@@ -75,10 +75,9 @@ const ResearchLine* FindResearchLine(quint8 id) {
 }
 
 quint8 ResearchTierCap(const QString& unlockedName) {
-    static const QHash<QString, quint8> caps{{"Mobile Tank", 4},    {"Mobile Military Android", 4},
-                                             {"Mobile Assblaster", 4}, {"Mobile Drone", 4},
-                                             {"Mining Vessel", 8},  {"Transport Ship", 9},
-                                             {"Capital Ship", 40},  {"Citadel", 50}};
+    static const QHash<QString, quint8> caps{
+        {"Mobile Tank", 4},   {"Mobile Military Android", 4}, {"Mobile Assblaster", 4}, {"Mobile Drone", 4},
+        {"Mining Vessel", 8}, {"Transport Ship", 9},          {"Capital Ship", 40},     {"Citadel", 50}};
     return caps.value(unlockedName, 250);
 }
 

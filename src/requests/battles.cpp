@@ -49,11 +49,10 @@ void HandleBattleShipsPacket(const BattleShipsPacket& data) {
         battle.Run(battle.SpawnShip(ship, false, data.corpStatus == attacking, data.battleJustStarted));
     for (const Ship& ship : data.defenderShipsArray)
         battle.Run(battle.SpawnShip(ship, true, data.corpStatus == defending, data.battleJustStarted));
-    screen.victoryText.SetText(takesPart ? "- Battle with  " + literal(enemyName) + " -"
-                                         : "- " + literal(data.defenderName) + " VS " + literal(data.attackerName) +
-                                               " -");
+    screen.victoryText.SetText(takesPart
+                                   ? "- Battle with  " + literal(enemyName) + " -"
+                                   : "- " + literal(data.defenderName) + " VS " + literal(data.attackerName) + " -");
 }
-
 
 void HandleAttackPacket(const AttackPacket& data) {
     if (Battle* battle = ActiveBattle())

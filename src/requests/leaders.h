@@ -10,8 +10,8 @@ namespace Code {
 inline constexpr quint8 requestLeaderRecruits = 61, requestCommanderInventory = 62, requestRepInventory = 63,
                         requestStellarRep = 64, resetLeaderPoints = 65;
 // SendByteInt
-inline constexpr quint8 closeCommanderPerks = 3, hireCommander = 1, hireRep = 2, assignCommander = 29, fireLeader = 30, viewLeaderPerks = 31,
-                        assignRep = 32, unassignLeader = 33;
+inline constexpr quint8 closeCommanderPerks = 3, hireCommander = 1, hireRep = 2, assignCommander = 29, fireLeader = 30,
+                        viewLeaderPerks = 31, assignRep = 32, unassignLeader = 33;
 // SendByteByteByte
 inline constexpr quint8 buyLeaderPerk = 3;
 // SendByteShort

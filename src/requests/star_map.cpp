@@ -1,5 +1,5 @@
-#include "screens/social/party.h"
 #include "requests/star_map.h"
+#include "screens/social/party.h"
 
 #include "catalogue/text.h"
 #include "screens/framework/main_view.h"

@@ -141,9 +141,9 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     LogIn();
     Click("MainView/rail/Guide/button");
     Picture("guide-getting-started");
-    for (const char* topic : {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming",
-                              "Time Crystals", "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits",
-                              "Planet Creation"}) {
+    for (const char* topic :
+         {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming", "Time Crystals",
+          "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits", "Planet Creation"}) {
         Click(QString("Guide/tabs/") + topic + "/button");
         EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
         if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" || QString(topic) == "Colonizing")

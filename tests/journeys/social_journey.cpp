@@ -67,7 +67,8 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Click("JoinRequestScreen/accept");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
     Click("AllianceScreen/myAllianceScreen/memberNameParent/0/textObject");
-    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"), "Status: Chairman - Online");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"),
+              "Status: Chairman - Online");
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
     Picture("alliance");
     Click("AllianceScreen/myAllianceScreen/leave");

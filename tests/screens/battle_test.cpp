@@ -35,9 +35,10 @@ protected:
     static Battle& battle() { return menu().battle; }
 
     /// Two attackers in slots 0 and 1 and two defenders in 100 and 101, all on view at once.
-    void Enter(quint8 corpStatus = 0, bool justStarted = false, std::vector<Ship> defenders = {Fighter(0), Fighter(1)}) {
-        Receive(BattleShipsPacket{corpStatus, {Fighter(0), Fighter(1)}, std::move(defenders), "Raiders", "Acme",
-                                  justStarted});
+    void Enter(quint8 corpStatus = 0, bool justStarted = false,
+               std::vector<Ship> defenders = {Fighter(0), Fighter(1)}) {
+        Receive(BattleShipsPacket{
+            corpStatus, {Fighter(0), Fighter(1)}, std::move(defenders), "Raiders", "Acme", justStarted});
         Advance(justStarted ? 1.1 : 0.05);
         ForgetSent();
     }
@@ -56,9 +57,9 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
         bool defenderEnemy, attackerEnemy;
         bool controls;
     };
-    for (const Case& role : {Case{0, "- Battle with  Raiders -", false, true, true},
-                             Case{1, "- Battle with  Acme -", true, false, true},
-                             Case{2, "- Acme VS Raiders -", true, true, false}}) {
+    for (const Case& role :
+         {Case{0, "- Battle with  Raiders -", false, true, true}, Case{1, "- Battle with  Acme -", true, false, true},
+          Case{2, "- Acme VS Raiders -", true, true, false}}) {
         Enter(role.corpStatus);
         SCOPED_TRACE(role.corpStatus);
         EXPECT_EQ(TextOf("BattleScreen/victoryText"), role.title);
@@ -120,7 +121,8 @@ TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
     GameVariables.debugMessages = true;
     Enter();
-    for (const auto& [slot, effect] : std::vector<std::pair<quint8, quint8>>{{0, 246}, {0, 254}, {101, 251}, {105, 102}})
+    for (const auto& [slot, effect] :
+         std::vector<std::pair<quint8, quint8>>{{0, 246}, {0, 254}, {101, 251}, {105, 102}})
         Receive(SendEffect{slot, effect});
     EXPECT_TRUE(battle().GetShip(0)->HasMark(ShipMark::FocusFireRed));
     EXPECT_TRUE(battle().GetShip(0)->HasMark(ShipMark::Brace));
@@ -227,8 +229,8 @@ TEST_F(Battles, ResultsColourThePlayersSide) {
 }
 
 TEST_F(Battles, TheEncounterShowsTwelveShipsASideAndSplitsThePower) {
-    EnemiesEncounteredPacket encounter{"Raiders", "Red", 0, 0, std::vector<Ship>(13, Fighter(0)), "Acme", "Home",
-                                       0, 0, {}, "Haven", 20};
+    EnemiesEncounteredPacket encounter{
+        "Raiders", "Red", 0, 0, std::vector<Ship>(13, Fighter(0)), "Acme", "Home", 0, 0, {}, "Haven", 20};
     Receive(encounter);
     EXPECT_TRUE(Find("FleetEncounterScreen/attackerFleetSlotsText/11").Shown());
     EXPECT_EQ(TextOf("FleetEncounterScreen/planetText"), "Planet:\nHaven");

@@ -51,9 +51,10 @@ TEST_F(Chat, WhatPlayersWroteShowsAsTypedAndTheServersLinesKeepTheirTags) {
     Line(5, "System", "<b>Maintenance</b> at noon");
     Line(4, "Bob", "untimed");
     Line(1, "Eve <i>", "hi", "Acme <b>");
-    EXPECT_THAT(Shown(), ElementsAre("Mallory [EVIL]: <color=#9933FFFF>System:</color> <size=200>free credits - 3:07 PM",
-                                     "System: Maintenance at noon - 3:07 PM", "Bob: untimed",
-                                     "Eve <i> speaks to Acme <b>: hi - 3:07 PM"));
+    EXPECT_THAT(Shown(),
+                ElementsAre("Mallory [EVIL]: <color=#9933FFFF>System:</color> <size=200>free credits - 3:07 PM",
+                            "System: Maintenance at noon - 3:07 PM", "Bob: untimed",
+                            "Eve <i> speaks to Acme <b>: hi - 3:07 PM"));
     EXPECT_EQ(lines().At(0)->playerName, "Mallory");
     EXPECT_THAT(lines().At(1)->textObject.Text().toStdString(), testing::HasSubstr("<b>Maintenance</b>"));
 

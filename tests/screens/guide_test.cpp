@@ -2,6 +2,7 @@
 
 #include "core/messages/economy.h"
 #include "core/messages/storage.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/framework/main_view.h"
@@ -11,7 +12,6 @@
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/missions_screen.h"
-#include "screens/battle/battle_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -40,7 +40,8 @@ TEST_F(Campaign, TheIntroductionOffersTheCampaignAndReportsNothing) {
     Start(1);
     EXPECT_TRUE(menu().dialogBox.Visible());
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
-    EXPECT_TRUE(TextOf("DialogBox/dialogText").startsWith("Greetings, I am your Onboard Ship AI, or 'Osa' for short.\n"));
+    EXPECT_TRUE(
+        TextOf("DialogBox/dialogText").startsWith("Greetings, I am your Onboard Ship AI, or 'Osa' for short.\n"));
     EXPECT_EQ(TextOf("DialogBox/nextButton"), "Okay");
     EXPECT_TRUE(Find("DialogBox/campaignButton").Shown());
     EXPECT_FALSE(Find("DialogBox/skipButton").Shown());

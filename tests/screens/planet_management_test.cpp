@@ -7,12 +7,12 @@
 #include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "core/messages/economy.h"
-#include "engine/space/model.h"
 #include "core/settings/configuration.h"
+#include "engine/space/model.h"
+#include "engine/storage/preferences.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
-#include "engine/storage/preferences.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
@@ -40,16 +40,23 @@ protected:
 };
 
 TEST_F(PlanetManagement, TerraformingShowsTheClimateAndStoresItInThePlanet) {
-    PlanetTerraforming data{.sunlightIntensity = 150, .postAtmoTemp = 21.456f, .temperatureChange = 0.05f,
-                            .seed = 77, .waterLevel = 15200, .waterChange = 50, .pollution = 123456,
-                            .pollutionChange = 500, .tempEffectOnHab = -4, .waterEffectOnHab = 6};
+    PlanetTerraforming data{.sunlightIntensity = 150,
+                            .postAtmoTemp = 21.456f,
+                            .temperatureChange = 0.05f,
+                            .seed = 77,
+                            .waterLevel = 15200,
+                            .waterChange = 50,
+                            .pollution = 123456,
+                            .pollutionChange = 500,
+                            .tempEffectOnHab = -4,
+                            .waterEffectOnHab = 6};
     Receive(data);
     const TerraformingScreen& screen = menu().terraforming;
     EXPECT_EQ(screen.tempchangeText.Plain(), "Change Per Hour: +1° C");
     EXPECT_EQ(screen.totalWaterChangeText.Plain(), "Change Per Hour: +1B km 3");
     EXPECT_EQ(screen.pollutionChangeText.Plain(), "Change Per Hour: 1%");
-    EXPECT_EQ(screen.pollutionText.Text(), "<color=#F2D318FF>Surface Polluted:</color> <color=#" +
-                                               GetPollutionColor(123456) + ">12.35%</color>");
+    EXPECT_EQ(screen.pollutionText.Text(),
+              "<color=#F2D318FF>Surface Polluted:</color> <color=#" + GetPollutionColor(123456) + ">12.35%</color>");
     // Sunlight above full strength is the brightest band, not the darkest.
     EXPECT_TRUE(screen.sunlightIntensityText.Text().contains("<color=#fff200>150%"));
     EXPECT_EQ(screen.tempEffectOnHabText.Plain(), "Temp: -4%");
@@ -92,8 +99,12 @@ TEST_F(PlanetManagement, TheLookPanelShapesTheViewedPlanetAndSendsItsLook) {
     EXPECT_FLOAT_EQ(look.terrainHeight, 0.8f);
     EXPECT_NE(look.terrainHeightVariation, 0.8f);
 
-    ExtremeCustomSettings sent{.terrainType = 4, .breakupStrength = 0.25f, .crevasses = true,
-                               .cloudColor = QColor(10, 20, 30, 128), .atmoColor = QColor(200, 10, 10), .seed = -5};
+    ExtremeCustomSettings sent{.terrainType = 4,
+                               .breakupStrength = 0.25f,
+                               .crevasses = true,
+                               .cloudColor = QColor(10, 20, 30, 128),
+                               .atmoColor = QColor(200, 10, 10),
+                               .seed = -5};
     Receive(sent);
     EXPECT_EQ(look.terrainType, 4);
     EXPECT_TRUE(panel.crevasses.On());
@@ -225,9 +236,9 @@ TEST_F(PlanetManagement, HidingTheBuildingsShowsTheWarningsInstead) {
 TEST_F(PlanetManagement, CreationStepsThroughThePlanetsAndMoonsThatCanBeMade) {
     // Each step: the type, the mode, the direction and the type that follows.
     const std::vector<std::tuple<int, bool, bool, int>> steps{
-        {15, false, true, 17}, {17, false, false, 15}, {30, false, true, 1},   {1, false, false, 30},
-        {200, true, true, 239}, {239, true, true, 193}, {193, true, false, 239}, {239, true, false, 200},
-        {195, true, false, 194}};
+        {15, false, true, 17},   {17, false, false, 15},  {30, false, true, 1},
+        {1, false, false, 30},   {200, true, true, 239},  {239, true, true, 193},
+        {193, true, false, 239}, {239, true, false, 200}, {195, true, false, 194}};
     for (const auto& [type, moons, forwards, next] : steps)
         EXPECT_EQ(PlanetCreationScreen::NextType(quint8(type), moons, forwards), next) << type;
 
@@ -260,9 +271,10 @@ TEST_F(PlanetManagement, CreationStepsThroughThePlanetsAndMoonsThatCanBeMade) {
 TEST_F(PlanetManagement, NotesAreSentOnlyWhenTheyFit) {
     menu().planetScreen.Open();
     PlanetNote& note = menu().planetScreen.figures.note;
-    const std::vector<std::pair<QString, QString>> cases{{"", "Note can't be completely blank."},
-                                                         {QString(101, 'x'), "Note can't be longer than 100 characters!"},
-                                                         {QString(100, 'x'), ""}};
+    const std::vector<std::pair<QString, QString>> cases{
+        {"", "Note can't be completely blank."},
+        {QString(101, 'x'), "Note can't be longer than 100 characters!"},
+        {QString(100, 'x'), ""}};
     for (const auto& [text, notice] : cases) {
         ForgetSent();
         menu().smallNotification.Hide();

@@ -1,8 +1,8 @@
 #include "rig/game_test.h"
 
 #include "catalogue/game_variables.h"
-#include "core/settings/configuration.h"
 #include "core/messages/ships.h"
+#include "core/settings/configuration.h"
 #include "engine/space/camera.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
@@ -56,12 +56,14 @@ TEST_F(Production, EveryListedHullHasItsRowAndTheLocksFollowTheLevel) {
 
 TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
     using Steps = std::vector<std::pair<QString, QString>>;
-    EXPECT_EQ(Walk(&ProductionScreen::RightArrowShipType),
-              (Steps{{"Human Ships", "Elite Ships"}, {"Alien Ships", "Standard Ships"}, {"Alien Ships", "Elite Ships"},
-                     {"Human Ships", "Standard Ships"}}));
-    EXPECT_EQ(Walk(&ProductionScreen::LeftArrowShipType),
-              (Steps{{"Alien Ships", "Elite Ships"}, {"Alien Ships", "Standard Ships"}, {"Human Ships", "Elite Ships"},
-                     {"Human Ships", "Standard Ships"}}));
+    EXPECT_EQ(Walk(&ProductionScreen::RightArrowShipType), (Steps{{"Human Ships", "Elite Ships"},
+                                                                  {"Alien Ships", "Standard Ships"},
+                                                                  {"Alien Ships", "Elite Ships"},
+                                                                  {"Human Ships", "Standard Ships"}}));
+    EXPECT_EQ(Walk(&ProductionScreen::LeftArrowShipType), (Steps{{"Alien Ships", "Elite Ships"},
+                                                                 {"Alien Ships", "Standard Ships"},
+                                                                 {"Human Ships", "Elite Ships"},
+                                                                 {"Human Ships", "Standard Ships"}}));
     screen().RightArrowShipType();
     screen().ToggleWeaponModules();
     for (auto& list : screen().shipLists)

@@ -100,7 +100,7 @@ TEST_F(Missions, TheFlagsTickTheirBoxesInTheServersOrder) {
 
 TEST_F(Missions, TheCampaignStepShowsTheChaptersDoneAndTheNext) {
     // Each step: the chapters shown, and how many of them are ticked.
-    const std::vector<std::tuple<qint16, int, int>> steps{{17, 2, 1}, {16, 2, 1}, {65, 3, 2}, {-4, 1, 0},
+    const std::vector<std::tuple<qint16, int, int>> steps{{17, 2, 1}, {16, 2, 1},  {65, 3, 2}, {-4, 1, 0},
                                                           {3, 1, 0},  {120, 4, 3}, {900, 4, 3}};
     for (const auto& [step, shown, ticked] : steps) {
         Receive(CorpDataPacket{.campaignID = step});
@@ -160,7 +160,8 @@ Leader Hired(qint32 key, quint8 job, float exp) {
 TEST_F(Leaders, RecruitsCostMoreForEachLeaderOwnedAndRefreshesReuseRows) {
     Receive(LeaderRecruitPool{{Hired(1, 0, 0), Hired(2, 0, 0), Hired(3, 0, 0)}, 3});
     EXPECT_EQ(TextOf("LeaderRecruit/recruits/2/leaderRecruitCostText"), "Recruit Cost: 200000 CR");
-    EXPECT_EQ(TextOf("LeaderRecruit/recruits/0/fleetComTraitText"), "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
+    EXPECT_EQ(TextOf("LeaderRecruit/recruits/0/fleetComTraitText"),
+              "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
     EXPECT_EQ(TextOf("LeaderRecruit/recruits/0/planetaryGovernorTraitText"), "Not Yet Added");
     Receive(LeaderRecruitPool{{Hired(4, 0, 0)}, 0});
     EXPECT_EQ(menu().leaderRecruit.recruits.Size(), 1);
@@ -218,9 +219,12 @@ TEST_F(Leaders, ASystemWithoutARepresentativeSaysSo) {
 TEST_F(Leaders, HonorariumsAreSpentOnlyInRange) {
     // Each typed amount, and what the player is told; an empty notice means the amount was sent.
     const std::vector<std::pair<QString, QString>> cases{
-        {"abc", "Please enter an amount greater than zero."}, {" -5", "Please enter an amount greater than zero."},
-        {"29999", ""},                                          {"30000", "Please enter an amount less than 30000."},
-        {"99999999999999999999", "Please enter an amount less than 30000."}, {"1", ""}};
+        {"abc", "Please enter an amount greater than zero."},
+        {" -5", "Please enter an amount greater than zero."},
+        {"29999", ""},
+        {"30000", "Please enter an amount less than 30000."},
+        {"99999999999999999999", "Please enter an amount less than 30000."},
+        {"1", ""}};
     std::vector<int> sent;
     for (const auto& [typed, notice] : cases) {
         ForgetSent();

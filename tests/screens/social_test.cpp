@@ -44,14 +44,15 @@ TEST_F(Social, AllianceMembersShowTheirStandingAndTheLeaderActsOnTheOneViewed) {
     EXPECT_TRUE(alliance.fetchingAllianceScreen.Visible());
     EXPECT_THAT(SentCodes(), ElementsAre(36));
     Receive(SendByte{9});
-    Receive(AllianceScreenPacket{"<b>Fleet</b>", "Ann", {"Ann-Chairman", "Bo-Jo-Member", "Solo", "<size=90>Cy-"}, true});
+    Receive(
+        AllianceScreenPacket{"<b>Fleet</b>", "Ann", {"Ann-Chairman", "Bo-Jo-Member", "Solo", "<size=90>Cy-"}, true});
     EXPECT_FALSE(alliance.fetchingAllianceScreen.Visible());
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
     QStringList rows;
     for (AllianceMemberRow& row : alliance.memberNameParent.Rows())
         rows << row.playerName + "|" + row.textObject.Plain();
-    EXPECT_EQ(rows, QStringList({"Ann|Ann  -  Chairman", "Bo|Bo  -  Jo-Member", "Solo|Solo",
-                                 "<size=90>Cy|<size=90>Cy  -  "}));
+    EXPECT_EQ(rows, QStringList(
+                        {"Ann|Ann  -  Chairman", "Bo|Bo  -  Jo-Member", "Solo|Solo", "<size=90>Cy|<size=90>Cy  -  "}));
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/allianceNameText"), "<b>Fleet</b>");
 
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
@@ -62,9 +63,11 @@ TEST_F(Social, AllianceMembersShowTheirStandingAndTheLeaderActsOnTheOneViewed) {
     Click("AllianceScreen/myAllianceScreen/memberOptionsPanel/promote");
     EXPECT_EQ(NamedRequests(), (Named{{7, "Bo"}, {10, "Bo"}}));
 
-    for (const auto& [rank, status] :
-         std::vector<std::pair<quint8, QString>>{{1, "Chairman - Online"}, {2, "Director - Online"},
-                                                  {3, "Member - Online"}, {4, "Offline"}, {0, "Member - Online"}}) {
+    for (const auto& [rank, status] : std::vector<std::pair<quint8, QString>>{{1, "Chairman - Online"},
+                                                                              {2, "Director - Online"},
+                                                                              {3, "Member - Online"},
+                                                                              {4, "Offline"},
+                                                                              {0, "Member - Online"}}) {
         Receive(AllianceMemberData{"Bo", rank, 3, 9, 1'500'000});
         EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"), "Status: " + status);
     }
@@ -234,8 +237,8 @@ TEST_F(Bazaar, ANewListingIsCheckedBeforeItIsSent) {
 
 TEST_F(Bazaar, TheMostToListStaysWithinWhatCanBeSent) {
     screen().buyMode.Click();
-    for (const auto& [price, count] : std::vector<std::pair<QString, QString>>{
-             {"300", "3"}, {"0", "3"}, {"-5", "3"}, {"x", "3"}, {"0.001", "3"}}) {
+    for (const auto& [price, count] :
+         std::vector<std::pair<QString, QString>>{{"300", "3"}, {"0", "3"}, {"-5", "3"}, {"x", "3"}, {"0.001", "3"}}) {
         screen().bazaarSellPriceInput.Change(price);
         Click("BazaarScreen/maxCount");
         EXPECT_EQ(screen().bazaarSellCountInput.Text(), count) << price.toStdString();
@@ -250,7 +253,8 @@ TEST_F(Bazaar, TheMostToListStaysWithinWhatCanBeSent) {
 }
 
 TEST_F(Bazaar, TheAmountPanelFollowsTheRowsOwnKind) {
-    Listings({{7, "Ann", Materials::Diamond, 40, 50, false}, {8, "Bo", Materials::GoldBar, 10'000'000, 1'000'000, true}});
+    Listings(
+        {{7, "Ann", Materials::Diamond, 40, 50, false}, {8, "Bo", Materials::GoldBar, 10'000'000, 1'000'000, true}});
     EXPECT_EQ(TextOf("BazaarScreen/bazaarResourceName"), "Diamond(81)");
     EXPECT_EQ(TextOf("BazaarScreen/bazaarListingsParent/0/addRemoveButtonText"), "Buy");
     Click("BazaarScreen/bazaarListingsParent/0/addRemoveButtonText");
@@ -322,7 +326,8 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     module.tradedModule.moduleID = 1;
     module.tradedModule.tier = 3;
     Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}}, {module}});
-    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}, {9, 0, 0, {}, {}}}, {module}});
+    Receive(
+        TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}, {9, 0, 0, {}, {}}}, {module}});
     EXPECT_EQ(trade.sendingEntryParent.Size(), 2);
     EXPECT_EQ(trade.receivingEntryParent.Size(), 1);
     EXPECT_EQ(TextOf("TradeScreen/sendingEntryParent/0/nameOrAmountText"), "Diamond:\n1,500");

@@ -49,7 +49,7 @@ void Muster(Fight& fight) {
             {i, MakeShip(i, ours[i], 9000 + i * 700, QColor(200, 204, 212), QColor(242, 211, 24))});
     for (quint8 i = 0; i < 16; ++i)
         fight.defenders.push_back({quint8(100 + i), MakeShip(i, quint8(150 + i % 14), 7000 + i * 450,
-                                                            QColor(70, 62, 64), QColor(255, 132, 0))});
+                                                             QColor(70, 62, 64), QColor(255, 132, 0))});
 }
 
 std::vector<Ship> ShipsOf(const std::vector<Fighter>& side) {
@@ -79,9 +79,9 @@ void Hurt(Session& session, Fighter& victim, qint32 damage) {
 
 /// The status marks of the script, by the round in which they come and go: every one of them shows mid-battle.
 const std::multimap<int, std::pair<quint8, quint8>> statusScript{
-    {6, {100, 102}},  {8, {3, 1}},     {9, {105, 2}},    {9, {104, 6}},   {10, {101, 246}}, {10, {2, 248}},
-    {11, {106, 251}}, {11, {107, 243}}, {12, {0, 252}},   {12, {1, 253}},  {13, {4, 254}},   {14, {115, 255}},
-    {30, {104, 7}},   {32, {100, 103}}, {34, {101, 245}}, {34, {2, 247}},  {35, {106, 242}}, {35, {107, 244}},
+    {6, {100, 102}},  {8, {3, 1}},      {9, {105, 2}},    {9, {104, 6}},  {10, {101, 246}}, {10, {2, 248}},
+    {11, {106, 251}}, {11, {107, 243}}, {12, {0, 252}},   {12, {1, 253}}, {13, {4, 254}},   {14, {115, 255}},
+    {30, {104, 7}},   {32, {100, 103}}, {34, {101, 245}}, {34, {2, 247}}, {35, {106, 242}}, {35, {107, 244}},
     {36, {0, 250}},   {36, {1, 249}},   {38, {9, 9}},
 };
 
@@ -107,8 +107,8 @@ void SendResults(Session& session, bool victory) {
     session.Send(BattleResultPacket{victory, corpName, raiders, 14, 9, qint16(victory ? 420 : 35),
                                     qint16(victory ? 0 : 260), attackers, defenders});
     if (victory)
-        session.Send(LootScreenPacket{"Salvage from the raiders' wrecks.", 125000, {1, 17, 33, 151, 255},
-                                      {340, 120, 45, 6, 2}});
+        session.Send(
+            LootScreenPacket{"Salvage from the raiders' wrecks.", 125000, {1, 17, 33, 151, 255}, {340, 120, 45, 6, 2}});
 }
 
 void Round(Session& session) {
@@ -147,8 +147,8 @@ void StartBattle(Session& session, quint8 status) {
     Fight& fight = session.State<Fight>();
     Muster(fight);
     fight.running = status == playerAttacks;
-    session.Send(BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName, raiders,
-                                   true});
+    session.Send(
+        BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName, raiders, true});
     session.Send(SendByteByte{8, 1});
     if (fight.running)
         session.After(1.2, [&session] { Round(session); });
@@ -157,8 +157,9 @@ void StartBattle(Session& session, quint8 status) {
 void SendEncounter(Session& session) {
     Fight& fight = session.State<Fight>();
     Muster(fight);
-    EnemiesEncounteredPacket encounter{corpName, "Home Guard", 0, 0, ShipsOf(fight.attackers), raiders,
-                                       "Red Tide", 0, 0, ShipsOf(fight.defenders), "Vesper", 1500};
+    EnemiesEncounteredPacket encounter{corpName, "Home Guard", 0, 0, ShipsOf(fight.attackers),
+                                       raiders,  "Red Tide",   0, 0, ShipsOf(fight.defenders),
+                                       "Vesper", 1500};
     for (const Ship& ship : encounter.attackerShipsArray)
         encounter.attackerCombatPower += ship.combatPower;
     for (const Ship& ship : encounter.defenderShipsArray)
@@ -180,11 +181,10 @@ void SendManagement(Session& session) {
     session.Send(SendByteByte{7, 0});
     session.Send(BattleManagementPacket{
         1, {{corpName, "Home Guard", 1980, raiders, "Red Tide", 1450, "Alare", "Vesper", 1001, 0}}});
-    session.Send(BattleManagementPacket{2,
-                                        {{corpName, "Garrison", 860, "Iron Maw", "Maw Pack", 2210, "Alare",
-                                          "Cinder", 1002, 340},
-                                         {corpName, "Garrison", 860, "Strith Swarm", "Brood", 3100, "Tessa",
-                                          "Hollow", 1003, 1260}}});
+    session.Send(BattleManagementPacket{
+        2,
+        {{corpName, "Garrison", 860, "Iron Maw", "Maw Pack", 2210, "Alare", "Cinder", 1002, 340},
+         {corpName, "Garrison", 860, "Strith Swarm", "Brood", 3100, "Tessa", "Hollow", 1003, 1260}}});
     session.Send(BattleManagementPacket{3, {}});
 }
 

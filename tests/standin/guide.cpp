@@ -1,5 +1,5 @@
-#include "requests/account.h"
 #include "requests/guide.h"
+#include "requests/account.h"
 #include "standin/server.h"
 
 namespace standin {

@@ -67,8 +67,8 @@ void LandBattleRound(Session& session) {
     }
     for (const Unit& unit : garrison.here)
         if (unit.type % 2 == 0)
-            update.attackers.push_back({unit.type, qint16(unit.hp - round * 500), unit.armor,
-                                        qint16(round * 900), qint16(round * 500)});
+            update.attackers.push_back(
+                {unit.type, qint16(unit.hp - round * 500), unit.armor, qint16(round * 900), qint16(round * 500)});
     session.Send(update);
     session.After(1, [&session] { LandBattleRound(session); });
 }

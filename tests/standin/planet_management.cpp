@@ -18,17 +18,35 @@ ExtremeCustomSettings LookOf(Session& session, qint32 key) {
     auto& looks = session.State<Estates>().looks;
     if (looks.contains(key))
         return looks.at(key);
-    return {2, 3, 0.55f, 0.45f, 1, 4, 0.35f, true, 3, false, QColor(92, 128, 64), QColor(122, 104, 84),
-            QColor(32, 84, 150), QColor(12, 40, 96), QColor(58, 120, 52), QColor(96, 140, 60), QColor(235, 240, 250),
-            QColor(255, 255, 255, 150), QColor(120, 170, 255), qint16(key * 37 % 30000), false};
+    return {2,
+            3,
+            0.55f,
+            0.45f,
+            1,
+            4,
+            0.35f,
+            true,
+            3,
+            false,
+            QColor(92, 128, 64),
+            QColor(122, 104, 84),
+            QColor(32, 84, 150),
+            QColor(12, 40, 96),
+            QColor(58, 120, 52),
+            QColor(96, 140, 60),
+            QColor(235, 240, 250),
+            QColor(255, 255, 255, 150),
+            QColor(120, 170, 255),
+            qint16(key * 37 % 30000),
+            false};
 }
 
 void SendConsumables(Session& session) {
     using namespace Materials;
     const auto& distributed = session.State<Estates>().distributed;
     int level = 1;
-    for (const quint8 id : {Fruit, Meat, Bread, Beer, Wine, HabSuit, Medicine, Jewelery, Handheld, Android,
-                            ExoticFurniture, Stimulant}) {
+    for (const quint8 id :
+         {Fruit, Meat, Bread, Beer, Wine, HabSuit, Medicine, Jewelery, Handheld, Android, ExoticFurniture, Stimulant}) {
         const bool on = distributed.contains(id) && distributed.at(id);
         level += on;
         session.Send(SendConsumablesPacket{id, id != Android && id != ExoticFurniture, on});
@@ -37,14 +55,27 @@ void SendConsumables(Session& session) {
 }
 
 OwnedPlanet Row(const Body& body, int index) {
-    OwnedPlanet row{body.key,  "Vesper",  body.name, body.type, 2.4f + float(index), quint8(6 - index), quint8(index),
-                    "Home Guard", qint16(1240 - 300 * index), quint8(index == 0 ? 108 : 0)};
+    OwnedPlanet row{body.key,
+                    "Vesper",
+                    body.name,
+                    body.type,
+                    2.4f + float(index),
+                    quint8(6 - index),
+                    quint8(index),
+                    "Home Guard",
+                    qint16(1240 - 300 * index),
+                    quint8(index == 0 ? 108 : 0)};
     row.warnings[0] = index == 1;
     row.warnings[3] = index == 1;
     const std::array<quint8, 8> buildings{1, 3, 50, 4, 101, 102, 100, 12};
     for (size_t slot = 0; slot < buildings.size(); ++slot)
-        row.buildingList[slot] = {buildings[slot], quint8(1 + slot % 3), slot == 4, slot == 4, false,
-                                  quint8(slot == 4 ? 7 : 0), quint8(index == 1 && slot == 2 ? 4 : 0)};
+        row.buildingList[slot] = {buildings[slot],
+                                  quint8(1 + slot % 3),
+                                  slot == 4,
+                                  slot == 4,
+                                  false,
+                                  quint8(slot == 4 ? 7 : 0),
+                                  quint8(index == 1 && slot == 2 ? 4 : 0)};
     for (size_t slot = buildings.size(); slot < row.buildingList.size(); ++slot)
         row.buildingList[slot].tier = 0;
     row.buildingList[12] = {200, 1};
@@ -58,8 +89,10 @@ const Feature terraforming([](Session& session) {
             return;
         if (body->type == 12 || body->type == 3)
             return session.Send(SendByte{33});
-        session.Send(PlanetTerraforming{body->orbit, 92, 11.5f, 16.25f, 0.04f, qint16(body->key * 37 % 30000), 4200,
-                                        14800, 25, 11200, 58000, -120, 0.02f, 0, 4, -2, 6, 0, 3, 96, 88});
+        session.Send(PlanetTerraforming{body->orbit, 92,    11.5f, 16.25f, 0.04f, qint16(body->key * 37 % 30000),
+                                        4200,        14800, 25,    11200,  58000, -120,
+                                        0.02f,       0,     4,     -2,     6,     0,
+                                        3,           96,    88});
     });
     session.On(Code::requestExtremeCustomSettings, [&] {
         if (const Body* body = session.State<View>().Selected())
@@ -81,8 +114,9 @@ const Feature consumables([](Session& session) {
             SendConsumables(session);
         }
     });
-    session.On(Code::applyConsumablesToAllPlanets,
-               [&] { session.Send(SendByteByteString{1, 2, "Distribution applied to all planets."}); });
+    session.On(Code::applyConsumablesToAllPlanets, [&] {
+        session.Send(SendByteByteString{1, 2, "Distribution applied to all planets."});
+    });
 });
 
 const Feature planetsOwned([](Session& session) {
@@ -100,9 +134,12 @@ const Feature planetsOwned([](Session& session) {
         ShowSystem(session, StarterSystem(), request.myInt);
         SendPlanetData(session);
     });
-    session.On<SendByteString>(Code::setPlanetNote, [&](auto& request) { session.Send(SendByteString{4, request.myString}); });
-    session.On<SendByteByte>(Code::openBuildingStatsScreen,
-                             [&](auto& request) { session.Send(SendByteByte{4, request.myByte2}); });
+    session.On<SendByteString>(Code::setPlanetNote, [&](auto& request) {
+        session.Send(SendByteString{4, request.myString});
+    });
+    session.On<SendByteByte>(Code::openBuildingStatsScreen, [&](auto& request) {
+        session.Send(SendByteByte{4, request.myByte2});
+    });
 });
 
 const Feature creation([](Session& session) {

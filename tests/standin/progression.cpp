@@ -149,8 +149,9 @@ const Feature leaders([](Session& session) {
     });
     session.On<SendByteByteByte>(Code::buyLeaderPerk, [&](auto& request) {
         LeaderPerks& perks = session.State<Staff>().perks;
-        auto& row = request.myByte2 == 0 ? perks.topPerksArray : request.myByte2 == 1 ? perks.middlePerksArray
-                                                                                    : perks.bottomPerksArray;
+        auto& row = request.myByte2 == 0   ? perks.topPerksArray
+                    : request.myByte2 == 1 ? perks.middlePerksArray
+                                           : perks.bottomPerksArray;
         if (perks.unspent == 0 || request.myByte3 >= 13)
             return;
         row.resize(13);

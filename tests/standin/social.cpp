@@ -1,7 +1,7 @@
+#include "requests/social.h"
 #include "catalogue/materials.h"
 #include "requests/bazaar.h"
 #include "requests/chat.h"
-#include "requests/social.h"
 
 #include "standin/economy.h"
 #include "standin/world.h"
@@ -13,14 +13,12 @@ namespace Code = PacketHandling::Code;
 namespace Type = PacketHandling::ChatType;
 
 /// Other players, as the chat and the social screens know them.
-const QStringList players{"Orrin Vale [TCF]", "Mira Stenholm", "Dax Korrigan [VOID]", "Lena Achterberg",
-                          "Teodor Ruus [TCF]", "Sable Wren"};
+const QStringList players{"Orrin Vale [TCF]", "Mira Stenholm",     "Dax Korrigan [VOID]",
+                          "Lena Achterberg",  "Teodor Ruus [TCF]", "Sable Wren"};
 
 const std::vector<std::pair<int, QString>> galaxyTalk{
-    {0, "Anyone selling Titanium Bars? Paying well."},
-    {2, "Pirates near Alare again, watch your freighters."},
-    {1, "Just reached corporation level 20!"},
-    {3, "<size=200>Can I make this huge?</size>"},
+    {0, "Anyone selling Titanium Bars? Paying well."}, {2, "Pirates near Alare again, watch your freighters."},
+    {1, "Just reached corporation level 20!"},         {3, "<size=200>Can I make this huge?</size>"},
     {4, "Looking for a raid party, 2 spots open."},
 };
 
@@ -35,15 +33,15 @@ const Feature chat([](Session& session) {
     session.OnEnterGame([&] {
         for (const auto& [who, text] : galaxyTalk)
             session.Send(MessagePacket{players[who], text, "", Type::galaxy});
-        session.Send(MessagePacket{"System", "Server maintenance in <color=#F2D318FF>3 hours</color>.", corpName,
-                                   Type::system});
-        session.Send(MessagePacket{players[1], "Thanks for the help with the asteroid survey!", corpName,
-                                   Type::privateLine});
+        session.Send(
+            MessagePacket{"System", "Server maintenance in <color=#F2D318FF>3 hours</color>.", corpName, Type::system});
+        session.Send(
+            MessagePacket{players[1], "Thanks for the help with the asteroid survey!", corpName, Type::privateLine});
         session.Send(MessagePacket{players[0], "Alliance meeting after the raid.", "", Type::alliance});
         session.Send(MessagePacket{players[5], "Sold 400 Diamond at 95 CR each.", "", Type::bazaar});
         SendPlayersOnline(session);
-        session.Send(MessagePacket{"Galactic News", "The Pirate King was sighted near Orion. Stay alert, captains.",
-                                   "", Type::news});
+        session.Send(MessagePacket{"Galactic News", "The Pirate King was sighted near Orion. Stay alert, captains.", "",
+                                   Type::news});
     });
     // The server sends every line back, to the sender too.
     session.On<MessagePacket>([&](const MessagePacket& line) {
@@ -85,8 +83,11 @@ void SendAlliance(Session& session) {
     if (name.isEmpty())
         return session.Send(SendByte{8});
     session.Send(SendByte{9});
-    session.Send(AllianceScreenPacket{
-        name, players[0], {players[0] + "-Chairman", corpName + "-Director", players[4] + "-Member", "Lone Wolf"}, true});
+    session.Send(
+        AllianceScreenPacket{name,
+                             players[0],
+                             {players[0] + "-Chairman", corpName + "-Director", players[4] + "-Member", "Lone Wolf"},
+                             true});
 }
 
 const Feature alliance([](Session& session) {
@@ -101,9 +102,10 @@ const Feature alliance([](Session& session) {
         SendAlliance(session);
     });
     session.On<SendByteString>(Code::viewAllianceMember, [&](const SendByteString& request) {
-        const auto rank = quint8(request.myString.startsWith("Orrin") ? 1 : request.myString == corpName ? 2
-                                 : request.myString.startsWith("Lone")  ? 4
-                                                                          : 3);
+        const auto rank = quint8(request.myString.startsWith("Orrin")  ? 1
+                                 : request.myString == corpName        ? 2
+                                 : request.myString.startsWith("Lone") ? 4
+                                                                       : 3);
         session.Send(AllianceMemberData{request.myString, rank, 7, 42, 18'250'000});
     });
     session.On(Code::beginLeaveAlliance, [&] { session.Send(SendByte{11}); });
@@ -140,7 +142,8 @@ const Feature records([](Session& session) {
     });
     session.On(Code::requestLogs, [&] {
         const QChar marker(0x263C);
-        session.Send(LogsMessagesPacket{true, "Your fleet Home Guard defeated a pirate raid at New Haven." + QString(marker) + "9001"});
+        session.Send(LogsMessagesPacket{true, "Your fleet Home Guard defeated a pirate raid at New Haven." +
+                                                  QString(marker) + "9001"});
         session.Send(LogsMessagesPacket{false, "Research complete: <color=#16C659FF>Orbital Mining II</color>."});
         session.Send(LogsMessagesPacket{false, "Trade with " + players[1] + " completed." + QString(marker) + "0"});
     });
@@ -155,12 +158,15 @@ const Feature bazaar([](Session& session) {
     const auto send = [&](bool mine, bool cheapest, quint8 resource, bool buying) {
         SendBazaarListings listings{mine, cheapest, {}};
         for (int i = 0; i < 5; ++i)
-            listings.bazzarListings.push_back({1000 + i, players[size_t(i)], quint8(mine || cheapest ? 1 + i * 2 : resource),
+            listings.bazzarListings.push_back({1000 + i, players[size_t(i)],
+                                               quint8(mine || cheapest ? 1 + i * 2 : resource),
                                                (buying ? 60 : 40) + i * 3, 250 * (i + 1), mine ? i % 2 == 0 : buying});
         session.Send(listings);
     };
-    session.On<SendByteByte>(Code::publicSellListings, [send](auto& request) { send(false, false, request.myByte2, false); });
-    session.On<SendByteByte>(Code::publicBuyListings, [send](auto& request) { send(false, false, request.myByte2, true); });
+    session.On<SendByteByte>(Code::publicSellListings,
+                             [send](auto& request) { send(false, false, request.myByte2, false); });
+    session.On<SendByteByte>(Code::publicBuyListings,
+                             [send](auto& request) { send(false, false, request.myByte2, true); });
     session.On(Code::myBazaarListings, [send] { send(true, false, 0, false); });
     session.On(Code::cheapestBazaarListings, [send] { send(false, true, 0, false); });
 });

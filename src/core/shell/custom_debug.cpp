@@ -13,7 +13,8 @@ void Log(const QString& messageText) {
     if (!GameVariables.debugMessages && !config.development)
         return;
     engine::Log(messageText);
-    PacketHandling::CreateChatMessage(messageText, "Debug", Corporation::instance ? Corporation::instance->corpName : "",
+    PacketHandling::CreateChatMessage(messageText, "Debug",
+                                      Corporation::instance ? Corporation::instance->corpName : "",
                                       engine::Device().localTime(), PacketHandling::ChatType::galaxy);
 }
 

@@ -65,7 +65,10 @@ Node& AddPrismGel(Node& side) {
     Node& gel = side.Add<Node>("PrismGel");
     auto& shimmer = gel.Add<Particles>(GlowMaterial(), [] {
         return Particles::Particle{{Rnd().Range(-7, 7), Rnd().Range(-1, 3.5f), Rnd().Range(1.2f, 2.2f)},
-                                   {0, Rnd().Range(0.05f, 0.2f), 0}, 2.2f, 1.2f, 2.4f};
+                                   {0, Rnd().Range(0.05f, 0.2f), 0},
+                                   2.2f,
+                                   1.2f,
+                                   2.4f};
     });
     shimmer.color = QColor(190, 110, 255, 90);
     shimmer.rate = 30;
@@ -340,18 +343,18 @@ void Battle::PlayEffect(quint8 slotID, quint8 effectID) {
     }
     BattleShip* ship = GetShip(slotID);
     if (!ship || ship->Exploded()) {
-        CustomDebug::Log("PlayEffect: " + QString::number(effectID) + ", ship == null in slotID: " +
-                         QString::number(slotID));
+        CustomDebug::Log("PlayEffect: " + QString::number(effectID) +
+                         ", ship == null in slotID: " + QString::number(slotID));
         return;
     }
     using enum ShipMark;
     static const std::map<quint8, std::pair<ShipMark, bool>> marks{
-        {1, {EmpWarning, true}},       {2, {NukeWarning, true}},       {7, {Stunned, false}},
-        {242, {DefenseDown, false}},   {243, {Disrupted, true}},       {244, {Disrupted, false}},
-        {245, {FocusFireRed, false}},  {246, {FocusFireRed, true}},    {247, {FocusFireYellow, false}},
-        {248, {FocusFireYellow, true}}, {249, {DrawFire, false}},      {250, {Onslaught, false}},
-        {251, {DefenseDown, true}},    {252, {Onslaught, true}},       {253, {DrawFire, true}},
-        {254, {Brace, true}},          {255, {Retreat, true}},
+        {1, {EmpWarning, true}},        {2, {NukeWarning, true}},    {7, {Stunned, false}},
+        {242, {DefenseDown, false}},    {243, {Disrupted, true}},    {244, {Disrupted, false}},
+        {245, {FocusFireRed, false}},   {246, {FocusFireRed, true}}, {247, {FocusFireYellow, false}},
+        {248, {FocusFireYellow, true}}, {249, {DrawFire, false}},    {250, {Onslaught, false}},
+        {251, {DefenseDown, true}},     {252, {Onslaught, true}},    {253, {DrawFire, true}},
+        {254, {Brace, true}},           {255, {Retreat, true}},
     };
     if (effectID == 1 || effectID == 2) {
         Run(WarningEffect(slotID, effectID));

@@ -1,7 +1,7 @@
 #include "scene/battle/orbit_firing.h"
 
-#include "scene/battle/battle.h"
 #include "engine/core/world.h"
+#include "scene/battle/battle.h"
 #include "scene/battle/projectiles.h"
 #include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"

@@ -43,18 +43,24 @@ void Ability::PlaySound(const QString& clip, float volume) {
 
 Bullet::Bullet(const WeaponLook& look)
     : Ability(look),
-      stream_(Add<Particles>(GlowMaterial(), [this] {
-          const float length = impact_.local.position.z();
-          const float spread = this->look.effectID == 5 ? 0 : 0.035f;
-          return Particles::Particle{{}, QVector3D(Rnd().Range(-spread, spread), Rnd().Range(-spread, spread), 1) *
-                                             this->look.speed,
-                                     std::max(length / this->look.speed, 0.05f), this->look.size,
+      stream_(Add<Particles>(GlowMaterial(),
+                             [this] {
+                                 const float length = impact_.local.position.z();
+                                 const float spread = this->look.effectID == 5 ? 0 : 0.035f;
+                                 return Particles::Particle{
+                                     {},
+                                     QVector3D(Rnd().Range(-spread, spread), Rnd().Range(-spread, spread), 1) *
+                                         this->look.speed,
+                                     std::max(length / this->look.speed, 0.05f),
+                                     this->look.size,
                                      this->look.effectID == 4 ? this->look.size * 2.4f : this->look.size};
-      })),
-      impact_(Add<Particles>(GlowMaterial(), [this] {
-          const QVector3D way = Rnd().Direction();
-          return Particles::Particle{way * 0.05f, way * 0.9f, 0.28f, this->look.size * 1.5f, this->look.size * 4};
-      })),
+                             })),
+      impact_(Add<Particles>(
+          GlowMaterial(),
+          [this] {
+              const QVector3D way = Rnd().Direction();
+              return Particles::Particle{way * 0.05f, way * 0.9f, 0.28f, this->look.size * 1.5f, this->look.size * 4};
+          })),
       muzzle_(Add<Model>(QuadMesh(), GlowMaterial(look.glow), look.size * 3)) {
     stream_.color = look.core;
     stream_.maximum = 200;
@@ -92,15 +98,20 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
 
 Missile::Missile(const WeaponLook& look)
     : Ability(look), body_(Add<Model>(QuadMesh(), GlowMaterial(look.core), look.size)),
-      exhaust_(Add<Particles>(GlowMaterial(), [this] {
-          return Particles::Particle{{}, Rnd().Direction() * 0.15f, 0.25f, this->look.size * 1.2f, 0.02f};
-      })),
-      trail_(Add<Line>(look.glow, look.size * 0.45f)), explosion_(Add<Particles>(GlowMaterial(), [this] {
-          const QVector3D way = Rnd().Direction();
-          const float reach = this->look.effectID == 7 ? 3.2f : this->look.effectID == 6 ? 2.2f : 1.3f;
-          return Particles::Particle{way * 0.05f, way * Rnd().Range(0.3f, reach), Rnd().Range(0.3f, 0.8f),
-                                     this->look.size * 1.5f, this->look.size * 5};
-      })),
+      exhaust_(Add<Particles>(
+          GlowMaterial(),
+          [this] {
+              return Particles::Particle{{}, Rnd().Direction() * 0.15f, 0.25f, this->look.size * 1.2f, 0.02f};
+          })),
+      trail_(Add<Line>(look.glow, look.size * 0.45f)),
+      explosion_(Add<Particles>(
+          GlowMaterial(),
+          [this] {
+              const QVector3D way = Rnd().Direction();
+              const float reach = this->look.effectID == 7 ? 3.2f : this->look.effectID == 6 ? 2.2f : 1.3f;
+              return Particles::Particle{way * 0.05f, way * Rnd().Range(0.3f, reach), Rnd().Range(0.3f, 0.8f),
+                                         this->look.size * 1.5f, this->look.size * 5};
+          })),
       flash_(Add<BurstLight>(look.glow, look.effectID == 7 ? 3.6f : 2, look.effectID == 7 ? 0.8f : 0.4f)) {
     body_.billboard = true;
     exhaust_.color = look.glow;

@@ -108,7 +108,8 @@ void FilledImageTimer::TickSecond() {
     }
 }
 
-AbilityButton::AbilityButton() : button(this, "button", [this] { Menu::instance->battleScreen.ClickedAbilityButton(index); }) {
+AbilityButton::AbilityButton()
+    : button(this, "button", [this] { Menu::instance->battleScreen.ClickedAbilityButton(index); }) {
     AbilityIconInactive();
 }
 

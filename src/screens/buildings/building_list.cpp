@@ -68,9 +68,10 @@ void BuildingListScreen::BuildBuilding(quint8 buildingID) {
     CloseBuildingScreen();
     // The building tutorial asks for these four buildings in turn, and ends with the headquarters.
     using enum TutorialStep;
-    constexpr std::tuple<quint8, TutorialStep, TutorialStep> tutorialBuildings[] = {
-        {1, BuildHabitat, BuildResort}, {50, BuildResort, BuildSolar}, {3, BuildSolar, BuildWater},
-        {4, BuildWater, FinalBuilding}};
+    constexpr std::tuple<quint8, TutorialStep, TutorialStep> tutorialBuildings[] = {{1, BuildHabitat, BuildResort},
+                                                                                    {50, BuildResort, BuildSolar},
+                                                                                    {3, BuildSolar, BuildWater},
+                                                                                    {4, BuildWater, FinalBuilding}};
     Guide& guide = Menu::instance->guide;
     for (const auto& [id, at, next] : tutorialBuildings)
         if (id == buildingID)

@@ -5,16 +5,16 @@
 #include "screens/framework/menu.h"
 #include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
-#include "screens/social/alliance.h"
-#include "screens/social/records.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/progression/boosters.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/planet_creation.h"
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
-#include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
+#include "screens/social/alliance.h"
+#include "screens/social/records.h"
 #include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
@@ -38,14 +38,18 @@ const std::multimap<int, MenuEntry> hubButtons{
     {110, {"Missions", "missions", [](Menu& menu) { menu.missions.OpenMissionsScreen(); }}},
     {120, {"Campaign", "flag", [](Menu& menu) { menu.missions.OpenCampaignScreen(); }}},
     {130, {"Recruit", "person", [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); }}},
-    {140, {"Commanders", "star", [](Menu& menu) {
-        menu.leaderInventory.LeaderInvReturnToShipDeck(true);
-        menu.leaderInventory.OpenFleetCommandersScreen();
-    }}},
-    {150, {"Representatives", "sun", [](Menu& menu) {
-        menu.leaderInventory.LeaderInvReturnToShipDeck(true);
-        menu.leaderInventory.OpenStellarRepScreen();
-    }}},
+    {140,
+     {"Commanders", "star",
+      [](Menu& menu) {
+          menu.leaderInventory.LeaderInvReturnToShipDeck(true);
+          menu.leaderInventory.OpenFleetCommandersScreen();
+      }}},
+    {150,
+     {"Representatives", "sun",
+      [](Menu& menu) {
+          menu.leaderInventory.LeaderInvReturnToShipDeck(true);
+          menu.leaderInventory.OpenStellarRepScreen();
+      }}},
     {160, {"Boosters", "bolt", [](Menu& menu) { menu.boosters.OpenBoostersScreen(); }}},
     {170, {"Create Planet", "newplanet", [](Menu& menu) { menu.planetCreation.OpenPlanetCreationScreen(); }}},
     // Other players

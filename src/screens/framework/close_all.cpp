@@ -1,7 +1,8 @@
 #include "requests/economy.h"
-#include "requests/ships.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
+#include "requests/ships.h"
+#include "requests/social.h"
 #include "requests/storage.h"
 #include "scene/battle/battle.h"
 #include "scene/space/planet.h"
@@ -31,33 +32,32 @@
 #include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
-#include "screens/planet/abandon.h"
-#include "screens/planet/name_entry.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
+#include "screens/planet/abandon.h"
+#include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
-#include "requests/social.h"
-#include "screens/social/alliance.h"
-#include "screens/social/bazaar.h"
-#include "screens/social/chat.h"
-#include "screens/social/party.h"
-#include "screens/social/records.h"
-#include "screens/social/trade.h"
 #include "screens/progression/boosters.h"
 #include "screens/progression/building_tree.h"
 #include "screens/progression/consumables.h"
 #include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
+#include "screens/progression/missions_screen.h"
 #include "screens/progression/planet_creation.h"
 #include "screens/progression/planets_owned.h"
+#include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
 #include "screens/progression/surface_bench.h"
 #include "screens/progression/terraforming.h"
-#include "screens/progression/missions_screen.h"
-#include "screens/progression/research_screen.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
+#include "screens/social/party.h"
+#include "screens/social/records.h"
+#include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -89,14 +89,20 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
     {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
-    {3, [](Menu& menu) { if (menu.battle.Visible()) menu.battle.ExitBattleScene(); }},
+    {3,
+     [](Menu& menu) {
+         if (menu.battle.Visible())
+             menu.battle.ExitBattleScene();
+     }},
     {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
-    {2, [](Menu& menu) {
+    {2,
+     [](Menu& menu) {
          if (menu.planetCreation.Shown())
              menu.planetCreation.ExitPlanetCreationMode();
      }},
     {2, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
-    {2, [](Menu& menu) {
+    {2,
+     [](Menu& menu) {
          if (menu.surfaceBench.Shown())
              menu.surfaceBench.Exit();
      }},
@@ -104,7 +110,8 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {8, [](Menu& menu) { menu.defences.Hide(); }},
     {8, [](Menu& menu) { menu.invasion.Hide(); }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
-    {11, [](Menu& menu) {
+    {11,
+     [](Menu& menu) {
          if (menu.terraforming.Shown() || menu.extremeCustom.Shown())
              menu.terraforming.CloseTerraformingScreen();
      }},
@@ -131,11 +138,19 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {22, [](Menu& menu) { menu.bazaar.Hide(); }},
     {4, [](Menu& menu) { menu.programAI.Hide(); }},
     {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
-    {9, [](Menu& menu) { if (menu.shipStats.Shown()) menu.shipStats.CloseShipStats(); }},
+    {9,
+     [](Menu& menu) {
+         if (menu.shipStats.Shown())
+             menu.shipStats.CloseShipStats();
+     }},
     {18, [](Menu& menu) { menu.fleetList.Hide(); }},
     {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
     {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
-    {20, [](Menu& menu) { if (menu.modulesInventory.Shown()) menu.modulesInventory.CloseModulesInventory(false); }},
+    {20,
+     [](Menu& menu) {
+         if (menu.modulesInventory.Shown())
+             menu.modulesInventory.CloseModulesInventory(false);
+     }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.buildingTree.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},

@@ -20,25 +20,23 @@
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
+#include "screens/modules/module_stats.h"
+#include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
-#include "screens/social/alliance.h"
-#include "screens/social/bazaar.h"
-#include "screens/social/records.h"
+#include "screens/progression/consumables.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
-#include "screens/progression/consumables.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/planet_creation.h"
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
-#include "screens/modules/module_stats.h"
-#include "screens/modules/modules_inventory.h"
-#include "screens/military/production.h"
-#include "screens/planet/planet_screen.h"
+#include "screens/progression/terraforming.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
-#include "screens/progression/terraforming.h"
+#include "screens/social/alliance.h"
+#include "screens/social/bazaar.h"
+#include "screens/social/records.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
@@ -143,8 +141,7 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::SpecialOrders,
      {[](Menu& menu) { return menu.specialOrdersScreen.Shown(); },
       [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); }}},
-    {ScreenID::Help,
-     {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
+    {ScreenID::Help, {[](Menu& menu) { return menu.guide.Shown(); }, [](Menu& menu) { menu.guide.OpenGuideScreen(); }}},
     {ScreenID::Defences,
      {[](Menu& menu) { return menu.defences.Shown(); }, [](Menu& menu) { menu.defences.OpenDefencesScreen(); }}},
     {ScreenID::LandUnits,
@@ -156,8 +153,7 @@ const std::map<ScreenID, WayBack> waysBack{
      {[](Menu& menu) { return menu.battleManagement.Shown(); },
       [](Menu& menu) { menu.battleManagement.OpenBattleManagementScreen(); }}},
     {ScreenID::Production,
-     {[](Menu& menu) { return menu.production.Shown(); },
-      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
+     {[](Menu& menu) { return menu.production.Shown(); }, [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
     {ScreenID::Hologram,
      {[](Menu& menu) { return menu.hologramScreen.Shown(); },
       [](Menu& menu) {
@@ -181,8 +177,7 @@ const std::map<ScreenID, WayBack> waysBack{
      {[](Menu& menu) { return menu.moduleStats.Shown(); },
       [](Menu& menu) { menu.moduleStats.OpenModuleStatsScreen(false); }}},
     {ScreenID::ProgramAI,
-     {[](Menu& menu) { return menu.programAI.Shown(); },
-      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
+     {[](Menu& menu) { return menu.programAI.Shown(); }, [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -13,10 +13,10 @@
 #include "screens/framework/settings_screen.h"
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/surface_bench.h"
 #include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
-#include "screens/progression/surface_bench.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {

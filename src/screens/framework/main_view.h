@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/shell/timers.h"
-#include "screens/battle/battle_management.h"
 #include "engine/ui/screen.h"
+#include "screens/battle/battle_management.h"
 #include "screens/framework/menu_button.h"
 
 namespace Tessaryne {

@@ -7,12 +7,12 @@
 #include "screens/economy/storage.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
-#include "screens/modules/modules_inventory.h"
-#include "screens/ships/ship_inventory.h"
-#include "screens/ships/ship_stats.h"
 #include "screens/framework/menu.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
+#include "screens/modules/modules_inventory.h"
+#include "screens/ships/ship_inventory.h"
+#include "screens/ships/ship_stats.h"
 
 namespace Tessaryne {
 namespace {
@@ -31,8 +31,7 @@ const std::map<NavTab, Tab> navTabs{
      {{"Ships", "ship", [](Menu& menu) { menu.shipInventory.OpenShipInventory(); }},
       [](Menu& menu) { menu.shipInventory.Hide(); }}},
     {NavTab::ShipStats,
-     {{"Ship", "eye", [](Menu& menu) { menu.shipStats.OpenShipStats(); }},
-      [](Menu& menu) { menu.shipStats.Hide(); }}},
+     {{"Ship", "eye", [](Menu& menu) { menu.shipStats.OpenShipStats(); }}, [](Menu& menu) { menu.shipStats.Hide(); }}},
     {NavTab::FleetList,
      {{"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }},
       [](Menu& menu) { menu.fleetList.Hide(); }}},

@@ -51,40 +51,44 @@ DialogFrame {
                         spacing: Theme.gap
 
                         Repeater {
-                            model: fleet.modelData.rows
+                            model: fleet.modelData.rows.map(row => ({ row: row, tone: fleet.modelData.tone }))
 
                             ColumnLayout {
                                 id: column
 
-                                required property string modelData
+                                required property var modelData
 
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 spacing: Theme.tight
 
                                 Repeater {
-                                    model: 4
+                                    model: [column.modelData, column.modelData, column.modelData, column.modelData]
 
                                     Rectangle {
+                                        id: cell
+
+                                        required property var modelData
+
                                         Layout.fillWidth: true
                                         Layout.fillHeight: true
                                         radius: Theme.radius
                                         color: Theme.well
-                                        border.color: column.modelData === "Front" ? Theme.accent : Theme.border
+                                        border.color: modelData.row === "Front" ? Theme.accent : Theme.border
                                         border.width: 2
 
                                         Icon {
                                             anchors.centerIn: parent
                                             sprite: "Icons/Ui/shield"
                                             size: 34
-                                            tint: fleet.modelData.tone
+                                            tint: cell.modelData.tone
                                         }
                                     }
                                 }
                                 Caption {
                                     Layout.alignment: Qt.AlignHCenter
-                                    text: column.modelData
-                                    color: column.modelData === "Front" ? Theme.accent : Theme.muted
+                                    text: column.modelData.row
+                                    color: column.modelData.row === "Front" ? Theme.accent : Theme.muted
                                     font.pixelSize: Theme.small
                                 }
                             }
@@ -125,15 +129,17 @@ DialogFrame {
                 ]
 
                 Card {
+                    id: card
+
                     required property var modelData
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: modelData.picture; size: 150 }
+                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: card.modelData.picture; size: 150 }
                     UiLabel {
                         Layout.fillWidth: true
-                        widget: modelData.caption
+                        widget: card.modelData.caption
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone

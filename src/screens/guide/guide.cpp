@@ -5,9 +5,9 @@
 #include "core/shell/wait.h"
 #include "engine/storage/assets.h"
 #include "scene/audio/button_audio.h"
-#include "screens/buildings/building_list.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/battle/fleet_encounter.h"
+#include "screens/buildings/building_list.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/fleets/fleet_list.h"
@@ -42,12 +42,18 @@ struct Topic {
     quint8 display;
 };
 constexpr Topic topics[] = {
-    {"Building on a Planet", "BuildingOnAPlanet", 1}, {"Creating a Fleet", "CreatingAFleet", 1},
-    {"Colonizing", "Colonizing", 1},                  {"Research", "Research", 1},
-    {"Terraforming", "Terraforming", 1},              {"Time Crystals", "TimeCrystals", 1},
-    {"Trade", "Trade", 1},                            {"Mining Ship", "MiningShip", 1},
-    {"Consumables", "Consumables", 1},                {"Build Order", "BuildOrder", 1},
-    {"Making Credits", "MakingCredits", 1},           {"Planet Creation", "PlanetCreation", 1},
+    {"Building on a Planet", "BuildingOnAPlanet", 1},
+    {"Creating a Fleet", "CreatingAFleet", 1},
+    {"Colonizing", "Colonizing", 1},
+    {"Research", "Research", 1},
+    {"Terraforming", "Terraforming", 1},
+    {"Time Crystals", "TimeCrystals", 1},
+    {"Trade", "Trade", 1},
+    {"Mining Ship", "MiningShip", 1},
+    {"Consumables", "Consumables", 1},
+    {"Build Order", "BuildOrder", 1},
+    {"Making Credits", "MakingCredits", 1},
+    {"Planet Creation", "PlanetCreation", 1},
 };
 
 /// A tutorial step: its overlay under TutorialScreens/, and the control that its ring goes on (-1 for none).
@@ -137,7 +143,8 @@ const std::map<int, ui::Widget* (*)(Menu&)> targets{
     {2, [](Menu& menu) { return DockButton(menu, "Corporation"); }},
     {3, [](Menu& menu) { return ButtonOf(menu.corpHub.buttons, "Fleets"); }},
     {4, [](Menu& menu) -> ui::Widget* { return &menu.fleetList.newFleet; }},
-    {5, [](Menu& menu) -> ui::Widget* {
+    {5,
+     [](Menu& menu) -> ui::Widget* {
          const int count = menu.fleetList.rows.Size();
          return count > 0 ? &menu.fleetList.rows.At(count - 1)->view : nullptr;
      }},
@@ -169,8 +176,8 @@ GuidePage::GuidePage(QString name) : Screen(name, ui::Layer::Guide) {
 
 Guide::Guide(engine::Object& root)
     : Screen("Guide"), overlay(root.Add<TutorialOverlay>()),
-      economyBreakdown(root.Add<GuidePage>("EconomyBreakdownGuide")),
-      starmapGuide(root.Add<GuidePage>("StarmapGuide")), battleGuide(root.Add<BattleGuide>()) {
+      economyBreakdown(root.Add<GuidePage>("EconomyBreakdownGuide")), starmapGuide(root.Add<GuidePage>("StarmapGuide")),
+      battleGuide(root.Add<BattleGuide>()) {
     const auto addTab = [this](const char* title, std::function<void()> action) {
         MenuButton& tab = tabs.Add();
         tab.setObjectName(title);

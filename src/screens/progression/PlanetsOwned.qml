@@ -112,7 +112,8 @@ ScreenFrame {
                                 width: Math.min(parent.width, 64)
                                 height: width
                                 source: Theme.art(mini.row.buildingIcon.sprite)
-                                sourceSize: Qt.size(128, 128)
+                                sourceSize.width: 128
+                                sourceSize.height: 128
                             }
                             UiLabel { anchors.left: parent.left; anchors.bottom: parent.bottom; widget: mini.row.tierText; tone: Theme.accent; font.pixelSize: Theme.small }
                             UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: mini.row.warning; size: 24 }

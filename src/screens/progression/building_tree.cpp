@@ -35,8 +35,8 @@ QString Trade(const QJsonObject& building) {
     if (made.isEmpty() && income.contains("effect"))
         made.push_back(Materials::Name(quint8(income.value("effect").toInt())));
     const auto match = needs.match(building.value("effect").toString());
-    const QString makes = made.size() > 6 ? "one of " + QString::number(made.size()) + " kinds, chosen by its mode"
-                                          : made.join(", ");
+    const QString makes =
+        made.size() > 6 ? "one of " + QString::number(made.size()) + " kinds, chosen by its mode" : made.join(", ");
     return (match.hasMatch() ? "Needs: " + match.captured(1) + "\n" : QString()) + "Makes: " + makes;
 }
 

@@ -16,8 +16,8 @@ namespace {
 using namespace Materials;
 
 /// In the order of the rows. Water, grain, coral and exotic wood are not handed out.
-constexpr std::array<quint8, 12> consumables{Fruit,   Meat,     Bread,    Beer,    Wine,    HabSuit,
-                                             Medicine, Jewelery, Handheld, Android, ExoticFurniture, Stimulant};
+constexpr std::array<quint8, 12> consumables{
+    Fruit, Meat, Bread, Beer, Wine, HabSuit, Medicine, Jewelery, Handheld, Android, ExoticFurniture, Stimulant};
 
 } // namespace
 

@@ -12,9 +12,9 @@
 namespace Tessaryne {
 namespace {
 
-constexpr std::array<const char*, 9> colorNames{"Land Color 1:",    "Land Color 2:",    "Water Color 1:",
-                                                "Water Color 2:",   "Foliage Color 1:", "Foliage Color 2:",
-                                                "Ice Color:",       "Cloud Color:",     "Atmo Color:"};
+constexpr std::array<const char*, 9> colorNames{
+    "Land Color 1:",    "Land Color 2:", "Water Color 1:", "Water Color 2:", "Foliage Color 1:",
+    "Foliage Color 2:", "Ice Color:",    "Cloud Color:",   "Atmo Color:"};
 
 int Whole(float value) {
     return engine::Truncate<int>(value);
@@ -52,9 +52,15 @@ void ExtremeCustom::Shape(const std::function<void(Planet&)>& change) {
 
 QColor* ExtremeCustom::StoredColor(Planet& planet, quint8 colorID) {
     SurfaceLook& look = *planet.planetSurfaceGraph;
-    const std::array<QColor*, 9> colors{&look.land1,    &look.land2, &look.water1,
-                                        &look.water2,   &look.foliage1, &look.foliage2,
-                                        &look.ice,      &planet.planetCloudColor, &planet.planetAtmoColor};
+    const std::array<QColor*, 9> colors{&look.land1,
+                                        &look.land2,
+                                        &look.water1,
+                                        &look.water2,
+                                        &look.foliage1,
+                                        &look.foliage2,
+                                        &look.ice,
+                                        &planet.planetCloudColor,
+                                        &planet.planetAtmoColor};
     return colorID < colors.size() ? colors[colorID] : nullptr;
 }
 
@@ -200,9 +206,9 @@ void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
         look.meteorImpacts = data.meteorImpacts;
         look.meteorImpactTiling = data.meteorImpactTiling;
         look.crevasses = data.crevasses;
-        const std::array colors{data.landColor1,    data.landColor2,    data.waterColor1,
-                                data.waterColor2,   data.foliageColor1, data.foliageColor2,
-                                data.iceColor,      data.cloudColor,    data.atmoColor};
+        const std::array colors{data.landColor1,  data.landColor2,    data.waterColor1,
+                                data.waterColor2, data.foliageColor1, data.foliageColor2,
+                                data.iceColor,    data.cloudColor,    data.atmoColor};
         for (quint8 id = 0; id < colors.size(); ++id)
             *StoredColor(*planet, id) = colors[id];
         planet->seed = data.seed;

@@ -1,11 +1,11 @@
 #include "screens/progression/leader_perks.h"
 
+#include "catalogue/game_variables.h"
 #include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "requests/leaders.h"
 #include "scene/audio/button_audio.h"
-#include "catalogue/game_variables.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/framework/confirmation.h"
 #include "screens/framework/menu.h"
@@ -204,9 +204,8 @@ void LeaderPerksScreen::UpdatePerksScreen(bool commanderMode, quint8 level, quin
                                           const std::vector<qint16>& bottomPerksArray) {
     commanderMode ? EnableFleetCommPerksMode() : EnableStellarRepPerksMode();
     perkScreenTitleText.SetText(commanderMode ? "Fleet Commander" : "Stellar Representative");
-    const std::array<const char*, 3> names = commanderMode
-                                                 ? std::array{"Ship Knowledge", "Offensive", "Defensive"}
-                                                 : std::array{"Civil", "Production", "Engineering"};
+    const std::array<const char*, 3> names = commanderMode ? std::array{"Ship Knowledge", "Offensive", "Defensive"}
+                                                           : std::array{"Civil", "Production", "Engineering"};
     perkScreenLevelText.SetText(Format(level));
     perkScreenUnspentText.SetText(Format(unspent));
     const std::array levels{&topPerksArray, &middlePerksArray, &bottomPerksArray};

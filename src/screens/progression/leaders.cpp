@@ -64,8 +64,9 @@ void LeaderEntry::HandleInnateTrait(quint8 innateTraitID, bool commanderTrait, q
     const QString text = TraitText(innateTraitID, commanderTrait);
     if (screenMode == 1)
         return fleetComTraitText.SetText(text);
-    const QString prefix =
-        screenMode != 2 ? QString() : commanderTrait ? "Commander Trait:\n" : "Representative Trait:\n";
+    const QString prefix = screenMode != 2  ? QString()
+                           : commanderTrait ? "Commander Trait:\n"
+                                            : "Representative Trait:\n";
     (commanderTrait ? fleetComTraitText : planetaryGovernorTraitText).SetText(prefix + text);
 }
 

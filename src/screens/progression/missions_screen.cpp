@@ -5,30 +5,46 @@
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
-#include "screens/military/production.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/production.h"
 
 namespace Tessaryne {
 namespace {
 
 /// In the order of the server's flags. The twentieth is the daily mission.
 const std::array<const char*, 33> missions{
-    "Build a Worker Habitat",          "Build a Resort",
-    "Build a Solar Array",             "Build a Water Havester",
-    "Build a Mine",                    "Build a Refinery",
-    "Build a Storage",                 "Build a Space Port",
-    "Build a ship",                    "Create a fleet",
-    "Give a fleet its ships",          "Defeat a pirate fleet",
-    "Explore a star",                  "Build a Colony Ship",
-    "Colonize a second planet",        "Build a Supercomputer",
-    "Research an upgrade",             "Hire a leader",
-    "Join or found an alliance",       "Daily: Hunt the pirates",
-    "Build a Module Facility",         "Equip a ship with a module",
-    "Sell on the bazaar",              "Fulfill a special order",
-    "Distribute consumables",          "Terraform a planet",
-    "Build a Corporate Hub",           "Build an Orbital Railgun",
-    "Beat a challenge fleet",          "Reach Corp level 10",
-    "Create a planet",                 "Assign a Stellar Representative",
+    "Build a Worker Habitat",
+    "Build a Resort",
+    "Build a Solar Array",
+    "Build a Water Havester",
+    "Build a Mine",
+    "Build a Refinery",
+    "Build a Storage",
+    "Build a Space Port",
+    "Build a ship",
+    "Create a fleet",
+    "Give a fleet its ships",
+    "Defeat a pirate fleet",
+    "Explore a star",
+    "Build a Colony Ship",
+    "Colonize a second planet",
+    "Build a Supercomputer",
+    "Research an upgrade",
+    "Hire a leader",
+    "Join or found an alliance",
+    "Daily: Hunt the pirates",
+    "Build a Module Facility",
+    "Equip a ship with a module",
+    "Sell on the bazaar",
+    "Fulfill a special order",
+    "Distribute consumables",
+    "Terraform a planet",
+    "Build a Corporate Hub",
+    "Build an Orbital Railgun",
+    "Beat a challenge fleet",
+    "Reach Corp level 10",
+    "Create a planet",
+    "Assign a Stellar Representative",
     "Reach Corp level 20",
 };
 constexpr int dailyMission = 19;

@@ -37,7 +37,9 @@ PlanetCreationScreen::PlanetCreationScreen() : Screen("PlanetCreation") {
 quint8 PlanetCreationScreen::NextType(quint8 type, bool moons, bool forwards) {
     if (moons) {
         if (forwards)
-            return type == heliumMoon ? firstMoon : type >= lastMoon ? heliumMoon : quint8(std::max(type, firstMoon) + 1);
+            return type == heliumMoon ? firstMoon
+                   : type >= lastMoon ? heliumMoon
+                                      : quint8(std::max(type, firstMoon) + 1);
         return type == firstMoon || type < firstMoon ? heliumMoon : type == heliumMoon ? lastMoon : quint8(type - 1);
     }
     if (forwards)
@@ -115,7 +117,8 @@ void PlanetCreationScreen::SetPlanetCreationText(quint8 planetType) {
     viewingPlanetType = planetType;
     const QJsonObject text = texts.value(QString::number(planetType)).toObject();
     planetCreationDescText.SetText(
-        text.value("description").toString("<size=45>WIP</size>\nA description still needs to be written for this planet!"));
+        text.value("description")
+            .toString("<size=45>WIP</size>\nA description still needs to be written for this planet!"));
     planetCreationCostText.SetText(text.value("cost").toString("Mass Cost:\nN/A"));
 }
 

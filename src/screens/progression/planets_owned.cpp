@@ -67,7 +67,7 @@ void PlanetsOwnedEntry::ShowWarning(quint8 warningType) {
     WarningIcon& warning = activeWarningList.Add();
     warning.icon.SetSprite(Sprites::GetWarningSprite(warningType));
     warning.icon.SetColor(Menu::instance->planetsOwned.planetsOwnedBuildingsDisplayed ? CustomColors::invisible
-                                                                                 : CustomColors::visible);
+                                                                                      : CustomColors::visible);
 }
 
 void PlanetsOwnedEntry::HandleBuildingData(const std::array<Building, 22>& buildingData) {
@@ -107,7 +107,8 @@ void PlanetsOwnedEntry::ViewPlanet() const {
 }
 
 PlanetsOwnedList::PlanetsOwnedList()
-    : Screen("PlanetsOwned"), pages(this, "pages", [](int page) { PacketHandling::RequestPlanetsOwnedList(quint8(page)); }) {
+    : Screen("PlanetsOwned"),
+      pages(this, "pages", [](int page) { PacketHandling::RequestPlanetsOwnedList(quint8(page)); }) {
     sort.SetOptions({"Name", "Star", "Population", "Empty Slots", "Warnings"});
     planetsOwnedBuildingsDisplayed = engine::Prefs().Flag(displayedKey, true);
     buildingsDisplayed.SetOn(planetsOwnedBuildingsDisplayed);

@@ -19,14 +19,13 @@ namespace {
 
 /// What each line's row shows: a building of the line, the ship class or the land unit.
 QString LinePicture(quint8 id) {
-    static const Table<quint8> buildings{
-        {1, 1},    {2, 100},  {3, 101},  {4, 112},  {5, 103},  {6, 114},  {7, 116},  {8, 117},  {9, 118},
-        {10, 105}, {11, 106}, {12, 107}, {13, 111}, {14, 17},  {15, 19},  {16, 240}, {17, 50},  {18, 49},
-        {19, 11},  {20, 51},  {21, 2},   {22, 15},  {23, 5},   {24, 6},   {25, 10},  {26, 110}, {27, 108},
-        {28, 200}, {29, 201}, {30, 7},   {31, 8},   {32, 224}};
-    static const Table<quint8> ships{{100, 100}, {101, 1},   {102, 9},   {103, 4},  {104, 7},
-                                     {105, 8},   {106, 10},  {107, 6},   {108, 15}, {109, 101},
-                                     {110, 99},  {111, 102}, {112, 31}};
+    static const Table<quint8> buildings{{1, 1},    {2, 100},  {3, 101},  {4, 112},  {5, 103},  {6, 114},  {7, 116},
+                                         {8, 117},  {9, 118},  {10, 105}, {11, 106}, {12, 107}, {13, 111}, {14, 17},
+                                         {15, 19},  {16, 240}, {17, 50},  {18, 49},  {19, 11},  {20, 51},  {21, 2},
+                                         {22, 15},  {23, 5},   {24, 6},   {25, 10},  {26, 110}, {27, 108}, {28, 200},
+                                         {29, 201}, {30, 7},   {31, 8},   {32, 224}};
+    static const Table<quint8> ships{{100, 100}, {101, 1},  {102, 9},   {103, 4},  {104, 7},   {105, 8}, {106, 10},
+                                     {107, 6},   {108, 15}, {109, 101}, {110, 99}, {111, 102}, {112, 31}};
     if (id >= 150)
         return Sprites::GetLandUnitSprite(quint8(id - 149));
     if (id >= 100)
@@ -85,8 +84,7 @@ ResearchScreen::ResearchScreen() : Screen("ResearchScreen") {
         entry.nameText.SetText(name);
         entry.HandleOneTimeResearchUpdatePacket(false);
         for (ui::Widget* unused : std::initializer_list<ui::Widget*>{
-                 &entry.resourceCostScript, &entry.researchCostScript, &entry.effectText,
-                 &entry.nextEffectText})
+                 &entry.resourceCostScript, &entry.researchCostScript, &entry.effectText, &entry.nextEffectText})
             unused->Hide();
     }
     ShowTab();
@@ -127,7 +125,8 @@ void ResearchScreen::ShowTab() {
     if (Shown())
         ButtonAudio::PlayChangeTabSound();
     int index = 0;
-    for (ui::ListBase* list : std::initializer_list<ui::ListBase*>{&civilianList, &economyList, &shipsList, &landUnitsList}) {
+    for (ui::ListBase* list :
+         std::initializer_list<ui::ListBase*>{&civilianList, &economyList, &shipsList, &landUnitsList}) {
         list->SetShown(index++ == tabs.Index());
         list->ScrollToTop();
     }

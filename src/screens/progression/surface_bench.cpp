@@ -42,21 +42,25 @@ bool DumpSettingsToText(const Planet& planet) {
         return false;
     const SurfaceLook& look = *planet.planetSurfaceGraph;
     const QColor clouds = MaterialColor(planet.planetRenderer, "cloudColor");
-    const QString text =
-        "planet.terrainType = " + Number(look.terrainType) + ";\n planet.terrainTiling = " + Number(look.terrainTiling) +
-        ";\n planet.terrainHeight = " + Number(look.terrainHeight) + "f;\n planet.terrainHeightVariation = " +
-        Number(look.terrainHeightVariation) + "f;\n planet.breakupTextureType = " + Number(look.breakupTextureType) +
-        ";\n planet.breakupTextureTiling = " + Number(look.breakupTextureTiling) + ";\n planet.breakupStrength = " +
-        Number(look.breakupStrength) + "f;\n planet.meteorImpacts = " + Flag(look.meteorImpacts) +
-        ";\n planet.meteorImpactTiling = " + Number(look.meteorImpactTiling) + ";\n planet.crevasses = " +
-        Flag(look.crevasses) + ";\n planet.landColor1 = new Color32(" + Bytes(look.land1) +
-        ", 255);\n planet.landColor2 = new Color32(" + Bytes(look.land2) + ", 255);\n planet.waterColor1 = new Color32(" +
-        Bytes(look.water1) + ", 255);\n planet.waterColor2 = new Color32(" + Bytes(look.water2) +
-        ", 255);\n planet.foliageColor1 = new Color32(" + Bytes(look.foliage1) +
-        ", 255);\n planet.foliageColor2 = new Color32(" + Bytes(look.foliage2) + ", 255);\n planet.iceColor= new Color32(" +
-        Bytes(look.ice) + ", 255);\n planet.cloudColor= new Color32(" + Bytes(clouds) + ", " +
-        QString::number(FloatToByte(clouds.alphaF())) + ");\n planet.atmoColor = new Color32(" +
-        Bytes(MaterialColor(planet.atmoRenderer, "mainColor")) + ", 255);\n break;";
+    const QString text = "planet.terrainType = " + Number(look.terrainType) +
+                         ";\n planet.terrainTiling = " + Number(look.terrainTiling) +
+                         ";\n planet.terrainHeight = " + Number(look.terrainHeight) +
+                         "f;\n planet.terrainHeightVariation = " + Number(look.terrainHeightVariation) +
+                         "f;\n planet.breakupTextureType = " + Number(look.breakupTextureType) +
+                         ";\n planet.breakupTextureTiling = " + Number(look.breakupTextureTiling) +
+                         ";\n planet.breakupStrength = " + Number(look.breakupStrength) +
+                         "f;\n planet.meteorImpacts = " + Flag(look.meteorImpacts) +
+                         ";\n planet.meteorImpactTiling = " + Number(look.meteorImpactTiling) +
+                         ";\n planet.crevasses = " + Flag(look.crevasses) + ";\n planet.landColor1 = new Color32(" +
+                         Bytes(look.land1) + ", 255);\n planet.landColor2 = new Color32(" + Bytes(look.land2) +
+                         ", 255);\n planet.waterColor1 = new Color32(" + Bytes(look.water1) +
+                         ", 255);\n planet.waterColor2 = new Color32(" + Bytes(look.water2) +
+                         ", 255);\n planet.foliageColor1 = new Color32(" + Bytes(look.foliage1) +
+                         ", 255);\n planet.foliageColor2 = new Color32(" + Bytes(look.foliage2) +
+                         ", 255);\n planet.iceColor= new Color32(" + Bytes(look.ice) +
+                         ", 255);\n planet.cloudColor= new Color32(" + Bytes(clouds) + ", " +
+                         QString::number(FloatToByte(clouds.alphaF())) + ");\n planet.atmoColor = new Color32(" +
+                         Bytes(MaterialColor(planet.atmoRenderer, "mainColor")) + ", 255);\n break;";
     return WriteDeveloperFile("Preset.txt", text);
 }
 

@@ -109,7 +109,9 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
         planet->pollution = data.pollution;
         planet->tempEffectOnProduction = data.tempEffectOnProduction;
     }
-    const auto temperature = [](float degrees) { return InBand(GetTempColor(degrees), Format(degrees, "0.##") + "° C"); };
+    const auto temperature = [](float degrees) {
+        return InBand(GetTempColor(degrees), Format(degrees, "0.##") + "° C");
+    };
     const auto volume = [](double level) { return Format(level / 1000, "0.##") + "B km <sup>3</sup>"; };
     // Sunlight beyond the full strength is still the brightest band.
     const auto blocked = quint8(std::clamp(100 - int(data.sunlightIntensity), 0, 100));
@@ -124,13 +126,14 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
     totalWaterChangeText.SetText(PerHour(data.waterChange / 1000.0, "0.##", "B km <sup>3</sup>"));
     drinkableWaterText.SetText(heading + "Drinkable H20:</color> " +
                                InBand(GetDrinkableWaterLevelColor(data.drinkableWater), volume(data.drinkableWater)));
-    pollutionText.SetText(heading + "Surface Polluted:</color> " +
-                          InBand(GetPollutionColor(float(data.pollution)), Format(data.pollution / 10000.0, "0.##") + "%"));
+    pollutionText.SetText(
+        heading + "Surface Polluted:</color> " +
+        InBand(GetPollutionColor(float(data.pollution)), Format(data.pollution / 10000.0, "0.##") + "%"));
     pollutionChangeText.SetText(PerHour(data.pollutionChange / 10000.0, "0.###", "%", false));
-    pollutionTempIncreaseText.SetText(
-        data.pollutionTempIncrease == 0
-            ? "Pollution Effect Per Hour: Stable"
-            : "Pollution Effect Per Hour: +" + Format(data.pollutionTempIncrease * 20, "0.##") + "° C");
+    pollutionTempIncreaseText.SetText(data.pollutionTempIncrease == 0
+                                          ? "Pollution Effect Per Hour: Stable"
+                                          : "Pollution Effect Per Hour: +" +
+                                                Format(data.pollutionTempIncrease * 20, "0.##") + "° C");
     lavaEffectOnHabText.SetText("Lava: <color=#b02c15>-" + Format(data.lavaEffectOnHab) + "%</color>");
     tempEffectOnHabText.SetText(SignedEffect("Temp", data.tempEffectOnHab));
     waterEffectText.SetText(SignedEffect("Water", data.waterEffectOnHab));
@@ -139,16 +142,15 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
     tempEffectOnProductionText.SetText(
         QString(data.tempEffectOnProduction != 0 ? "Temp: -<color=#b02c15> -" : "Temp: -<color=#15b022> ") +
         Format(data.tempEffectOnProduction) + "%</color>");
-    sunlightBlockedText.SetText("Sunlight Blocked by Pollution:\n" +
-                                InBand(GetSunlightBlockedColor(data.sunlightBlocked), Format(data.sunlightBlocked) + "%"));
-    waterAvailabilityText.SetText("Water Availability:\n<size=40>" +
-                                  InBand(GetHabitabilityColor(data.waterAvailability),
-                                         Format(data.waterAvailability) + "%") +
-                                  "</size>");
-    totalHabitabilityText.SetText("Total Habitability:\n<size=50>" +
-                                  InBand(GetHabitabilityColor(data.totalHabitability),
-                                         Format(data.totalHabitability) + "%") +
-                                  "</size>");
+    sunlightBlockedText.SetText(
+        "Sunlight Blocked by Pollution:\n" +
+        InBand(GetSunlightBlockedColor(data.sunlightBlocked), Format(data.sunlightBlocked) + "%"));
+    waterAvailabilityText.SetText(
+        "Water Availability:\n<size=40>" +
+        InBand(GetHabitabilityColor(data.waterAvailability), Format(data.waterAvailability) + "%") + "</size>");
+    totalHabitabilityText.SetText(
+        "Total Habitability:\n<size=50>" +
+        InBand(GetHabitabilityColor(data.totalHabitability), Format(data.totalHabitability) + "%") + "</size>");
 }
 
 } // namespace Tessaryne

@@ -30,7 +30,8 @@ QStringList TrackedNames() {
 } // namespace
 
 TrackerChoice::TrackerChoice(engine::Object* owner, QString name, int tracker)
-    : Choice(owner, std::move(name), TrackedNames(), [tracker](int index) { Trackers::SelectTrackedResource(tracker, index); }),
+    : Choice(owner, std::move(name), TrackedNames(),
+             [tracker](int index) { Trackers::SelectTrackedResource(tracker, index); }),
       tracker(tracker) {
     AllChoices().insert(this);
 }

@@ -94,8 +94,7 @@ void AllianceScreen::Fill(const AllianceScreenPacket& data) {
 }
 
 void AllianceScreen::ShowMember(const AllianceMemberData& data) {
-    static const std::map<quint8, QString> ranks{
-        {1, "Chairman - Online"}, {2, "Director - Online"}, {4, "Offline"}};
+    static const std::map<quint8, QString> ranks{{1, "Chairman - Online"}, {2, "Director - Online"}, {4, "Offline"}};
     const auto rank = ranks.find(data.rank);
     allianceMemberNameText.SetText("Name: " + literal(data.name));
     allianceMemberRankText.SetText("Status: " + (rank != ranks.end() ? rank->second : "Member - Online"));
@@ -120,8 +119,8 @@ void AllianceScreen::JoinAlliance() {
 void AllianceScreen::CreateAlliance() {
     const QString name = createAllianceInput.Text(), tag = createAllianceTagInput.Text();
     if (name.isEmpty() || tag.isEmpty())
-        return GameLogic::SmallNotification("Sorry", "You need to enter a name and 3 character Tag to create an alliance.",
-                                            5);
+        return GameLogic::SmallNotification("Sorry",
+                                            "You need to enter a name and 3 character Tag to create an alliance.", 5);
     CustomDebug::Log("Create Alliance: " + name);
     PacketHandling::CreateAlliance(name, tag);
 }

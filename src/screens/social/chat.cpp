@@ -4,8 +4,8 @@
 #include "catalogue/table.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
-#include "core/shell/word_filter.h"
 #include "core/shell/wait.h"
+#include "core/shell/word_filter.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "requests/chat.h"
@@ -81,8 +81,7 @@ void ClickableChat::Draw() {
     const QString text = messageType == Type::system ? message : literal(message);
     const QString shownSender = literal(sender);
     const QString body = "<color=#ffffff>" + text + "</color>";
-    const QString time =
-        Colored(CustomColors::greyColorString, " - " + QLocale::c().toString(timeSent, "h:mm AP"));
+    const QString time = Colored(CustomColors::greyColorString, " - " + QLocale::c().toString(timeSent, "h:mm AP"));
     QString line;
     if (messageType == Type::privateLine || messageType == Type::privateReply)
         line = Colored(color, shownSender) + " speaks to " + Colored(color, literal(reciever)) + ": " + body + time;
@@ -169,7 +168,7 @@ void ChatScreen::PopulateChat() {
     for (const auto& [id, look] : channelLooks) {
         if (!(GameVariables.*look.enabled))
             continue;
-        const auto& store = id == Type::galaxy      ? GameVariables.allMessagesList
+        const auto& store = id == Type::galaxy        ? GameVariables.allMessagesList
                             : id == Type::privateLine ? GameVariables.pmMessagesList
                             : id == Type::alliance    ? GameVariables.allyMessagesList
                             : id == Type::system      ? GameVariables.systemMessagesList
@@ -188,9 +187,9 @@ void ChatScreen::PopulateChat() {
 
 void ChatScreen::ClearMessages(bool clearStored) {
     if (clearStored) {
-        for (auto* store : {&GameVariables.allMessagesList, &GameVariables.pmMessagesList,
-                            &GameVariables.allyMessagesList, &GameVariables.systemMessagesList,
-                            &GameVariables.bazaarMessagesList})
+        for (auto* store :
+             {&GameVariables.allMessagesList, &GameVariables.pmMessagesList, &GameVariables.allyMessagesList,
+              &GameVariables.systemMessagesList, &GameVariables.bazaarMessagesList})
             store->clear();
         PacketHandling::ClearMessages();
     }

@@ -57,8 +57,8 @@ public:
     bool Blocks(const QString& name) const { return blockedNameList.contains(name); }
 
     ui::Panel channelBar{this, "channelBar"};
-    ui::Choice chatModeDropdown{&channelBar, "chatModeDropdown", {"Galaxy", "Private", "Alliance"},
-                                [this](int mode) { SetChatChannel(mode); }};
+    ui::Choice chatModeDropdown{
+        &channelBar, "chatModeDropdown", {"Galaxy", "Private", "Alliance"}, [this](int mode) { SetChatChannel(mode); }};
     ui::TextInput recieverInput{&channelBar, "recieverInput"};
     ui::Button viewProfile{&channelBar, "viewProfile", [this] { ViewProfile(); }};
     ui::Button options{&channelBar, "options", [this] { OpenChatOptions(); }};

@@ -156,8 +156,8 @@ void BulletinBoardScreen::Fill(const BulletinBoard& data) {
         row.playerName = feed < 0 ? QString() : post.sliced(feed + 1);
         row.message = feed < 0 ? post : post.first(feed) + " - " + row.playerName;
         row.textObject.SetText(feed < 0 ? literal(post)
-                                        : literal(post.first(feed)) + Colored(CustomColors::greyColorString,
-                                                                              " - " + literal(row.playerName)));
+                                        : literal(post.first(feed)) +
+                                              Colored(CustomColors::greyColorString, " - " + literal(row.playerName)));
     }
     if (std::exchange(searchingBulletins, false))
         BulletinSearchByKeyword();

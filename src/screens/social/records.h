@@ -23,7 +23,9 @@ public:
 
     ui::Button close{this, "close", [this] { CloseTopPlayersScreen(); }};
     ui::Label topPlayerTitle{this, "topPlayerTitle"};
-    ui::Choice rankings{this, "rankings", {"Credits", "Ships", "Planets", "Iridium", "Pirates", "PvP"},
+    ui::Choice rankings{this,
+                        "rankings",
+                        {"Credits", "Ships", "Planets", "Iridium", "Pirates", "PvP"},
                         [this](int index) { RequestTopPlayersList(index + 1); }};
     ui::List<Rank> ranks{this, "ranks"};
     quint8 topID = 1;

@@ -26,11 +26,11 @@ namespace {
 std::vector<quint8> TabResources(int tab) {
     std::vector<quint8> ids;
     for (int id = 0; id < 256; ++id) {
-        const bool inTab = tab == 0   ? id < Materials::Water && (id == 0 || Corporation::HasStock(quint8(id)))
-                           : tab == 1 ? id > Materials::Water && id < Materials::PlanetBuster &&
-                                            Corporation::HasStock(quint8(id))
-                                      : (id >= Materials::PlanetBuster && id < 200 && Corporation::HasStock(quint8(id))) ||
-                                            id == Materials::TimeCrystal;
+        const bool inTab =
+            tab == 0   ? id < Materials::Water && (id == 0 || Corporation::HasStock(quint8(id)))
+            : tab == 1 ? id > Materials::Water && id < Materials::PlanetBuster && Corporation::HasStock(quint8(id))
+                       : (id >= Materials::PlanetBuster && id < 200 && Corporation::HasStock(quint8(id))) ||
+                             id == Materials::TimeCrystal;
         if (inTab)
             ids.push_back(quint8(id));
     }
@@ -151,9 +151,8 @@ void TradeScreen::HandleTradedResource(const TradedResource& tradedResource, boo
     } else {
         const Module& module = tradedResource.tradedModule;
         row.icon.SetSprite(Sprites::GetModuleIcon(module.moduleID));
-        row.nameOrAmountText.SetText(
-            "<color=#" + GetModuleQualityColor(module.quality).name().sliced(1) + ">" +
-            GetModuleNameFromID(module.moduleID) + "</color>");
+        row.nameOrAmountText.SetText("<color=#" + GetModuleQualityColor(module.quality).name().sliced(1) + ">" +
+                                     GetModuleNameFromID(module.moduleID) + "</color>");
         row.tierText.SetText("Tier: " + Format(module.tier));
         row.levelText.SetText("Quality: " + GetModuleQualityTag(module.quality));
     }
