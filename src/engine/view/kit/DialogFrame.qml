@@ -27,6 +27,10 @@ ScreenLayout {
             anchors.centerIn: parent
             width: root.panelWidth
             height: Math.min(implicitHeight, root.height - 4 * Theme.pad)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.dialogTop }
+                GradientStop { position: 1; color: Theme.dialog }
+            }
 
             TitleBar { id: bar; fontSize: Theme.large }
             Rule {}

@@ -15,6 +15,9 @@ QtObject {
 
     readonly property color panel: "#ec0a101e"
     readonly property color panelTop: "#ec111b31"
+    // Dialogs stand over other screens, whose text must not show through.
+    readonly property color dialog: "#0a101e"
+    readonly property color dialogTop: "#111b31"
     readonly property color card: "#1485a5e0"
     readonly property color well: "#b0040811"
     readonly property color control: "#1c2945"
