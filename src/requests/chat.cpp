@@ -77,6 +77,8 @@ void HandleMessagePacket(const MessagePacket& data) {
             store.pop_front();
         if (GameVariables.*channel->second.enabled)
             CreateChatMessage(data.message, data.sender, data.reciever, now, data.messageType);
+    } else if (data.messageType == ChatType::battle) {
+        menu.battleLines.CreateBattleMessage(data.message);
     } else if (data.messageType == ChatType::news) {
         menu.newsTicker.PlayNewsTicker(data.message);
     }

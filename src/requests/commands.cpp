@@ -84,6 +84,13 @@ void ShowOutcome(bool victory) {
     screen.victoryText.SetText(victory ? "- Victory -" : "- Defeat -");
 }
 
+void ShowActiveBattle(const SendByteByteString& data) {
+    if (ActiveBattleLine* line = menu().mainView.activeBattleTextArray.At(data.myByte2)) {
+        line->line.SetText(data.myString);
+        line->Show();
+    }
+}
+
 void StartAbilityCooldown(const SendByteByteByte& data) {
     if (AbilityButton* button = menu().battleScreen.Button(data.myByte2)) {
         button->Show();
@@ -125,7 +132,7 @@ void RegisterCommands(Registry& registry) {
         {4, [](auto&) { menu().rewardedVideo.PlayAd(); }},
         {5, [](auto&) { menu().trade.ShowAccepted(true); }},
         {6, [](auto&) { menu().trade.ShowAccepted(false); }},
-        {7, [](auto&) { menu().trade.CloseTradeScreen(); }},
+        {7, [](auto&) { if (menu().trade.trading) menu().trade.CloseTradeScreen(); }},
         {8, [](auto&) { menu().alliance.ShowJoinView(); }},
         {9, [](auto&) { menu().alliance.ShowMyAllianceView(); }},
         {10, [](auto&) { menu().alliance.AskToLeave("Warning! You are the Leader of your alliance. Leaving will disband the Alliance!"); }},
@@ -143,6 +150,7 @@ void RegisterCommands(Registry& registry) {
         {42, [](auto&) { RenderSelectedPlanet(); }},
         {44, [](auto&) { menu().botCheckScreen.OpenAntiBotScreen(); }},
         {12, [](auto&) { menu().invasion.CloseInvasionScreen(); }},
+        {14, [](auto&) { for (ActiveBattleLine& line : menu().mainView.activeBattleTextArray.Rows()) line.Hide(); }},
         {15, [](auto&) { ShowOutcome(true); }},
         {16, [](auto&) { ShowOutcome(false); }},
         {17, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.lowEnergy); }},
@@ -223,9 +231,11 @@ void RegisterCommands(Registry& registry) {
         {9, [](auto& data) { menu().battleScreen.victoryText.SetText(data.myString); }},
     });
     registry.Commands<SendByteStringString>({
+        {0, [](auto& data) { menu().battleScreen.victoryText.SetText("- " + literal(data.myString1) + " beat " + literal(data.myString2) + " -"); }},
     });
     registry.Commands<SendByteByteString>({
         {1, [](auto& data) { menu().oneLineNotification.DisplayNotification(data.myString, data.myByte2); }},
+        {0, ShowActiveBattle},
     });
     registry.Commands<SendByteByteShortShort>({
         {0, [](auto& data) { if (BattleShip* ship = menu().battle.GetShip(data.myByte2)) ship->UpdateEnergy(data.myShort1, data.myShort2); }},

@@ -30,6 +30,7 @@ void HandleCorpDataPacket(const CorpDataPacket& data) {
     corporation.starterStarName = data.starterstarname;
     corporation.campaignID = data.campaignID;
     Menu::instance->missions.SetupCampaignMissionsScreen(data.campaignID);
+    Menu::instance->missions.SetupAlienShipsUnlocked(data.campaignID);
     Menu::instance->corpStats.ShowIncomeVisibility(data.incomeVisibility);
 }
 

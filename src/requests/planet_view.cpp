@@ -4,6 +4,7 @@
 #include "catalogue/planet_types.h"
 #include "catalogue/text.h"
 #include "engine/core/log.h"
+#include "scene/battle/orbit_firing.h"
 #include "scene/battle/orbit_ships.h"
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
@@ -63,6 +64,7 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
     view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
     ShowShipsInOrbit(data);
+    HandleOrbitShipsFiring();
 }
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {

@@ -56,9 +56,9 @@ void HandleTradeScreenPacket(const TradeScreenPacket& data) {
 }
 
 void HandleTradeUpdatePacket(const TradeUpdatePacket& data) {
-    // An update belongs to a trade that is open.
+    // An update belongs to a trade that is open, even while an inventory stands in front of its window.
     TradeScreen& trade = menu().trade;
-    if (!trade.Shown())
+    if (!trade.trading)
         return;
     trade.ClearTradeWindow();
     for (const TradedResource& entry : data.sentResources)

@@ -85,6 +85,10 @@ int Changed(const QImage& before, const QImage& after) {
 TEST_F(Journey, TerraformsAndRestylesAPlanet) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);
+    Click("PlanetScreen/guideOverlayButton");
+    Picture("planet-guide");
+    Click("PlanetGuideOverlay/close");
+    EXPECT_TRUE(Find("PlanetScreen/planetRegularModeLeft").Visible());
     Click("PlanetScreen/terraformButton");
     EXPECT_EQ(TextOf("Terraforming/totalHabitabilityText"), "Total Habitability:\n88%");
     Picture("terraforming");

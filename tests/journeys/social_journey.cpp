@@ -72,6 +72,14 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Picture("alliance");
     Click("AllianceScreen/myAllianceScreen/leave");
     Click("AllianceScreen/leaveAllianceScreen/stay");
+    Click("AllianceScreen/myAllianceScreen/leave");
+    Click("AllianceScreen/leaveAllianceScreen/confirmLeave");
+    Click("CorpHub/buttons/Alliance/button");
+    Type("AllianceScreen/joinAllianceScreen/createAllianceInput", "Ночные Совы");
+    Type("AllianceScreen/joinAllianceScreen/createAllianceTagInput", "OWL");
+    Picture("alliance-found");
+    Click("AllianceScreen/joinAllianceScreen/create");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/allianceNameText"), QString("Ночные Совы"));
     Click("AllianceScreen/close");
 
     Click("CorpHub/buttons/Top Players/button");

@@ -229,6 +229,21 @@ TEST_F(Chat, TheKeyboardGivesBackOnlyWhatItHid) {
     EXPECT_FALSE(chat().keyboardPlace.Shown());
 }
 
+TEST_F(Chat, ABattleLineStaysThreeSecondsEvenInAReusedRow) {
+    auto& battleLines = menu().battleLines.battleMsgHolder;
+    Line(8, "Server", "<color=#E52D1BFF>Shields down!</color>");
+    EXPECT_EQ(TextOf("BattleLines/battleMsgHolder/0/text"), "Shields down!");
+    Advance(2);
+    battleLines.Clear();
+    Line(8, "Server", "Second");
+    Advance(1.5);
+    EXPECT_EQ(battleLines.Size(), 1);
+    Advance(1.6);
+    EXPECT_EQ(battleLines.Size(), 0);
+    EXPECT_EQ(battleLines.Spares(), 1);
+    EXPECT_EQ(lines().Size(), 0);
+}
+
 TEST_F(Chat, TheNewsRunsForTenThousandFrames) {
     Line(9, "Server", "<b>Big</b> news");
     NewsTicker& ticker = menu().newsTicker;

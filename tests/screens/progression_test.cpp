@@ -8,6 +8,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
+#include "screens/military/production.h"
 #include "screens/progression/boosters.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
@@ -110,6 +111,22 @@ TEST_F(Missions, TheCampaignStepShowsTheChaptersDoneAndTheNext) {
         }
         EXPECT_EQ(rows, shown) << step;
         EXPECT_EQ(ticks, ticked) << step;
+    }
+}
+
+TEST_F(Missions, TheCampaignOnlyEverTakesLocksOffTheAlienHulls) {
+    const auto locked = [] {
+        int count = 0;
+        for (auto& list : menu().production.shipLists)
+            for (const ShipProductionRow& row : list.Rows())
+                count += row.campaignLock.Shown();
+        return count;
+    };
+    EXPECT_EQ(locked(), 12);
+    const std::vector<std::pair<qint16, int>> steps{{16, 12}, {17, 6}, {65, 3}, {64, 3}, {3, 3}, {120, 0}};
+    for (const auto& [step, stillLocked] : steps) {
+        Receive(CorpDataPacket{.campaignID = step});
+        EXPECT_EQ(locked(), stillLocked) << step;
     }
 }
 

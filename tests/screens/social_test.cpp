@@ -7,6 +7,7 @@
 #include "core/messages/market.h"
 #include "core/messages/social.h"
 #include "screens/economy/buy_sell.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
 #include "screens/social/alliance.h"
@@ -302,6 +303,11 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     Receive(TradeUpdatePacket{{{0, Materials::Diamond, 5}}, {}});
     EXPECT_EQ(trade.sendingEntryParent.Size(), 0);
 
+    // A close with no trade open leaves the screens alone.
+    menu().MenuOpen(true, false, false, false);
+    Receive(SendByte{7});
+    EXPECT_FALSE(menu().mainView.Visible());
+    menu().MenuOpen(false, false, false, false);
     Receive(TradeScreenPacket{true, "Acme", "Ann <b>"});
     EXPECT_EQ(TextOf("TradeScreen/receivingFromName"), "Receiving (Ann <b>)");
     for (const char* amount : {"ten", "0", "-3", "12"}) {
@@ -316,7 +322,7 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     module.tradedModule.moduleID = 1;
     module.tradedModule.tier = 3;
     Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}}, {module}});
-    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}}, {module}});
+    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 1500}, {0, Materials::GoldBar, 2}, {9, 0, 0, {}, {}}}, {module}});
     EXPECT_EQ(trade.sendingEntryParent.Size(), 2);
     EXPECT_EQ(trade.receivingEntryParent.Size(), 1);
     EXPECT_EQ(TextOf("TradeScreen/sendingEntryParent/0/nameOrAmountText"), "Diamond:\n1,500");
@@ -332,6 +338,8 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     EXPECT_EQ(Notice(), "Please close the trade screen to enter fullscreen chat.");
     Receive(SendByte{7});
     EXPECT_FALSE(trade.Visible());
+    Receive(TradeUpdatePacket{{{0, Materials::Diamond, 5}}, {}});
+    EXPECT_EQ(trade.sendingEntryParent.Size(), 0);
 }
 
 TEST_F(Social, ABlockedPlayersTradeRequestIsAtMostASystemLine) {

@@ -76,14 +76,29 @@ void SendParty(Session& session) {
     session.Send(SendPartyScreen{true, party.raid, 0, party.open, {corpName, players[1], players[4]}, {7, 31, 52}});
 }
 
+struct Membership {
+    QString alliance = "The Crimson Fleet";
+};
+
+void SendAlliance(Session& session) {
+    const QString& name = session.State<Membership>().alliance;
+    if (name.isEmpty())
+        return session.Send(SendByte{8});
+    session.Send(SendByte{9});
+    session.Send(AllianceScreenPacket{
+        name, players[0], {players[0] + "-Chairman", corpName + "-Director", players[4] + "-Member", "Lone Wolf"}, true});
+}
+
 const Feature alliance([](Session& session) {
     session.On(Code::requestAllianceData, [&] {
-        session.Send(SendByte{9});
-        session.Send(AllianceScreenPacket{"The Crimson Fleet", players[0],
-                                          {players[0] + "-Chairman", corpName + "-Director", players[4] + "-Member",
-                                           "Lone Wolf"},
-                                          true});
-        session.After(1, [&] { session.Send(SendByteString{3, players[5]}); });
+        SendAlliance(session);
+        if (!session.State<Membership>().alliance.isEmpty())
+            session.After(1, [&] { session.Send(SendByteString{3, players[5]}); });
+    });
+    session.On(Code::leaveAlliance, [&] { session.State<Membership>().alliance.clear(); });
+    session.On<SendByteStringString>(Code::createAlliance, [&](const SendByteStringString& request) {
+        session.State<Membership>().alliance = request.myString1;
+        SendAlliance(session);
     });
     session.On<SendByteString>(Code::viewAllianceMember, [&](const SendByteString& request) {
         const auto rank = quint8(request.myString.startsWith("Orrin") ? 1 : request.myString == corpName ? 2

@@ -80,7 +80,7 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
         planet->PlanetClicked();
     else if (auto* crate = dynamic_cast<Collectable*>(hit->node))
         crate->CollectableClicked();
-    else if (auto* ship = dynamic_cast<BattleShip*>(hit->node))
+    else if (auto* ship = hit->node->Enclosing<BattleShip>())
         ship->ShipClicked();
     else if (auto* orbiting = dynamic_cast<ShipObject*>(hit->node))
         orbiting->ShipClicked();

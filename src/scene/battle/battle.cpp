@@ -10,6 +10,7 @@
 #include "scene/audio/music_handler.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -85,7 +86,7 @@ Battle::Battle()
     rightSide.layer = rightLayer;
     leftSide.local = {{-4.4f, 0, 2}, Euler({0, 90, 0}), Uniform(0.78f)};
     rightSide.local = {{4.4f, 0, 2}, Euler({0, -90, 0}), Uniform(0.78f)};
-    anchor.local.position = {0, 0.2f, 1.2f};
+    anchor.local.position = {0, -0.4f, -0.6f};
     Hide();
 }
 
@@ -273,6 +274,9 @@ void Battle::ExitBattleScene() {
         menu.touchHandler.planetZoomRate = -0.1f;
         menu.battleScreen.victoryText.SetText({});
         menu.MenuOpen(false, false, true, false);
+        for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
+            if (ship)
+                ship->Show();
         menu.guide.Follow(TutorialStep::EnterOrbit, TutorialStep::EnterOrbit);
     } catch (const std::exception& failure) {
         CustomDebug::Log(QString("ExitBattleScene: ") + failure.what());

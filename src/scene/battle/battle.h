@@ -42,7 +42,6 @@ public:
     void ExitBattleScene();
 
     void DisableAllDamageNumbers();
-    void DisableAllBattleMsgs();
     void DisableEffects();
 
     void ShipSelected(BattleShip& ship);

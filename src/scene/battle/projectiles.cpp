@@ -87,7 +87,7 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
     });
     After(Seconds(1), [this] { stream_.Stop(); });
     After(Seconds(1 + travel), [this] { impact_.rate = 0; });
-    After(Seconds(2), [this] { Hide(); });
+    After(Seconds(2), [this] { EndOfLife(); });
 }
 
 Missile::Missile(const WeaponLook& look)
@@ -136,7 +136,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
         velocity_ = (aim - from).normalized() * look.speed;
         turnAt_ = Now();
     }
-    After(Seconds(timeoutSeconds), [this] { Hide(); });
+    After(Seconds(timeoutSeconds), [this] { EndOfLife(); });
 }
 
 void Missile::OnUpdate() {

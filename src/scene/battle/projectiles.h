@@ -42,8 +42,11 @@ public:
     explicit Ability(const WeaponLook& look) : Node("Ability"), look(look) {}
 
     const WeaponLook& look;
+    /// A pooled projectile hides at the end of its life; any other is removed.
+    bool recycle = true;
 
 protected:
+    void EndOfLife() { recycle ? Hide() : Remove(); }
     void PlaySound(const QString& clip, float volume = 0.15f);
 
     engine::AudioSource sound_;

@@ -24,14 +24,14 @@ ScreenFrame {
         spacing: Theme.gap
 
         RowLayout {
-            Rectangle { implicitWidth: 6; implicitHeight: 34; radius: 3; color: column.tone }
+            Rectangle { Layout.alignment: Qt.AlignTop; implicitWidth: 6; implicitHeight: 34; radius: 3; color: column.tone }
             UiLabel {
                 Layout.fillWidth: true
                 widget: column.header
                 font.pixelSize: Theme.large
                 wrapMode: Text.Wrap
             }
-            UiLabel { widget: column.count; tone: column.tone; font.pixelSize: Theme.title }
+            UiLabel { Layout.alignment: Qt.AlignTop; widget: column.count; tone: column.tone; font.pixelSize: Theme.title }
         }
         UiList {
             Layout.fillWidth: true

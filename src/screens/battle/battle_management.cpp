@@ -8,6 +8,7 @@
 #include "requests/planet_view.h"
 #include "scene/space/planet.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 
@@ -16,13 +17,14 @@ namespace {
 
 struct ListLook {
     const char* header;
+    /// The header of an empty list.
     const char* empty;
 };
 
 const std::map<quint8, ListLook> listLooks{
-    {1, {"Active Battles:", "No Active Battles"}},
-    {2, {"Incoming Attacks:", "No Incoming Attacks"}},
-    {3, {"Allies Being Attacked:", "No Allies Being Attacked"}},
+    {1, {"Active Battles:", "Active Battles:\n\nNo Active Battles"}},
+    {2, {"Incoming Attacks:", "Incoming Attacks:\n\nNo Incoming Attacks"}},
+    {3, {"Allies Being Attacked:", "Allies Being Attacked:\n\nNo Allies Being Attacked"}},
 };
 
 } // namespace
@@ -89,7 +91,7 @@ void BattleManagementScreen::HandleList(const BattleManagementPacket& data) {
         return;
     rows.Clear();
     if (data.battlesList.empty()) {
-        header.SetText(QString(look->second.header) + "\n\n" + look->second.empty);
+        header.SetText(look->second.empty);
         return;
     }
     header.SetText(look->second.header);
@@ -98,6 +100,14 @@ void BattleManagementScreen::HandleList(const BattleManagementPacket& data) {
         row.listType = data.listType;
         row.Fill(record);
     }
+}
+
+ActiveBattleLine::ActiveBattleLine()
+    : line(this, "line", [this] {
+          if (Menu::instance->camera.doneLerping)
+              PacketHandling::ViewBattle(battleID);
+      }) {
+    Hide();
 }
 
 BattleStatusBanner::BattleStatusBanner() : Screen("BattleStatusBanner", ui::Layer::Notice) {}

@@ -51,6 +51,14 @@ public:
     ui::Button close{this, "close", [this] { CloseBattleManagementScreen(); }};
 };
 
+/// A battle going on that the player may watch: one of three lines on the main view, set by the server.
+struct ActiveBattleLine : ui::Group {
+    ActiveBattleLine();
+
+    quint8 battleID = 0;
+    ui::Button line;
+};
+
 /// A banner that tells for a few seconds that a battle has started or an attack is coming.
 class BattleStatusBanner : public ui::Screen {
 public:

@@ -10,6 +10,7 @@
 #include "scene/audio/music_handler.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/battle/ship_object.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
@@ -197,6 +198,9 @@ void BattleScreen::EnterBattleScene(const QString& enemyName) {
     Show();
     menu.MenuOpen(true, false, true, false);
     menu.battle.EnterBattleScene();
+    for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
+        if (ship)
+            ship->Hide();
 }
 
 void BattleScreen::ClickedAbilityButton(int buttonIndex) {

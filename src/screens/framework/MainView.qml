@@ -73,13 +73,15 @@ ScreenLayout {
         spacing: Theme.tight
 
         RowLayout {
+            RowLayout {
             Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
+            UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: 44; implicitWidth: 44; flat: true }
+        }
             UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: 52; implicitHeight: 44 }
             UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
         }
         Line { widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
-        UiButton { Layout.fillWidth: true; widget: root.screen.encounterButton; glyph: "target"; text: "Fleets in Orbit" }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         RowLayout {
             Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
@@ -87,6 +89,24 @@ ScreenLayout {
         }
         Line { widget: root.screen.fleetSelectedCPText }
         Line { widget: root.screen.fleetSelectedInSystemText }
+    }
+
+    ColumnLayout {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBar + 56
+        spacing: Theme.tight
+
+        UiRepeater {
+            widget: root.screen.activeBattleTextArray
+
+            UiButton {
+                required property var row
+                Layout.fillWidth: true
+                widget: row.line
+                glyph: "eye"
+                danger: true
+            }
+        }
     }
 
     Grid {

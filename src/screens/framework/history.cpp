@@ -183,15 +183,6 @@ const std::map<ScreenID, WayBack> waysBack{
     {ScreenID::ProgramAI,
      {[](Menu& menu) { return menu.programAI.Shown(); },
       [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); }}},
-    {ScreenID::Production,
-     {[](Menu& menu) { return menu.production.Shown(); },
-      [](Menu& menu) { menu.production.OpenProductionScreen(); }}},
-    {ScreenID::Hologram,
-     {[](Menu& menu) { return menu.hologramScreen.Shown(); },
-      [](Menu& menu) {
-          menu.production.OpenProductionScreen();
-          menu.hologramScreen.OpenHologramScreen();
-      }}},
     {ScreenID::Settings,
      {[](Menu& menu) { return menu.settingsScreen.Shown(); }, [](Menu& menu) { menu.settingsScreen.OpenSettings(); }}},
 };

@@ -25,6 +25,8 @@ MainView::MainView()
     : Screen("MainView", ui::Layer::Main),
       encounterButton(this, "encounterButton", [] { Menu::instance->fleetEncounter.OpenFleetEncounteredScreen(); }) {
     AddButtons();
+    for (quint8 line = 0; line < 3; ++line)
+        activeBattleTextArray.Add().battleID = line;
     SetTopBarToViewingStar();
     SetTopPanelShown(true);
     fleetSelectedText.SetText("Fleet Selected: " + Yellow("None"));

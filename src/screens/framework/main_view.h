@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/timers.h"
+#include "screens/battle/battle_management.h"
 #include "engine/ui/screen.h"
 #include "screens/framework/menu_button.h"
 
@@ -50,6 +51,8 @@ public:
     ui::Label fleetSelectedInSystemText{this, "fleetSelectedInSystemText"};
     /// Opens the fleets met at the viewed planet, with the offer to fight.
     ui::Button encounterButton;
+    /// Battles that the server offers to show, set by its commands.
+    ui::List<ActiveBattleLine> activeBattleTextArray{this, "activeBattleTextArray"};
     qint32 attackingFleetID = 0;
 
     ui::Panel topPanel{this, "topPanel"};

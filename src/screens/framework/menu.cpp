@@ -58,6 +58,7 @@
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
 #include "screens/progression/planet_creation.h"
+#include "screens/progression/planet_guide.h"
 #include "screens/progression/planets_owned.h"
 #include "screens/progression/research_screen.h"
 #include "screens/progression/solar_system_stats.h"
@@ -132,6 +133,7 @@ Menu::Menu()
     , chatTab(chatPlace.Add<ChatTab>())
     , chatOptions(Add<ChatOptions>())
     , newsTicker(chatPlace.Add<NewsTicker>())
+    , battleLines(Add<BattleLines>())
     , alliance(Add<AllianceScreen>())
     , joinRequest(Add<JoinRequestScreen>())
     , party(Add<PartyScreen>())
@@ -159,6 +161,7 @@ Menu::Menu()
     , asteroidMassGuide(Add<AsteroidMassGuide>())
     , buildingTree(Add<BuildingTree>())
     , surfaceBench(Add<TestPlanetSurface>())
+    , planetGuide(planetScreen.panelsPlace.Add<PlanetGuideOverlay>())
     , battle(Add<Battle>())
     , battleScreen(Add<BattleScreen>())
     , fleetEncounter(Add<FleetEncounterScreen>())
@@ -180,7 +183,9 @@ Menu::Menu()
     , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    MissionsScreen::LockAlienShips();
     buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
+    planetScreen.guideOverlayButton.action = [this] { planetGuide.OpenPlanetGuideOverlay(); };
     fleetScreen.fleetLeaderEntry.perks.action = [this] {
         if (const qint32 leader = fleetScreen.fleetLeaderEntry.primaryKey)
             leaderPerks.ViewLeaderPerks(leader);

@@ -6,6 +6,7 @@ namespace Tessaryne {
 
 class AbandonScreen;
 class AllianceScreen;
+class BattleLines;
 class BazaarScreen;
 class BulletinBoardScreen;
 class Battle;
@@ -70,6 +71,7 @@ class NavTabs;
 class Notification;
 class OneLineNotification;
 class PlanetCreationScreen;
+class PlanetGuideOverlay;
 class PlanetScreen;
 class PlanetsOwnedList;
 class ProductionLimitsScreen;
@@ -201,6 +203,7 @@ public:
     ChatTab& chatTab;
     ChatOptions& chatOptions;
     NewsTicker& newsTicker;
+    BattleLines& battleLines;
     AllianceScreen& alliance;
     JoinRequestScreen& joinRequest;
     PartyScreen& party;
@@ -228,6 +231,7 @@ public:
     AsteroidMassGuide& asteroidMassGuide;
     BuildingTree& buildingTree;
     TestPlanetSurface& surfaceBench;
+    PlanetGuideOverlay& planetGuide;
 
     Battle& battle;
     BattleScreen& battleScreen;

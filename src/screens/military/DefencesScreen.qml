@@ -48,7 +48,6 @@ ScreenFrame {
                     required property var row
 
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
 

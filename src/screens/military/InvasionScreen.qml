@@ -35,7 +35,7 @@ ScreenFrame {
                 UiLandUnitSlot {
                     required property var row
                     slot: row
-                    implicitWidth: 186
+                    implicitWidth: 176
                 }
             }
         }

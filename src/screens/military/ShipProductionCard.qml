@@ -52,4 +52,14 @@ Rectangle {
         UiLabel { Layout.alignment: Qt.AlignHCenter; widget: entry.row.lockText; tone: Theme.muted }
         Item { Layout.fillHeight: true }
     }
+    Card {
+        anchors.fill: parent
+        widget: entry.row.campaignLock
+        color: "#d0080c16"
+
+        Item { Layout.fillHeight: true }
+        Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/padlock"; size: 48 }
+        Caption { Layout.alignment: Qt.AlignHCenter; text: "Unlocked by the campaign"; color: Theme.muted }
+        Item { Layout.fillHeight: true }
+    }
 }

@@ -56,6 +56,7 @@ void ShipProductionRow::Fill(quint8 type) {
     const quint8 level = Lookup(shipsUnlockLevelDict, type);
     lockText.SetText("Unlocked at level " + Format(level));
     lock.Hide();
+    campaignLock.Hide();
 }
 
 void ShipProductionRow::BuildShip() const {
@@ -238,6 +239,12 @@ void ProductionScreen::UpdateShipProductionLocks() {
     for (auto& list : shipLists)
         for (ShipProductionRow& row : list.Rows())
             row.lock.SetShown(level < Lookup(shipsUnlockLevelDict, row.shipID));
+}
+
+void ProductionScreen::SetCampaignLock(quint8 shipID, bool locked) {
+    const ProductionPlace place = GetProductionPlace(shipID);
+    if (ShipProductionRow* row = place.listed ? shipLists[IndexOf(place.section)].At(place.row) : nullptr)
+        row->campaignLock.SetShown(locked);
 }
 
 void ProductionScreen::GetShipStatsFromShipList(quint8 shipID) {

@@ -26,6 +26,8 @@ struct ShipProductionRow : ui::Group {
     /// Shown until the corporation reaches the hull's level.
     ui::Panel lock{this, "lock"};
     ui::Label lockText{this, "lockText"};
+    /// Shown over an alien hull until the campaign has come far enough.
+    ui::Panel campaignLock{this, "campaignLock"};
     ui::Button build{this, "build", [this] { BuildShip(); }};
     ui::Button view{this, "view", [this] { ViewShip(); }};
 
@@ -97,6 +99,8 @@ public:
     void RightArrowShipType();
     void LeftArrowShipType();
     void UpdateShipProductionLocks();
+    /// Locks or unlocks the row of a hull that the campaign opens.
+    void SetCampaignLock(quint8 shipID, bool locked);
     /// Fills the figures beside a previewed hull from its row; a type without a row reads its section's first.
     void GetShipStatsFromShipList(quint8 shipID);
     void BuildShip(quint8 shipID);

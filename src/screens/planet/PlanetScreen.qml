@@ -36,6 +36,7 @@ ScreenLayout {
                     font.weight: Font.DemiBold
                 }
                 UiButton { widget: root.screen.planetRight; glyph: "right" }
+                HelpMark { widget: root.screen.guideOverlayButton }
             }
             UiPlanetFigures { figures: root.screen.figures }
             UiLabel { Layout.alignment: Qt.AlignHCenter; widget: root.screen.piracyCooldown; horizontalAlignment: Text.AlignHCenter; tone: Theme.bad }

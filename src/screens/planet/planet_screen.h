@@ -47,6 +47,7 @@ public:
     ui::Button terraformButton{&planetRegularModeLeft, "terraformButton", nullptr};
     ui::Button consumablesButton{&planetRegularModeLeft, "consumablesButton", nullptr};
     ui::Button systemButton{&planetRegularModeLeft, "systemButton", nullptr};
+    ui::Button guideOverlayButton{&planetRegularModeLeft, "guideOverlayButton", nullptr};
 
     ui::Panel planetRegularModeRight{&planetStatsScreen, "planetRegularModeRight"};
     IncomeView income{&planetRegularModeRight, "income"};

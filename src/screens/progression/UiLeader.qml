@@ -24,6 +24,7 @@ Card {
         }
         ColumnLayout {
             Layout.preferredWidth: 300
+            Layout.maximumWidth: 300
             Layout.alignment: Qt.AlignTop
             spacing: 4
 
@@ -45,8 +46,8 @@ Card {
                 UiLabel { widget: root.leader.leaderEXPText; font.pixelSize: Theme.small }
             }
         }
-        UiLabel { Layout.preferredWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
-        UiLabel { Layout.preferredWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
         Item { Layout.fillWidth: true }
         GridLayout {
             Layout.alignment: Qt.AlignTop

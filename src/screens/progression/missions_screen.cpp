@@ -5,6 +5,7 @@
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
+#include "screens/military/production.h"
 #include "screens/framework/screen_id.h"
 
 namespace Tessaryne {
@@ -31,6 +32,10 @@ const std::array<const char*, 33> missions{
     "Reach Corp level 20",
 };
 constexpr int dailyMission = 19;
+
+/// The alien hulls under each of the twelve campaign locks: six opened by the first chapter, three by the second and
+/// three by the third.
+constexpr std::array<quint8, 12> alienShipLocks{150, 152, 153, 158, 159, 162, 151, 154, 156, 155, 160, 161};
 
 struct Chapter {
     const char *title, *description;
@@ -60,7 +65,7 @@ MissionsScreen::MissionsScreen() : Screen("MissionsScreen") {
         row.tickbox.SetSprite(Sprites::GetCheckboxForBool(false));
     }
     ShowChapters(0);
-    ShowMode();
+    ShowMode(0);
 }
 
 void MissionsScreen::OpenMissionsScreen() {
@@ -91,11 +96,12 @@ void MissionsScreen::CloseMissionsScreen() {
     Hide();
 }
 
-void MissionsScreen::ShowMode() {
+void MissionsScreen::ShowMode(int tab) {
     if (Shown())
         ButtonAudio::PlayChangeTabSound();
-    missionsPanel.SetShown(tabs.Index() == 0);
-    campaignPanel.SetShown(tabs.Index() == 1);
+    tabs.SetIndex(tab);
+    missionsPanel.SetShown(tab == 0);
+    campaignPanel.SetShown(tab == 1);
 }
 
 void MissionsScreen::SetupCampaignMissionsScreen(qint16 campaignID) {
@@ -103,6 +109,17 @@ void MissionsScreen::SetupCampaignMissionsScreen(qint16 campaignID) {
         ShowChapters(0);
     else if (campaignID >= 17)
         ShowChapters(campaignID >= 120 ? 3 : campaignID >= 65 ? 2 : 1);
+}
+
+void MissionsScreen::LockAlienShips() {
+    for (const quint8 ship : alienShipLocks)
+        Menu::instance->production.SetCampaignLock(ship, true);
+}
+
+void MissionsScreen::SetupAlienShipsUnlocked(qint16 campaignID) {
+    const size_t open = campaignID >= 120 ? 12 : campaignID > 64 ? 9 : campaignID > 16 ? 6 : 0;
+    for (size_t lock = 0; lock < open; ++lock)
+        Menu::instance->production.SetCampaignLock(alienShipLocks[lock], false);
 }
 
 void MissionsScreen::ShowChapters(int done) {

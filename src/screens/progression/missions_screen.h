@@ -20,13 +20,18 @@ public:
     void OpenMissionsScreen();
     void OpenCampaignScreen();
     void CloseMissionsScreen();
-    void ToggleMissionsMode() { tabs.SetIndex(0), ShowMode(); }
-    void ToggleCampaignMode() { tabs.SetIndex(1), ShowMode(); }
+    void ToggleMissionsMode() { ShowMode(0); }
+    void ToggleCampaignMode() { ShowMode(1); }
     /// Ticks the chapters done and offers the next one. Steps between the first chapters' bounds change nothing.
     void SetupCampaignMissionsScreen(qint16 campaignID);
+    /// Takes the locks off the alien hulls of the chapters done. Locks are only ever taken off; every game scene
+    /// starts with all of them on.
+    void SetupAlienShipsUnlocked(qint16 campaignID);
+    /// Puts every lock on, once the production screen exists.
+    static void LockAlienShips();
 
     ui::Button close{this, "close", [this] { CloseMissionsScreen(); }};
-    ui::Choice tabs{this, "tabs", {"Missions", "Campaign"}, [this](int) { ShowMode(); }};
+    ui::Choice tabs{this, "tabs", {"Missions", "Campaign"}, [this](int index) { ShowMode(index); }};
     ui::Panel missionsPanel{this, "missionsPanel"};
     ui::List<MissionRow> missionRows{&missionsPanel, "missionRows"};
     ui::Label dailyPiratesText{&missionsPanel, "dailyPiratesText"};
@@ -35,7 +40,7 @@ public:
 
 private:
     void Open(bool campaign);
-    void ShowMode();
+    void ShowMode(int tab);
     void ShowChapters(int done);
 };
 

@@ -26,7 +26,7 @@ qint64 TypedAmount(const QString& text) {
 } // namespace
 
 SolarSystemStatsScreen::SolarSystemStatsScreen() : Screen("SolarSystemStats") {
-    stellarRepEntry.SetRecruit();
+    stellarRepEntry.SetDisplayOnly();
     stellarRepEntry.spendPoints.Show();
     stellarRepEntry.unassign.Show();
     representatives.action = [] {

@@ -11,6 +11,7 @@
 #include "screens/framework/screen_id.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/extreme_custom.h"
+#include "screens/progression/planet_guide.h"
 
 namespace Tessaryne {
 namespace {
@@ -46,6 +47,7 @@ void TerraformingScreen::OpenTerraformingScreen() {
     menu.buildingSlots.Hide();
     unableToTerraformText.Hide();
     PacketHandling::RequestTerraformingScreen();
+    menu.planetGuide.Hide();
     menu.planetScreen.planetRegularModeLeft.Hide();
     menu.planetScreen.planetRegularModeRight.Hide();
     Show();

@@ -32,9 +32,9 @@ ScreenFrame {
 
                 UiImage { widget: ship.row.shipIcon; size: 96 }
                 ColumnLayout {
-                    Layout.preferredWidth: 350
-                    Layout.minimumWidth: 350
-                    Layout.maximumWidth: 350
+                    Layout.preferredWidth: 330
+                    Layout.minimumWidth: 330
+                    Layout.maximumWidth: 330
                     spacing: 2
 
                     RowLayout {
@@ -51,9 +51,9 @@ ScreenFrame {
                     UiLabel { Layout.fillWidth: true; widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
                 }
                 ColumnLayout {
-                    Layout.preferredWidth: 460
-                    Layout.minimumWidth: 460
-                    Layout.maximumWidth: 460
+                    Layout.preferredWidth: 400
+                    Layout.minimumWidth: 400
+                    Layout.maximumWidth: 400
                     spacing: 2
 
                     UiColumn {
@@ -74,19 +74,35 @@ ScreenFrame {
                 }
                 UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 230; Layout.maximumWidth: 230; bars: ship.row.hpBar }
                 Spacer {}
-                UiRow {
-                    widget: ship.row.timerPanel
+                // The ship's own actions above, the timer, viewing and scuttling below, so that both fit a row.
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     spacing: Theme.tight
 
-                    Icon { sprite: "Icons/Signs/timer"; size: 30 }
-                    UiLabel { Layout.minimumWidth: 110; widget: ship.row.timerTick; tone: Theme.info }
-                    UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip" }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignRight
+                        spacing: Theme.tight
+
+                        UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true; implicitHeight: 48 }
+                        UiButton { widget: ship.row.mothballedIcon; implicitHeight: 48 }
+                        UiButton { widget: ship.row.addRemoveTradeButton; glyph: "plus"; primary: true; implicitHeight: 48 }
+                    }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignRight
+                        spacing: Theme.tight
+
+                        UiRow {
+                            widget: ship.row.timerPanel
+                            spacing: Theme.tight
+
+                            Icon { sprite: "Icons/Signs/timer"; size: 28 }
+                            UiLabel { Layout.minimumWidth: 100; widget: ship.row.timerTick; tone: Theme.info }
+                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip"; implicitHeight: 48 }
+                        }
+                        UiButton { widget: ship.row.view; glyph: "eye"; implicitHeight: 48 }
+                        UiButton { widget: ship.row.scuttle; glyph: "trash"; danger: true; implicitHeight: 48 }
+                    }
                 }
-                UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
-                UiButton { widget: ship.row.mothballedIcon }
-                UiButton { widget: ship.row.addRemoveTradeButton; glyph: "plus"; primary: true }
-                UiButton { widget: ship.row.view; glyph: "eye" }
-                UiButton { widget: ship.row.scuttle; glyph: "trash"; danger: true }
             }
         }
     }

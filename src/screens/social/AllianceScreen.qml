@@ -10,141 +10,141 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1500
 
-    UiColumn {
-        Layout.alignment: Qt.AlignCenter
-        widget: root.screen.fetchingAllianceScreen
-
-        Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/people"; size: 96; tint: Theme.muted }
-        Caption { Layout.alignment: Qt.AlignHCenter; text: "Fetching your alliance…"; color: Theme.muted }
-    }
-    UiRow {
+    // The three views take the same place: the server says which one shows.
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        widget: root.screen.joinAllianceScreen
-        spacing: Theme.pad
 
-        Card {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
-            padding: Theme.pad
+        UiColumn {
+            anchors.centerIn: parent
+            widget: root.screen.fetchingAllianceScreen
 
-            Heading { text: "Join an alliance" }
-            Caption {
+            Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/people"; size: 96; tint: Theme.muted }
+            Caption { Layout.alignment: Qt.AlignHCenter; text: "Fetching your alliance…"; color: Theme.muted }
+        }
+        UiRow {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            widget: root.screen.joinAllianceScreen
+            spacing: Theme.pad
+
+            Card {
+                Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.muted
-                text: "Ask to join by the alliance's name. Its leader decides."
+                padding: Theme.pad
+
+                Heading { text: "Join an alliance" }
+                Caption { color: Theme.muted; text: "Ask to join by the alliance's name. Its leader decides." }
+                UiInput { Layout.fillWidth: true; widget: root.screen.joinAllianceInput; placeholderText: "Alliance name" }
+                UiButton { widget: root.screen.join; text: "Ask to Join"; primary: true }
             }
-            UiInput { Layout.fillWidth: true; widget: root.screen.joinAllianceInput; placeholderText: "Alliance name" }
-            UiButton { widget: root.screen.join; text: "Ask to Join"; primary: true }
-        }
-        Card {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
-            padding: Theme.pad
+            Card {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                padding: Theme.pad
 
-            Heading { text: "Found an alliance" }
-            UiInput { Layout.fillWidth: true; widget: root.screen.createAllianceInput; placeholderText: "Alliance name" }
-            UiInput {
-                implicitWidth: 160
-                widget: root.screen.createAllianceTagInput
-                placeholderText: "Tag"
-                maximumLength: 3
+                Heading { text: "Found an alliance" }
+                UiInput { Layout.fillWidth: true; widget: root.screen.createAllianceInput; placeholderText: "Alliance name" }
+                UiInput {
+                    implicitWidth: 160
+                    widget: root.screen.createAllianceTagInput
+                    placeholderText: "Tag"
+                    maximumLength: 3
+                }
+                UiButton { widget: root.screen.create; glyph: "flag"; text: "Found Alliance" }
             }
-            UiButton { widget: root.screen.create; glyph: "flag"; text: "Found Alliance" }
         }
-    }
-    UiRow {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        widget: root.screen.myAllianceScreen
-        spacing: Theme.pad
+        UiRow {
+            anchors.fill: parent
+            widget: root.screen.myAllianceScreen
+            spacing: Theme.pad
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.gap
-
-            RowLayout {
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 spacing: Theme.gap
 
-                Icon { sprite: "Icons/Ui/people"; size: 56; tint: Theme.accent }
-                ColumnLayout {
-                    spacing: 0
-
-                    UiLabel { Layout.fillWidth: true; widget: root.screen.allianceNameText; font.pixelSize: Theme.large }
-                    UiLabel { widget: root.screen.leaderNameText; tone: Theme.muted }
-                }
-                UiLabel { widget: root.screen.membersCountText }
-            }
-            UiList {
-                id: members
-                widget: root.screen.memberNameParent
-                emptyText: "No members."
-                delegate: UiTile {
-                    id: member
-
-                    required property var row
-
-                    widget: row.textObject
-                    width: members.rowWidth
-                    contentItem: UiLabel { widget: member.row.textObject }
-                }
-            }
-            RowLayout {
-                UiButton { widget: root.screen.memberOptionsButton; glyph: "settings"; text: "Member Options" }
-                Spacer {}
-                UiButton { widget: root.screen.leave; text: "Leave Alliance"; danger: true }
-            }
-        }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 460
-            spacing: Theme.gap
-
-            Card {
-                widget: root.screen.memberPanel
-                Layout.fillWidth: true
-                padding: Theme.pad
-
-                Heading { text: "Member" }
-                Caption {
-                    visible: root.screen.allianceMemberNameText.text === ""
-                    text: "Tap a member to see them here."
-                    color: Theme.muted
-                }
-                UiLabel { widget: root.screen.allianceMemberNameText; font.pixelSize: Theme.large }
-                UiLabel { widget: root.screen.allianceMemberRankText }
-                UiLabel { widget: root.screen.allianceMemberPlanetsText }
-                UiLabel { widget: root.screen.allianceMemberShipsText }
-                UiLabel { widget: root.screen.allianceMemberCreditsText }
-            }
-            Card {
-                widget: root.screen.memberOptionsPanel
-                Layout.fillWidth: true
-                padding: Theme.pad
-
-                Heading { text: "Leader's options" }
-                GridLayout {
-                    columns: 2
-
-                    UiButton { Layout.fillWidth: true; widget: root.screen.promote; glyph: "up"; text: "Promote" }
-                    UiButton { Layout.fillWidth: true; widget: root.screen.demote; glyph: "down"; text: "Demote" }
-                    UiButton { Layout.fillWidth: true; widget: root.screen.passLeadership; glyph: "star"; text: "Make Leader" }
-                    UiButton { Layout.fillWidth: true; widget: root.screen.kick; text: "Remove"; danger: true }
-                }
-            }
-            Card {
-                widget: root.screen.leaveAllianceScreen
-                Layout.fillWidth: true
-                padding: Theme.pad
-                color: "#3a6e1f1c"
-
-                UiParagraph { widget: root.screen.leaveAllianceText }
                 RowLayout {
+                    spacing: Theme.gap
+
+                    Icon { sprite: "Icons/Ui/people"; size: 56; tint: Theme.accent }
+                    ColumnLayout {
+                        spacing: 0
+
+                        UiLabel { Layout.fillWidth: true; widget: root.screen.allianceNameText; font.pixelSize: Theme.large }
+                        UiLabel { widget: root.screen.leaderNameText; tone: Theme.muted }
+                    }
+                    UiLabel { widget: root.screen.membersCountText }
+                }
+                UiList {
+                    id: members
+                    widget: root.screen.memberNameParent
+                    emptyText: "No members."
+                    delegate: UiTile {
+                        id: member
+
+                        required property var row
+
+                        widget: row.textObject
+                        width: members.rowWidth
+                        contentItem: UiLabel { widget: member.row.textObject }
+                    }
+                }
+                RowLayout {
+                    UiButton { widget: root.screen.memberOptionsButton; glyph: "settings"; text: "Member Options" }
                     Spacer {}
-                    UiButton { widget: root.screen.stay; text: "Stay" }
-                    UiButton { widget: root.screen.confirmLeave; text: "Leave"; danger: true }
+                    UiButton { widget: root.screen.leave; text: "Leave Alliance"; danger: true }
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 460
+                spacing: Theme.gap
+
+                Card {
+                    widget: root.screen.memberPanel
+                    Layout.fillWidth: true
+                    padding: Theme.pad
+
+                    Heading { text: "Member" }
+                    Caption {
+                        visible: root.screen.allianceMemberNameText.text === ""
+                        text: "Tap a member to see them here."
+                        color: Theme.muted
+                    }
+                    UiLabel { widget: root.screen.allianceMemberNameText; font.pixelSize: Theme.large }
+                    UiLabel { widget: root.screen.allianceMemberRankText }
+                    UiLabel { widget: root.screen.allianceMemberPlanetsText }
+                    UiLabel { widget: root.screen.allianceMemberShipsText }
+                    UiLabel { widget: root.screen.allianceMemberCreditsText }
+                }
+                Card {
+                    widget: root.screen.memberOptionsPanel
+                    Layout.fillWidth: true
+                    padding: Theme.pad
+
+                    Heading { text: "Leader's options" }
+                    GridLayout {
+                        columns: 2
+
+                        UiButton { Layout.fillWidth: true; widget: root.screen.promote; glyph: "up"; text: "Promote" }
+                        UiButton { Layout.fillWidth: true; widget: root.screen.demote; glyph: "down"; text: "Demote" }
+                        UiButton { Layout.fillWidth: true; widget: root.screen.passLeadership; glyph: "star"; text: "Make Leader" }
+                        UiButton { Layout.fillWidth: true; widget: root.screen.kick; text: "Remove"; danger: true }
+                    }
+                }
+                Card {
+                    widget: root.screen.leaveAllianceScreen
+                    Layout.fillWidth: true
+                    padding: Theme.pad
+                    color: "#3a6e1f1c"
+
+                    UiParagraph { widget: root.screen.leaveAllianceText }
+                    RowLayout {
+                        Spacer {}
+                        UiButton { widget: root.screen.stay; text: "Stay" }
+                        UiButton { widget: root.screen.confirmLeave; text: "Leave"; danger: true }
+                    }
                 }
             }
         }

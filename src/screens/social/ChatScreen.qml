@@ -42,15 +42,15 @@ ScreenLayout {
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
         width: root.full ? parent.width - 2 * Theme.gap : 640
         // Full, it leaves the strip under the top bar to the news.
-        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 340
-        padding: Theme.gap
-        spacing: Theme.tight
+        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
+        padding: Theme.tight + 2
+        spacing: 2
 
         Card {
             id: bar
             widget: root.screen.channelBar
             Layout.fillWidth: true
-            padding: 4
+            padding: 2
             color: Qt.rgba(widget.color.r, widget.color.g, widget.color.b, 0.22)
             border.color: widget.color
             border.width: 1 / Theme.scale
@@ -82,6 +82,8 @@ ScreenLayout {
                 widget: root.screen.chatMessageParent
                 emptyText: "No lines yet. Say hello to the galaxy."
                 spacing: 0
+                // Lines come and go all evening: their items are kept for the next.
+                reuseItems: true
                 delegate: Line { rowWidth: lines.rowWidth }
             }
             Card {

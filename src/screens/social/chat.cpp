@@ -5,6 +5,7 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "core/shell/word_filter.h"
+#include "core/shell/wait.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "requests/chat.h"
@@ -395,6 +396,19 @@ void ChatOptions::UpdateBlockListText() {
     for (const QString& name : Chat().blockedNameList)
         text += literal(name) + "\r\n";
     blockedNamesText.SetText(text);
+}
+
+BattleLines::BattleLines() : Screen("BattleLines", ui::Layer::Chat) {
+    // Always shown, so that the lines' time-outs run.
+    Show();
+}
+
+void BattleLines::CreateBattleMessage(const QString& message) {
+    Line& line = battleMsgHolder.Add();
+    line.text.SetText(message);
+    // The line owns its time-out, so a line taken down early takes its time-out with it, and a reused line is not
+    // cut short by an earlier one's.
+    line.After(Wait::threeSeconds, [this, &line] { battleMsgHolder.RemoveRow(line); });
 }
 
 NewsTicker::NewsTicker() : Screen("NewsTicker", ui::Layer::Chat) {}

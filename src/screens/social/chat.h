@@ -168,6 +168,20 @@ protected:
     void OnUpdate() override;
 };
 
+/// The short lines that the server sends about a battle, each on view for three seconds.
+class BattleLines : public ui::Screen {
+public:
+    struct Line : ui::Group {
+        ui::Label text{this, "text"};
+    };
+
+    BattleLines();
+
+    void CreateBattleMessage(const QString& message);
+
+    ui::List<Line> battleMsgHolder{this, "battleMsgHolder"};
+};
+
 /// The colour of a channel, by message type.
 QColor& ChannelColor(quint8 messageType);
 

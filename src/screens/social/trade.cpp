@@ -83,11 +83,13 @@ void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
     ShowTab(tabs.Index());
     senderAccepted.Hide();
     recieverAccepted.Hide();
+    trading = true;
     Show();
     Menu::instance->MenuOpen(true, false, false, false);
 }
 
 void TradeScreen::CloseTradeScreen() {
+    trading = false;
     GameVariables.tradingModules = false;
     GameVariables.tradingShips = false;
     ClearTradeWindow();
@@ -132,6 +134,9 @@ void TradeScreen::ClearTradeWindow() {
 }
 
 void TradeScreen::HandleTradedResource(const TradedResource& tradedResource, bool sender) {
+    // Materials, ships and modules; the wire knows no other kind.
+    if (tradedResource.tradeType > 2)
+        return;
     TradeEntry& row = (sender ? sendingEntryParent : receivingEntryParent).Add();
     if (tradedResource.tradeType == 0) {
         row.icon.SetSprite(Sprites::GetResourceIcon(tradedResource.ID));

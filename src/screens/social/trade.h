@@ -81,6 +81,9 @@ public:
     ui::Button addShip{this, "addShip", [this] { OpenShipInventoryForTrade(); }};
     ui::Button addModule{this, "addModule", [this] { OpenModuleInventoryForTrade(); }};
 
+    /// From the server's opening of a trade to its close, also while an inventory is open to pick from.
+    bool trading = false;
+
 private:
     void ShowTab(int tab);
     void TradeAccepted();

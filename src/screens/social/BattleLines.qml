@@ -1,0 +1,30 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaryne
+
+// Down the left side, the newest lowest, over the battle.
+ScreenLayout {
+    id: root
+
+    Column {
+        x: Theme.pad
+        anchors.verticalCenter: parent.verticalCenter
+        width: 640
+        spacing: Theme.tight
+
+        UiRepeater {
+            widget: root.screen.battleMsgHolder
+
+            UiLabel {
+                required property var row
+
+                width: parent.width
+                widget: row.text
+                wrapMode: Text.Wrap
+                style: Text.Outline
+                styleColor: "#c0000000"
+                font.pixelSize: Theme.large
+            }
+        }
+    }
+}

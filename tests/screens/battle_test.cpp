@@ -1,0 +1,314 @@
+#include "rig/game_test.h"
+
+#include "catalogue/custom_colors.h"
+#include "catalogue/game_variables.h"
+#include "core/messages/battle.h"
+#include "core/messages/economy.h"
+#include "scene/battle/battle.h"
+#include "scene/battle/battle_ship.h"
+#include "scene/battle/projectiles.h"
+#include "scene/battle/ship_object.h"
+#include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/framework/menu.h"
+
+namespace Tessaryne {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Ship Fighter(quint8 slot, qint32 hull = 5000) {
+    Ship ship;
+    ship.fleetSlotID = slot;
+    ship.shipType = 1;
+    ship.maxHP = ship.currentHP = hull;
+    ship.maxShield = ship.currentShield = ship.maxArmor = ship.currentArmor = 1000;
+    ship.maxEnergy = 100;
+    return ship;
+}
+
+class Battles : public GameTest {
+protected:
+    static Battle& battle() { return menu().battle; }
+
+    /// Two attackers in slots 0 and 1 and two defenders in 100 and 101, all on view at once.
+    void Enter(quint8 corpStatus = 0, bool justStarted = false, std::vector<Ship> defenders = {Fighter(0), Fighter(1)}) {
+        Receive(BattleShipsPacket{corpStatus, {Fighter(0), Fighter(1)}, std::move(defenders), "Raiders", "Acme",
+                                  justStarted});
+        Advance(justStarted ? 1.1 : 0.05);
+        ForgetSent();
+    }
+    std::vector<std::pair<int, int>> AbilitiesUsed() const {
+        std::vector<std::pair<int, int>> used;
+        for (const SendByteByteByte& request : Sent<SendByteByteByte>())
+            used.emplace_back(request.myByte2, request.myByte3);
+        return used;
+    }
+};
+
+TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
+    struct Case {
+        quint8 corpStatus;
+        QString title;
+        bool defenderEnemy, attackerEnemy;
+        bool controls;
+    };
+    for (const Case& role : {Case{0, "- Battle with  Raiders -", false, true, true},
+                             Case{1, "- Battle with  Acme -", true, false, true},
+                             Case{2, "- Acme VS Raiders -", true, true, false}}) {
+        Enter(role.corpStatus);
+        SCOPED_TRACE(role.corpStatus);
+        EXPECT_EQ(TextOf("BattleScreen/victoryText"), role.title);
+        EXPECT_EQ(battle().GetShip(100)->enemyShip, role.defenderEnemy);
+        EXPECT_EQ(battle().GetShip(0)->enemyShip, role.attackerEnemy);
+        EXPECT_EQ(Find("BattleScreen/abilityBar").Shown(), role.controls);
+        EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
+        EXPECT_EQ(battle().Ships().size(), 4u);
+    }
+}
+
+TEST_F(Battles, SlotsTakeOnlyLiveShipsOfValidIdsOnce) {
+    GameVariables.debugMessages = true;
+    Ship wreck = Fighter(2, 0);
+    Ship stray = Fighter(16);
+    Enter(0, false, {Fighter(3), Fighter(3), wreck, stray});
+    ASSERT_TRUE(battle().GetShip(103));
+    EXPECT_EQ(battle().GetShip(103)->local.position, QVector3D(4.48f, -0.47f, 0));
+    EXPECT_EQ(battle().GetShip(103)->Parent(), &battle().leftSide);
+    EXPECT_FALSE(battle().GetShip(102));
+    EXPECT_TRUE(log.contains("Error. Ship already spawned in slotID: 103 ship.type: 1"));
+    EXPECT_TRUE(log.contains("SpawnShip invalid slot ID: 116"));
+    EXPECT_FALSE(battle().GetShip(12));
+    EXPECT_TRUE(log.contains("GetShip from invalid slotID: 12"));
+}
+
+TEST_F(Battles, ClearingTheSlotsCancelsShipsStillWaitingToWarpIn) {
+    Receive(BattleShipsPacket{0, {Fighter(0)}, {Fighter(0)}, "Raiders", "Acme", true});
+    Enter(0, false, {Fighter(5)});
+    Advance(1.5);
+    EXPECT_TRUE(battle().GetShip(105));
+    EXPECT_FALSE(battle().GetShip(100));
+    EXPECT_FALSE(log.join('\n').contains("already spawned"));
+}
+
+TEST_F(Battles, AHullOfZeroExplodesTheShipOnceAndEmptiesItsSlotLater) {
+    Enter();
+    Receive(ShipHealthPacket{100, 1000, 0, 0, 0});
+    BattleShip* ship = battle().GetShip(100);
+    ASSERT_TRUE(ship);
+    EXPECT_TRUE(ship->Exploded());
+    Receive(ShipHealthPacket{100, 1000, 0, 0, 0});
+    Advance(5.2);
+    EXPECT_FALSE(battle().GetShip(100));
+    EXPECT_EQ(battle().Ships().size(), 3u);
+    EXPECT_EQ(menu().battleScreen.statuses.Size(), 3);
+}
+
+TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
+    Enter();
+    Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});
+    Advance(0.5);
+    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
+    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
+    Advance(1.5);
+    EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+}
+
+TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
+    GameVariables.debugMessages = true;
+    Enter();
+    for (const auto& [slot, effect] : std::vector<std::pair<quint8, quint8>>{{0, 246}, {0, 254}, {101, 251}, {105, 102}})
+        Receive(SendEffect{slot, effect});
+    EXPECT_TRUE(battle().GetShip(0)->HasMark(ShipMark::FocusFireRed));
+    EXPECT_TRUE(battle().GetShip(0)->HasMark(ShipMark::Brace));
+    EXPECT_TRUE(battle().GetShip(101)->HasMark(ShipMark::DefenseDown));
+    EXPECT_TRUE(battle().leftPrismGelEffect.Shown());
+    Receive(SendEffect{0, 245});
+    Receive(SendEffect{106, 251});
+    EXPECT_FALSE(battle().GetShip(0)->HasMark(ShipMark::FocusFireRed));
+    EXPECT_TRUE(log.contains("PlayEffect: 251, ship == null in slotID: 106"));
+    Advance(0.1);
+    EXPECT_EQ(menu().battleScreen.statuses.At(0)->marks.Size(), 1);
+}
+
+TEST_F(Battles, PoolsGrowOnlyWhileEveryEntryFliesAndAreCutWhenTheBattleEnds) {
+    Enter();
+    for (int i = 0; i < 25; ++i) {
+        Receive(AttackPacket{0, 100, 1});
+        Advance(0.04);
+    }
+    const size_t grown = battle().PoolSize(1);
+    EXPECT_GT(grown, 20u);
+    EXPECT_LE(grown, 25u);
+    Advance(2.1);
+    for (int i = 0; i < 40; ++i) {
+        Receive(AttackPacket{1, 101, 1});
+        Advance(0.1);
+    }
+    EXPECT_EQ(battle().PoolSize(1), grown);
+    Receive(AttackPacket{0, 100, 240});
+    EXPECT_EQ(battle().PoolSize(5), 1u);
+    menu().CloseAllScreens();
+    EXPECT_EQ(battle().PoolSize(1), 20u);
+    EXPECT_THAT(SentCodes(), ElementsAre(47));
+}
+
+TEST_F(Battles, AMissileThatBurstAsTheBattleEndedFliesWholeNextTime) {
+    Enter();
+    battle().GetShip(100)->SetPosition(battle().GetShip(0)->RandomWeaponPoint());
+    Receive(AttackPacket{0, 100, 3});
+    auto& missile = dynamic_cast<Missile&>(*battle().projectiles.Child<Ability>());
+    Advance(2);
+    ASSERT_TRUE(missile.Exploded());
+    menu().CloseAllScreens();
+    Enter();
+    Receive(AttackPacket{0, 100, 3});
+    EXPECT_TRUE(missile.Visible());
+    EXPECT_FALSE(missile.Exploded());
+}
+
+TEST_F(Battles, TheAbilityBarShowsSixAbilitiesOfTheSelectedShip) {
+    Enter();
+    battle().GetShip(100)->ShipClicked();
+    EXPECT_THAT(Sent<SendByteByte>().back().myByte2, 100);
+    Receive(ShipSelected{30, 0, {{6, 0}, {102, 3}, {8, 0}, {101, 0}, {103, 0}, {248, 0}, {7, 0}, {254, 0}}});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "30/0");
+    EXPECT_EQ(Find<ui::Image>("BattleScreen/energyBar").Fill(), 0);
+    EXPECT_EQ(TextOf("BattleScreen/abilityButtons/1/targetsText"), "Self");
+    EXPECT_EQ(TextOf("BattleScreen/abilityButtons/5/targetsText"), "Enemy");
+    EXPECT_EQ(menu().battleScreen.Button(5)->abilityID, 248);
+    ForgetSent();
+
+    Click("BattleScreen/abilityButtons/1/button");
+    Click("BattleScreen/abilityButtons/0/button");
+    battle().GetShip(1)->ShipClicked();
+    EXPECT_THAT(AbilitiesUsed(), ElementsAre(std::pair{1, 100}, std::pair{0, 1}));
+    EXPECT_EQ(GameVariables.lastClickedAbility, 255);
+}
+
+TEST_F(Battles, AnAbilityButtonWhoseShipIsGoneDoesNothing) {
+    Enter();
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    Receive(ShipHealthPacket{100, 1000, 0, 0, 0});
+    ForgetSent();
+    menu().battleScreen.ClickedAbilityButton(0);
+    menu().battleScreen.ClickedAbilityButton(7);
+    EXPECT_THAT(AbilitiesUsed(), IsEmpty());
+    EXPECT_EQ(GameVariables.lastClickedAbility, 255);
+}
+
+TEST_F(Battles, TheBattleOutlivesASystemBuiltUnderIt) {
+    Enter();
+    Receive(SmallSystem());
+    Advance(0.1);
+    ASSERT_TRUE(Battle::instance);
+    menu().CloseAllScreens();
+    GameVariables.planetSelected = menu().solarSystem.GetPlanetByPrimaryKey(11);
+    Enter();
+    EXPECT_TRUE(battle().Visible());
+    EXPECT_EQ(battle().Parent(), static_cast<engine::Object*>(GameVariables.planetSelected.Get()));
+    EXPECT_EQ(battle().Ships().size(), 4u);
+}
+
+TEST_F(Battles, ResultsColourThePlayersSide) {
+    Enter();
+    Receive(BattleResultPacket{false, "Acme", "Raiders", 3, 0, 40, 0, {{1, 900, 0}}, {}});
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsWonLost"), "Battle Lost");
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsAttackerCorpLevel"), "Corp Level: 3");
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsDefenderCorpLevel"), "");
+    EXPECT_EQ(TextOf("BattleResultsScreen/attackerEXPGained"), "EXP +40");
+    EXPECT_EQ(Find("BattleResultsScreen/resultsScreenLeftColorPanel").Color(), CustomColors::redBGColor);
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsScreenLeftColorPanel/attackerFleetSlotsText/0/subText"), "900");
+    EXPECT_FALSE(Find("BattleResultsScreen/resultsScreenLeftColorPanel/attackerFleetSlotsText/1").Shown());
+}
+
+TEST_F(Battles, TheEncounterShowsTwelveShipsASideAndSplitsThePower) {
+    EnemiesEncounteredPacket encounter{"Raiders", "Red", 0, 0, std::vector<Ship>(13, Fighter(0)), "Acme", "Home",
+                                       0, 0, {}, "Haven", 20};
+    Receive(encounter);
+    EXPECT_TRUE(Find("FleetEncounterScreen/attackerFleetSlotsText/11").Shown());
+    EXPECT_EQ(TextOf("FleetEncounterScreen/planetText"), "Planet:\nHaven");
+    EXPECT_EQ(Find<ui::Image>("FleetEncounterScreen/powerFillBar").Fill(), 0.5f);
+    encounter.attackerCombatPower = 300;
+    encounter.defenderCombatPower = 100;
+    Receive(encounter);
+    EXPECT_EQ(Find<ui::Image>("FleetEncounterScreen/powerFillBar").Fill(), 0.75f);
+    Click("FleetEncounterScreen/fight");
+    EXPECT_EQ(Sent<SendByteInt>().back().myInt, 11);
+}
+
+TEST_F(Battles, EachManagementListReplacesOnlyItsOwnRows) {
+    BattleEntryData soon{"Acme", "Home", 10, "Raiders", "Red", 20, "Vesper", "Haven", 11, 90};
+    BattleEntryData now = soon;
+    now.secondsTillBattle = 0;
+    Receive(BattleManagementPacket{1, {now}});
+    Receive(BattleManagementPacket{2, {soon, now}});
+    Receive(BattleManagementPacket{3, {now}});
+    Receive(BattleManagementPacket{2, {}});
+    BattleManagementScreen& screen = menu().battleManagement;
+    EXPECT_EQ(TextOf("BattleManagementScreen/incomingBattlesText"), "Incoming Attacks:\n\nNo Incoming Attacks");
+    EXPECT_EQ(screen.battleEntryIncomingParent.Size(), 0);
+    EXPECT_EQ(screen.battleEntryActiveParent.Size(), 1);
+    EXPECT_EQ(screen.battleEntryAllyIncomingParent.Size(), 1);
+    EXPECT_FALSE(screen.battleEntryActiveParent.At(0)->timeTillAttackTicker.Shown());
+    EXPECT_EQ(TextOf("BattleManagementScreen/battleEntryActiveParent/0/fleetNameText"), "Home VS Red");
+    Receive(BattleManagementPacket{2, {soon}});
+    EXPECT_EQ(TextOf("BattleManagementScreen/battleEntryIncomingParent/0/timeTillAttackTicker"), "ETA: 01:30");
+}
+
+TEST_F(Battles, ACooldownCountsDownOnceAtATime) {
+    Enter();
+    FilledImageTimer& timer = menu().battleScreen.Button(0)->timer;
+    menu().battleScreen.Button(0)->Show();
+    timer.StartTimer(3);
+    Advance(0.5);
+    timer.StartTimer(3);
+    Advance(1.02);
+    EXPECT_EQ(timer.timerText.Text(), "2");
+    Advance(2);
+    EXPECT_FALSE(timer.Shown());
+    FilledImageTimer& main = menu().battleScreen.mainCooldownTimer;
+    main.StartTimer(0);
+    EXPECT_TRUE(main.checkbox.Shown());
+    EXPECT_FALSE(main.timerText.Shown());
+}
+
+TEST_F(Battles, LootPutsCreditsFirstAndRefusesMoreThanItsEntries) {
+    Receive(LootScreenPacket{"Spoils", 500, {1, 255}, {3, 2}});
+    EXPECT_EQ(TextOf("LootScreen/entries/0/nameText"), "Credits");
+    EXPECT_EQ(TextOf("LootScreen/entries/2/nameText"), "TimeCrystal");
+    EXPECT_FALSE(Find("LootScreen/entries/3").Shown());
+    Find("LootScreen").Hide();
+    Receive(LootScreenPacket{"Too much", 0, std::vector<quint8>(25, 1), std::vector<qint16>(25, 1)});
+    EXPECT_FALSE(Find("LootScreen").Shown());
+}
+
+TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
+    Receive(SendByteByteString{0, 1, "Raiders attack Haven"});
+    Receive(SendByteByteString{0, 3, "No such line"});
+    EXPECT_TRUE(Find("MainView/activeBattleTextArray/1").Shown());
+    EXPECT_FALSE(Find("MainView/activeBattleTextArray/0").Shown());
+    Click("MainView/activeBattleTextArray/1/line");
+    EXPECT_EQ(Sent<SendByteByte>().back().myByte2, 1);
+    Receive(SendByte{14});
+    EXPECT_FALSE(Find("MainView/activeBattleTextArray/1").Shown());
+
+    Enter();
+    Receive(SendByte{17});
+    EXPECT_TRUE(Find("BattleScreen/lowEnergy").Shown());
+    Advance(2);
+    EXPECT_FALSE(Find("BattleScreen/lowEnergy").Shown());
+    Receive(SendByte{16});
+    EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Defeat -");
+    EXPECT_FALSE(Find("BattleScreen/battleActiveScreen").Shown());
+    Receive(SendByte{43});
+    EXPECT_FALSE(battle().Visible());
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+}
+
+} // namespace
+} // namespace Tessaryne
