@@ -125,10 +125,15 @@ SpaceView::SpaceView(QQmlEngine& qml, QQuick3DObject& scene, QObject& camera)
 SpaceView::~SpaceView() = default;
 
 void SpaceView::Release::operator()(QQuick3DObject* object) const {
-    // A texture input that dies holding its texture is called back when that dies too.
+    // A material lets go of its textures before it goes.
     for (QObject* child : object->children())
         if (child->inherits("QQuick3DShaderUtilsTextureInput"))
             child->setProperty("texture", QVariant(child->property("texture").metaType()));
+    // Each material that drew a texture leaves a watcher on it that calls its texture input when the texture dies,
+    // and neither letting go nor the material's end removes it. A texture dies only after all its materials have
+    // let it go, so its watchers have nothing left to do and would call inputs that may be gone.
+    if (object->inherits("QQuick3DTexture"))
+        QObject::disconnect(object, &QObject::destroyed, nullptr, nullptr);
     delete object;
 }
 
@@ -259,14 +264,19 @@ QObject* SpaceView::PresentMaterial(const std::shared_ptr<Material>& material) {
         object->setProperty("ambient", ambient_);
     }
     for (const auto& [name, sampler] : material->Samplers()) {
-        QObject* texture = PresentTexture(sampler);
-        if (std::exchange(mirror.textures[name], texture) != texture)
-            object->property(name.constData()).value<QObject*>()->setProperty("texture", QVariant::fromValue(texture));
+        const Shared& texture = PresentTexture(sampler);
+        Shared& held = mirror.textures[name];
+        if (held == texture)
+            continue;
+        // The input takes the new texture before the old one may go.
+        object->property(name.constData()).value<QObject*>()->setProperty("texture",
+                                                                         QVariant::fromValue<QObject*>(texture.get()));
+        held = texture;
     }
     return object;
 }
 
-QObject* SpaceView::PresentTexture(const Material::Sampler& sampler) {
+const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& sampler) {
     const Texture& texture = *sampler.texture;
     TextureMirror& mirror = Lookup(textures_, std::pair(&texture, sampler.layer), sampler.texture);
     if (!mirror.object) {
@@ -287,16 +297,15 @@ QObject* SpaceView::PresentTexture(const Material::Sampler& sampler) {
         mirror.data->setSize(picture.size());
         mirror.data->setTextureData({reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()});
     }
-    return mirror.object.get();
+    return mirror.object;
 }
 
 void SpaceView::Forget() {
     std::erase_if(models_, [](const auto& entry) { return !entry.second.source; });
-    // Textures go before the materials that used them: a texture that dies calls back the inputs that held it,
-    // which must then still be there.
+    // A texture forgotten here lives on while a material still holds it, so the order does not matter.
     const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(textures_, unused);
     std::erase_if(materials_, unused);
+    std::erase_if(textures_, unused);
     std::erase_if(meshes_, unused);
 }
 

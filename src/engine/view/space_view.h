@@ -29,22 +29,31 @@ private:
         void operator()(QQuick3DObject* object) const;
     };
     using Owned = std::unique_ptr<QQuick3DObject, Release>;
+    /// A texture is shared by the materials that show it, and dies after the last of them has let it go.
+    using Shared = std::shared_ptr<QQuick3DObject>;
 
-    template <class Source> struct Mirror {
+    template <class Source, class Holder = Owned> struct Mirror {
         std::weak_ptr<Source> source;
-        Owned object;
+        Holder object;
         std::optional<unsigned> version;
     };
     struct MeshMirror : Mirror<engine::Mesh> {
         float radius = 0;
     };
-    struct TextureMirror : Mirror<engine::Texture> {
+    struct TextureMirror : Mirror<engine::Texture, Shared> {
         QQuick3DTextureData* data = nullptr;
         int limit = 0;
         bool fineFiltering = false;
     };
     struct MaterialMirror : Mirror<engine::Material> {
-        std::map<QByteArray, QObject*> textures;
+        MaterialMirror() = default;
+        MaterialMirror(MaterialMirror&&) = default;
+        MaterialMirror& operator=(MaterialMirror&&) = default;
+        /// The material goes first, letting go of its textures, and only then may they die.
+        ~MaterialMirror() { object.reset(); }
+
+        /// Held for the material's texture inputs, which Qt lets dangle when their texture dies first.
+        std::map<QByteArray, Shared> textures;
         unsigned presented = 0;
         unsigned lighting = 0;
     };
@@ -61,7 +70,7 @@ private:
     void PresentModel(engine::Model& model, engine::Pose pose);
     MeshMirror& PresentMesh(const std::shared_ptr<engine::Mesh>& mesh);
     QObject* PresentMaterial(const std::shared_ptr<engine::Material>& material);
-    QObject* PresentTexture(const engine::Material::Sampler& sampler);
+    const Shared& PresentTexture(const engine::Material::Sampler& sampler);
     void Forget();
     void Sweep();
     Owned Make(const QByteArray& qml);
