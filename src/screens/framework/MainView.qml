@@ -94,6 +94,7 @@ ScreenLayout {
     ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.topBar + 56
+        width: 560
         spacing: Theme.tight
 
         UiRepeater {
@@ -102,6 +103,7 @@ ScreenLayout {
             UiButton {
                 required property var row
                 Layout.fillWidth: true
+                visible: row.self.shown && widget.shown
                 widget: row.line
                 glyph: "eye"
                 danger: true
@@ -125,7 +127,7 @@ ScreenLayout {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
-        columns: 8
+        columns: 10
         spacing: Theme.tight
 
         MenuButtons { widget: root.screen.dock }

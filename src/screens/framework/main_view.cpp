@@ -25,8 +25,12 @@ MainView::MainView()
     : Screen("MainView", ui::Layer::Main),
       encounterButton(this, "encounterButton", [] { Menu::instance->fleetEncounter.OpenFleetEncounteredScreen(); }) {
     AddButtons();
-    for (quint8 line = 0; line < 3; ++line)
-        activeBattleTextArray.Add().battleID = line;
+    // The server shows a line for each battle going on; until then they stay hidden.
+    for (quint8 line = 0; line < 3; ++line) {
+        ActiveBattleLine& row = activeBattleTextArray.Add();
+        row.battleID = line;
+        row.Hide();
+    }
     SetTopBarToViewingStar();
     SetTopPanelShown(true);
     fleetSelectedText.SetText("Fleet Selected: " + Yellow("None"));
