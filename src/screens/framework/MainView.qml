@@ -127,7 +127,7 @@ ScreenLayout {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
-        columns: 10
+        columns: 8
         spacing: Theme.tight
 
         MenuButtons { widget: root.screen.dock }
