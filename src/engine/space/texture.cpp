@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QThreadPool>
 #include <atomic>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -18,6 +20,13 @@ QThreadPool& Workers() {
         ~Pool() override { clear(); }
     } pool;
     return pool;
+}
+
+/// Painting is background work: the renderer's threads and the main thread go first when the cores are all busy, so
+/// that frames keep their pace while a picture is painted. Each thread has a niceness of its own here.
+void Yield() {
+    static thread_local const bool lowered = setpriority(PRIO_PROCESS, id_t(gettid()), 5) == 0;
+    (void)lowered;
 }
 
 } // namespace
@@ -72,6 +81,7 @@ void Texture::StartJob(QSize size) {
         // Bands of a job that nobody wants any more are skipped. Small pictures go first.
         const auto paint = [wanted = std::weak_ptr(job_), band] {
             if (const auto job = wanted.lock()) {
+                Yield();
                 job->painter(band);
                 --job->bandsLeft;
             }

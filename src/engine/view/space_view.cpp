@@ -89,6 +89,10 @@ float Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     return radius;
 }
 
+/// A new picture that replaces one already shown waits for a later frame once this many texels were sent in one.
+/// The renderer copies each picture and builds its smaller levels within the frame, and one large surface has two.
+constexpr qint64 replacedTexelsPerFrame = 1 << 20;
+
 /// The texture limit leaves pictures at least this high.
 constexpr int leastHeight = 128;
 
@@ -153,6 +157,7 @@ SpaceView::Owned SpaceView::Make(const QByteArray& qml) {
 void SpaceView::Present(Object& root) {
     ++frame_;
     painting_ = false;
+    replacedTexels_ = 0;
     // What went since the last frame goes first, so that a new thing at its address gets a mirror of its own.
     Forget();
     if (const Camera* camera = Camera::main) {
@@ -289,11 +294,19 @@ const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& samp
     if (std::exchange(mirror.fineFiltering, graphics.fineFiltering) != graphics.fineFiltering)
         mirror.object->setProperty("mipFilter", graphics.fineFiltering ? "Linear" : "Nearest");
     if (mirror.version != texture.Version() || mirror.limit != graphics.textureLimit) {
+        // Until then the earlier picture is drawn, as it is while a painting is under way.
+        const bool replacing = mirror.version != 0;
+        if (replacing && replacedTexels_ >= replacedTexelsPerFrame) {
+            painting_ = true;
+            return mirror.object;
+        }
         mirror.version = texture.Version();
         mirror.limit = graphics.textureLimit;
         QImage picture = texture.Layers()[size_t(sampler.layer)];
         for (int i = 0; i < mirror.limit && picture.height() >= 2 * leastHeight; ++i)
             picture = Halved(picture);
+        if (replacing)
+            replacedTexels_ += qint64(picture.width()) * picture.height();
         mirror.data->setSize(picture.size());
         mirror.data->setTextureData({reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()});
     }

@@ -91,6 +91,8 @@ private:
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
     bool painting_ = false;
+    /// Texels sent to the renderer this frame for pictures that replace earlier ones.
+    qint64 replacedTexels_ = 0;
 };
 
 } // namespace view
