@@ -295,7 +295,7 @@ const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& samp
         mirror.object->setProperty("mipFilter", graphics.fineFiltering ? "Linear" : "Nearest");
     if (mirror.version != texture.Version() || mirror.limit != graphics.textureLimit) {
         // Until then the earlier picture is drawn, as it is while a painting is under way.
-        const bool replacing = mirror.version != 0;
+        const bool replacing = mirror.version.value_or(0) != 0;
         if (replacing && replacedTexels_ >= replacedTexelsPerFrame) {
             painting_ = true;
             return mirror.object;
