@@ -45,7 +45,9 @@ void HandleMaterialsPacket(const MaterialsPacket& data) {
         }
     }
     Menu& menu = *Menu::instance;
-    menu.storage.UpdateMaterialText();
+    // A hidden storage catches up when it is next shown.
+    if (menu.storage.Visible())
+        menu.storage.UpdateMaterialText();
     menu.buySell.ShowStoredAmount();
     menu.buildingStats.Refresh();
     RequirementCheck::UpdateAll();

@@ -52,7 +52,9 @@ TEST_F(Economy, ATrackerFollowsTheChosenResourceFromNowOn) {
 TEST_F(Economy, FullAndSingleUpdatesWriteTheSameRows) {
     MaterialsPacket all;
     std::ranges::copy(materialsWireOrder, all.amounts.begin());
+    // Received while the storage is closed: its rows catch up when it opens.
     Receive(all);
+    Click("MainView/dock/Storage/button");
     EXPECT_EQ(TextOf("StorageScreen/industryStorage/52/amount"), "55.00");
     EXPECT_EQ(TextOf("StorageScreen/citizenStorage/8/amount"), "50.00");
     EXPECT_EQ(TextOf("StorageScreen/miscStorage/3/amount"), "153");

@@ -39,6 +39,9 @@ public:
     ui::Button limits{this, "limits", [] { OpenLimits(); }};
     ui::Button close{this, "close", [this] { CloseResourcesScreen(); }};
 
+protected:
+    void OnShown() override { UpdateMaterialText(); }
+
 private:
     static void OpenLimits();
     void AddRow(ui::List<Row>& list, quint8 resourceID);
