@@ -274,8 +274,9 @@ QObject* SpaceView::PresentMaterial(const std::shared_ptr<Material>& material) {
         if (held == texture)
             continue;
         // The input takes the new texture before the old one may go.
-        object->property(name.constData()).value<QObject*>()->setProperty("texture",
-                                                                         QVariant::fromValue<QObject*>(texture.get()));
+        object->property(name.constData())
+            .value<QObject*>()
+            ->setProperty("texture", QVariant::fromValue<QObject*>(texture.get()));
         held = texture;
     }
     return object;
