@@ -42,6 +42,7 @@ TEST_F(Journey, PaintsAShipAndItsEmblem) {
     LogIn();
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Ships/button");
+    Settle();
     Click("ShipInventory/rows/0/view");
     Click("ShipStats/paint");
     ASSERT_TRUE(Menu::instance->shipPreview.previewedShip);
