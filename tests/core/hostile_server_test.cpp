@@ -42,9 +42,17 @@ protected:
 
     int Roll(int sides) { return std::uniform_int_distribution(0, sides - 1)(random); }
 
+    /// Servers send in streams of one kind, such as a list's rows or a battle's shots, so a third of the messages
+    /// come from a few kinds that change now and then.
+    void Refocus() {
+        focus.clear();
+        for (int count = 1 + Roll(5); count > 0; --count)
+            focus.push_back(size_t(Roll(int(kinds.size()))));
+    }
+
     QByteArray AnyMessage() {
         for (;;) {
-            const Kind& kind = kinds[size_t(Roll(int(kinds.size())))];
+            const Kind& kind = kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
             // A new scene costs many frames' work, so the server orders one a tenth as often as it sends the rest.
             if (kind.id != SceneChangePacket::id || Roll(10) == 0)
                 return kind.make(random);
@@ -66,6 +74,18 @@ protected:
             buttons[size_t(Roll(int(buttons.size())))]->Click();
     }
 
+    /// A battle whose ships sit in real slots, so that the shots, effects and health that follow find them.
+    void EnterBattle() {
+        auto battle = WildValues::Make<BattleShipsPacket>(random);
+        for (std::vector<Ship>* side : {&battle.attackerShipsArray, &battle.defenderShipsArray})
+            for (size_t slot = 0; slot < side->size(); ++slot) {
+                (*side)[slot].fleetSlotID = quint8(slot);
+                (*side)[slot].currentHP = std::max((*side)[slot].currentHP, 1);
+            }
+        Receive(battle);
+        ++battles;
+    }
+
     /// A sound game to come back to, as after a login.
     void EnterGame() {
         Receive(SceneChangePacket{GameScene});
@@ -77,6 +97,8 @@ protected:
 
     std::mt19937 random;
     std::vector<Kind> kinds;
+    std::vector<size_t> focus;
+    int battles = 0;
 };
 
 TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
@@ -90,15 +112,23 @@ TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
     random.seed(unsigned(FromEnvironment("HOSTILE_SEED", 1)));
     const int escapes = engine::EscapeCount();
     const auto started = std::chrono::steady_clock::now();
-    int outside = 0;
+    int outside = 0, inGame = 0;
+    Refocus();
     for (int sent = 0; sent < total;) {
         const int roll = Roll(100);
         if (roll < 3)
             Receive(SmallSystem());
-        else if (roll < 8)
+        else if (roll < 5)
+            EnterBattle();
+        else if (roll < 10)
             Meddle();
-        for (int batch = 1 + Roll(24); batch > 0 && sent < total; --batch, ++sent)
+        else if (roll < 12)
+            Refocus();
+        const int batch = std::min(1 + Roll(24), total - sent);
+        for (int i = 0; i < batch; ++i)
             transport.events.push_back({engine::Transport::Event::Payload, AnyMessage()});
+        sent += batch;
+        inGame += InGameScene() ? batch : 0;
         Roll(20) ? Step() : Advance(0.05 * Roll(40));
 
         ASSERT_TRUE(transport.open) << "the client hung up on well-formed messages";
@@ -114,7 +144,8 @@ TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
         ASSERT_EQ(engine::EscapeCount(), escapes) << "a handler's failure reached the last-resort guard";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << total << " messages in " << seconds << " s\n";
+    std::cout << total << " messages, " << inGame << " of them in the game scene, " << battles << " battles, in "
+              << seconds << " s\n";
 }
 
 } // namespace
