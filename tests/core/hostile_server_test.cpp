@@ -7,6 +7,7 @@
 #include "rig/wild_values.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/screen_id.h"
 
 #include <chrono>
 #include <iostream>
@@ -59,7 +60,8 @@ protected:
         }
     }
 
-    /// What a player does meanwhile: opens a screen from the main view's buttons, or presses a key.
+    /// What a player does meanwhile: opens a screen from the main view's buttons or by going back to it, or
+    /// closes everything.
     void Meddle() {
         if (!InGameScene())
             return;
@@ -68,10 +70,15 @@ protected:
         for (ui::List<MenuButton>* list : {&view.dock, &view.rail, &view.tools})
             for (MenuButton& row : list->Rows())
                 buttons.push_back(&row.button);
-        if (Roll(5) == 0)
-            world.input.keys.push_back(Roll(2) ? engine::Key::Escape : engine::Key::Backspace);
-        else
+        const int roll = Roll(6);
+        if (roll == 0) {
+            world.input.keys.push_back(engine::Key::Escape);
+        } else if (roll < 3) {
+            menu().AddPreviousScreenViewed(ScreenID(1 + Roll(int(ScreenID::BattleManagement))));
+            world.input.keys.push_back(engine::Key::Backspace);
+        } else {
             buttons[size_t(Roll(int(buttons.size())))]->Click();
+        }
     }
 
     /// A battle whose ships sit in real slots, so that the shots, effects and health that follow find them.
