@@ -53,7 +53,8 @@ protected:
 
     QByteArray AnyMessage() {
         for (;;) {
-            const Kind& kind = kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
+            const Kind& kind =
+                kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
             // A new scene costs many frames' work, so the server orders one a tenth as often as it sends the rest.
             if (kind.id != SceneChangePacket::id || Roll(10) == 0)
                 return kind.make(random);

@@ -8,7 +8,9 @@ namespace {
 
 /// The fuzzers' seeds, and every input that once showed a fault, go through the same checks with each build.
 TEST(FuzzCorpus, EveryInputPassesItsCheck) {
-    for (const auto& [folder, check] : {std::pair{"frames", &fuzz::CheckFrames}, {"markup", &fuzz::CheckMarkup}}) {
+    for (const auto& [folder, check] : {std::pair{"frames", &fuzz::CheckFrames},
+                                        {"messages", &fuzz::CheckMessages},
+                                        {"markup", &fuzz::CheckMarkup}}) {
         const QDir corpus(QString(FUZZ_CORPUS) + "/" + folder);
         const QStringList names = corpus.entryList(QDir::Files);
         EXPECT_FALSE(names.isEmpty()) << folder;

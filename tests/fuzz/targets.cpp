@@ -2,6 +2,7 @@
 
 #include "engine/net/frames.h"
 #include "engine/text/markup.h"
+#include "rig/message_types.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -80,9 +81,8 @@ Reading ReadRich(const QString& rich) {
                 return {{}, "a foreign tag: <" + tag + ">"};
             }
         } else if (letter == '&') {
-            const auto entity = std::ranges::find_if(entities, [&](const auto& known) {
-                return QStringView(rich).sliced(at).startsWith(known.first);
-            });
+            const auto entity = std::ranges::find_if(
+                entities, [&](const auto& known) { return QStringView(rich).sliced(at).startsWith(known.first); });
             if (entity == std::end(entities))
                 return {{}, "a bare ampersand"};
             reading.text += entity->second;
@@ -149,6 +149,29 @@ QString CheckFrames(QByteArrayView input) {
     if (reframed != stream.first(expected.used))
         return "framing the frames again gave other bytes";
     return {};
+}
+
+QString CheckMessages(QByteArrayView input) {
+    if (input.isEmpty())
+        return {};
+    const size_t wanted = quint8(input[0]) % AllMessages::size;
+    size_t index = 0;
+    QString fault;
+    AllMessages::ForEach([&]<class Message>() {
+        if (index++ != wanted)
+            return;
+        const auto message = Deserialize<Message>(input.sliced(1));
+        // Broken UTF-8 comes back as replacement letters, which may make a string too long to send.
+        const auto written = message ? Serialize(*message) : std::nullopt;
+        if (!written)
+            return;
+        const auto again = Deserialize<Message>(QByteArrayView(*written).sliced(2));
+        if (!again)
+            fault = QString("Message %1 cannot read what it wrote").arg(Message::id);
+        else if (Serialize(*again) != written)
+            fault = QString("Message %1 reads back as something else").arg(Message::id);
+    });
+    return fault;
 }
 
 QString CheckMarkup(QByteArrayView input) {
