@@ -56,8 +56,11 @@ protected:
             const Kind& kind =
                 kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
             // A new scene costs many frames' work, so the server orders one a tenth as often as it sends the rest.
-            if (kind.id != SceneChangePacket::id || Roll(10) == 0)
-                return kind.make(random);
+            if (kind.id == SceneChangePacket::id && Roll(10) != 0)
+                continue;
+            // No frame can carry more.
+            if (QByteArray payload = kind.make(random); payload.size() <= config.largestFrame)
+                return payload;
         }
     }
 
