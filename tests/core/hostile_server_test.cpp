@@ -93,8 +93,8 @@ protected:
                 (*side)[slot].fleetSlotID = quint8(slot);
                 (*side)[slot].currentHP = std::max((*side)[slot].currentHP, 1);
             }
+        battles += InGameScene();
         Receive(battle);
-        ++battles;
     }
 
     /// A sound game to come back to, as after a login.
