@@ -84,6 +84,10 @@ void ShowOutcome(bool victory) {
     screen.victoryText.SetText(victory ? "- Victory -" : "- Defeat -");
 }
 
+QString SlotsUsed(const QString& kind, const SendByteByteByte& data) {
+    return kind + " Slots Used: " + QString::number(data.myByte2) + "/" + QString::number(data.myByte3);
+}
+
 void ShowActiveBattle(const SendByteByteString& data) {
     if (ActiveBattleLine* line = menu().mainView.activeBattleTextArray.At(data.myByte2)) {
         line->line.SetText(data.myString);
@@ -168,6 +172,7 @@ void RegisterCommands(Registry& registry) {
         {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
+        {3, [](auto& data) { menu().mainView.ShowRefugeesSaved(data.myByte2); }},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},
         {5, [](auto& data) { menu().battleManagement.activeBattlesCountText.SetText(Format(data.myByte2)); }},
         {6, [](auto& data) { menu().battleManagement.incomingBattlesCountText.SetText(Format(data.myByte2)); }},
@@ -175,6 +180,8 @@ void RegisterCommands(Registry& registry) {
         {8, [](auto& data) { menu().battleStatus.PlayBattleStatusChangedEffect(data.myByte2); }},
     });
     registry.Commands<SendByteByteByte>({
+        {0, [](auto& data) { menu().production.shipBuildCountText.SetText(SlotsUsed("Space Port", data)); }},
+        {1, [](auto& data) { menu().production.moduleBuildCountText.SetText(SlotsUsed("Module Build", data)); }},
         {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
         {2, StartAbilityCooldown},
     });
@@ -225,6 +232,7 @@ void RegisterCommands(Registry& registry) {
         {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
         {3, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::AllianceJoin, data.myString); }},
         {6, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::PartyInvite, data.myString); }},
+        {7, [](auto& data) { menu().mainView.ShowObjective(data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},

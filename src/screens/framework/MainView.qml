@@ -109,6 +109,27 @@ ScreenLayout {
                 danger: true
             }
         }
+        Panel {
+            Layout.fillWidth: true
+            visible: root.screen.objectiveText.shown || root.screen.refugeesSavedText.shown
+            spacing: Theme.tight
+
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.objectiveText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+            }
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.refugeesSavedText
+                horizontalAlignment: Text.AlignHCenter
+                tone: Theme.muted
+                font.pixelSize: Theme.small + 1
+            }
+            UiBar { Layout.fillWidth: true; widget: root.screen.refugeesFillBar; tone: Theme.good }
+        }
     }
 
     Grid {

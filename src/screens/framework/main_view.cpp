@@ -38,7 +38,22 @@ MainView::MainView()
     topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
     viewFleetInOrbit.Hide();
     viewAttackingFleet.Hide();
+    objectiveText.Hide();
+    refugeesFillBar.Hide();
+    refugeesSavedText.Hide();
     Show();
+}
+
+void MainView::ShowObjective(const QString& objective) {
+    objectiveText.SetText(objective);
+    objectiveText.SetShown(!objective.isEmpty());
+}
+
+void MainView::ShowRefugeesSaved(quint8 thousands) {
+    refugeesFillBar.SetFill(thousands / 100.0f);
+    refugeesSavedText.SetText("Refugees Saved: " + QString::number(thousands * 1000) + "/100000");
+    refugeesFillBar.Show();
+    refugeesSavedText.Show();
 }
 
 void MainView::ViewFleetFromTopBar() {

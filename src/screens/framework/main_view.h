@@ -28,6 +28,10 @@ public:
     /// Steps through the bodies of the shown system: 1 to the next, -1 to the last.
     void StepPlanetInSystem(int step);
     void SetTopPanelShown(bool shown);
+    /// The campaign's current objective; an empty one takes the line away.
+    void ShowObjective(const QString& objective);
+    /// How far the rescue of the refugees has come, in thousands of the hundred thousand.
+    void ShowRefugeesSaved(quint8 thousands);
 
     ui::Label solarSystemText{this, "solarSystemText"};
     ui::Label planetNameText{this, "planetNameText"};
@@ -54,6 +58,9 @@ public:
     /// Battles that the server offers to show, set by its commands.
     ui::List<ActiveBattleLine> activeBattleTextArray{this, "activeBattleTextArray"};
     qint32 attackingFleetID = 0;
+    ui::Label objectiveText{this, "objectiveText"};
+    ui::Image refugeesFillBar{this, "refugeesFillBar"};
+    ui::Label refugeesSavedText{this, "refugeesSavedText"};
 
     ui::Panel topPanel{this, "topPanel"};
     ui::List<MenuButton> tools{&topPanel, "tools"};
