@@ -6,6 +6,7 @@
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
+#include "engine/core/log.h"
 #include "requests/battles.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
@@ -112,6 +113,13 @@ void SelectedShipLosesEnergy(const SendByteByteShort& data) {
         ship->EnergyLost(data.myShort);
         menu().battle.UpdateEnergyBar(ship->energy, ship->maxEnergy);
     }
+}
+
+void SetShipEnergy(const SendByteByteShortShort& data) {
+    if (BattleShip* ship = menu().battle.GetShip(data.myByte2))
+        ship->UpdateEnergy(data.myShort1, data.myShort2);
+    else
+        engine::Log("Energy Bar Update ship == null. Slot: " + QString::number(data.myByte2));
 }
 
 void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
@@ -246,7 +254,7 @@ void RegisterCommands(Registry& registry) {
         {0, ShowActiveBattle},
     });
     registry.Commands<SendByteByteShortShort>({
-        {0, [](auto& data) { if (BattleShip* ship = menu().battle.GetShip(data.myByte2)) ship->UpdateEnergy(data.myShort1, data.myShort2); }},
+        {0, SetShipEnergy},
         {1, SetSelectedShipEnergy},
     });
     registry.Commands<SendBoolArray>({

@@ -193,6 +193,12 @@ TEST_F(Commands, CodesWithoutAnEffectChangeNothing) {
     EXPECT_FALSE(menu().nameEntry.Shown());
 }
 
+TEST_F(Commands, EnergyForAnEmptySlotIsLogged) {
+    log.clear();
+    Receive(SendByteByteShortShort{0, 7, 10, 20});
+    EXPECT_THAT(log, testing::ElementsAre("Energy Bar Update ship == null. Slot: 7"));
+}
+
 TEST_F(Commands, AnAsteroidFieldShowsTheMassLeftOfEachGrade) {
     PlanetFigures& figures = menu().planetScreen.figures;
     Receive(PlanetScreenPacket{14, "Sol", "Belt", 201});
