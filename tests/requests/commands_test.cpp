@@ -16,6 +16,7 @@
 #include "core/messages/star_map.h"
 #include "core/messages/storage.h"
 #include "scene/feedback/banners.h"
+#include "scene/space/star.h"
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/economy/buy_sell.h"
@@ -31,6 +32,7 @@
 #include "screens/social/alliance.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -191,6 +193,33 @@ TEST_F(Commands, CodesWithoutAnEffectChangeNothing) {
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(menu().mainView.planetNameText.Text(), before);
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Commands, StarMarksFollowTheServer) {
+    Receive(SendByteByte{1, 0});
+    Advance(0.1);
+    StarmapScreen& map = menu().starMap;
+    Receive(SendByteShort{4, 301});
+    EXPECT_TRUE(map.GetStarByStarmapID(301)->hasSelectedFleetIcon);
+    Receive(SendByteShort{5, 301});
+    EXPECT_FALSE(map.GetStarByStarmapID(301)->hasSelectedFleetIcon);
+    Receive(SendByteShort{6, 301});
+    EXPECT_EQ(map.GetStarByStarmapID(301)->linkedToStarter, 1);
+    Receive(SendByteShort{7, 301});
+    EXPECT_EQ(map.GetStarByStarmapID(301)->linkedToStarter, 2);
+    Receive(SendByteShortShort{1, 301, 90});
+    EXPECT_EQ(map.GetStarByStarmapID(301)->secondsLeft, 90);
+
+    // The pirate king is at one star at a time, and may come back to the one he is at.
+    Receive(SendByteShort{8, 301});
+    Receive(SendByteShort{8, 301});
+    EXPECT_TRUE(map.GetStarByStarmapID(301)->pirateKingIcon);
+    Receive(SendByteShort{8, 30001});
+    EXPECT_FALSE(map.GetStarByStarmapID(301)->pirateKingIcon);
+    EXPECT_TRUE(map.GetStarByStarmapID(30001)->pirateKingIcon);
+    // A star that the map lacks is passed over.
+    Receive(SendByteShort{4, 29999});
+    Receive(SendByteShortShort{1, 29999, 5});
 }
 
 TEST_F(Commands, EnergyForAnEmptySlotIsLogged) {
