@@ -98,7 +98,7 @@ void GameLogic::OnLowMemory() {
         "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.";
     engine::Log(warning);
     PacketHandling::CreateChatMessage(warning, "Debug", Corporation::instance ? Corporation::instance->corpName : "",
-                                      engine::Device().localTime(), 0);
+                                      engine::Device().localTime(), PacketHandling::ChatType::galaxy);
     QPixmapCache::clear();
 }
 
