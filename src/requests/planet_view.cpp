@@ -31,6 +31,7 @@ void UpdatePlanet(Planet& planet, const PlanetScreenPacket& data) {
 void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
     view.topBarPvPShieldIcon.SetShown(data.pvpShieldSeconds >= 1);
     view.topBarPvPShieldTimer.SetTimeRemaining("", data.pvpShieldSeconds, true);
+    view.asteroidMassPanel.SetShown(GameVariables.planetSelected && !NotAnAsteroid(data.planetType));
     if (!GameVariables.planetSelected) {
         view.planetNameText.SetText("Planet: " + Yellow("None"));
         view.planetTypeText.SetText("Planet Type: " + Yellow("None"));
@@ -76,7 +77,7 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
 }
 
 void HandleAsteroidMass(const AsteroidMass& data) {
-    Menu::instance->planetScreen.figures.ShowAsteroidMass(data);
+    Menu::instance->mainView.ShowAsteroidMass(data);
 }
 
 void ShowSelectedFleetName(const QString& name) {

@@ -229,7 +229,7 @@ TEST_F(Commands, EnergyForAnEmptySlotIsLogged) {
 }
 
 TEST_F(Commands, AnAsteroidFieldShowsTheMassLeftOfEachGrade) {
-    PlanetFigures& figures = menu().planetScreen.figures;
+    MainView& figures = menu().mainView;
     Receive(PlanetScreenPacket{14, "Sol", "Belt", 201});
     EXPECT_TRUE(figures.asteroidMassPanel.Shown());
     Receive(AsteroidMass{15000, 30000, 0, -5});

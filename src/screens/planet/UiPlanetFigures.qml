@@ -62,34 +62,6 @@ ColumnLayout {
             Line { widget: root.figures.systemElectricityText }
             Mark { widget: root.figures.excessHelp }
         }
-        UiColumn {
-            widget: root.figures.asteroidMassPanel
-            spacing: 4
-
-            Rule {}
-            Heading { text: "Asteroid mass left" }
-            Repeater {
-                model: [
-                    { title: "Grade 1", bar: root.figures.grade1MassFillBar, text: root.figures.grade1MassText },
-                    { title: "Grade 2", bar: root.figures.grade2MassFillBar, text: root.figures.grade2MassText },
-                    { title: "Grade 3", bar: root.figures.grade3MassFillBar, text: root.figures.grade3MassText },
-                    { title: "Gaseous", bar: root.figures.gasMassFillBar, text: root.figures.gasMassText }
-                ]
-
-                RowLayout {
-                    id: grade
-
-                    required property var modelData
-
-                    Layout.fillWidth: true
-                    spacing: Theme.tight
-
-                    Caption { Layout.preferredWidth: 110; text: grade.modelData.title; color: Theme.muted; font.pixelSize: Theme.small + 1 }
-                    UiBar { Layout.fillWidth: true; widget: grade.modelData.bar }
-                    UiLabel { Layout.preferredWidth: 130; widget: grade.modelData.text; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.small + 1 }
-                }
-            }
-        }
         Rule {}
         RowLayout {
             Heading { Layout.topMargin: Theme.tight; Layout.fillWidth: true; text: "Note" }

@@ -44,7 +44,6 @@ PlanetFigures::PlanetFigures(engine::Object* owner, QString name) : Group(owner,
     electricityIcon.SetSprite(Sprites::electricitySprite);
     waterIcon.SetSprite(Sprites::GetResourceIcon(Materials::Water));
     Fill({});
-    ShowAsteroidMass({});
     SetToLoading();
     PlanetStatsTab(0);
 }
@@ -79,21 +78,7 @@ void PlanetFigures::Fill(const PlanetScreenPacket& data) {
     systemElectricityText.SetText("System Excess: " + Format(data.electricitySystemExcess) + "MW");
     waterText.SetText(Titled(":", Colored(data.waterStored <= 0 ? redColorString : blueColorString,
                                           Format(data.waterStored, "0") + "/" + Format(data.waterStorageMax))));
-    asteroidMassPanel.SetShown(!NotAnAsteroid(data.planetType));
     FillPeople(data);
-}
-
-void PlanetFigures::ShowAsteroidMass(const AsteroidMass& data) {
-    constexpr int fullMass = 30000;
-    const std::pair<ui::Image*, ui::Label*> grades[] = {{&grade1MassFillBar, &grade1MassText},
-                                                        {&grade2MassFillBar, &grade2MassText},
-                                                        {&grade3MassFillBar, &grade3MassText},
-                                                        {&gasMassFillBar, &gasMassText}};
-    const qint16 masses[] = {data.grade1Mass, data.grade2Mass, data.grade3Mass, data.gaseousMass};
-    for (int i = 0; i < 4; ++i) {
-        grades[i].first->SetFill(float(masses[i]) / fullMass);
-        grades[i].second->SetText(QString::number(masses[i]) + "/" + QString::number(fullMass));
-    }
 }
 
 void PlanetFigures::FillPeople(const PlanetScreenPacket& data) {

@@ -14,7 +14,6 @@ public:
 
     void Fill(const PlanetScreenPacket& data);
     void SetToLoading();
-    void ShowAsteroidMass(const AsteroidMass& data);
 
     ui::Choice tabs{this, "tabs", {"Statistics", "People", "History"}, [this](int id) { PlanetStatsTab(id); }};
 
@@ -37,16 +36,6 @@ public:
     HelpButton livingHelp{&planetStatsPanel, "livingHelp", "standardofliving"};
     HelpButton hubHelp{&planetStatsPanel, "hubHelp", "hubmultiplier"};
     HelpButton excessHelp{&planetStatsPanel, "excessHelp", "systemexcess"};
-    /// What is left of a viewed asteroid field, by grade; shown for asteroid fields only.
-    ui::Panel asteroidMassPanel{&planetStatsPanel, "asteroidMassPanel"};
-    ui::Image grade1MassFillBar{&asteroidMassPanel, "grade1MassFillBar"};
-    ui::Image grade2MassFillBar{&asteroidMassPanel, "grade2MassFillBar"};
-    ui::Image grade3MassFillBar{&asteroidMassPanel, "grade3MassFillBar"};
-    ui::Image gasMassFillBar{&asteroidMassPanel, "gasMassFillBar"};
-    ui::Label grade1MassText{&asteroidMassPanel, "grade1MassText"};
-    ui::Label grade2MassText{&asteroidMassPanel, "grade2MassText"};
-    ui::Label grade3MassText{&asteroidMassPanel, "grade3MassText"};
-    ui::Label gasMassText{&asteroidMassPanel, "gasMassText"};
 
     ui::Panel peoplePanel{this, "peoplePanel"};
     TextLines planetPeople{&peoplePanel, "planetPeople"}, totalPeople{&peoplePanel, "totalPeople"};
