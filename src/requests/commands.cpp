@@ -123,9 +123,10 @@ void SetShipEnergy(const SendByteByteShortShort& data) {
 }
 
 void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
-    menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
-    if (BattleShip* ship = menu().battle.shipSelected())
+    if (BattleShip* ship = menu().battle.shipSelected()) {
+        menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
         ship->UpdateEnergy(data.myShort1, data.myShort2);
+    }
 }
 
 } // namespace
