@@ -20,11 +20,13 @@
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/economy/buy_sell.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/military/production.h"
+#include "screens/modules/module_stats.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/consumables.h"
@@ -87,6 +89,16 @@ struct Effect {
 
 QString ShownFlag(const engine::Object& object) {
     return object.Shown() ? "shown" : "hidden";
+}
+
+/// Each reading differs from what the message should make of it before, and matches it after.
+void ExpectEffects(GameTest& test, const std::vector<Effect>& effects) {
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(effect.what);
+        EXPECT_NE(effect.look(), effect.expected);
+        effect.send(test);
+        EXPECT_EQ(effect.look(), effect.expected);
+    }
 }
 
 template <class Message> std::function<void(GameTest&)> Sending(Message message) {
@@ -159,12 +171,24 @@ TEST_F(Commands, EachCodeHasItsEffect) {
         {"status line", Sending(SendByteByteString{1, 2, "Docked"}), [&] { return m.oneLineNotification.text.Plain(); },
          "Docked"},
     };
-    for (const Effect& effect : effects) {
-        SCOPED_TRACE(effect.what);
-        EXPECT_NE(effect.look(), effect.expected);
-        effect.send(*this);
-        EXPECT_EQ(effect.look(), effect.expected);
-    }
+    ExpectEffects(*this, effects);
+}
+
+TEST_F(Commands, MessagesThatNoOtherTestSendsReachTheirReadOuts) {
+    Menu& m = menu();
+    const std::vector<Effect> effects = {
+        {"planets of a star", Sending(StarmapPlanetCountPacket{12, 5, 3}),
+         [&] { return m.starMap.planetsCountText.Plain() + " " + m.starMap.asteroidsText.Plain(); },
+         "Planet Count: 12 Asteroids: 3"},
+        {"fuel of the selected fleet", Sending(SelectedFleetStarmapPacket{"Wing", 45.5f}),
+         [&] { return m.starMap.fuelBarPercentFullText.Plain(); }, "45.5%"},
+        {"selected fleet", Sending(SelectedFleetPacket{7, "Wing", 900, "Sol"}),
+         [&] { return m.mainView.fleetSelectedCPText.Plain().trimmed(); }, "Combat Power: 900"},
+        {"corporation level", Sending(CorpLevel{42}), [&] { return m.corpHub.levels.corpLevelText.Plain(); },
+         "Corp. Level: 42"},
+        {"module won", Sending(ModuleGained{1, 2, 0}), [&] { return ShownFlag(m.moduleGained); }, "shown"},
+    };
+    ExpectEffects(*this, effects);
 }
 
 TEST_F(Commands, AnEmptyObjectiveTakesTheLineAway) {
