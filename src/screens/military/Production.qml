@@ -19,7 +19,18 @@ ScreenFrame {
         UiButton { widget: root.screen.shipsTab; text: "Ships" }
         UiButton { widget: root.screen.weaponTab; text: "Weapon Modules" }
         UiButton { widget: root.screen.supportTab; text: "Support Modules" }
-        Item { Layout.fillWidth: true }
+        UiLabel {
+            Layout.fillWidth: true
+            widget: root.screen.shipBuildCountText
+            horizontalAlignment: Text.AlignHCenter
+            tone: Theme.muted
+        }
+        UiLabel {
+            Layout.fillWidth: true
+            widget: root.screen.moduleBuildCountText
+            horizontalAlignment: Text.AlignHCenter
+            tone: Theme.muted
+        }
         UiButton { widget: root.screen.leftArrow; glyph: "left"; visible: root.screen.shipTypeLabel.shown }
         UiLabel {
             Layout.preferredWidth: 220

@@ -124,6 +124,7 @@ ProductionScreen::ProductionScreen()
             (id < 100 ? weaponModules : supportModules).Add().Fill(quint8(id));
     weaponModules.Hide();
     supportModules.Hide();
+    moduleBuildCountText.Hide();
     ShowTab(shipsTab);
     ShowShipList(ShipSection::Standard);
 }
@@ -171,6 +172,8 @@ void ProductionScreen::ShowTab(ui::Button& tab) {
 
 void ProductionScreen::ToggleShips() {
     shipTypeLabel.Show();
+    shipBuildCountText.Show();
+    moduleBuildCountText.Hide();
     ButtonAudio::PlayChangeTabSound();
     weaponModules.Hide();
     supportModules.Hide();
@@ -181,6 +184,8 @@ void ProductionScreen::ToggleShips() {
 
 void ProductionScreen::ToggleWeaponModules() {
     shipTypeLabel.Hide();
+    shipBuildCountText.Hide();
+    moduleBuildCountText.Show();
     ButtonAudio::PlayChangeTabSound();
     title.SetText("Weapon Modules");
     supportModules.Hide();
@@ -193,6 +198,8 @@ void ProductionScreen::ToggleWeaponModules() {
 
 void ProductionScreen::ToggleSupportModules() {
     shipTypeLabel.Hide();
+    shipBuildCountText.Hide();
+    moduleBuildCountText.Show();
     ButtonAudio::PlayChangeTabSound();
     title.SetText("Support Modules");
     weaponModules.Hide();

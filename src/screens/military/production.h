@@ -108,6 +108,9 @@ public:
 
     ui::Label title{this, "title"};
     ui::Label shipTypeLabel{this, "shipTypeLabel"};
+    /// The server's count of the space ports' and the module facilities' build slots in use.
+    ui::Label shipBuildCountText{this, "shipBuildCountText"};
+    ui::Label moduleBuildCountText{this, "moduleBuildCountText"};
     ui::Button shipsTab{this, "shipsTab", [this] { ToggleShips(); }};
     ui::Button weaponTab{this, "weaponTab", [this] { ToggleWeaponModules(); }};
     ui::Button supportTab{this, "supportTab", [this] { ToggleSupportModules(); }};
