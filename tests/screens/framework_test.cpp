@@ -11,6 +11,8 @@
 #include "requests/social.h"
 #include "requests/star_map.h"
 #include "requests/storage.h"
+#include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
@@ -24,6 +26,7 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/framework/ability_guide.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -214,6 +217,19 @@ TEST_F(Framework, BackPassesTheScreenOnViewAndDropsUnknownIds) {
     Advance(0.2);
     menu.GoToPreviousScreen();
     EXPECT_TRUE(menu.mainView.Shown());
+}
+
+TEST_F(Framework, BackWhileTheCameraGlidesForgetsTheScreen) {
+    Menu& menu = this->menu();
+    menu.AddPreviousScreenViewed(ScreenID::Storage);
+    menu.solarSystem.GetPlanetByPrimaryKey(13)->PlanetClicked();
+    ASSERT_FALSE(menu.camera.doneLerping);
+    menu.GoToPreviousScreen();
+    EXPECT_FALSE(menu.storage.Shown());
+    EXPECT_TRUE(menu.mainView.Shown());
+    Advance(4.5);
+    menu.GoToPreviousScreen();
+    EXPECT_FALSE(menu.storage.Shown());
 }
 
 TEST_F(Framework, TheHistoryHoldsTheLastNineScreensOnce) {
