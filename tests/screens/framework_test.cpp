@@ -14,6 +14,7 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -101,6 +102,10 @@ struct Returning {
     ScreenID id;
     bool (*back)(Menu&, const GameTest&);
 };
+
+void PrintTo(const Returning& screen, std::ostream* out) {
+    *out << "screen " << int(screen.id);
+}
 
 template <class Command, int code> bool Asks(Menu&, const GameTest& test) {
     return std::ranges::count(test.SentCodes<Command>(), code) == 1;
@@ -287,5 +292,24 @@ TEST_F(Framework, NavigationTabsHighlightOneAndCloseTheirScreens) {
     EXPECT_FALSE(menu.storage.Shown());
     EXPECT_FALSE(menu.fleetList.Shown());
 }
+TEST_F(Framework, TheAbilityGuideOpensFromProductionAndFromABattle) {
+    Menu& menu = this->menu();
+    menu.production.OpenProductionScreen();
+    Click("Production/abilities");
+    EXPECT_TRUE(menu.abilityGuideScreen.Shown());
+    EXPECT_FALSE(menu.production.Shown());
+    EXPECT_FALSE(menu.navTabs.Shown());
+    Click("AbilityGuide/close");
+    EXPECT_TRUE(menu.mainView.Shown());
+
+    // Over a battle, closing the guide brings back no main view.
+    menu.MenuOpen(true, false, true, false);
+    menu.battleScreen.Show();
+    Click("BattleScreen/abilityGuide");
+    Click("AbilityGuide/close");
+    EXPECT_FALSE(menu.abilityGuideScreen.Shown());
+    EXPECT_FALSE(menu.mainView.Shown());
+}
+
 } // namespace
 } // namespace Tessaryne
