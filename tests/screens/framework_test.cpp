@@ -311,5 +311,19 @@ TEST_F(Framework, TheAbilityGuideOpensFromProductionAndFromABattle) {
     EXPECT_FALSE(menu.mainView.Shown());
 }
 
+TEST_F(Framework, EachNavigationTabLeadsToItsScreen) {
+    Menu& menu = this->menu();
+    // The tabs stand in the order of the first seven screens of the history.
+    for (int tab = 1; tab <= 7; ++tab) {
+        SCOPED_TRACE(tab);
+        menu.CloseAllScreens();
+        Advance(0.2);
+        ForgetSent();
+        menu.navTabs.SetNavTabHighlighted(NavTab(tab));
+        Click("NavTabs/tabs/" + QString::number(tab - 1) + "/button");
+        EXPECT_TRUE(returning[tab - 1].back(menu, *this));
+    }
+}
+
 } // namespace
 } // namespace Tessaryne
