@@ -168,6 +168,14 @@ const Returning returning[] = {
     {ScreenID::BattleManagement, [](Menu& m, const GameTest&) { return m.battleManagement.Shown(); }},
 };
 
+TEST_F(Framework, ClosingAllTakesTheStarMapsExplanationWithIt) {
+    Click("MainView/dock/Star Map/button");
+    ASSERT_TRUE(menu().guide.starmapGuide.Visible());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(menu().guide.starmapGuide.Visible());
+    EXPECT_TRUE(menu().mainView.Shown());
+}
+
 class ReturningTo : public GameTest, public testing::WithParamInterface<Returning> {};
 
 TEST_P(ReturningTo, BackReopensTheScreen) {
