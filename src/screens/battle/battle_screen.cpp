@@ -264,7 +264,7 @@ void BattleScreen::ForgetShips() {
     damageNumbers.Clear();
 }
 
-void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
+void BattleScreen::ShowNumber(BattleShip& ship, qint64 change) {
     BattleDamageNumber& number = damageNumbers.Add();
     number.ship = &ship;
     number.bornAt = Now();
@@ -286,7 +286,7 @@ void BattleScreen::OnLateUpdate() {
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
         for (BattleShipBar& status : statuses.Rows())
-            if (const qint32 change = status.ship->TakeChange(); change != 0)
+            if (const qint64 change = status.ship->TakeChange(); change != 0)
                 ShowNumber(*status.ship, change);
     }
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
