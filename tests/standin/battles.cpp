@@ -1,4 +1,5 @@
 #include "requests/battles.h"
+#include "requests/intro.h"
 
 #include "core/messages/ships.h"
 #include "standin/world.h"
@@ -21,6 +22,8 @@ struct Fighter {
 struct Fight {
     std::vector<Fighter> attackers, defenders;
     bool running = false;
+    /// The new player's first battle, which the server ends by resuming the intro.
+    bool intro = false;
     bool aiOn = true;
     int round = 0;
     quint8 energy = 180;
@@ -94,6 +97,8 @@ void Finish(Session& session, bool victory) {
         return;
     fight.running = false;
     session.Send(SendByte{quint8(victory ? 15 : 16)});
+    if (fight.intro)
+        return session.After(3, [&session] { session.Send(SendByte{30}); });
     session.After(2.5, [&session, victory] { SendResults(session, victory); });
 }
 
@@ -143,12 +148,16 @@ void Round(Session& session) {
     session.After(0.3, [&session] { Round(session); });
 }
 
-void StartBattle(Session& session, quint8 status) {
+void StartBattle(Session& session, quint8 status, bool intro = false) {
     Fight& fight = session.State<Fight>();
     Muster(fight);
+    fight.intro = intro;
+    // The Strith that followed the colony ship are few, and no match for its escort.
+    if (intro)
+        fight.defenders.resize(5);
     fight.running = status == playerAttacks;
-    session.Send(
-        BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName, raiders, true});
+    session.Send(BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName,
+                                   intro ? "Strith" : raiders, true});
     session.Send(SendByteByte{8, 1});
     if (fight.running)
         session.After(1.2, [&session] { Round(session); });
@@ -218,6 +227,10 @@ const Feature battles([](Session& session) {
     });
     session.On(Code::exitBattle, [&] { session.State<Fight>().running = false; });
     session.On(Code::openBattleManagement, [&] { SendManagement(session); });
+    session.On(Code::requestIntroBattle, [&] {
+        StartBattle(session, playerAttacks, true);
+        session.Send(SendByte{29});
+    });
 });
 
 } // namespace
