@@ -177,6 +177,8 @@ void Cutscene1::OnStart() {
     star2Light->SetRotation(templateTurn * Euler({24, 352, 0}));
     menu.ToggleOffMainButtons();
     menu.statusBar.Hide();
+    // The chat, its button and the news ticker wait until the game begins.
+    menu.TempHideChat();
     if (CutsceneText* panel = menu.cutSceneTextPanel)
         panel->Show();
     if (GameVariables.introBattleDone) {
@@ -378,6 +380,7 @@ void Menu::StartGame() {
     GameVariables.cam->local.position = {0, 0, -90};
     touchHandler.touchMode = TouchMode::Planet;
     guide.OpenStep(TutorialStep::PlanetStats);
+    TempUnhideChat();
     chat.UnhideChat();
 }
 
