@@ -68,7 +68,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     };
     ASSERT_TRUE(narrationShows());
     Settle();
-    EXPECT_TRUE(TextOf("CutsceneText/text").startsWith("The year is 3035..."));
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("The year is 3035..."));
     Picture("intro-00-earth");
     // The first half: steps 1 to 12, with the jumps to Proxima Centauri and to the new home system.
     for (int step = 1; step <= 12; ++step) {
@@ -79,7 +79,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
         if (step == 4 || step >= 8)
             Picture(QString("intro-%1").arg(step, 2, 10, QChar('0')));
     }
-    EXPECT_TRUE(TextOf("CutsceneText/text").startsWith("Scanners are picking up alien vessels"));
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Scanners are picking up alien vessels"));
     Click("CutsceneText/next");
     ASSERT_TRUE(QTest::qWaitFor([this] {
         Advance(0.1);
@@ -91,7 +91,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     // The server ends the battle and the intro goes on after it.
     ASSERT_TRUE(narrationShows());
     Settle();
-    EXPECT_TRUE(TextOf("CutsceneText/text").startsWith("Many of our ships were damaged"));
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Many of our ships were damaged"));
     Picture("intro-14-home");
     for (int step = 15; step <= 21; ++step)
         Click("CutsceneText/next");

@@ -32,7 +32,7 @@ protected:
             Click("CutsceneText/next");
     }
     Cutscene1* Cutscene() { return menu().cutsceneScript; }
-    QString Narration() { return TextOf("CutsceneText/text"); }
+    QString Narration() { return TextOf("CutsceneText/cutSceneText"); }
     /// Plays the first half to its battle, and the server's end of that battle.
     void ThroughTheBattle() {
         Play();

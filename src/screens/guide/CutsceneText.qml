@@ -16,7 +16,7 @@ ScreenLayout {
         border.color: Theme.accent
 
         UiParagraph {
-            widget: root.screen.text
+            widget: root.screen.cutSceneText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.large
         }

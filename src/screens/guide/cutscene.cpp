@@ -218,7 +218,7 @@ void Cutscene1::OnUpdate() {
         SetPosition(home->Position() - templateTurn * homeSpot);
     if (Node* destination = finalPlanet)
         destination->SetPosition(WorldPose().ToWorld(shipHome));
-    if (camPosAnimation_) {
+    if (camPosAnimation) {
         animationTime_ += FrameTime();
         const float along = float(std::min(animationTime_ / glideSeconds, 1.0));
         const float eased = along * along * (3 - 2 * along);
@@ -258,7 +258,7 @@ void Cutscene1::Next() {
         Queue(1);
         break;
     case 8:
-        camPosAnimation_ = false;
+        camPosAnimation = false;
         camPos.local = {{3, 1.5f, -1.7f}, Euler({7.9f, 323, -0.036f})};
         warpGate.Show();
         break;
@@ -335,7 +335,7 @@ void Cutscene1::Next() {
         break;
     }
     if (CutsceneText* panel = menu.cutSceneTextPanel) {
-        panel->text.SetText(Narration().value(QString::number(step)));
+        panel->cutSceneText.SetText(Narration().value(QString::number(step)));
         panel->next.SetText(step == 12 ? "Engage" : step == 21 ? "Begin" : "Next");
     }
     ++sceneID;

@@ -18,7 +18,7 @@ class CutsceneText : public ui::Screen {
 public:
     CutsceneText();
 
-    ui::Label text{this, "text"};
+    ui::Label cutSceneText{this, "cutSceneText"};
     ui::Button next{this, "next", nullptr};
 };
 
@@ -41,6 +41,8 @@ public:
 
     // The template's own objects.
     engine::Node& camPos;
+    /// The camera anchor glides over the opening scene until the jump drive spools up.
+    bool camPosAnimation = true;
     engine::Node& colonyShip;
     engine::Node& firstPlanet;
     engine::Node& secondPlanet;
@@ -66,8 +68,6 @@ private:
     void RemoveColonyShip();
     void PlayWarpIn();
 
-    /// The camera anchor glides over the opening scene until the jump drive spools up.
-    bool camPosAnimation_ = true;
     double animationTime_ = 0;
 };
 
