@@ -83,8 +83,11 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Click("CutsceneText/next");
     ASSERT_TRUE(QTest::qWaitFor([this] {
         Advance(0.1);
-        return Find("BattleScreen").Visible();
+        return Find("BattleScreen").Visible() && Find("BattleGuide").Visible();
     }));
+    Settle();
+    Picture("intro-13-battle-guide");
+    Click("BattleGuide/close");
     Advance(3);
     Settle();
     Picture("intro-13-battle");

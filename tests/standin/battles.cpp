@@ -24,6 +24,8 @@ struct Fight {
     bool running = false;
     /// The new player's first battle, which the server ends by resuming the intro.
     bool intro = false;
+    /// Held while the player reads the battle guide.
+    bool paused = false;
     bool aiOn = true;
     int round = 0;
     quint8 energy = 180;
@@ -120,6 +122,8 @@ void Round(Session& session) {
     Fight& fight = session.State<Fight>();
     if (!fight.running)
         return;
+    if (fight.paused)
+        return session.After(0.3, [&session] { Round(session); });
     const int round = fight.round++;
     // Effects 1 to 8 and 240 from both sides in turn, and the healers' beams now and then.
     constexpr std::array<quint8, 9> weapons{1, 2, 3, 4, 5, 6, 7, 8, 240};
@@ -230,7 +234,11 @@ const Feature battles([](Session& session) {
     session.On(Code::requestIntroBattle, [&] {
         StartBattle(session, playerAttacks, true);
         session.Send(SendByte{29});
+        // The refresher that the intro promises: the battle guide, with the battle held until it is closed.
+        session.State<Fight>().paused = true;
+        session.Send(SendByte{31});
     });
+    session.On(Code::unpauseBattle, [&] { session.State<Fight>().paused = false; });
 });
 
 } // namespace

@@ -36,10 +36,12 @@ const QHash<QString, QString>& Narration() {
 const QVector3D shipHome{0.3f, 0.85f, 1.9f};
 const QVector3D shipFacing{0, 290, 0};
 const QVector3D homeSpot{-6.2f, -0.9f, 11.4f};
+/// Earth stands farther off than the new home world, and looms larger.
+const QVector3D earthSpot = homeSpot + QVector3D(-4, -2.5f, 11);
 /// Turns the template so that the star of the home system lights the side of its planet that the camera sees.
 const QQuaternion templateTurn = Euler({0, 107, 0});
 // The glide of the camera anchor over the opening scene, and where it looks.
-const QVector3D glideFrom{6.5f, 3.2f, -6.5f}, glideTo{3.8f, 1.9f, -2.9f}, glideLook{-1.8f, 0.2f, 5};
+const QVector3D glideFrom{4.4f, 2.2f, -4.3f}, glideTo{3.8f, 1.9f, -2.9f}, glideLook{-1.8f, 0.2f, 5};
 constexpr double glideSeconds = 45;
 
 /// The escort: a ship type and its place beside the colony ship.
@@ -144,12 +146,13 @@ Cutscene1::Cutscene1()
     warpInEffect.maximum = 160;
     warpInEffect.Stop();
 
-    // Earth, with the Strith fleet over it and fires on its surface.
-    earth = &AddBody(*this, "Earth", homeSpot + QVector3D(-1.5f, -0.6f, 1.5f), 0.1f);
+    // Earth, with the Strith fleet over it and fires on its surface. The Strith of each stop go with its planet.
+    earth = &AddBody(*this, "Earth", earthSpot, 0.32f);
     AddInvasionEffect(*earth, 28);
     earthAttackers = &AddAttackers(
-        *this, homeSpot + QVector3D(1.2f, 1.8f, -5.5f), homeSpot,
+        *this, earthSpot + QVector3D(2.4f, 2.4f, -6.5f), earthSpot,
         {{0, 0, 0}, {1.1f, -0.4f, 0.6f}, {-0.9f, 0.5f, 0.4f}, {0.4f, 1.0f, -0.6f}, {-1.5f, -0.6f, -0.3f}});
+    earthAttackers->SetParent(earth.Get());
     directionalLight = &Add<Light>("DirectionalLight");
     directionalLight->local.rotation = Euler({14, 338, 0});
 
@@ -159,7 +162,7 @@ Cutscene1::Cutscene1()
     proximaAttackers =
         &AddAttackers(*this, homeSpot + QVector3D(2.2f, 1.2f, -6), homeSpot + QVector3D(-2.5f, 1.4f, 2.5f),
                       {{0, 0, 0}, {1.3f, 0.3f, 0.8f}, {-1.0f, -0.5f, 0.6f}, {0.6f, -1.1f, -0.5f}});
-    proximaAttackers->Hide();
+    proximaAttackers->SetParent(planet1.Get());
     star1Light.color = QColor(255, 150, 118);
     star1Light.local.rotation = Euler({6, 300, 0});
     star1Light.Hide();
@@ -167,6 +170,9 @@ Cutscene1::Cutscene1()
     // The second stop, lit by a white star that goes with it.
     planet2 = &AddBody(*this, "Neptune", homeSpot + QVector3D(1.5f, -1.8f, 4), 0.13f);
     planet2->Hide();
+    AddAttackers(*this, homeSpot + QVector3D(-3.5f, 2.2f, -4), homeSpot + QVector3D(1.5f, -1.8f, 4),
+                 {{0, 0, 0}, {-1.2f, 0.4f, 0.7f}, {0.9f, -0.6f, 0.5f}})
+        .SetParent(planet2.Get());
     star2Light = &planet2->Add<Light>("Star2Light");
     star2Light->color = QColor(255, 244, 226);
     star2Light->Hide();
@@ -265,8 +271,6 @@ void Cutscene1::Next() {
     case 9:
         if (planet1)
             planet1->Show();
-        if (proximaAttackers)
-            proximaAttackers->Show();
         warpGate.Hide();
         if (directionalLight)
             directionalLight->Remove();
@@ -276,8 +280,6 @@ void Cutscene1::Next() {
         PlayWarpIn();
         if (earth)
             earth->Remove();
-        if (earthAttackers)
-            earthAttackers->Remove();
         Queue(2);
         break;
     case 10:
@@ -291,8 +293,6 @@ void Cutscene1::Next() {
         colonyShip.SetRotation(secondPlanet.Rotation());
         if (planet1)
             planet1->Remove();
-        if (proximaAttackers)
-            proximaAttackers->Remove();
         break;
     case 11:
         if (Sky::instance)
@@ -316,8 +316,7 @@ void Cutscene1::Next() {
         GameVariables.cam->local.position = {0, 0, -63};
         menu.touchHandler.touchMode = TouchMode::Locked;
         for (Node* gone : {static_cast<Node*>(earth.Get()), static_cast<Node*>(planet2.Get()),
-                           static_cast<Node*>(planet1.Get()), static_cast<Node*>(directionalLight.Get()),
-                           static_cast<Node*>(earthAttackers.Get()), static_cast<Node*>(proximaAttackers.Get())})
+                           static_cast<Node*>(planet1.Get()), static_cast<Node*>(directionalLight.Get())})
             if (gone)
                 gone->Remove();
         RemoveColonyShip();

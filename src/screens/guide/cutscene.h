@@ -54,7 +54,7 @@ public:
     engine::Light& star1Light;
     engine::Ref<engine::Light> star2Light;
     std::vector<engine::Ref<ShipObject>> unShipRenderers;
-    /// The Strith ships at Earth and at Proxima Centauri.
+    /// The Strith ships at Earth and at Proxima Centauri, which go with their planets.
     engine::Ref<engine::Node> earthAttackers, proximaAttackers;
 
 protected:
