@@ -183,6 +183,9 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
 } // namespace
 
 void Menu::CloseAllScreens() {
+    // The intro holds the view until it has been told to the end.
+    if (cutscene1)
+        return;
     for (const auto& [place, step] : closingSteps)
         step(*this);
 }
