@@ -196,6 +196,27 @@ TEST_F(Battles, TheAbilityBarShowsSixAbilitiesOfTheSelectedShip) {
     EXPECT_EQ(GameVariables.lastClickedAbility, 255);
 }
 
+TEST_F(Battles, EnergyFollowsTheServerForTheSelectedShipAndBySlot) {
+    Enter();
+    Receive(SendByteByteShortShort{1, 0, 50, 100});
+    EXPECT_NE(TextOf("BattleScreen/energyText"), "50/100");
+
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    Receive(SendByteByteShortShort{1, 0, 60, 120});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "60/120");
+    EXPECT_FLOAT_EQ(Find<ui::Image>("BattleScreen/energyBar").Fill(), 0.5f);
+    Receive(SendByteByteShort{1, 0, 15});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
+    EXPECT_EQ(battle().GetShip(100)->energy, 45);
+
+    Receive(SendByteByteShortShort{0, 1, 20, 40});
+    Receive(SendByteByteShort{0, 1, 25});
+    EXPECT_EQ(battle().GetShip(1)->energy, 0);
+    EXPECT_EQ(battle().GetShip(1)->maxEnergy, 40);
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
+}
+
 TEST_F(Battles, AnAbilityButtonWhoseShipIsGoneDoesNothing) {
     Enter();
     battle().GetShip(100)->ShipClicked();

@@ -12,6 +12,7 @@
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/touch_handler.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
 
@@ -177,10 +178,12 @@ void BattleShipBar::Refresh() {
 BattleScreen::BattleScreen()
     : Screen("BattleScreen", ui::Layer::Main),
       retreatButton(&battleActiveScreen, "retreatButton", [] { PacketHandling::RetreatFromFleetBattle(); }),
-      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] {
-          PacketHandling::ToggleAIEnabled();
-          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
-      }) {
+      aiEnabledButton(&battleActiveScreen, "aiEnabledButton",
+                      [] {
+                          PacketHandling::ToggleAIEnabled();
+                          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
+                      }),
+      abilityGuide(this, "abilityGuide", [] { Menu::instance->abilityGuideScreen.OpenAbilityGuide(); }) {
     for (int i = 0; i < abilitySlots; ++i)
         abilityButtons.Add().index = i;
     battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);

@@ -117,6 +117,7 @@ public:
     ui::Panel cooldownNotUp{this, "cooldownNotUp"};
     ui::Button battleCamLockIcon{this, "cameraLock", [this] { LockBattleCamera(); }};
     ui::Button hideBattleButton{this, "hideBattleButton", [this] { ExitBattleButtonClicked(); }};
+    ui::Button abilityGuide;
     bool battleCameraLocked = true;
     /// Plays the victory and defeat jingles.
     engine::AudioSource resultSound;
