@@ -15,6 +15,7 @@
 #include "core/messages/social.h"
 #include "core/messages/star_map.h"
 #include "core/messages/storage.h"
+#include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/star.h"
 #include "screens/battle/battle_management.h"
@@ -107,12 +108,20 @@ template <class Message> std::function<void(GameTest&)> Sending(Message message)
 
 TEST_F(Commands, EachCodeHasItsEffect) {
     Menu& m = menu();
+    GameVariables.buttonClickSounds = true;
+    const auto sound = [] { return SoundEffects::instance->soundEffectsSource.Clip(); };
     const std::vector<Effect> effects = {
         {"name a new system", Sending(SendByte{0}), [&] { return ShownFlag(m.nameEntry); }, "shown"},
+        {"name taken", Sending(SendByte{1}), [&] { return ShownFlag(m.nameEntry); }, "hidden"},
         {"income hidden", Sending(SendByte{21}), [&] { return ShownFlag(m.corpStats.income.incomeHiddenMessage); },
          "shown"},
         {"planet being destroyed", Sending(SendByte{24}), [&] { return m.planetScreen.destroyButton.Plain(); },
          "Cancel"},
+        {"planet kept", Sending(SendByte{23}), [&] { return m.planetScreen.destroyButton.Plain(); }, "Destroy"},
+        {"sale", Sending(SendByte{3}), sound, "Sounds/Events/ChaChing"},
+        {"repair", Sending(SendByte{26}), sound, "Sounds/Events/Repair"},
+        {"speed-up", Sending(SendByte{27}), sound, "Sounds/Events/SpeedUp"},
+        {"upgrade", Sending(SendByte{28}), sound, "Sounds/Events/Upgrade"},
         {"gas giants stay as they are", Sending(SendByte{33}),
          [&] { return m.terraforming.unableToTerraformText.Plain(); }, "Unable to Terraform Gas Giants!"},
         {"sol planets stay as they are", Sending(SendByte{34}),
@@ -244,6 +253,10 @@ TEST_F(Commands, StarMarksFollowTheServer) {
     // A star that the map lacks is passed over.
     Receive(SendByteShort{4, 29999});
     Receive(SendByteShortShort{1, 29999, 5});
+
+    ASSERT_TRUE(map.Shown());
+    Receive(SendByte{38});
+    EXPECT_FALSE(map.Shown());
 }
 
 TEST_F(Commands, EnergyForAnEmptySlotIsLogged) {
