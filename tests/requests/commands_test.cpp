@@ -200,6 +200,15 @@ TEST_F(Commands, MessagesThatNoOtherTestSendsReachTheirReadOuts) {
     ExpectEffects(*this, effects);
 }
 
+TEST_F(Commands, DumpedResourcesAreToldOnTheOpenMarket) {
+    Advance(0.2);
+    menu().buySell.BuyResourceButton(1);
+    ASSERT_TRUE(menu().buySell.Shown());
+    EXPECT_FALSE(menu().buySell.resourceDumpedNotifcation.Shown());
+    Receive(SendByte{39});
+    EXPECT_TRUE(menu().buySell.resourceDumpedNotifcation.Shown());
+}
+
 TEST_F(Commands, AnEmptyObjectiveTakesTheLineAway) {
     Receive(SendByteString{7, "Reach Proxima"});
     Receive(SendByteString{7, ""});
