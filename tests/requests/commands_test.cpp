@@ -209,6 +209,19 @@ TEST_F(Commands, DumpedResourcesAreToldOnTheOpenMarket) {
     EXPECT_TRUE(menu().buySell.resourceDumpedNotifcation.Shown());
 }
 
+TEST_F(Commands, TheShopsMessageShowsForFiveSeconds) {
+    Receive(SendByteByte{1, 1});
+    Advance(0.1);
+    Click("StarmapScreen/shop");
+    Receive(SendByteString{8, "Sold out"});
+    EXPECT_EQ(TextOf("NPCShop/ShopMsgText"), "Sold out");
+    EXPECT_TRUE(Find("NPCShop/ShopMsgText").Shown());
+    Advance(4.8);
+    EXPECT_TRUE(Find("NPCShop/ShopMsgText").Shown());
+    Advance(0.4);
+    EXPECT_FALSE(Find("NPCShop/ShopMsgText").Shown());
+}
+
 TEST_F(Commands, AnEmptyObjectiveTakesTheLineAway) {
     Receive(SendByteString{7, "Reach Proxima"});
     Receive(SendByteString{7, ""});
