@@ -29,6 +29,7 @@
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
 #include "screens/military/invasion.h"
@@ -169,7 +170,8 @@ void RegisterCommands(Registry& registry) {
         {17, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.lowEnergy); }},
         {18, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.cooldownNotUp); }},
         {29, [](auto&) { menu().battleScreen.hideBattleButton.Hide(); if (MusicHandler::instance) MusicHandler::instance->Seek(139); }},
-        {30, [](auto&) { GameVariables.introBattleDone = true; menu().battle.ExitBattleScene(); }},
+        {2, [](auto&) { menu().PlayNewGameIntro(); }},
+        {30, [](auto&) { GameVariables.introBattleDone = true; menu().battle.ExitBattleScene(); menu().PlayNewGameIntro(); }},
         {32, [](auto&) { menu().battle.UpdateEnergyBar(0, 0); menu().battleScreen.ClearAbilityBar(false); }},
         {40, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiEnabledIcon); }},
         {41, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiDisabledIcon); }},

@@ -117,6 +117,11 @@ TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
     Advance(1.5);
     EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+    // A swing to the far end of the range is counted whole.
+    Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
+    Advance(0.5);
+    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
+    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-2147484248");
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {

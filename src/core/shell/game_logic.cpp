@@ -15,6 +15,7 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
+#include "screens/guide/cutscene.h"
 #include "screens/ships/ship_stats.h"
 #include "screens/social/chat.h"
 
@@ -51,8 +52,11 @@ void GameLogic::HandleKeys() {
         if (menu && input.Pressed(Key::Escape))
             menu->GoToPreviousScreen();
     } else if (input.Pressed(Key::Return)) {
-        if (menu)
+        if (menu) {
             menu->chat.SendChatMessage();
+            if (menu->cutSceneTextPanel && menu->cutSceneTextPanel->Shown() && menu->cutscene1)
+                menu->cutscene1->Next();
+        }
         else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {

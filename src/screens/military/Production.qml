@@ -10,6 +10,7 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1700
     tools: [
+        UiButton { widget: root.screen.abilities; glyph: "bolt"; text: "Abilities" },
         UiButton { widget: root.screen.holograms; glyph: "star"; text: "Holograms" }
     ]
 

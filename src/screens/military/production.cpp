@@ -10,6 +10,7 @@
 #include "requests/production.h"
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -111,7 +112,8 @@ void HologramScreen::CloseHologramScreen() {
 }
 
 ProductionScreen::ProductionScreen()
-    : Screen("Production"), holograms(this, "holograms", [] { Menu::instance->hologramScreen.OpenHologramScreen(); }) {
+    : Screen("Production"), holograms(this, "holograms", [] { Menu::instance->hologramScreen.OpenHologramScreen(); }),
+      abilities(this, "abilities", [] { Menu::instance->abilityGuideScreen.OpenAbilityGuide(); }) {
     for (const auto& [type, entry] : ShipModels())
         if (entry.place.listed)
             shipLists[IndexOf(entry.place.section)].Add();

@@ -117,6 +117,7 @@ public:
     ui::Button leftArrow{this, "leftArrow", [this] { LeftArrowShipType(); }};
     ui::Button rightArrow{this, "rightArrow", [this] { RightArrowShipType(); }};
     ui::Button holograms;
+    ui::Button abilities;
     ui::Button close{this, "close", [this] { CloseProductionScreen(); }};
     /// By section, in the order of `ShipSection`.
     std::array<ui::List<ShipProductionRow>, 4> shipLists{{{this, "standardShipsList"},
