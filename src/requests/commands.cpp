@@ -6,6 +6,7 @@
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
+#include "engine/core/log.h"
 #include "requests/battles.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
@@ -85,6 +86,10 @@ void ShowOutcome(bool victory) {
     screen.victoryText.SetText(victory ? "- Victory -" : "- Defeat -");
 }
 
+QString SlotsUsed(const QString& kind, const SendByteByteByte& data) {
+    return kind + " Slots Used: " + QString::number(data.myByte2) + "/" + QString::number(data.myByte3);
+}
+
 void ShowActiveBattle(const SendByteByteString& data) {
     if (ActiveBattleLine* line = menu().mainView.activeBattleTextArray.At(data.myByte2)) {
         line->line.SetText(data.myString);
@@ -111,10 +116,18 @@ void SelectedShipLosesEnergy(const SendByteByteShort& data) {
     }
 }
 
-void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
-    menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
-    if (BattleShip* ship = menu().battle.shipSelected())
+void SetShipEnergy(const SendByteByteShortShort& data) {
+    if (BattleShip* ship = menu().battle.GetShip(data.myByte2))
         ship->UpdateEnergy(data.myShort1, data.myShort2);
+    else
+        engine::Log("Energy Bar Update ship == null. Slot: " + QString::number(data.myByte2));
+}
+
+void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
+    if (BattleShip* ship = menu().battle.shipSelected()) {
+        menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
+        ship->UpdateEnergy(data.myShort1, data.myShort2);
+    }
 }
 
 } // namespace
@@ -170,6 +183,7 @@ void RegisterCommands(Registry& registry) {
         {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
+        {3, [](auto& data) { menu().mainView.ShowRefugeesSaved(data.myByte2); }},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},
         {5, [](auto& data) { menu().battleManagement.activeBattlesCountText.SetText(Format(data.myByte2)); }},
         {6, [](auto& data) { menu().battleManagement.incomingBattlesCountText.SetText(Format(data.myByte2)); }},
@@ -177,6 +191,8 @@ void RegisterCommands(Registry& registry) {
         {8, [](auto& data) { menu().battleStatus.PlayBattleStatusChangedEffect(data.myByte2); }},
     });
     registry.Commands<SendByteByteByte>({
+        {0, [](auto& data) { menu().production.shipBuildCountText.SetText(SlotsUsed("Space Port", data)); }},
+        {1, [](auto& data) { menu().production.moduleBuildCountText.SetText(SlotsUsed("Module Build", data)); }},
         {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
         {2, StartAbilityCooldown},
     });
@@ -227,6 +243,7 @@ void RegisterCommands(Registry& registry) {
         {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
         {3, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::AllianceJoin, data.myString); }},
         {6, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::PartyInvite, data.myString); }},
+        {7, [](auto& data) { menu().mainView.ShowObjective(data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},
@@ -240,7 +257,7 @@ void RegisterCommands(Registry& registry) {
         {0, ShowActiveBattle},
     });
     registry.Commands<SendByteByteShortShort>({
-        {0, [](auto& data) { if (BattleShip* ship = menu().battle.GetShip(data.myByte2)) ship->UpdateEnergy(data.myShort1, data.myShort2); }},
+        {0, SetShipEnergy},
         {1, SetSelectedShipEnergy},
     });
     registry.Commands<SendBoolArray>({

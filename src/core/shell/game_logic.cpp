@@ -1,10 +1,12 @@
 #include "core/shell/game_logic.h"
 
+#include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "engine/core/log.h"
 #include "engine/space/camera.h"
+#include "requests/chat.h"
 #include "scene/audio/button_audio.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
@@ -14,6 +16,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/social/chat.h"
 
 #include <QPixmapCache>
@@ -36,7 +39,8 @@ void GameLogic::SmallNotification(const QString& header, const QString& message,
 void GameLogic::OnUpdate() {
     if (engine::World::Current().lowMemory)
         OnLowMemory();
-    if (Menu::instance)
+    // The ship statistics screen shows a model of its own, and a tap there is meant for it.
+    if (Menu::instance && GameVariables.cam && !Menu::instance->shipStats.Shown())
         HandleClick();
     HandleKeys();
 }
@@ -94,8 +98,11 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
 void GameLogic::OnLowMemory() {
     if (std::exchange(lowMemoryReported_, true) || engine::Device().memoryMB > 2000)
         return;
-    engine::Log(
-        "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.");
+    const QString warning =
+        "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.";
+    engine::Log(warning);
+    PacketHandling::CreateChatMessage(warning, "Debug", Corporation::instance ? Corporation::instance->corpName : "",
+                                      engine::Device().localTime(), PacketHandling::ChatType::galaxy);
     QPixmapCache::clear();
 }
 
