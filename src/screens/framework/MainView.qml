@@ -132,7 +132,7 @@ ScreenLayout {
         }
         Panel {
             Layout.fillWidth: true
-            visible: root.screen.asteroidMassPanel.shown
+            widget: root.screen.asteroidMassPanel
 
             Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
             GridLayout {
