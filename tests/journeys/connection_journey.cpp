@@ -123,8 +123,10 @@ TEST_F(ConnectionCut, InATrade) {
     Click("MainView/rail/Trade/button");
     Type("TradeRequestScreen/tradeRequestNameInput", "Mira Stenholm");
     Click("TradeRequestScreen/request");
+    // The trade opens on the server's answer, which a busy machine may deliver some frames later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), Menu::instance->trade.Visible(); }, 10'000));
+    Settle();
     Click("TradeScreen/storageLines/0/add");
-    ASSERT_TRUE(Menu::instance->trade.Visible());
     Server().Close();
     WaitForLoginScreen();
     LogInAgain();
