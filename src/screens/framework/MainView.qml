@@ -131,8 +131,10 @@ ScreenLayout {
             UiBar { Layout.fillWidth: true; widget: root.screen.refugeesFillBar; tone: Theme.good }
         }
         Panel {
+            readonly property WidgetState widget: root.screen.asteroidMassPanel
+
             Layout.fillWidth: true
-            visible: root.screen.asteroidMassPanel.shown
+            visible: widget.shown
 
             Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
             GridLayout {
