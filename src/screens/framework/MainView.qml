@@ -131,10 +131,8 @@ ScreenLayout {
             UiBar { Layout.fillWidth: true; widget: root.screen.refugeesFillBar; tone: Theme.good }
         }
         Panel {
-            readonly property WidgetState widget: root.screen.asteroidMassPanel
-
             Layout.fillWidth: true
-            visible: widget.shown
+            widget: root.screen.asteroidMassPanel
 
             Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
             GridLayout {
