@@ -2,12 +2,14 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/materials.h"
+#include "catalogue/text.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/solar_system_stats.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -17,6 +19,10 @@ void HandleMoneyPacket(const MoneyPacket& data) {
     Corporation::instance->timeCrystals = data.timecrystals;
     menu.menuText.UpdateCreditsText(data.credits);
     menu.menuText.UpdateTimeCrystalsText(data.timecrystals);
+    SolarSystemStatsScreen& system = menu.solarSystemStats;
+    system.honorariumCountText.SetText(": " + Format(data.honorariums));
+    system.nextHonorariumInText.SetText("Next Honorarium In:\n <color=#F2D318FF>" + Format(data.nextHonorariumIn) +
+                                        " Cr</color>");
     menu.menuText.UpdateTrackerText(Materials::Credits, data.credits, true);
     menu.menuText.UpdateTrackerText(Materials::TimeCrystal, data.timecrystals, false);
     menu.menuText.UpdateMilitaryBudget(data.militaryBudget * incomeFactor);

@@ -21,8 +21,10 @@ TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,235 (+1,234.5)");
     EXPECT_EQ(TextOf("MoneyBar/militaryBudgetText"), "Military Budget: 12,006");
     Advance(0.25);
-    Receive(MoneyPacket{1224.5});
+    Receive(MoneyPacket{1224.5, 7, 3, 1500});
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+    EXPECT_EQ(TextOf("SolarSystemStats/honorariumCountText"), ": 3");
+    EXPECT_EQ(TextOf("SolarSystemStats/nextHonorariumInText"), "Next Honorarium In:\n 1500 Cr");
 
     MaterialsPacket all;
     all.amounts.fill(40);
