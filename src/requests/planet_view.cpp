@@ -75,6 +75,10 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
     view.fleetSelectedInSystemText.SetText("In System: " + Yellow(literal(data.inSystem) + " "));
 }
 
+void HandleAsteroidMass(const AsteroidMass& data) {
+    Menu::instance->planetScreen.figures.ShowAsteroidMass(data);
+}
+
 void ShowSelectedFleetName(const QString& name) {
     Menu::instance->mainView.fleetSelectedText.SetText("Fleet Selected: " + Yellow(literal(name)));
 }

@@ -139,6 +139,8 @@ void SendPlanetData(Session& session) {
     packet.collectable = body->key == starterPlanet;
     packet.pvpShieldSeconds = body->key == starterPlanet ? 5400 : 0;
     session.Send(packet);
+    if (!NotAnAsteroid(body->type))
+        session.Send(AsteroidMass{qint16(21000 + body->key), 12500, 4200, qint16(body->type == 220 ? 27500 : 0)});
 }
 
 } // namespace standin
