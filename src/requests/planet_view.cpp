@@ -29,6 +29,8 @@ void UpdatePlanet(Planet& planet, const PlanetScreenPacket& data) {
 }
 
 void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
+    if (NotAnAsteroid(data.planetType))
+        view.asteroidMass.Hide();
     view.topBarPvPShieldIcon.SetShown(data.pvpShieldSeconds >= 1);
     view.topBarPvPShieldTimer.SetTimeRemaining("", data.pvpShieldSeconds, true);
     if (!GameVariables.planetSelected) {
@@ -76,7 +78,7 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
 }
 
 void HandleAsteroidMass(const AsteroidMass& data) {
-    Menu::instance->planetScreen.figures.ShowAsteroidMass(data);
+    Menu::instance->mainView.asteroidMass.Fill(data);
 }
 
 void ShowSelectedFleetName(const QString& name) {

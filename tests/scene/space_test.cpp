@@ -8,6 +8,7 @@
 #include "scene/space/touch_handler.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -117,6 +118,26 @@ TEST_F(Space, ACrateIsMadeOnceAndCollectedOnce) {
     Receive(planet);
     EXPECT_FALSE(Body(11).Child<Collectable>());
     EXPECT_EQ(Serialize(Sent<SendByteByteInt>().at(0)), Serialize(SendByteByteInt{3, 4, 11}));
+}
+
+TEST_F(Space, AnAsteroidFieldShowsTheMassLeftOfEachGrade) {
+    const AsteroidMassView& mass = menu().mainView.asteroidMass;
+    EXPECT_FALSE(mass.Shown());
+    Receive(PlanetScreenPacket{.primaryKey = 11, .planetType = 220});
+    Receive(AsteroidMass{15000, 30000, -5, 32767});
+    EXPECT_TRUE(mass.Shown());
+    EXPECT_EQ(TextOf("MainView/asteroidMass/grade1MassText"), "15000/30000");
+    EXPECT_EQ(TextOf("MainView/asteroidMass/gasMassText"), "32767/30000");
+    EXPECT_FLOAT_EQ(mass.grade1MassFillBar.Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(mass.grade2MassFillBar.Fill(), 1);
+    EXPECT_FLOAT_EQ(mass.grade3MassFillBar.Fill(), 0);
+    EXPECT_FLOAT_EQ(mass.gasMassFillBar.Fill(), 1);
+    // A planet has no mass to show, and must not keep the field's; nor must the star.
+    Receive(PlanetScreenPacket{.primaryKey = 11, .planetType = 4});
+    EXPECT_FALSE(mass.Shown());
+    Receive(AsteroidMass{15000});
+    menu().mainView.SetTopBarToViewingStar();
+    EXPECT_FALSE(mass.Shown());
 }
 
 TEST_F(Space, TerraformingFiguresReachTheSurfaceWithinTheirLimits) {

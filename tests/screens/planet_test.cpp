@@ -191,23 +191,6 @@ TEST_F(Planets, ButtonsFollowTheOwnerAndTheCountdown) {
     EXPECT_EQ(Sent<ColonizePlanetPacket>()[0].newPlanetName, "Haven");
 }
 
-TEST_F(Planets, AnAsteroidFieldShowsTheMassLeftOfEachGrade) {
-    const PlanetFigures& figures = menu().planetScreen.figures;
-    EXPECT_FALSE(figures.asteroidMassPanel.Shown());
-    Receive(PlanetScreenPacket{.primaryKey = 21, .planetType = 220});
-    Receive(AsteroidMass{15000, 30000, -5, 32767});
-    EXPECT_TRUE(figures.asteroidMassPanel.Shown());
-    EXPECT_EQ(TextOf("PlanetScreen/figures/grade1MassText"), "15000/30000");
-    EXPECT_EQ(TextOf("PlanetScreen/figures/gasMassText"), "32767/30000");
-    EXPECT_FLOAT_EQ(figures.grade1MassFillBar.Fill(), 0.5f);
-    EXPECT_FLOAT_EQ(figures.grade2MassFillBar.Fill(), 1);
-    EXPECT_FLOAT_EQ(figures.grade3MassFillBar.Fill(), 0);
-    EXPECT_FLOAT_EQ(figures.gasMassFillBar.Fill(), 1);
-    // A planet has no mass to show, and must not keep the field's.
-    Receive(PlanetScreenPacket{.primaryKey = 11, .planetType = 4});
-    EXPECT_FALSE(figures.asteroidMassPanel.Shown());
-}
-
 TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
     Receive(SendByte{0});
     Receive(SendByteInt{3, 12});

@@ -47,6 +47,7 @@ ScreenLayout {
         Line { widget: root.screen.planetTypeText }
         Line { widget: root.screen.ownerNameText }
         Line { widget: root.screen.noteText; wrapMode: Text.Wrap; maximumLineCount: 2 }
+        UiAsteroidMass { Layout.topMargin: Theme.tight; mass: root.screen.asteroidMass }
         RowLayout {
             visible: shield.widget.shown
 

@@ -64,6 +64,7 @@ void MainView::SetTopBarToLoading() {
     fleetInOrbitCPText.SetText({});
     fleetInOrbitOwnerText.SetText({});
     noteText.SetText("Note: <i>Loading...</i>");
+    asteroidMass.Hide();
 }
 
 void MainView::SetTopBarToViewingStar() {
@@ -75,6 +76,7 @@ void MainView::SetTopBarToViewingStar() {
     planetTypeText.SetText("Planet Type: " + nothing);
     ownerNameText.SetText("Owner Name: " + nothing);
     noteText.SetText("Note: N/A");
+    asteroidMass.Hide();
     topBarPvPShieldIcon.Hide();
 }
 

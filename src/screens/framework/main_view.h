@@ -4,6 +4,7 @@
 #include "engine/ui/screen.h"
 #include "screens/battle/battle_management.h"
 #include "screens/framework/menu_button.h"
+#include "screens/planet/asteroid_mass.h"
 
 namespace Tessaryne {
 
@@ -34,6 +35,7 @@ public:
     ui::Label planetTypeText{this, "planetTypeText"};
     ui::Label ownerNameText{this, "ownerNameText"};
     ui::Label noteText{this, "noteText"};
+    AsteroidMassView asteroidMass{this, "asteroidMass"};
     ui::Image topBarPvPShieldIcon{this, "topBarPvPShieldIcon", "Icons/Ui/shield"};
     TimerTick topBarPvPShieldTimer{&topBarPvPShieldIcon, "topBarPvPShieldTimer"};
     ui::Button lastPlanet{this, "lastPlanet", [this] { StepPlanetInSystem(-1); }};

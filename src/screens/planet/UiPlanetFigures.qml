@@ -12,18 +12,6 @@ ColumnLayout {
         Layout.preferredHeight: 36
         font.pixelSize: Theme.small + 2
     }
-    component MassLine: RowLayout {
-        id: line
-
-        property string title
-        required property ImageState bar
-        required property LabelState figure
-
-        spacing: Theme.gap
-        Caption { Layout.preferredWidth: 84; text: line.title; font.pixelSize: Theme.small + 1 }
-        UiBar { Layout.fillWidth: true; widget: line.bar }
-        UiLabel { Layout.preferredWidth: 110; widget: line.figure; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.small + 1 }
-    }
     component Mark: HelpMark {
         implicitWidth: 44
         implicitHeight: 36
@@ -73,18 +61,6 @@ ColumnLayout {
         RowLayout {
             Line { widget: root.figures.systemElectricityText }
             Mark { widget: root.figures.excessHelp }
-        }
-        UiColumn {
-            Layout.fillWidth: true
-            widget: root.figures.asteroidMassPanel
-            spacing: Theme.tight
-
-            Rule {}
-            Heading { text: "Asteroid Mass" }
-            MassLine { title: "Grade 1"; bar: root.figures.grade1MassFillBar; figure: root.figures.grade1MassText }
-            MassLine { title: "Grade 2"; bar: root.figures.grade2MassFillBar; figure: root.figures.grade2MassText }
-            MassLine { title: "Grade 3"; bar: root.figures.grade3MassFillBar; figure: root.figures.grade3MassText }
-            MassLine { title: "Gaseous"; bar: root.figures.gasMassFillBar; figure: root.figures.gasMassText }
         }
         Rule {}
         RowLayout {

@@ -60,27 +60,9 @@ void PlanetFigures::SetToLoading() {
     ownerNameText.SetText("Owner Name: <i>Loading...</i>");
     noteText.SetText("<i>Loading...</i>");
     ownershipHistoryText.SetText({});
-    // Shown again when the new body's mass arrives, which only an asteroid field's does.
-    asteroidMassPanel.Hide();
-}
-
-void PlanetFigures::ShowAsteroidMass(const AsteroidMass& data) {
-    constexpr float fullField = 30000;
-    const std::pair<ui::Image*, ui::Label*> lines[] = {{&grade1MassFillBar, &grade1MassText},
-                                                       {&grade2MassFillBar, &grade2MassText},
-                                                       {&grade3MassFillBar, &grade3MassText},
-                                                       {&gasMassFillBar, &gasMassText}};
-    const qint16 masses[] = {data.grade1Mass, data.grade2Mass, data.grade3Mass, data.gaseousMass};
-    for (size_t i = 0; i < std::size(masses); ++i) {
-        lines[i].first->SetFill(float(masses[i]) / fullField);
-        lines[i].second->SetText(Format(masses[i]) + "/30000");
-    }
-    asteroidMassPanel.Show();
 }
 
 void PlanetFigures::Fill(const PlanetScreenPacket& data) {
-    if (NotAnAsteroid(data.planetType))
-        asteroidMassPanel.Hide();
     starNameText.SetText(Titled("Star Name:", literal(data.starName)));
     planetNameText.SetText(Titled("Planet Name:", literal(data.planetname)));
     ownerNameText.SetText(Titled("Owner Name:", literal(data.ownerName)));

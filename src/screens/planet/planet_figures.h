@@ -14,8 +14,6 @@ public:
 
     void Fill(const PlanetScreenPacket& data);
     void SetToLoading();
-    /// The mass left in the viewed asteroid field, each grade out of a full field's 30,000.
-    void ShowAsteroidMass(const AsteroidMass& data);
 
     ui::Choice tabs{this, "tabs", {"Statistics", "People", "History"}, [this](int id) { PlanetStatsTab(id); }};
 
@@ -28,14 +26,6 @@ public:
     ui::Image electricityIcon{&planetStatsPanel, "electricityIcon"}, waterIcon{&planetStatsPanel, "waterIcon"};
     ui::Label electricityText{&planetStatsPanel, "electricityText"}, waterText{&planetStatsPanel, "waterText"};
     ui::Label systemElectricityText{&planetStatsPanel, "systemElectricityText"};
-    ui::Panel asteroidMassPanel{&planetStatsPanel, "asteroidMassPanel"};
-    ui::Image grade1MassFillBar{&asteroidMassPanel, "grade1MassFillBar"};
-    ui::Image grade2MassFillBar{&asteroidMassPanel, "grade2MassFillBar"};
-    ui::Image grade3MassFillBar{&asteroidMassPanel, "grade3MassFillBar"};
-    ui::Image gasMassFillBar{&asteroidMassPanel, "gasMassFillBar"};
-    ui::Label grade1MassText{&asteroidMassPanel, "grade1MassText"},
-        grade2MassText{&asteroidMassPanel, "grade2MassText"};
-    ui::Label grade3MassText{&asteroidMassPanel, "grade3MassText"}, gasMassText{&asteroidMassPanel, "gasMassText"};
     ui::Label noteText{&planetStatsPanel, "noteText"};
     PlanetNote note{&planetStatsPanel, "note", noteText};
     ui::Button findStar{&planetStatsPanel, "findStar", nullptr};
