@@ -37,6 +37,9 @@ void HandleMaterial(const MaterialPacket& data) {
     menu.storage.ShowAmount(data.resourceID, data.count);
     if (data.resourceID == Materials::GravityGenerator)
         menu.planetCreation.ShowGravityGenerators(data.count);
+    // The module upgrade panel counts the components of the kind that it shows.
+    if (data.resourceID == Materials::WeaponComponent || data.resourceID == Materials::SupportComponent)
+        HandleModuleQualityUpgrade();
     menu.buySell.ShowStoredAmount();
     menu.menuText.UpdateTrackerText(data.resourceID, data.count, true);
 }

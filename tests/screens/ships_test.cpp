@@ -2,9 +2,11 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "core/messages/fleets.h"
+#include "core/messages/storage.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "screens/fleets/fleet_list.h"
@@ -305,6 +307,12 @@ TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
     Receive(UpdateModuleStatsPacket{1, 4, 2});
     EXPECT_EQ(TextOf("ModuleStats/moduleStatsNextBonusText"), "Maxed!");
     EXPECT_TRUE(menu().moduleStats.moduleStatsGlow.Shown());
+
+    // A weapon counts weapon components, whichever component's stock changes.
+    Receive(MaterialPacket{Materials::WeaponComponent, 12});
+    EXPECT_EQ(TextOf("ModuleStats/moduleQualityUpgradePanel/componentCountText"), "x12");
+    Receive(MaterialPacket{Materials::SupportComponent, 30});
+    EXPECT_EQ(TextOf("ModuleStats/moduleQualityUpgradePanel/componentCountText"), "x12");
 }
 
 TEST_F(Modules, EquippingNeedsAShip) {
