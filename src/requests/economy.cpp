@@ -3,6 +3,7 @@
 #include "catalogue/corporation.h"
 #include "catalogue/materials.h"
 #include "catalogue/text.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
@@ -38,6 +39,11 @@ void HandleCorpDataPacket(const CorpDataPacket& data) {
     Menu::instance->missions.SetupCampaignMissionsScreen(data.campaignID);
     Menu::instance->missions.SetupAlienShipsUnlocked(data.campaignID);
     Menu::instance->corpStats.ShowIncomeVisibility(data.incomeVisibility);
+    // The switches show the server's settings; only the player's own change goes back.
+    BattleManagementScreen& battles = Menu::instance->battleManagement;
+    battles.viewDefenseBattlesToggle.SetOn(data.viewDefenseBattles);
+    battles.displayNPCAttacksToggle.SetOn(data.displayNPCAttacks);
+    battles.displayAllyNPCAttacksToggle.SetOn(data.displayAllyNPCAttacks);
 }
 
 void HandleCorpWideStats(const CorpWideStats& data) {
