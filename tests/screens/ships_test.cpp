@@ -392,6 +392,8 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
         EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
     EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
+    EXPECT_EQ(screen.fleetLeaderEntry.fleetComTraitText.Plain(),
+              "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
 
     fleet.ownerName = "Acme";
     fleet.leaderPrimaryKey = 0;
@@ -400,6 +402,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+    EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
 }
 
 TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {
