@@ -30,10 +30,9 @@ void UpdatePlanet(Planet& planet, const PlanetScreenPacket& data) {
 }
 
 void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
-    if (NotAnAsteroid(data.planetType))
-        view.asteroidMass.Hide();
     view.topBarPvPShieldIcon.SetShown(data.pvpShieldSeconds >= 1);
     view.topBarPvPShieldTimer.SetTimeRemaining("", data.pvpShieldSeconds, true);
+    view.asteroidMassPanel.SetShown(GameVariables.planetSelected && !NotAnAsteroid(data.planetType));
     if (!GameVariables.planetSelected) {
         view.planetNameText.SetText("Planet: " + Yellow("None"));
         view.planetTypeText.SetText("Planet Type: " + Yellow("None"));
@@ -80,7 +79,7 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
 }
 
 void HandleAsteroidMass(const AsteroidMass& data) {
-    Menu::instance->mainView.asteroidMass.Fill(data);
+    Menu::instance->mainView.ShowAsteroidMass(data);
 }
 
 void ShowSelectedFleetName(const QString& name) {

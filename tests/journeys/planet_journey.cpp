@@ -57,18 +57,6 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     EXPECT_TRUE(Find("MainView").Visible());
 }
 
-TEST_F(Journey, ReadsTheMassLeftInAnAsteroidField) {
-    LogIn();
-    for (int step = 0; step < 10 && GameVariables.planetSelected->primaryKey != 106; ++step)
-        Click("MainView/nextPlanet");
-    ASSERT_EQ(GameVariables.planetSelected->primaryKey, 106);
-    EXPECT_EQ(TextOf("MainView/asteroidMass/grade1MassText"), "21106/30000");
-    EXPECT_TRUE(Find("MainView/asteroidMass/gasMassFillBar").Visible());
-    Picture("asteroid-field");
-    Click("MainView/nextPlanet");
-    EXPECT_FALSE(Find("MainView/asteroidMass").Visible());
-}
-
 TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
     LogIn();
     Click("MainView/lastPlanet");

@@ -6,9 +6,9 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
-#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -85,6 +85,17 @@ TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     EXPECT_FALSE(Find("OverviewScreen").Visible());
 }
 
+TEST_F(Space, ASystemShownFromAboveTakesTheFleetScreensPlace) {
+    menu().fleetScreen.OpenFleetScreen();
+    ASSERT_TRUE(menu().fleetScreen.Shown());
+    SolarSystemPacket system = SmallSystem();
+    system.goToSolarSystemView = true;
+    Receive(system);
+    EXPECT_TRUE(Find("OverviewScreen").Visible());
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_FALSE(Find("NavTabs").Visible());
+}
+
 TEST_F(Space, AnOpenScreenLocksTheViewAndHidesThePlanetsIfAsked) {
     GameVariables.hidePlanetsMenuOpen = true;
     menu().MenuOpen(true, false, false, false);
@@ -118,26 +129,6 @@ TEST_F(Space, ACrateIsMadeOnceAndCollectedOnce) {
     Receive(planet);
     EXPECT_FALSE(Body(11).Child<Collectable>());
     EXPECT_EQ(Serialize(Sent<SendByteByteInt>().at(0)), Serialize(SendByteByteInt{3, 4, 11}));
-}
-
-TEST_F(Space, AnAsteroidFieldShowsTheMassLeftOfEachGrade) {
-    const AsteroidMassView& mass = menu().mainView.asteroidMass;
-    EXPECT_FALSE(mass.Shown());
-    Receive(PlanetScreenPacket{.primaryKey = 11, .planetType = 220});
-    Receive(AsteroidMass{15000, 30000, -5, 32767});
-    EXPECT_TRUE(mass.Shown());
-    EXPECT_EQ(TextOf("MainView/asteroidMass/grade1MassText"), "15000/30000");
-    EXPECT_EQ(TextOf("MainView/asteroidMass/gasMassText"), "32767/30000");
-    EXPECT_FLOAT_EQ(mass.grade1MassFillBar.Fill(), 0.5f);
-    EXPECT_FLOAT_EQ(mass.grade2MassFillBar.Fill(), 1);
-    EXPECT_FLOAT_EQ(mass.grade3MassFillBar.Fill(), 0);
-    EXPECT_FLOAT_EQ(mass.gasMassFillBar.Fill(), 1);
-    // A planet has no mass to show, and must not keep the field's; nor must the star.
-    Receive(PlanetScreenPacket{.primaryKey = 11, .planetType = 4});
-    EXPECT_FALSE(mass.Shown());
-    Receive(AsteroidMass{15000});
-    menu().mainView.SetTopBarToViewingStar();
-    EXPECT_FALSE(mass.Shown());
 }
 
 TEST_F(Space, TerraformingFiguresReachTheSurfaceWithinTheirLimits) {

@@ -146,7 +146,7 @@ void SendPlanetData(Session& session) {
     packet.pvpShieldSeconds = body->key == starterPlanet ? 5400 : 0;
     session.Send(packet);
     if (!NotAnAsteroid(body->type))
-        session.Send(AsteroidMass{qint16(21000 + body->key), 12500, 4200, qint16(body->type == 220 ? 27500 : 0)});
+        session.Send(AsteroidMass{qint16(21400 - body->key % 7 * 900), 9300, 2650, qint16(body->key % 3 * 4100)});
 }
 
 } // namespace standin
