@@ -5,6 +5,7 @@
 #include "catalogue/sprites.h"
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
+#include "core/messages/planets.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
@@ -241,6 +242,17 @@ TEST_F(Battles, TheBattleOutlivesASystemBuiltUnderIt) {
     EXPECT_TRUE(battle().Visible());
     EXPECT_EQ(battle().Parent(), static_cast<engine::Object*>(GameVariables.planetSelected.Get()));
     EXPECT_EQ(battle().Ships().size(), 4u);
+}
+
+TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
+    Enter();
+    PlanetFleetDataPacket fleets{11, "Home Guard", 900, "Acme"};
+    fleets.shipTypeInOrbit1 = 4;
+    fleets.shipTypeInOrbit2 = 152;
+    Receive(fleets);
+    ASSERT_TRUE(menu().orbitShip1 && menu().orbitShip2);
+    EXPECT_FALSE(menu().orbitShip1->Shown());
+    EXPECT_FALSE(menu().orbitShip2->Shown());
 }
 
 TEST_F(Battles, ResultsColourThePlayersSide) {
