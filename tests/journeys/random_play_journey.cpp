@@ -60,22 +60,29 @@ protected:
     /// Escape must leave the game scene's main view with nothing over it; after a log-out, logging in must.
     void CheckWayBack(int action) {
         if (!InGameScene()) {
-            // The only way out of the login scene is logging in.
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), MainMenuReady(); }, 20'000)) << "No login screen after action " << action << "\n" << Recent();
-            Find("Notification").Hide();
-            Settle();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), MainMenuReady(); }, 20'000))
+                << "No login screen after action " << action << "\n"
+                << Recent();
+            LeaveScreens(action, {"MainMenu"});
+            if (HasFailure())
+                return;
+            Choose("MainMenu/form", 0);
             Type("MainMenu/usernameInput", "pilot");
             Type("MainMenu/passwordInput", "secret");
             Click("MainMenu/login");
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); },
-                                        20'000))
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); }, 20'000))
                 << "Logging in again failed after action " << action;
             ++logins;
         }
-        // Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and
-        // then a button of theirs must be the way out.
+        LeaveScreens(action, mainViewScreens);
+        ASSERT_TRUE(InGameScene() && Find("MainView").Visible()) << "No main view after action " << action;
+    }
+
+    /// Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and then a
+    /// button of theirs must be the way out.
+    void LeaveScreens(int action, const QSet<QString>& staying) {
         Press(Qt::Key_Escape);
-        QStringList over = ScreensOverMainView();
+        QStringList over = ScreensOver(staying);
         for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
             QQuickItem* out = WayOut(over);
             if (!out)
@@ -85,19 +92,19 @@ protected:
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
             Settle();
             Press(Qt::Key_Escape);
-            over = ScreensOverMainView();
+            over = ScreensOver(staying);
         }
-        EXPECT_TRUE(over.isEmpty()) << "After action " << action << ", nothing leads from "
-                                    << over.join(", ").toStdString() << " back to the main view.\n"
+        EXPECT_TRUE(over.isEmpty()) << "After action " << action << ", nothing leads away from "
+                                    << over.join(", ").toStdString() << ".\n"
                                     << Recent();
         if (!over.isEmpty())
             Picture(QString("random-play-dead-end-%1").arg(action));
-        ASSERT_TRUE(InGameScene() && Find("MainView").Visible()) << "No main view after action " << action;
     }
 
     /// A button on view of one of the screens that closes it.
     QQuickItem* WayOut(const QStringList& screens) {
-        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$",
+                                             QRegularExpression::CaseInsensitiveOption);
         std::vector<QQuickItem*> controls;
         CollectControls(window->contentItem(), controls);
         for (QQuickItem* item : controls) {
@@ -111,11 +118,11 @@ protected:
         return nullptr;
     }
 
-    /// The screens on view besides those of the bare main view, as the first Escape after login leaves them.
-    QStringList ScreensOverMainView() const {
+    /// The screens on view besides those that belong where the player should be.
+    QStringList ScreensOver(const QSet<QString>& staying) const {
         QStringList over;
         for (ui::Screen* screen : ui::Screen::All())
-            if (screen->Visible() && !mainViewScreens.contains(screen->Name()) && !transient.contains(screen->Name()))
+            if (screen->Visible() && !staying.contains(screen->Name()) && !transient.contains(screen->Name()))
                 over << screen->Name();
         return over;
     }
@@ -129,8 +136,8 @@ protected:
     }
 
     static bool MainMenuReady() {
-        return std::ranges::any_of(ui::Screen::All(),
-                                   [](ui::Screen* screen) { return screen->Name() == "MainMenu" && screen->Visible(); });
+        return std::ranges::any_of(
+            ui::Screen::All(), [](ui::Screen* screen) { return screen->Name() == "MainMenu" && screen->Visible(); });
     }
 
     std::string Recent() const {
@@ -146,10 +153,11 @@ protected:
     int Pick(int below) { return std::uniform_int_distribution(0, below - 1)(random); }
 
     std::mt19937 random{quint32(FromEnvironment("RANDOM_PLAY_SEED", 16))};
+    /// The screens of the bare main view, as the first Escape after login leaves them.
     QSet<QString> mainViewScreens;
     /// Parts of the main view that come and go with its state, and notices that the server may raise at any time.
-    const QSet<QString> transient{"ChatTab", "BattleStatusBanner", "Notification", "OneLineNotification", "CenterMessage", "LevelUpScreen",
-                                  "ModuleGainedPanel", "LeaderGainedScreen"};
+    const QSet<QString> transient{"ChatTab",       "BattleStatusBanner", "Notification",      "OneLineNotification",
+                                  "CenterMessage", "LevelUpScreen",      "ModuleGainedPanel", "LeaderGainedScreen"};
     std::deque<QString> history;
     int logins = 0, clicks = 0, skipped = 0;
 
@@ -244,12 +252,14 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
             CheckWayBack(action);
     }
     Picture("random-play-end");
-    std::printf("%s\n", qPrintable(QString("Random play: %1 actions, %2 clicks on controls, %3 with none on view, %4 logins, %5 s")
-                    .arg(actions)
-                    .arg(clicks)
-                    .arg(skipped)
-                    .arg(logins)
-                    .arg(clock.elapsed() / 1000.0)));
+    std::printf(
+        "%s\n",
+        qPrintable(QString("Random play: %1 actions, %2 clicks on controls, %3 with none on view, %4 logins, %5 s")
+                       .arg(actions)
+                       .arg(clicks)
+                       .arg(skipped)
+                       .arg(logins)
+                       .arg(clock.elapsed() / 1000.0)));
 }
 
 } // namespace
