@@ -104,6 +104,7 @@ TEST_F(Memory, StaysLevelOverManyRounds) {
         WaitForQuiet();
         const double heap = HeapMiB();
         std::printf("After %d rounds: heap %.1f MiB, resident %.1f MiB\n", round, heap, ResidentMiB());
+        std::fflush(stdout);
         if (round == early)
             heapEarly = heap;
         else

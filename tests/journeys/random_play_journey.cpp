@@ -250,6 +250,10 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
             FAIL() << "The client quit.\n" << Recent();
         if (action % checkEvery == 0 || action == actions)
             CheckWayBack(action);
+        if (action % 5000 == 0) {
+            std::printf("%d actions in %.0f s\n", action, clock.elapsed() / 1000.0);
+            std::fflush(stdout);
+        }
     }
     Picture("random-play-end");
     std::printf(
