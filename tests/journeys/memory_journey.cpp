@@ -1,6 +1,5 @@
 #include "rig/journey.h"
 
-#include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle.h"
@@ -34,9 +33,7 @@ protected:
         Settle();
         if (Find("Notification").Visible())
             Click("Notification/close");
-        Type("MainMenu/usernameInput", "pilot");
-        Type("MainMenu/passwordInput", "secret");
-        Click("MainMenu/login");
+        SubmitLogin();
         ASSERT_TRUE(WaitFor([this] { return TextOf("MainView/planetNameText") == "Planet: New Haven"; }));
 
         Click("MainView/dock/Sol/button");
@@ -69,11 +66,6 @@ protected:
         Settle();
         ASSERT_TRUE(QTest::qWaitFor([this] { return world.present(), !window->Painting(); }, 60'000));
         Settle();
-    }
-
-    static bool AtLoginScreen() {
-        return engine::World::Current().SceneIndex() == LoginScene && MainMenu::instance &&
-               MainMenu::instance->Visible() && !MainMenu::instance->loadingScreen.Visible();
     }
 
     /// Steps until the condition holds; the game's time, not the clock's, bounds the wait.

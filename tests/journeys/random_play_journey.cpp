@@ -60,16 +60,14 @@ protected:
     /// Escape must leave the game scene's main view with nothing over it; after a log-out, logging in must.
     void CheckWayBack(int action) {
         if (!InGameScene()) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), MainMenuReady(); }, 20'000))
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 20'000))
                 << "No login screen after action " << action << "\n"
                 << Recent();
             LeaveScreens(action, {"MainMenu"});
             if (HasFailure())
                 return;
             Choose("MainMenu/form", 0);
-            Type("MainMenu/usernameInput", "pilot");
-            Type("MainMenu/passwordInput", "secret");
-            Click("MainMenu/login");
+            SubmitLogin();
             ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); }, 20'000))
                 << "Logging in again failed after action " << action;
             ++logins;
@@ -133,11 +131,6 @@ protected:
             if (screen->Visible())
                 names << screen->Name();
         return names;
-    }
-
-    static bool MainMenuReady() {
-        return std::ranges::any_of(
-            ui::Screen::All(), [](ui::Screen* screen) { return screen->Name() == "MainMenu" && screen->Visible(); });
     }
 
     std::string Recent() const {
