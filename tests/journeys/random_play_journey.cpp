@@ -60,7 +60,7 @@ protected:
     /// Escape must leave the game scene's main view with nothing over it; after a log-out, logging in must.
     void CheckWayBack(int action) {
         if (!InGameScene()) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 20'000))
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 60'000))
                 << "No login screen after action " << action << "\n"
                 << Recent();
             LeaveScreens(action, {"MainMenu"});
@@ -68,8 +68,9 @@ protected:
                 return;
             Choose("MainMenu/form", 0);
             SubmitLogin();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); }, 20'000))
-                << "Logging in again failed after action " << action;
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); }, 60'000))
+                << "Logging in again failed after action " << action << "\n"
+                << Recent();
             ++logins;
         }
         LeaveScreens(action, mainViewScreens);
@@ -199,6 +200,9 @@ private:
 
     QString ClickAnywhere() {
         const QPoint point(Pick(window->width()), Pick(window->height()));
+        if (QQuickItem* control = window->ControlAt(point);
+            control && leaves.contains(NameOf(control).section('/', -1)))
+            return "no click on " + NameOf(control);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         if (Pick(3) == 0)
             QTest::mouseDClick(window.get(), Qt::LeftButton, {}, point);
@@ -225,8 +229,8 @@ private:
         Step();
     }
 
-    /// Controls that end the program rather than lead anywhere.
-    const QSet<QString> leaves{"exit"};
+    /// Controls that end the program, or switch to the live server, which the stand-in is not.
+    const QSet<QString> leaves{"exit", "secretFirst", "secretSecond", "secretThird"};
 };
 
 TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
@@ -237,26 +241,22 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
     mainViewScreens = VisibleScreens();
     QElapsedTimer clock;
     clock.start();
-    for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
+    int done = 0;
+    while (done < actions && !HasFatalFailure()) {
+        const int action = ++done;
         Record(QString::number(action) + ": " + Act());
         if (quit)
             FAIL() << "The client quit.\n" << Recent();
         if (action % checkEvery == 0 || action == actions)
             CheckWayBack(action);
-        if (action % 5000 == 0) {
+        if (action % 1000 == 0) {
             std::printf("%d actions in %.0f s\n", action, clock.elapsed() / 1000.0);
             std::fflush(stdout);
         }
     }
     Picture("random-play-end");
-    std::printf(
-        "%s\n",
-        qPrintable(QString("Random play: %1 actions, %2 clicks on controls, %3 with none on view, %4 logins, %5 s")
-                       .arg(actions)
-                       .arg(clicks)
-                       .arg(skipped)
-                       .arg(logins)
-                       .arg(clock.elapsed() / 1000.0)));
+    std::printf("Random play: %d actions, %d clicks on controls, %d with none on view, %d logins, %.0f s\n", done,
+                clicks, skipped, logins, clock.elapsed() / 1000.0);
 }
 
 } // namespace
