@@ -83,8 +83,9 @@ protected:
 
 TEST_F(Memory, StaysLevelOverManyRounds) {
     bool ok = false;
-    const int rounds = std::max(qEnvironmentVariableIntValue("MEMORY_ROUNDS", &ok), 10);
-    const int early = std::max(rounds / 10, 3);
+    const int rounds = std::max(qEnvironmentVariableIntValue("MEMORY_ROUNDS", &ok), 12);
+    // The first rounds fill caches that then stay, such as the pictures of every body met.
+    const int early = std::max(rounds / 10, 6);
     Launch({1280, 720});
     double heapEarly = 0;
     QElapsedTimer clock;
