@@ -2,6 +2,7 @@
 
 #include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/sprites.h"
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
 #include "scene/battle/battle.h"
@@ -116,6 +117,11 @@ TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
     Advance(1.5);
     EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+    // A swing to the far end of the range is counted whole.
+    Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
+    Advance(0.5);
+    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
+    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-2147484248");
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
@@ -189,6 +195,27 @@ TEST_F(Battles, TheAbilityBarShowsSixAbilitiesOfTheSelectedShip) {
     battle().GetShip(1)->ShipClicked();
     EXPECT_THAT(AbilitiesUsed(), ElementsAre(std::pair{1, 100}, std::pair{0, 1}));
     EXPECT_EQ(GameVariables.lastClickedAbility, 255);
+}
+
+TEST_F(Battles, EnergyFollowsTheServerForTheSelectedShipAndBySlot) {
+    Enter();
+    Receive(SendByteByteShortShort{1, 0, 50, 100});
+    EXPECT_NE(TextOf("BattleScreen/energyText"), "50/100");
+
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    Receive(SendByteByteShortShort{1, 0, 60, 120});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "60/120");
+    EXPECT_FLOAT_EQ(Find<ui::Image>("BattleScreen/energyBar").Fill(), 0.5f);
+    Receive(SendByteByteShort{1, 0, 15});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
+    EXPECT_EQ(battle().GetShip(100)->energy, 45);
+
+    Receive(SendByteByteShortShort{0, 1, 20, 40});
+    Receive(SendByteByteShort{0, 1, 25});
+    EXPECT_EQ(battle().GetShip(1)->energy, 0);
+    EXPECT_EQ(battle().GetShip(1)->maxEnergy, 40);
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
 }
 
 TEST_F(Battles, AnAbilityButtonWhoseShipIsGoneDoesNothing) {
@@ -310,6 +337,36 @@ TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
     Receive(SendByte{43});
     EXPECT_FALSE(battle().Visible());
     EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+}
+
+TEST_F(Battles, TheServersCommandsSetTheControlsAndEndTheBattle) {
+    Enter();
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    BattleScreen& screen = menu().battleScreen;
+    ASSERT_TRUE(screen.hideBattleButton.Shown());
+
+    Receive(SendByte{18});
+    EXPECT_TRUE(screen.cooldownNotUp.Shown());
+    Receive(SendByte{41});
+    EXPECT_EQ(screen.aiEnabledButton.Sprite(), Sprites::aiDisabledIcon);
+    Receive(SendByte{40});
+    EXPECT_EQ(screen.aiEnabledButton.Sprite(), Sprites::aiEnabledIcon);
+    Receive(SendByteByteByte{2, 1, 5});
+    EXPECT_EQ(screen.Button(1)->timer.secondsRemaining, 5);
+    Receive(SendByteByte{2, 9});
+    EXPECT_EQ(screen.mainCooldownTimer.secondsRemaining, 9);
+    Receive(SendByte{32});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+    Receive(SendByte{29});
+    EXPECT_FALSE(screen.hideBattleButton.Shown());
+    Receive(SendByte{15});
+    EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Victory -");
+
+    GameVariables.introBattleDone = false;
+    Receive(SendByte{30});
+    EXPECT_TRUE(GameVariables.introBattleDone);
+    EXPECT_FALSE(battle().Visible());
 }
 
 } // namespace
