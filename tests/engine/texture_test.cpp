@@ -40,6 +40,15 @@ void AwaitPicture(Texture& texture) {
     ASSERT_NE(texture.Version(), version) << "no picture came";
 }
 
+/// Starts painting `under`, which waits, asks for `over` in its place, and lets `under` go on.
+void RepaintWhilePainting(Texture& texture, const Painting& under, const Painting& over) {
+    *under.held = true;
+    texture.Paint(under.Painter(), 1, {{16, 8}});
+    texture.Poll();
+    texture.Paint(over.Painter(), 1, {{16, 8}});
+    *under.held = false;
+}
+
 quint8 Shade(const Texture& texture) {
     return quint8(qRed(texture.Layers().at(0).pixel(0, 0)));
 }
@@ -58,24 +67,14 @@ TEST(Texture, PaintsEveryRowOnceInSeveralBands) {
 TEST(Texture, RepaintingKeepsOnlyAFirstPictureUnderWay) {
     // Without a picture yet, the one under way still comes, and the new painting follows it.
     Texture fresh;
-    const Painting early{10}, late{20};
-    *early.held = true;
-    fresh.Paint(early.Painter(), 1, {{16, 8}});
-    fresh.Poll();
-    fresh.Paint(late.Painter(), 1, {{16, 8}});
-    *early.held = false;
+    RepaintWhilePainting(fresh, Painting{10}, Painting{20});
     AwaitPicture(fresh);
     EXPECT_EQ(Shade(fresh), 10);
     AwaitPicture(fresh);
     EXPECT_EQ(Shade(fresh), 20);
 
     // Once there is a picture, a painting under way is dropped for the new one.
-    const Painting stale{30}, wanted{40};
-    *stale.held = true;
-    fresh.Paint(stale.Painter(), 1, {{16, 8}});
-    fresh.Poll();
-    fresh.Paint(wanted.Painter(), 1, {{16, 8}});
-    *stale.held = false;
+    RepaintWhilePainting(fresh, Painting{30}, Painting{40});
     AwaitPicture(fresh);
     EXPECT_EQ(Shade(fresh), 40);
 }
