@@ -11,15 +11,10 @@ UiRow {
 
     Layout.fillHeight: false
     widget: line.self
-    spacing: Theme.tight
+    spacing: 0
 
-    UiImage { widget: root.line.icon; size: root.fontSize + 9 }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 0
-
-        UiLabel { widget: root.line.resource; font.pixelSize: root.fontSize }
-        UiLabel { widget: root.line.required; font.pixelSize: root.fontSize }
-        UiLabel { Layout.fillWidth: true; widget: root.line.stock; font.pixelSize: root.fontSize }
-    }
+    UiImage { Layout.rightMargin: Theme.tight; widget: root.line.icon; size: root.fontSize + 9 }
+    UiLabel { widget: root.line.resource; font.pixelSize: root.fontSize }
+    UiLabel { widget: root.line.required; font.pixelSize: root.fontSize }
+    UiLabel { Layout.fillWidth: true; widget: root.line.stock; font.pixelSize: root.fontSize }
 }
