@@ -52,6 +52,8 @@ struct ClientState {
     bool actionDelay = false;
     qint16 messagesPerSecond = 0;
     bool introBattleDone = false;
+    /// Effects are silent while the new-game intro runs. The volume setting itself is left alone.
+    bool introSilence = false;
     bool debugMessages = false;
 
     /// Where a typed line goes: 0 galaxy, 1 private, 2 alliance.
@@ -75,6 +77,9 @@ struct ClientState {
     bool buttonClickSounds = false, combatSoundsEnabled = true, musicEnabled = true;
     float musicVolume = 0.7f, combatVolume = 0.7f;
     bool displayDamageNumbers = true, allianceColorsEnabled = true;
+
+    /// What effect and event sounds play at.
+    float EffectsVolume() const { return introSilence ? 0 : combatVolume; }
 
     /// The guard of button handlers: lets one action through in each tenth of a second.
     bool BeginAction() { return !std::exchange(actionDelay, true); }

@@ -7,8 +7,7 @@
 namespace Tessaryne::PacketHandling {
 
 namespace Code {
-inline constexpr quint8 requestLoginData = 2, deleteAccount = 16, videoAdWatched = 20, watchVideoRequest = 21,
-                        logOut = 33;
+inline constexpr quint8 requestLoginData = 2, deleteAccount = 16, videoAdWatched = 20, logOut = 33;
 inline constexpr quint8 setDefenseNotifications = 35;
 } // namespace Code
 
@@ -38,9 +37,6 @@ inline void DeleteAccount() {
 }
 inline void SetDefenseNotifications(quint8 id) {
     Send(SendByteByte{Code::setDefenseNotifications, id});
-}
-inline void SendWatchVideoRequest() {
-    Send(SendByte{Code::watchVideoRequest});
 }
 inline void SendVideoAdWatched() {
     Send(SendByte{Code::videoAdWatched});

@@ -6,6 +6,7 @@
 #include "catalogue/text.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/rewarded_video.h"
+#include "engine/core/log.h"
 #include "requests/battles.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
@@ -28,6 +29,7 @@
 #include "screens/framework/bot_check.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
 #include "screens/military/invasion.h"
@@ -84,6 +86,10 @@ void ShowOutcome(bool victory) {
     screen.victoryText.SetText(victory ? "- Victory -" : "- Defeat -");
 }
 
+QString SlotsUsed(const QString& kind, const SendByteByteByte& data) {
+    return kind + " Slots Used: " + QString::number(data.myByte2) + "/" + QString::number(data.myByte3);
+}
+
 void ShowActiveBattle(const SendByteByteString& data) {
     if (ActiveBattleLine* line = menu().mainView.activeBattleTextArray.At(data.myByte2)) {
         line->line.SetText(data.myString);
@@ -110,10 +116,18 @@ void SelectedShipLosesEnergy(const SendByteByteShort& data) {
     }
 }
 
-void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
-    menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
-    if (BattleShip* ship = menu().battle.shipSelected())
+void SetShipEnergy(const SendByteByteShortShort& data) {
+    if (BattleShip* ship = menu().battle.GetShip(data.myByte2))
         ship->UpdateEnergy(data.myShort1, data.myShort2);
+    else
+        engine::Log("Energy Bar Update ship == null. Slot: " + QString::number(data.myByte2));
+}
+
+void SetSelectedShipEnergy(const SendByteByteShortShort& data) {
+    if (BattleShip* ship = menu().battle.shipSelected()) {
+        menu().battle.UpdateEnergyBar(data.myShort1, data.myShort2);
+        ship->UpdateEnergy(data.myShort1, data.myShort2);
+    }
 }
 
 } // namespace
@@ -156,7 +170,8 @@ void RegisterCommands(Registry& registry) {
         {17, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.lowEnergy); }},
         {18, [](auto&) { menu().battleScreen.ShowWarning(menu().battleScreen.cooldownNotUp); }},
         {29, [](auto&) { menu().battleScreen.hideBattleButton.Hide(); if (MusicHandler::instance) MusicHandler::instance->Seek(139); }},
-        {30, [](auto&) { GameVariables.introBattleDone = true; menu().battle.ExitBattleScene(); }},
+        {2, [](auto&) { menu().PlayNewGameIntro(); }},
+        {30, [](auto&) { GameVariables.introBattleDone = true; menu().battle.ExitBattleScene(); menu().PlayNewGameIntro(); }},
         {32, [](auto&) { menu().battle.UpdateEnergyBar(0, 0); menu().battleScreen.ClearAbilityBar(false); }},
         {40, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiEnabledIcon); }},
         {41, [](auto&) { menu().battleScreen.aiEnabledButton.SetSprite(Sprites::aiDisabledIcon); }},
@@ -168,6 +183,7 @@ void RegisterCommands(Registry& registry) {
         {0, [](auto& data) { ShowTourismLevel(data.myByte2); }},
         {4, OpenBuildingOfOwnedPlanet},
         {1, HandleOpenGalaxy},
+        {3, [](auto& data) { menu().mainView.ShowRefugeesSaved(data.myByte2); }},
         {2, [](auto& data) { menu().battleScreen.mainCooldownTimer.StartTimer(data.myByte2); }},
         {5, [](auto& data) { menu().battleManagement.activeBattlesCountText.SetText(Format(data.myByte2)); }},
         {6, [](auto& data) { menu().battleManagement.incomingBattlesCountText.SetText(Format(data.myByte2)); }},
@@ -175,6 +191,8 @@ void RegisterCommands(Registry& registry) {
         {8, [](auto& data) { menu().battleStatus.PlayBattleStatusChangedEffect(data.myByte2); }},
     });
     registry.Commands<SendByteByteByte>({
+        {0, [](auto& data) { menu().production.shipBuildCountText.SetText(SlotsUsed("Space Port", data)); }},
+        {1, [](auto& data) { menu().production.moduleBuildCountText.SetText(SlotsUsed("Module Build", data)); }},
         {3, [](auto& data) { menu().leaderLevelUps.DisplayLeaderLeveledUpScreen(data.myByte2, data.myByte3); }},
         {2, StartAbilityCooldown},
     });
@@ -225,6 +243,7 @@ void RegisterCommands(Registry& registry) {
         {2, [](auto& data) { menu().chat.ShowPlayersOnline(data.myString); }},
         {3, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::AllianceJoin, data.myString); }},
         {6, [](auto& data) { menu().joinRequest.ShowRequest(JoinRequestScreen::PartyInvite, data.myString); }},
+        {7, [](auto& data) { menu().mainView.ShowObjective(data.myString); }},
         {4, ShowPlanetNote},
         {5, [](auto& data) { menu().planetScreen.figures.ownershipHistoryText.SetText(data.myString); }},
         {8, [](auto& data) { menu().npcShopScreen.ShowMessage(data.myString); }},
@@ -238,7 +257,7 @@ void RegisterCommands(Registry& registry) {
         {0, ShowActiveBattle},
     });
     registry.Commands<SendByteByteShortShort>({
-        {0, [](auto& data) { if (BattleShip* ship = menu().battle.GetShip(data.myByte2)) ship->UpdateEnergy(data.myShort1, data.myShort2); }},
+        {0, SetShipEnergy},
         {1, SetSelectedShipEnergy},
     });
     registry.Commands<SendBoolArray>({

@@ -31,6 +31,7 @@ void UpdatePlanet(Planet& planet, const PlanetScreenPacket& data) {
 void UpdateTopBar(MainView& view, const PlanetScreenPacket& data) {
     view.topBarPvPShieldIcon.SetShown(data.pvpShieldSeconds >= 1);
     view.topBarPvPShieldTimer.SetTimeRemaining("", data.pvpShieldSeconds, true);
+    view.asteroidMassPanel.SetShown(GameVariables.planetSelected && !NotAnAsteroid(data.planetType));
     if (!GameVariables.planetSelected) {
         view.planetNameText.SetText("Planet: " + Yellow("None"));
         view.planetTypeText.SetText("Planet Type: " + Yellow("None"));
@@ -73,6 +74,10 @@ void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
     MainView& view = Menu::instance->mainView;
     view.fleetSelectedCPText.SetText("Combat Power: " + Yellow(Format(data.fleetSelectedCP) + " "));
     view.fleetSelectedInSystemText.SetText("In System: " + Yellow(literal(data.inSystem) + " "));
+}
+
+void HandleAsteroidMass(const AsteroidMass& data) {
+    Menu::instance->mainView.ShowAsteroidMass(data);
 }
 
 void ShowSelectedFleetName(const QString& name) {

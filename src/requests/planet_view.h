@@ -64,6 +64,7 @@ inline void RenamePlanet(qint32 primaryKey, const QString& planetName) {
 void PlanetDataPacket(const PlanetScreenPacket& data);
 void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data);
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data);
+void HandleAsteroidMass(const AsteroidMass& data);
 void ShowSelectedFleetName(const QString& name);
 void SelectPlanetByPrimaryKey(qint32 primaryKey);
 void GoToPlanetInSystemByPrimaryKey(qint32 primaryKey);

@@ -47,6 +47,7 @@ void RegisterMessages(Registry& registry) {
     registry.On(PlanetDataPacket);
     registry.On(HandlePlanetFleetDataPacket);
     registry.On(HandleSelectedFleetPacket);
+    registry.On(HandleAsteroidMass);
     registry.On(HandleMoneyPacket);
     registry.On(HandleCorpDataPacket);
     registry.On(HandleCorpWideStats);

@@ -5,10 +5,12 @@
 #include "catalogue/economy.h"
 #include "catalogue/materials.h"
 #include "catalogue/module_types.h"
+#include "catalogue/planet_types.h"
 #include "catalogue/prices.h"
 #include "catalogue/raids.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
+#include "catalogue/text.h"
 #include "engine/storage/assets.h"
 
 namespace Tessaryne {
@@ -46,6 +48,38 @@ TEST_F(Catalogue, ComposesItsTexts) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
+}
+
+TEST_F(Catalogue, CountsDownAndTrimsAllianceTags) {
+    const std::pair<double, QString> cases[]{
+        {NAN, "00:00"},         {-5, "00:00"},     {0.4, "00:00"},      {59.9996, "01:00"}, {309, "05:09"},
+        {3599.9996, "1:00:00"}, {3909, "1:05:09"}, {86399, "23:59:59"}, {86400, "1d 0h"},   {190800, "2d 5h"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(SecondsToTimeString(seconds), text) << seconds;
+    EXPECT_TRUE(SecondsToTimeString(INFINITY).endsWith("h"));
+
+    for (const auto& [name, trimmed] : std::initializer_list<std::pair<QString, QString>>{
+             {"Bob [ACME]", "Bob"}, {"[ACME] Bob", "[ACME] Bob"}, {"B[ACME]", ""}, {"Bob", "Bob"}, {"", ""}})
+        EXPECT_EQ(TrimAllianceTag(name), trimmed);
+}
+
+TEST_F(Catalogue, PlacesShipsAroundBodiesAndLogsOnlyTheUnlisted) {
+    const std::tuple<quint8, float, bool> cases[]{
+        {1, 34, false},   {4, 30, false}, {212, 30, false}, {215, 10, false}, {246, 90, false},
+        {255, 30, false}, {0, 40, true},  {100, 40, true},  {205, 40, true},
+    };
+    for (const auto& [type, distance, logged] : cases) {
+        log.clear();
+        EXPECT_EQ(GetDistanceFromCenterOfPlanet(type), distance) << int(type);
+        EXPECT_EQ(log, logged
+                           ? QStringList{"Planet Distance value not entered for planet type: " + QString::number(type)}
+                           : QStringList{})
+            << int(type);
+    }
+    EXPECT_EQ(GetPlanetNameFromType(212), "Asteroid");
+    EXPECT_TRUE(NotAnAsteroid(212));
+    EXPECT_FALSE(NotAnAsteroid(211) || NotAnAsteroid(213) || NotAnAsteroid(201) || NotAnAsteroid(238));
 }
 
 TEST_F(Catalogue, RaidsOpenWithTheCampaign) {

@@ -9,6 +9,8 @@
 #include "core/shell/word_filter.h"
 #include "engine/storage/preferences.h"
 #include "requests/planet_view.h"
+#include "screens/framework/menu.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -277,6 +279,19 @@ TEST_F(GameTest, EachShellActsOnceOnLowMemoryAndOnlyOnSmallDevices) {
     newShell(2001);
     reportLowMemory();
     EXPECT_EQ(reports(), 2);
+}
+
+TEST_F(GameTest, LowMemoryWarnsInTheChatOnceAShell) {
+    world.platform.memoryMB = 1500;
+    for (int report = 0; report < 2; ++report) {
+        world.lowMemory = true;
+        Advance(0.1);
+    }
+    const auto& lines = menu().chat.chatMessageParent;
+    const auto warnings = std::ranges::count_if(
+        lines.Rows(), [](const ClickableChat& line) { return line.message.contains("low on memory"); });
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(lines.At(lines.Size() - 1)->sender, "Debug");
 }
 
 } // namespace

@@ -1,18 +1,4 @@
-#include "core/messages/account.h"
-#include "core/messages/battle.h"
-#include "core/messages/commands.h"
-#include "core/messages/economy.h"
-#include "core/messages/fleets.h"
-#include "core/messages/land_units.h"
-#include "core/messages/leaders.h"
-#include "core/messages/market.h"
-#include "core/messages/missions.h"
-#include "core/messages/planets.h"
-#include "core/messages/research.h"
-#include "core/messages/ships.h"
-#include "core/messages/social.h"
-#include "core/messages/star_map.h"
-#include "core/messages/storage.h"
+#include "rig/message_types.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -33,36 +19,12 @@ template <class Message> void ExpectBody(const Message& message, const char* hex
     EXPECT_EQ(Serialize(Read<Message>(hex)), Serialize(message));
 }
 
-template <class... Messages> size_t DistinctIDs() {
-    return std::set<quint16>{Messages::id...}.size();
-}
-
 TEST(Wire, EveryMessageHasItsOwnID) {
     EXPECT_EQ(Serialize(SendByte{2}), QByteArray::fromHex("07d302"));
-    EXPECT_EQ(
-        (DistinctIDs<SendByte, SendByteNonAuth, SendByteBool, SendByteByte, SendByteByteByte, SendByteByteByteShort,
-                     SendByteByteFloat, SendByteByteInt, SendByteByteIntInt, SendByteByteShort, SendByteByteShortShort,
-                     SendByteByteString, SendByteFloat, SendByteInt, SendByteIntInt, SendByteIntString, SendByteShort,
-                     SendByteShortShort, SendByteString, SendByteStringString, SendBoolArray, LoginPacket,
-                     RegisterPacket, PasswordResetPacket, LoginScreenPacket, SceneChangePacket, NotificationPacket,
-                     MoneyPacket, CorpDataPacket, CorpWideStats, MoreDataPacket, CorpLevel, LootScreenPacket,
-                     BuildBuildingPacket, BuildAddonPacket, BuildUpgradePacket, BuildingModePacket, BuildingSlotPacket,
-                     SendConsumablesPacket, StorageSpacePacket, MaterialPacket, MaterialsPacket, IncomeMaterialsPacket,
-                     SolarSystemPacket, HomeSystemPacket, ClickedPlanetPacket, SelectedFleetPacket,
-                     PlanetFleetDataPacket, PlanetScreenPacket, AsteroidMass, ColonizePlanetPacket, PlanetsOwnedScreen,
-                     PlanetTerraforming, SpecialOrdersPacket, ExtremeCustomSettings, SendLandUnitsCounts,
-                     LandUnitEntryPacket, LandUnitsPlanetPacket, InvadePlanet, LandBattleHPPacket, ResearchScreenPacket,
-                     SendSingleResearch, SendOneTimeResearch, ComputersMaxPacket, StarMapPacket, StarMapInfoPacket,
-                     SelectedFleetStarmapPacket, StarmapPlanetCountPacket, LeaderRecruitPool, LeaderInventory,
-                     StellarRep, LeaderGained, LeaderPerks, ShipEntryPacket, ShipSelected, ShipStatsPacket,
-                     SendShipColors, ModulesEntryPacket, ModuleTypeCounts, UpdateModuleStatsPacket, ModuleGained,
-                     EquipModulePacket, FleetEntryPacket, FleetScreenPacket, QuickSelectFleetsList, SendProgramAIScreen,
-                     EnemiesEncounteredPacket, BattleShipsPacket, AttackPacket, ShipHealthPacket, SendEffect,
-                     BattleResultPacket, BattleManagementPacket, MessagePacket, TopPlayersPacket, LogsMessagesPacket,
-                     TradeScreenPacket, TradeUpdatePacket, AllianceScreenPacket, AllianceMemberData, SendPartyScreen,
-                     SendPublicParties, BulletinBoard, MissionsCompletePacket, BoosterTimerUpdate, SendBazaarListings,
-                     AddBazaarListing, StartBuySellPacket, NPCShopPacket, NPCItemPacket, Ready, Ping, Pong>()),
-        110u + 3);
+    std::set<quint16> ids;
+    AllMessages::ForEach([&]<class Message>() { ids.insert(Message::id); });
+    EXPECT_EQ(ids.size(), AllMessages::size);
+    EXPECT_EQ(ids.size(), 110u + 3);
 }
 
 TEST(Wire, PackedIntegers) {

@@ -112,8 +112,9 @@ TEST_F(Gallery, ShowsAWarOnTheNightSide) {
 TEST_F(Journey, ReadsTheAbilityGuideAndTheHelp) {
     LogIn({1024, 768});
     Menu& menu = *Menu::instance;
-    menu.MenuOpen(true, false, false, false);
-    menu.abilityGuideScreen.OpenAbilityGuide();
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Production/button");
+    Click("Production/abilities");
     Picture("ability-guide");
     Press(Qt::Key_Escape);
     EXPECT_FALSE(menu.abilityGuideScreen.Shown());

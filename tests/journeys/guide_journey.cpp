@@ -2,6 +2,7 @@
 #include "engine/view/window.h"
 #include "rig/journey.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
 
@@ -48,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(GuideJourney, ANewPlayerMeetsOsaAndFollowsTheBuildingTutorial) {
+TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Launch();
     Choose("MainMenu/form", 1);
     Type("MainMenu/desiredUsernameInput", "newcomer");
@@ -56,20 +57,62 @@ TEST_F(GuideJourney, ANewPlayerMeetsOsaAndFollowsTheBuildingTutorial) {
     Click("MainMenu/generateCorpName");
     Click("MainMenu/generateStarName");
     Click("MainMenu/createAccount");
+    const auto narrationShows = [this] {
+        return QTest::qWaitFor(
+            [this] {
+                Advance(0.1);
+                return world.SceneIndex() == 2 && Menu::instance && Menu::instance->cutSceneTextPanel &&
+                       Menu::instance->cutSceneTextPanel->Visible();
+            },
+            60000);
+    };
+    ASSERT_TRUE(narrationShows());
+    Settle();
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("The year is 3035..."));
+    Picture("intro-00-earth");
+    // The first half: steps 1 to 12, with the jumps to Proxima Centauri and to the new home system.
+    for (int step = 1; step <= 12; ++step) {
+        // Return moves the first half on, as the button does.
+        step == 2 ? Press(Qt::Key_Return) : Click("CutsceneText/next");
+        Advance(step >= 8 ? 1.5 : 0.3);
+        Settle();
+        if (step == 4 || step >= 8)
+            Picture(QString("intro-%1").arg(step, 2, 10, QChar('0')));
+    }
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Scanners are picking up alien vessels"));
+    Click("CutsceneText/next");
     ASSERT_TRUE(QTest::qWaitFor([this] {
         Advance(0.1);
-        return world.SceneIndex() == 2 && Menu::instance && Menu::instance->dialogBox.Visible();
+        return Find("BattleScreen").Visible() && Find("BattleGuide").Visible();
+    }));
+    Settle();
+    Picture("intro-13-battle-guide");
+    Click("BattleGuide/close");
+    Advance(3);
+    Settle();
+    Picture("intro-13-battle");
+    // The server ends the battle and the intro goes on after it.
+    ASSERT_TRUE(narrationShows());
+    Settle();
+    EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Many of our ships were damaged"));
+    Picture("intro-14-home");
+    for (int step = 15; step <= 21; ++step)
+        Click("CutsceneText/next");
+    Picture("intro-21-good-luck");
+    Click("CutsceneText/next");
+    EXPECT_FALSE(Menu::instance->cutSceneTextPanel);
+    EXPECT_EQ(TutorialAt(), 1);
+
+    // Osa speaks once the intro is over.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        Advance(0.1);
+        return Menu::instance->dialogBox.Visible();
     }));
     Settle();
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
     Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
-
-    Click("MainView/rail/Guide/button");
-    Click("Guide/tabs/Click By Click Tutorials/button");
-    Picture("guide-tutorials");
-    Click("Guide/tutorials/Building Tutorial/button");
     EXPECT_EQ(TutorialAt(), 1);
     Picture("tutorial-1-planet");
     Click("MainView/dock/Planet/button");

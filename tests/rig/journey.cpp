@@ -71,7 +71,7 @@ void Journey::Settle() {
     LayOut();
 }
 
-void Journey::Launch(QSize size) {
+void Journey::Open(QSize size) {
     StartClient(world);
     window = std::make_unique<view::Window>(world);
     window->resize(size);
@@ -79,6 +79,10 @@ void Journey::Launch(QSize size) {
     if (!QTest::qWaitForWindowExposed(window.get()))
         Stop("The window did not open.");
     Settle();
+}
+
+void Journey::Launch(QSize size) {
+    Open(size);
     if (!QTest::qWaitFor([this] { return Step(), !TextOf("MainMenu/announcementText").isEmpty(); }))
         Stop("The stand-in server sent no greeting.");
     Find("Notification").Hide();

@@ -28,6 +28,8 @@ public:
     /// Lets requests be answered and the button guard clear, and lays the screens out.
     void Settle();
 
+    /// Starts the client and opens its window, whatever the server does.
+    void Open(QSize size = {1600, 900});
     /// Starts the client and waits at the login screen.
     void Launch(QSize size = {1600, 900});
     /// Launches, logs in and waits for the first solar system.

@@ -6,6 +6,7 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
@@ -82,6 +83,17 @@ TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     Receive(SmallSystem());
     EXPECT_TRUE(Find("MainView").Visible());
     EXPECT_FALSE(Find("OverviewScreen").Visible());
+}
+
+TEST_F(Space, ASystemShownFromAboveTakesTheFleetScreensPlace) {
+    menu().fleetScreen.OpenFleetScreen();
+    ASSERT_TRUE(menu().fleetScreen.Shown());
+    SolarSystemPacket system = SmallSystem();
+    system.goToSolarSystemView = true;
+    Receive(system);
+    EXPECT_TRUE(Find("OverviewScreen").Visible());
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_FALSE(Find("NavTabs").Visible());
 }
 
 TEST_F(Space, AnOpenScreenLocksTheViewAndHidesThePlanetsIfAsked) {

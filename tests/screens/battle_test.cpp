@@ -116,6 +116,11 @@ TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
     Advance(1.5);
     EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+    // A swing to the far end of the range is counted whole.
+    Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
+    Advance(0.5);
+    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
+    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-2147484248");
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
@@ -189,6 +194,27 @@ TEST_F(Battles, TheAbilityBarShowsSixAbilitiesOfTheSelectedShip) {
     battle().GetShip(1)->ShipClicked();
     EXPECT_THAT(AbilitiesUsed(), ElementsAre(std::pair{1, 100}, std::pair{0, 1}));
     EXPECT_EQ(GameVariables.lastClickedAbility, 255);
+}
+
+TEST_F(Battles, EnergyFollowsTheServerForTheSelectedShipAndBySlot) {
+    Enter();
+    Receive(SendByteByteShortShort{1, 0, 50, 100});
+    EXPECT_NE(TextOf("BattleScreen/energyText"), "50/100");
+
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    Receive(SendByteByteShortShort{1, 0, 60, 120});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "60/120");
+    EXPECT_FLOAT_EQ(Find<ui::Image>("BattleScreen/energyBar").Fill(), 0.5f);
+    Receive(SendByteByteShort{1, 0, 15});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
+    EXPECT_EQ(battle().GetShip(100)->energy, 45);
+
+    Receive(SendByteByteShortShort{0, 1, 20, 40});
+    Receive(SendByteByteShort{0, 1, 25});
+    EXPECT_EQ(battle().GetShip(1)->energy, 0);
+    EXPECT_EQ(battle().GetShip(1)->maxEnergy, 40);
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "45/120");
 }
 
 TEST_F(Battles, AnAbilityButtonWhoseShipIsGoneDoesNothing) {

@@ -228,6 +228,7 @@ TEST_F(Ships, MothballStates) {
         EXPECT_EQ(menu().shipStats.mothballButton.Text(), each.text);
         EXPECT_EQ(menu().shipStats.mothballButton.Sprite(), each.sprite);
     }
+    EXPECT_EQ(menu().shipStats.shipStatsTimerText.Plain(), "Ready in: 00:30");
     Click("ShipStats/mothball");
     EXPECT_THAT(SentKeys(42), ElementsAre(7));
 }

@@ -17,7 +17,6 @@ const Feature account([](Session& session) {
     session.On(PacketHandling::Code::deleteAccount, [&] {
         session.Send(NotificationPacket{"Delete Account", "The stand-in server has no account to delete."});
     });
-    session.On(PacketHandling::Code::watchVideoRequest, [&] { session.Send(SendByte{4}); });
     session.On<PasswordResetPacket>([&](auto&) {
         session.Send(
             NotificationPacket{"Password Reset", "The stand-in server has no accounts, so any password works."});

@@ -1,4 +1,5 @@
 #include "requests/battles.h"
+#include "requests/intro.h"
 
 #include "core/messages/ships.h"
 #include "standin/world.h"
@@ -21,6 +22,10 @@ struct Fighter {
 struct Fight {
     std::vector<Fighter> attackers, defenders;
     bool running = false;
+    /// The new player's first battle, which the server ends by resuming the intro.
+    bool intro = false;
+    /// Held while the player reads the battle guide.
+    bool paused = false;
     bool aiOn = true;
     int round = 0;
     quint8 energy = 180;
@@ -94,6 +99,8 @@ void Finish(Session& session, bool victory) {
         return;
     fight.running = false;
     session.Send(SendByte{quint8(victory ? 15 : 16)});
+    if (fight.intro)
+        return session.After(3, [&session] { session.Send(SendByte{30}); });
     session.After(2.5, [&session, victory] { SendResults(session, victory); });
 }
 
@@ -115,6 +122,8 @@ void Round(Session& session) {
     Fight& fight = session.State<Fight>();
     if (!fight.running)
         return;
+    if (fight.paused)
+        return session.After(0.3, [&session] { Round(session); });
     const int round = fight.round++;
     // Effects 1 to 8 and 240 from both sides in turn, and the healers' beams now and then.
     constexpr std::array<quint8, 9> weapons{1, 2, 3, 4, 5, 6, 7, 8, 240};
@@ -143,12 +152,16 @@ void Round(Session& session) {
     session.After(0.3, [&session] { Round(session); });
 }
 
-void StartBattle(Session& session, quint8 status) {
+void StartBattle(Session& session, quint8 status, bool intro = false) {
     Fight& fight = session.State<Fight>();
     Muster(fight);
+    fight.intro = intro;
+    // The Strith that followed the colony ship are few, and no match for its escort.
+    if (intro)
+        fight.defenders.resize(5);
     fight.running = status == playerAttacks;
-    session.Send(
-        BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName, raiders, true});
+    session.Send(BattleShipsPacket{status, ShipsOf(fight.attackers), ShipsOf(fight.defenders), corpName,
+                                   intro ? "Strith" : raiders, true});
     session.Send(SendByteByte{8, 1});
     if (fight.running)
         session.After(1.2, [&session] { Round(session); });
@@ -218,6 +231,14 @@ const Feature battles([](Session& session) {
     });
     session.On(Code::exitBattle, [&] { session.State<Fight>().running = false; });
     session.On(Code::openBattleManagement, [&] { SendManagement(session); });
+    session.On(Code::requestIntroBattle, [&] {
+        StartBattle(session, playerAttacks, true);
+        session.Send(SendByte{29});
+        // The refresher that the intro promises: the battle guide, with the battle held until it is closed.
+        session.State<Fight>().paused = true;
+        session.Send(SendByte{31});
+    });
+    session.On(Code::unpauseBattle, [&] { session.State<Fight>().paused = false; });
 });
 
 } // namespace

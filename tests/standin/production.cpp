@@ -17,6 +17,10 @@ QString Plain(const QString& marked) {
 }
 
 const Feature production([](Session& session) {
+    session.On(Code::productionScreenData, [&] {
+        session.Send(SendByteByteByte{0, 1, 3});
+        session.Send(SendByteByteByte{1, 0, 2});
+    });
     session.On<SendByteByte>(Code::buildShip, [&](auto& request) {
         session.Send(NotificationPacket{"Ship Queued", "Building a " +
                                                            Plain(GetShipNameFromByte(request.myByte2, false)) +

@@ -36,10 +36,15 @@ void Session::OnEnterGame(std::function<void()> answer) {
 
 void Session::Read() {
     frames_.Feed(socket_.readAll());
-    while (const auto payload = frames_.Next())
-        if (const auto envelope = OpenEnvelope(*payload))
-            for (auto [answer, end] = answers_.equal_range(envelope->id); answer != end; ++answer)
-                answer->second(envelope->body);
+    while (const auto payload = frames_.Next()) {
+        const auto envelope = OpenEnvelope(*payload);
+        if (!envelope)
+            continue;
+        if (cutAt_ && cutAt_(*envelope))
+            return Close();
+        for (auto [answer, end] = answers_.equal_range(envelope->id); answer != end; ++answer)
+            answer->second(envelope->body);
+    }
 }
 
 void Session::Write(const QByteArray& payload) {
@@ -62,7 +67,11 @@ void Session::Close() {
 Server::Server(quint16 port) {
     listen(QHostAddress::LocalHost, port);
     connect(this, &QTcpServer::pendingConnectionAvailable, this,
-            [this] { new Session(*nextPendingConnection(), this); });
+            [this] {
+                auto* session = new Session(*nextPendingConnection(), this);
+                if (onSession)
+                    onSession(*session);
+            });
 }
 
 Session* Server::Latest() const {

@@ -50,6 +50,11 @@ public:
 
     void Advance(double seconds);
     void Close();
+    /// Ends the connection in place of answering the first message that matches, as if the line were cut there.
+    void CutAt(std::function<bool(const Envelope&)> matches) { cutAt_ = std::move(matches); }
+    template <class Message> void CutAt() {
+        CutAt([](const Envelope& envelope) { return envelope.id == Message::id; });
+    }
 
 private:
     void Read();
@@ -61,6 +66,7 @@ private:
     std::multimap<double, std::function<void()>> timers_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     double time_ = 0;
+    std::function<bool(const Envelope&)> cutAt_;
 };
 
 /// Define one at namespace scope to give every session a feature's answers. Lower orders answer first.
@@ -78,6 +84,9 @@ public:
     Session* Latest() const;
     /// Moves the clock of every session's timers.
     void Advance(double seconds);
+
+    /// Runs on each new session, after the features have given it their answers.
+    std::function<void(Session&)> onSession;
 };
 
 } // namespace standin

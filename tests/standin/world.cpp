@@ -139,6 +139,8 @@ void SendPlanetData(Session& session) {
     packet.collectable = body->key == starterPlanet;
     packet.pvpShieldSeconds = body->key == starterPlanet ? 5400 : 0;
     session.Send(packet);
+    if (!NotAnAsteroid(body->type))
+        session.Send(AsteroidMass{qint16(21400 - body->key % 7 * 900), 9300, 2650, qint16(body->key % 3 * 4100)});
 }
 
 } // namespace standin

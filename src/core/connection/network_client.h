@@ -43,6 +43,12 @@ public:
     }
 
     const Entry* Find(quint16 id) const { return entries_.contains(id) ? &entries_.at(id) : nullptr; }
+    std::vector<quint16> Ids() const {
+        std::vector<quint16> ids;
+        for (const auto& [id, entry] : entries_)
+            ids.push_back(id);
+        return ids;
+    }
 
 private:
     std::map<quint16, Entry> entries_;

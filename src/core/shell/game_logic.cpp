@@ -1,10 +1,12 @@
 #include "core/shell/game_logic.h"
 
+#include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "engine/core/log.h"
 #include "engine/space/camera.h"
+#include "requests/chat.h"
 #include "scene/audio/button_audio.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
@@ -13,6 +15,8 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
+#include "screens/guide/cutscene.h"
+#include "screens/ships/ship_stats.h"
 #include "screens/social/chat.h"
 
 #include <QPixmapCache>
@@ -35,7 +39,8 @@ void GameLogic::SmallNotification(const QString& header, const QString& message,
 void GameLogic::OnUpdate() {
     if (engine::World::Current().lowMemory)
         OnLowMemory();
-    if (Menu::instance)
+    // The ship statistics screen shows a model of its own, and a tap there is meant for it.
+    if (Menu::instance && GameVariables.cam && !Menu::instance->shipStats.Shown())
         HandleClick();
     HandleKeys();
 }
@@ -47,8 +52,11 @@ void GameLogic::HandleKeys() {
         if (menu && input.Pressed(Key::Escape))
             menu->GoToPreviousScreen();
     } else if (input.Pressed(Key::Return)) {
-        if (menu)
+        if (menu) {
             menu->chat.SendChatMessage();
+            if (menu->cutSceneTextPanel && menu->cutSceneTextPanel->Shown() && menu->cutscene1)
+                menu->cutscene1->Next();
+        }
         else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {
@@ -90,8 +98,11 @@ bool GameLogic::Tap(QVector2D position, bool overInterface) {
 void GameLogic::OnLowMemory() {
     if (std::exchange(lowMemoryReported_, true) || engine::Device().memoryMB > 2000)
         return;
-    engine::Log(
-        "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.");
+    const QString warning =
+        "Device has declared it is low on memory, attempting to free up RAM. Crashing may occur if RAM runs out.";
+    engine::Log(warning);
+    PacketHandling::CreateChatMessage(warning, "Debug", Corporation::instance ? Corporation::instance->corpName : "",
+                                      engine::Device().localTime(), PacketHandling::ChatType::galaxy);
     QPixmapCache::clear();
 }
 

@@ -6,6 +6,7 @@ namespace Tessaryne {
 
 void LoadScene(SceneID scene) {
     GameVariables.introBattleDone = false;
+    GameVariables.introSilence = false;
     GameVariables.planetSelected = nullptr;
     GameVariables.waitingForPlanetDoubleClick = false;
     engine::World::Current().LoadScene(scene);

@@ -12,18 +12,28 @@ namespace engine {
 namespace {
 
 constexpr int texelsPerBand = 1 << 15;
+/// A picture is cut into at least this many bands, so that even a small one is shared among several workers.
+constexpr int leastBands = 4;
 
-QThreadPool& Workers() {
-    // Work that has not begun is dropped at exit, which need not wait for pictures that nobody will see.
-    static struct Pool : QThreadPool {
-        Pool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); } // the main thread keeps a core
-        ~Pool() override { clear(); }
-    } pool;
+/// Work that has not begun is dropped at exit, which need not wait for pictures that nobody will see.
+struct Pool : QThreadPool {
+    Pool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); } // the main thread keeps a core
+    ~Pool() override { clear(); }
+};
+
+/// A texture's first picture is what keeps its body off the screen, so it is painted at the usual priority.
+QThreadPool& FirstPictures() {
+    static Pool pool;
     return pool;
 }
 
-/// Painting is background work: the renderer's threads and the main thread go first when the cores are all busy, so
-/// that frames keep their pace while a picture is painted. Each thread has a niceness of its own here.
+/// Sharper pictures replace ones already shown, so they are background work: the renderer's threads and the main
+/// thread go first when the cores are all busy, and frames keep their pace. Each thread has a niceness of its own.
+QThreadPool& Refinements() {
+    static Pool pool;
+    return pool;
+}
+
 void Yield() {
     static thread_local const bool lowered = setpriority(PRIO_PROCESS, id_t(gettid()), 5) == 0;
     (void)lowered;
@@ -74,24 +84,26 @@ void Texture::StartJob(QSize size) {
     for (int layer = 0; layer < layerCount_; ++layer)
         texels.push_back(reinterpret_cast<Texel*>(job_->layers.emplace_back(size, QImage::Format_RGBA8888).bits()));
 
-    const int rows = std::max(1, texelsPerBand / size.width());
+    const bool first = layers_.empty();
+    const int rows = std::max(1, std::min(texelsPerBand / size.width(), size.height() / leastBands));
     job_->bandsLeft = (size.height() + rows - 1) / rows;
     for (int top = 0; top < size.height(); top += rows) {
         const Band band{size, top, std::min(top + rows, size.height()), texels};
         // Bands of a job that nobody wants any more are skipped. Small pictures go first.
-        const auto paint = [wanted = std::weak_ptr(job_), band] {
+        const auto paint = [wanted = std::weak_ptr(job_), band, first] {
             if (const auto job = wanted.lock()) {
-                Yield();
+                if (!first)
+                    Yield();
                 job->painter(band);
                 --job->bandsLeft;
             }
         };
-        Workers().start(paint, -size.width());
+        (first ? FirstPictures() : Refinements()).start(paint, -size.width());
     }
 }
 
 bool Texture::AnyPainting() {
-    return Workers().activeThreadCount() > 0;
+    return FirstPictures().activeThreadCount() > 0 || Refinements().activeThreadCount() > 0;
 }
 
 QImage ReadPicture(const QString& path, QSize size) {

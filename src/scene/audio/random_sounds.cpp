@@ -7,7 +7,7 @@ namespace Tessaryne {
 
 void PlayRandomSoundEffects::PlayRandomSoundsOnce() {
     if (!audioClips_.isEmpty())
-        source.Play(engine::Rnd().Pick(audioClips_), baseVolume_ * GameVariables.combatVolume);
+        source.Play(engine::Rnd().Pick(audioClips_), baseVolume_ * GameVariables.EffectsVolume());
 }
 
 void PlayRandomSoundEffects::OnShown() {

@@ -24,7 +24,7 @@ public:
 private:
     static void Play(const QString& clip, bool allowed) {
         if (instance && allowed)
-            instance->soundEffectsSource.Play("Sounds/Events/" + clip, GameVariables.combatVolume);
+            instance->soundEffectsSource.Play("Sounds/Events/" + clip, GameVariables.EffectsVolume());
     }
 };
 

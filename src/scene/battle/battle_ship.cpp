@@ -69,7 +69,7 @@ void BattleShip::BuildFigure(const Ship& ship) {
 
 void BattleShip::UpdateShield(qint32 value, bool quietly) {
     if (!quietly) {
-        hpChangeSinceTick += value - currentShield;
+        hpChangeSinceTick += qint64(value) - currentShield;
         if (value < currentShield)
             FlareShield();
     }
@@ -80,13 +80,13 @@ void BattleShip::UpdateShield(qint32 value, bool quietly) {
 
 void BattleShip::UpdateArmor(qint32 value, bool quietly) {
     if (!quietly)
-        hpChangeSinceTick += value - currentArmor;
+        hpChangeSinceTick += qint64(value) - currentArmor;
     currentArmor = value;
 }
 
 void BattleShip::UpdateHP(qint32 value, bool quietly) {
     if (!quietly)
-        hpChangeSinceTick += value - currentHP;
+        hpChangeSinceTick += qint64(value) - currentHP;
     currentHP = value;
 }
 

@@ -71,7 +71,7 @@ public:
     QVector3D RandomWeaponPoint() const;
     QVector3D RandomHitPoint() const;
     /// Takes away the damage counted since the last call.
-    qint32 TakeChange() { return std::exchange(hpChangeSinceTick, 0); }
+    qint64 TakeChange() { return std::exchange(hpChangeSinceTick, 0); }
 
     Battle& battle;
     const quint8 slotID;
@@ -79,7 +79,8 @@ public:
     const bool enemyShip;
     qint32 maxShield, currentShield, maxArmor, currentArmor, maxHP, currentHP;
     qint16 energy = 0, maxEnergy = 0;
-    qint32 hpChangeSinceTick = 0;
+    /// Wide, since a server may swing each value between the extremes of its range.
+    qint64 hpChangeSinceTick = 0;
     std::bitset<size_t(ShipMark::Count)> marks;
     bool selected = false;
     /// The lightning beams the ship casts now, and its repair or shield beam.

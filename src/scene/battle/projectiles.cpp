@@ -38,7 +38,7 @@ const WeaponLook* LookOf(quint8 effectID) {
 
 void Ability::PlaySound(const QString& clip, float volume) {
     if (GameVariables.combatSoundsEnabled && !clip.isEmpty())
-        sound_.Play(SoundPath(clip), volume * GameVariables.combatVolume);
+        sound_.Play(SoundPath(clip), volume * GameVariables.EffectsVolume());
 }
 
 Bullet::Bullet(const WeaponLook& look)

@@ -36,6 +36,8 @@ public:
     void RenderAtSelectedQuality(bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
     void RenderAtResolution(int res, bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes);
     void GeneratePlanetTexture(bool useTerraformingStats);
+    /// The size that the surface is painted at.
+    int Resolution() const { return resolution_; }
 
     qint32 primaryKey = 0;
     QString planetName, ownerName;

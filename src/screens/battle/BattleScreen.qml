@@ -172,6 +172,7 @@ ScreenLayout {
 
         UiButton { Layout.fillWidth: true; widget: root.screen.hideBattleButton; glyph: "left"; text: "Leave" }
         UiButton { Layout.fillWidth: true; widget: root.screen.cameraLock; text: "Camera" }
+        UiButton { Layout.fillWidth: true; widget: root.screen.abilityGuide; glyph: "bolt"; text: "Abilities" }
         UiColumn {
             Layout.fillWidth: true
             widget: root.screen.battleActiveScreen

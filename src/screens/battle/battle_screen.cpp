@@ -12,6 +12,7 @@
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/touch_handler.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
 
@@ -177,10 +178,12 @@ void BattleShipBar::Refresh() {
 BattleScreen::BattleScreen()
     : Screen("BattleScreen", ui::Layer::Main),
       retreatButton(&battleActiveScreen, "retreatButton", [] { PacketHandling::RetreatFromFleetBattle(); }),
-      aiEnabledButton(&battleActiveScreen, "aiEnabledButton", [] {
-          PacketHandling::ToggleAIEnabled();
-          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
-      }) {
+      aiEnabledButton(&battleActiveScreen, "aiEnabledButton",
+                      [] {
+                          PacketHandling::ToggleAIEnabled();
+                          Menu::instance->guide.Follow(TutorialStep::DisableAI, TutorialStep::EnterOrbit);
+                      }),
+      abilityGuide(this, "abilityGuide", [] { Menu::instance->abilityGuideScreen.OpenAbilityGuide(); }) {
     for (int i = 0; i < abilitySlots; ++i)
         abilityButtons.Add().index = i;
     battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);
@@ -261,7 +264,7 @@ void BattleScreen::ForgetShips() {
     damageNumbers.Clear();
 }
 
-void BattleScreen::ShowNumber(BattleShip& ship, qint32 change) {
+void BattleScreen::ShowNumber(BattleShip& ship, qint64 change) {
     BattleDamageNumber& number = damageNumbers.Add();
     number.ship = &ship;
     number.bornAt = Now();
@@ -283,7 +286,7 @@ void BattleScreen::OnLateUpdate() {
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
         for (BattleShipBar& status : statuses.Rows())
-            if (const qint32 change = status.ship->TakeChange(); change != 0)
+            if (const qint64 change = status.ship->TakeChange(); change != 0)
                 ShowNumber(*status.ship, change);
     }
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {

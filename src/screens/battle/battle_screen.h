@@ -100,7 +100,7 @@ public:
 
     void Track(BattleShip& ship);
     void ForgetShips();
-    void ShowNumber(BattleShip& ship, qint32 change);
+    void ShowNumber(BattleShip& ship, qint64 change);
     AbilityButton* Button(int index) const { return abilityButtons.At(index); }
 
     ui::Label victoryText{this, "victoryText"};
@@ -117,6 +117,7 @@ public:
     ui::Panel cooldownNotUp{this, "cooldownNotUp"};
     ui::Button battleCamLockIcon{this, "cameraLock", [this] { LockBattleCamera(); }};
     ui::Button hideBattleButton{this, "hideBattleButton", [this] { ExitBattleButtonClicked(); }};
+    ui::Button abilityGuide;
     bool battleCameraLocked = true;
     /// Plays the victory and defeat jingles.
     engine::AudioSource resultSound;

@@ -109,6 +109,70 @@ ScreenLayout {
                 danger: true
             }
         }
+        Panel {
+            Layout.fillWidth: true
+            visible: root.screen.objectiveText.shown || root.screen.refugeesSavedText.shown
+            spacing: Theme.tight
+
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.objectiveText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+            }
+            UiLabel {
+                Layout.fillWidth: true
+                widget: root.screen.refugeesSavedText
+                horizontalAlignment: Text.AlignHCenter
+                tone: Theme.muted
+                font.pixelSize: Theme.small + 1
+            }
+            UiBar { Layout.fillWidth: true; widget: root.screen.refugeesFillBar; tone: Theme.good }
+        }
+        Panel {
+            Layout.fillWidth: true
+            widget: root.screen.asteroidMassPanel
+
+            Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.gap
+                rowSpacing: 4
+
+                Repeater {
+                    model: [
+                        { title: "Grade 1", bar: root.screen.grade1MassFillBar, text: root.screen.grade1MassText },
+                        { title: "Grade 2", bar: root.screen.grade2MassFillBar, text: root.screen.grade2MassText },
+                        { title: "Grade 3", bar: root.screen.grade3MassFillBar, text: root.screen.grade3MassText },
+                        { title: "Gaseous", bar: root.screen.gasMassFillBar, text: root.screen.gasMassText }
+                    ]
+
+                    ColumnLayout {
+                        id: grade
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 2
+
+                        RowLayout {
+                            Caption { text: grade.modelData.title; font.pixelSize: Theme.small }
+                            UiLabel {
+                                Layout.fillWidth: true
+                                widget: grade.modelData.text
+                                horizontalAlignment: Text.AlignRight
+                                tone: Theme.muted
+                                font.pixelSize: Theme.small
+                            }
+                        }
+                        UiBar { Layout.fillWidth: true; implicitHeight: 10; widget: grade.modelData.bar }
+                    }
+                }
+            }
+        }
     }
 
     Grid {

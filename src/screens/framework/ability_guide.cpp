@@ -4,9 +4,11 @@
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "engine/storage/assets.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/production.h"
 
 namespace Tessaryne {
 
@@ -29,11 +31,14 @@ void AbilityGuideScreen::OpenAbilityGuide() {
     menu.AddPreviousScreenViewed(ScreenID::AbilityGuide);
     Show();
     menu.navTabs.Hide();
+    menu.production.Hide();
 }
 
 void AbilityGuideScreen::CloseAbilityGuide() {
     Hide();
-    Menu::instance->MenuOpen(false, false, true, false);
+    // Over a battle the guide leaves the battle's own controls as they were.
+    if (!Menu::instance->battleScreen.Shown())
+        Menu::instance->MenuOpen(false, false, true, false);
 }
 
 } // namespace Tessaryne

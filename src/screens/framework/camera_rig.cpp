@@ -14,7 +14,9 @@
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
 #include "scene/space/zoom_distance.h"
+#include "screens/fleets/fleet_screen.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/starmap_screen.h"
@@ -166,6 +168,11 @@ void CameraRig::ZoomToSolarSystem() {
     SolarSystem& system = menu.solarSystem;
     if (!doneLerping || !system.currentStar)
         return;
+    // A system that arrives while the fleet screen shows may take the player to the overview.
+    if (menu.fleetScreen.Shown()) {
+        menu.fleetScreen.Hide();
+        menu.navTabs.Hide();
+    }
     GameVariables.planetSelected = nullptr;
     menu.planetScreen.BodySelected();
     system.overview.solarSystemZoomStarNameText.SetText(literal(system.starName));

@@ -59,6 +59,7 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -78,14 +79,14 @@ void CloseWithNotice(ui::Screen& screen, void (*notice)()) {
 }
 
 /// The steps by their place in the order, which decides the order of the close notices that the server gets.
-/// Dialogs stand at 0.
+/// Dialogs stand at 0; a screen of our own stands beside the screens it belongs with.
 const std::multimap<int, void (*)(Menu&)> closingSteps{
-    {0, [](Menu& menu) { menu.MenuShell::CloseAllScreens(); }},
     {0, [](Menu& menu) { menu.confirmation.Hide(); }},
     {0, [](Menu& menu) { menu.links.Hide(); }},
     {0, [](Menu& menu) { menu.abandonScreen.Hide(); }},
     {0, [](Menu& menu) { menu.nameEntry.Dismiss(); }},
     {0, [](Menu& menu) { menu.chatOptions.Hide(); }},
+    // Closing the star map also closes the NPC shop and the special orders over it, each with its notice.
     {1, [](Menu& menu) { menu.starMap.CloseSystemsScreen(); }},
     {1, [](Menu& menu) { menu.specialOrdersScreen.CloseSpecialOrdersScreen(); }},
     {2, [](Menu& menu) { menu.chat.CloseFullscreen(); }},
@@ -95,20 +96,17 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
              menu.battle.ExitBattleScene();
      }},
     {4, [](Menu& menu) { menu.battleManagement.Hide(); }},
-    {2,
-     [](Menu& menu) {
-         if (menu.planetCreation.Shown())
-             menu.planetCreation.ExitPlanetCreationMode();
-     }},
-    {2, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
-    {2,
-     [](Menu& menu) {
-         if (menu.surfaceBench.Shown())
-             menu.surfaceBench.Exit();
-     }},
+    {4, [](Menu& menu) { menu.programAI.Hide(); }},
+    {5, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
+    {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
     {7, LeaveOverview},
     {8, [](Menu& menu) { menu.defences.Hide(); }},
     {8, [](Menu& menu) { menu.invasion.Hide(); }},
+    {9,
+     [](Menu& menu) {
+         if (menu.shipStats.Shown())
+             menu.shipStats.CloseShipStats();
+     }},
     {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
     {11,
      [](Menu& menu) {
@@ -116,33 +114,26 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
              menu.terraforming.CloseTerraformingScreen();
      }},
     {11, [](Menu& menu) { CloseWithNotice(menu.planetScreen, PacketHandling::CloseBuildingSlotsScreen); }},
-    {11, [](Menu& menu) { menu.consumables.Hide(); }},
-    {12, [](Menu& menu) { CloseWithNotice(menu.planetsOwned, PacketHandling::ClosePlanetsOwnedList); }},
+    {12, [](Menu& menu) { menu.consumables.Hide(); }},
     {13, [](Menu& menu) { CloseWithNotice(menu.storage, PacketHandling::StorageScreenClosed); }},
+    {14, [](Menu& menu) { menu.battleResults.Hide(); }},
     {14, [](Menu& menu) { menu.logs.Hide(); }},
     {15, [](Menu& menu) { CloseWithNotice(menu.alliance, PacketHandling::CloseAllianceScreen); }},
+    {16, [](Menu& menu) { menu.solarSystemStats.Hide(); }},
+    {16, [](Menu& menu) { menu.hologramScreen.Hide(); }},
+    {16, [](Menu& menu) { menu.colorScreen.Hide(); }},
     {16, [](Menu& menu) { menu.bulletinBoard.Hide(); }},
+    {16, [](Menu& menu) { menu.leaderInventory.Hide(); }},
+    {16, [](Menu& menu) { menu.leaderRecruit.Hide(); }},
+    {16, [](Menu& menu) { menu.leaderGained.Hide(); }},
+    {16, [](Menu& menu) { menu.research.Hide(); }},
+    {16, [](Menu& menu) { menu.landUnits.Hide(); }},
+    {16, [](Menu& menu) { menu.missions.Hide(); }},
+    {16, [](Menu& menu) { menu.boosters.Hide(); }},
     {16, [](Menu& menu) { menu.tradeRequest.Hide(); }},
     {17, [](Menu& menu) { CloseWithNotice(menu.tradeAccept, PacketHandling::DeclineTradeRequest); }},
     {18, [](Menu& menu) { menu.topPlayers.Hide(); }},
-    {14, [](Menu& menu) { menu.battleResults.Hide(); }},
-    {16, [](Menu& menu) { menu.landUnits.Hide(); }},
-    {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
-    {21, [](Menu& menu) { menu.buildingList.Hide(); }},
-    {21, [](Menu& menu) { menu.production.Hide(); }},
-    {21, [](Menu& menu) { menu.hologramScreen.Hide(); }},
-    {21, [](Menu& menu) { menu.colorScreen.Hide(); }},
-    {22, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
-    {22, [](Menu& menu) { menu.party.ClosePartyScreen(); }},
-    {22, [](Menu& menu) { menu.bazaar.bazaarbuyingAmountPanel.Hide(); }},
-    {22, [](Menu& menu) { menu.bazaar.Hide(); }},
-    {4, [](Menu& menu) { menu.programAI.Hide(); }},
-    {6, [](Menu& menu) { menu.quickSelect.QuickSelectCanBeOpen(); }},
-    {9,
-     [](Menu& menu) {
-         if (menu.shipStats.Shown())
-             menu.shipStats.CloseShipStats();
-     }},
+    {18, [](Menu& menu) { menu.production.Hide(); }},
     {18, [](Menu& menu) { menu.fleetList.Hide(); }},
     {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
     {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
@@ -151,23 +142,38 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
          if (menu.modulesInventory.Shown())
              menu.modulesInventory.CloseModulesInventory(false);
      }},
+    {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
+    {21, [](Menu& menu) { menu.buildingList.Hide(); }},
+    // Leaving the ship preview hides the production statistics beside it.
+    {21, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
-    {21, [](Menu& menu) { menu.buildingTree.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
-    {21, [](Menu& menu) { menu.guide.Hide(); }},
+    // Hides the raid setup with the party screen.
+    {22, [](Menu& menu) { menu.party.ClosePartyScreen(); }},
+    {22, [](Menu& menu) { menu.bazaar.Hide(); }},
+    {22, [](Menu& menu) { menu.bazaar.bazaarbuyingAmountPanel.Hide(); }},
     {23, [](Menu& menu) { menu.buySell.Hide(); }},
     {23, [](Menu& menu) { menu.productionLimits.Hide(); }},
-    {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
     {23, [](Menu& menu) { menu.abilityGuideScreen.Hide(); }},
+    {24,
+     [](Menu& menu) {
+         if (menu.planetCreation.Shown())
+             menu.planetCreation.ExitPlanetCreationMode();
+     }},
+    {24,
+     [](Menu& menu) {
+         if (menu.surfaceBench.Shown())
+             menu.surfaceBench.Exit();
+     }},
+    // The settings, whose reading panel (the thanks and the changelog) goes with them, and the help box.
+    {25, [](Menu& menu) { menu.MenuShell::CloseAllScreens(); }},
     {25, [](Menu& menu) { menu.challengeFleets.Hide(); }},
-    {25, [](Menu& menu) { menu.research.Hide(); }},
-    {25, [](Menu& menu) { menu.missions.Hide(); }},
-    {25, [](Menu& menu) { menu.boosters.Hide(); }},
-    {25, [](Menu& menu) { menu.leaderRecruit.Hide(); }},
-    {25, [](Menu& menu) { menu.leaderInventory.Hide(); }},
     {25, [](Menu& menu) { menu.leaderPerks.Hide(); }},
-    {25, [](Menu& menu) { menu.leaderGained.Hide(); }},
-    {25, [](Menu& menu) { menu.solarSystemStats.Hide(); }},
+    {26, [](Menu& menu) { menu.corpHub.CloseIfShown(); }},
+    {27, [](Menu& menu) { menu.buildingTree.Hide(); }},
+    {27, [](Menu& menu) { menu.asteroidMassGuide.Hide(); }},
+    {27, [](Menu& menu) { menu.guide.Hide(); }},
+    {27, [](Menu& menu) { menu.npcShopScreen.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},
@@ -177,6 +183,9 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
 } // namespace
 
 void Menu::CloseAllScreens() {
+    // The intro holds the view until it has been told to the end.
+    if (cutscene1)
+        return;
     for (const auto& [place, step] : closingSteps)
         step(*this);
 }

@@ -38,7 +38,36 @@ MainView::MainView()
     topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
     viewFleetInOrbit.Hide();
     viewAttackingFleet.Hide();
+    ShowAsteroidMass({});
+    objectiveText.Hide();
+    refugeesFillBar.Hide();
+    refugeesSavedText.Hide();
     Show();
+}
+
+void MainView::ShowObjective(const QString& objective) {
+    objectiveText.SetText(objective);
+    objectiveText.SetShown(!objective.isEmpty());
+}
+
+void MainView::ShowAsteroidMass(const AsteroidMass& data) {
+    constexpr int fullMass = 30000;
+    const std::pair<ui::Image*, ui::Label*> grades[] = {{&grade1MassFillBar, &grade1MassText},
+                                                        {&grade2MassFillBar, &grade2MassText},
+                                                        {&grade3MassFillBar, &grade3MassText},
+                                                        {&gasMassFillBar, &gasMassText}};
+    const qint16 masses[] = {data.grade1Mass, data.grade2Mass, data.grade3Mass, data.gaseousMass};
+    for (int i = 0; i < 4; ++i) {
+        grades[i].first->SetFill(float(masses[i]) / fullMass);
+        grades[i].second->SetText(QString::number(masses[i]) + "/" + QString::number(fullMass));
+    }
+}
+
+void MainView::ShowRefugeesSaved(quint8 thousands) {
+    refugeesFillBar.SetFill(thousands / 100.0f);
+    refugeesSavedText.SetText("Refugees Saved: " + QString::number(thousands * 1000) + "/100000");
+    refugeesFillBar.Show();
+    refugeesSavedText.Show();
 }
 
 void MainView::ViewFleetFromTopBar() {
@@ -64,6 +93,7 @@ void MainView::SetTopBarToLoading() {
     fleetInOrbitCPText.SetText({});
     fleetInOrbitOwnerText.SetText({});
     noteText.SetText("Note: <i>Loading...</i>");
+    asteroidMassPanel.Hide();
 }
 
 void MainView::SetTopBarToViewingStar() {
@@ -75,6 +105,7 @@ void MainView::SetTopBarToViewingStar() {
     planetTypeText.SetText("Planet Type: " + nothing);
     ownerNameText.SetText("Owner Name: " + nothing);
     noteText.SetText("Note: N/A");
+    asteroidMassPanel.Hide();
     topBarPvPShieldIcon.Hide();
 }
 

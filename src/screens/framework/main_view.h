@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/planets.h"
 #include "core/shell/timers.h"
 #include "engine/ui/screen.h"
 #include "screens/battle/battle_management.h"
@@ -28,12 +29,27 @@ public:
     /// Steps through the bodies of the shown system: 1 to the next, -1 to the last.
     void StepPlanetInSystem(int step);
     void SetTopPanelShown(bool shown);
+    /// The campaign's current objective; an empty one takes the line away.
+    void ShowObjective(const QString& objective);
+    /// How far the rescue of the refugees has come, in thousands of the hundred thousand.
+    void ShowRefugeesSaved(quint8 thousands);
+    void ShowAsteroidMass(const AsteroidMass& data);
 
     ui::Label solarSystemText{this, "solarSystemText"};
     ui::Label planetNameText{this, "planetNameText"};
     ui::Label planetTypeText{this, "planetTypeText"};
     ui::Label ownerNameText{this, "ownerNameText"};
     ui::Label noteText{this, "noteText"};
+    /// What is left of a viewed asteroid field, by grade; shown while one is viewed.
+    ui::Panel asteroidMassPanel{this, "asteroidMassPanel"};
+    ui::Image grade1MassFillBar{&asteroidMassPanel, "grade1MassFillBar"};
+    ui::Image grade2MassFillBar{&asteroidMassPanel, "grade2MassFillBar"};
+    ui::Image grade3MassFillBar{&asteroidMassPanel, "grade3MassFillBar"};
+    ui::Image gasMassFillBar{&asteroidMassPanel, "gasMassFillBar"};
+    ui::Label grade1MassText{&asteroidMassPanel, "grade1MassText"};
+    ui::Label grade2MassText{&asteroidMassPanel, "grade2MassText"};
+    ui::Label grade3MassText{&asteroidMassPanel, "grade3MassText"};
+    ui::Label gasMassText{&asteroidMassPanel, "gasMassText"};
     ui::Image topBarPvPShieldIcon{this, "topBarPvPShieldIcon", "Icons/Ui/shield"};
     TimerTick topBarPvPShieldTimer{&topBarPvPShieldIcon, "topBarPvPShieldTimer"};
     ui::Button lastPlanet{this, "lastPlanet", [this] { StepPlanetInSystem(-1); }};
@@ -54,6 +70,9 @@ public:
     /// Battles that the server offers to show, set by its commands.
     ui::List<ActiveBattleLine> activeBattleTextArray{this, "activeBattleTextArray"};
     qint32 attackingFleetID = 0;
+    ui::Label objectiveText{this, "objectiveText"};
+    ui::Image refugeesFillBar{this, "refugeesFillBar"};
+    ui::Label refugeesSavedText{this, "refugeesSavedText"};
 
     ui::Panel topPanel{this, "topPanel"};
     ui::List<MenuButton> tools{&topPanel, "tools"};

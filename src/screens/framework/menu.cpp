@@ -37,6 +37,7 @@
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/notification.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
 #include "screens/guide/guide.h"
 #include "screens/military/color_screen.h"
@@ -183,6 +184,7 @@ Menu::Menu()
     , programAI(Add<ProgramAIScreen>())
 {
     instance = this;
+    cutSceneTextPanel = &Add<CutsceneText>();
     MissionsScreen::LockAlienShips();
     buildingList.tree.action = [this] { buildingTree.OpenBuildingTree(); };
     planetScreen.guideOverlayButton.action = [this] { planetGuide.OpenPlanetGuideOverlay(); };

@@ -38,6 +38,8 @@ class ProductionStatsPanel;
 class ShipPreview;
 class ShipObject;
 class ConfirmationScreen;
+class Cutscene1;
+class CutsceneText;
 class CorpHubScreen;
 class CorpStatsScreen;
 class DialogBox;
@@ -79,10 +81,7 @@ class ResearchScreen;
 class SlotResourcesScreen;
 class SlotSpecialtyPanel;
 class MusicScreen;
-class NavTabs;
-class Notification;
 class NPCShop;
-class OneLineNotification;
 class RewardedVideo;
 class SettingsScreen;
 class SolarSystem;
@@ -146,6 +145,12 @@ public:
     /// Leaves only the 3D view, until a double tap or Escape.
     void HideUI();
 
+    /// The new-game intro, from its start or, after its battle, from where it goes on.
+    void PlayNewGameIntro();
+    void NextCutscene();
+    /// The end of the intro: the game itself begins, with the building tutorial.
+    void StartGame();
+
     bool uiHidden = false;
     // Where a closing screen returns to. The openers set these.
     bool returnToMainScreenOnClose = false;
@@ -155,6 +160,11 @@ public:
     engine::Object& chatPlace = Add<engine::Object>("Chat");
     /// The parent of the quick-select bar, shown and hidden with the main buttons.
     engine::Object& quickSelectPlace = Add<engine::Object>("QuickSelect");
+
+    /// The intro's narration, which the end of the intro removes for good.
+    engine::Ref<CutsceneText> cutSceneTextPanel;
+    /// The first half of the intro while it runs; and the copy of the intro made last.
+    engine::Ref<Cutscene1> cutscene1, cutsceneScript;
 
     CameraRig& camera;
     TouchHandler& touchHandler;

@@ -10,6 +10,7 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1700
     tools: [
+        UiButton { widget: root.screen.abilities; glyph: "bolt"; text: "Abilities" },
         UiButton { widget: root.screen.holograms; glyph: "star"; text: "Holograms" }
     ]
 
@@ -19,7 +20,18 @@ ScreenFrame {
         UiButton { widget: root.screen.shipsTab; text: "Ships" }
         UiButton { widget: root.screen.weaponTab; text: "Weapon Modules" }
         UiButton { widget: root.screen.supportTab; text: "Support Modules" }
-        Item { Layout.fillWidth: true }
+        UiLabel {
+            Layout.fillWidth: true
+            widget: root.screen.shipBuildCountText
+            horizontalAlignment: Text.AlignHCenter
+            tone: Theme.muted
+        }
+        UiLabel {
+            Layout.fillWidth: true
+            widget: root.screen.moduleBuildCountText
+            horizontalAlignment: Text.AlignHCenter
+            tone: Theme.muted
+        }
         UiButton { widget: root.screen.leftArrow; glyph: "left"; visible: root.screen.shipTypeLabel.shown }
         UiLabel {
             Layout.preferredWidth: 220

@@ -10,6 +10,7 @@
 #include "requests/production.h"
 #include "scene/audio/button_audio.h"
 #include "screens/economy/corp_hub.h"
+#include "screens/framework/ability_guide.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -111,7 +112,8 @@ void HologramScreen::CloseHologramScreen() {
 }
 
 ProductionScreen::ProductionScreen()
-    : Screen("Production"), holograms(this, "holograms", [] { Menu::instance->hologramScreen.OpenHologramScreen(); }) {
+    : Screen("Production"), holograms(this, "holograms", [] { Menu::instance->hologramScreen.OpenHologramScreen(); }),
+      abilities(this, "abilities", [] { Menu::instance->abilityGuideScreen.OpenAbilityGuide(); }) {
     for (const auto& [type, entry] : ShipModels())
         if (entry.place.listed)
             shipLists[IndexOf(entry.place.section)].Add();
@@ -124,6 +126,7 @@ ProductionScreen::ProductionScreen()
             (id < 100 ? weaponModules : supportModules).Add().Fill(quint8(id));
     weaponModules.Hide();
     supportModules.Hide();
+    moduleBuildCountText.Hide();
     ShowTab(shipsTab);
     ShowShipList(ShipSection::Standard);
 }
@@ -171,6 +174,8 @@ void ProductionScreen::ShowTab(ui::Button& tab) {
 
 void ProductionScreen::ToggleShips() {
     shipTypeLabel.Show();
+    shipBuildCountText.Show();
+    moduleBuildCountText.Hide();
     ButtonAudio::PlayChangeTabSound();
     weaponModules.Hide();
     supportModules.Hide();
@@ -181,6 +186,8 @@ void ProductionScreen::ToggleShips() {
 
 void ProductionScreen::ToggleWeaponModules() {
     shipTypeLabel.Hide();
+    shipBuildCountText.Hide();
+    moduleBuildCountText.Show();
     ButtonAudio::PlayChangeTabSound();
     title.SetText("Weapon Modules");
     supportModules.Hide();
@@ -193,6 +200,8 @@ void ProductionScreen::ToggleWeaponModules() {
 
 void ProductionScreen::ToggleSupportModules() {
     shipTypeLabel.Hide();
+    shipBuildCountText.Hide();
+    moduleBuildCountText.Show();
     ButtonAudio::PlayChangeTabSound();
     title.SetText("Support Modules");
     weaponModules.Hide();

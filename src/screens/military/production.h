@@ -108,12 +108,16 @@ public:
 
     ui::Label title{this, "title"};
     ui::Label shipTypeLabel{this, "shipTypeLabel"};
+    /// The server's count of the space ports' and the module facilities' build slots in use.
+    ui::Label shipBuildCountText{this, "shipBuildCountText"};
+    ui::Label moduleBuildCountText{this, "moduleBuildCountText"};
     ui::Button shipsTab{this, "shipsTab", [this] { ToggleShips(); }};
     ui::Button weaponTab{this, "weaponTab", [this] { ToggleWeaponModules(); }};
     ui::Button supportTab{this, "supportTab", [this] { ToggleSupportModules(); }};
     ui::Button leftArrow{this, "leftArrow", [this] { LeftArrowShipType(); }};
     ui::Button rightArrow{this, "rightArrow", [this] { RightArrowShipType(); }};
     ui::Button holograms;
+    ui::Button abilities;
     ui::Button close{this, "close", [this] { CloseProductionScreen(); }};
     /// By section, in the order of `ShipSection`.
     std::array<ui::List<ShipProductionRow>, 4> shipLists{{{this, "standardShipsList"},

@@ -160,7 +160,8 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     }
     shipStatsRepairPK = data.shipID;
     shipStatsRepairingText.SetText(data.beingBuilt ? "Building..." : data.mothballed ? "Readying..." : "Repairing...");
-    shipStatsTimerText.SetTimeRemaining("", data.secondsRemaining, shipTimerTicking || mothballTimerTicking);
+    shipStatsTimerText.SetTimeRemaining(mothballTimerTicking ? "Ready in: " : "", data.secondsRemaining,
+                                        shipTimerTicking || mothballTimerTicking);
     timerPanel.SetShown(data.secondsRemaining > 0);
 
     FillModuleSlots(data);

@@ -84,9 +84,10 @@ ScreenFrame {
         Offer { heading: root.screen.myName; entries: root.screen.sendingEntryParent; accepted: root.screen.senderAccepted }
         Offer { heading: root.screen.receivingFromName; entries: root.screen.receivingEntryParent; accepted: root.screen.recieverAccepted }
     }
+    // Bottom left, where the chat that the trade can open never covers them.
     RowLayout {
-        Spacer {}
         UiButton { widget: root.screen.cancelTrade; text: "Cancel Trade"; danger: true }
         UiButton { widget: root.screen.acceptTrade; glyph: "check"; text: "Accept Trade"; primary: true }
+        Spacer {}
     }
 }

@@ -76,6 +76,8 @@ void StarmapScreen::CloseSystemsScreen() {
     menu.specialOrdersScreen.CloseSpecialOrdersScreen();
     PacketHandling::SendStarmapClosedPacket();
     exploreSkipConfirmation_.Hide();
+    // The page that explains the map goes with it.
+    menu.guide.starmapGuide.Hide();
     Hide();
     menu.MenuOpen(false, false, true, true);
     if (menu.solarSystem.planetsEnlarged)

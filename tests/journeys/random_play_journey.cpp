@@ -1,0 +1,256 @@
+#include "rig/journey.h"
+
+#include "core/shell/scenes.h"
+#include "engine/ui/screen.h"
+#include "engine/view/window.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+#include <deque>
+#include <random>
+
+namespace Tessaryne {
+namespace {
+
+int FromEnvironment(const char* name, int otherwise) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : otherwise;
+}
+
+void CollectControls(QQuickItem* item, std::vector<QQuickItem*>& controls) {
+    if (!item->isVisible() || item->inherits("QQuick3DViewport"))
+        return;
+    if (item->acceptedMouseButtons() && !item->inherits("QQuickText") && !item->inherits("QQuickOverlay") &&
+        item->width() >= 2 && item->height() >= 2)
+        controls.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        CollectControls(child, controls);
+}
+
+QString NameOf(QQuickItem* item) {
+    for (QQuickItem* above = item; above; above = above->parentItem())
+        if (auto* widget = qobject_cast<ui::Widget*>(above->property("widget").value<QObject*>())) {
+            auto* screen = widget->Enclosing<ui::Screen>();
+            return (screen && screen != widget ? screen->Name() + "/" : QString()) + widget->Name();
+        }
+    return item->metaObject()->className();
+}
+
+/// Plays the client at random, with clicks on whatever controls are on view and with keys, and checks often that
+/// Escape, or the login button once logged out, leads back to the main view. The seed and the number of actions
+/// come from RANDOM_PLAY_SEED and RANDOM_PLAY_ACTIONS.
+class RandomPlay : public Journey {
+protected:
+    /// One random action. Returns what it did, for the record of a failure.
+    QString Act() {
+        const int kind = Pick(100);
+        if (kind < 72)
+            return ClickControl();
+        if (kind < 82)
+            return TypeText();
+        if (kind < 94)
+            return PressKey();
+        if (kind < 98)
+            return ClickAnywhere();
+        return Scroll();
+    }
+
+    /// Escape must leave the game scene's main view with nothing over it; after a log-out, logging in must.
+    void CheckWayBack(int action) {
+        if (!InGameScene()) {
+            // The only way out of the login scene is logging in.
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), MainMenuReady(); }, 20'000)) << "No login screen after action " << action << "\n" << Recent();
+            Find("Notification").Hide();
+            Settle();
+            Type("MainMenu/usernameInput", "pilot");
+            Type("MainMenu/passwordInput", "secret");
+            Click("MainMenu/login");
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); },
+                                        20'000))
+                << "Logging in again failed after action " << action;
+            ++logins;
+        }
+        // Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and
+        // then a button of theirs must be the way out.
+        Press(Qt::Key_Escape);
+        QStringList over = ScreensOverMainView();
+        for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
+            QQuickItem* out = WayOut(over);
+            if (!out)
+                break;
+            Record("way back: " + NameOf(out));
+            const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+            Settle();
+            Press(Qt::Key_Escape);
+            over = ScreensOverMainView();
+        }
+        EXPECT_TRUE(over.isEmpty()) << "After action " << action << ", nothing leads from "
+                                    << over.join(", ").toStdString() << " back to the main view.\n"
+                                    << Recent();
+        if (!over.isEmpty())
+            Picture(QString("random-play-dead-end-%1").arg(action));
+        ASSERT_TRUE(InGameScene() && Find("MainView").Visible()) << "No main view after action " << action;
+    }
+
+    /// A button on view of one of the screens that closes it.
+    QQuickItem* WayOut(const QStringList& screens) {
+        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$", QRegularExpression::CaseInsensitiveOption);
+        std::vector<QQuickItem*> controls;
+        CollectControls(window->contentItem(), controls);
+        for (QQuickItem* item : controls) {
+            auto* button = qobject_cast<ui::Button*>(item->property("widget").value<QObject*>());
+            const auto* screen = button ? button->Enclosing<ui::Screen>() : nullptr;
+            const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+            if (screen && screens.contains(screen->Name()) && ways.match(button->Name()).hasMatch() &&
+                window->ControlAt(centre) == item)
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// The screens on view besides those of the bare main view, as the first Escape after login leaves them.
+    QStringList ScreensOverMainView() const {
+        QStringList over;
+        for (ui::Screen* screen : ui::Screen::All())
+            if (screen->Visible() && !mainViewScreens.contains(screen->Name()) && !transient.contains(screen->Name()))
+                over << screen->Name();
+        return over;
+    }
+
+    QSet<QString> VisibleScreens() const {
+        QSet<QString> names;
+        for (ui::Screen* screen : ui::Screen::All())
+            if (screen->Visible())
+                names << screen->Name();
+        return names;
+    }
+
+    static bool MainMenuReady() {
+        return std::ranges::any_of(ui::Screen::All(),
+                                   [](ui::Screen* screen) { return screen->Name() == "MainMenu" && screen->Visible(); });
+    }
+
+    std::string Recent() const {
+        return ("Last actions:\n  " + QStringList(history.begin(), history.end()).join("\n  ")).toStdString();
+    }
+
+    void Record(const QString& action) {
+        history.push_back(action);
+        if (history.size() > 25)
+            history.pop_front();
+    }
+
+    int Pick(int below) { return std::uniform_int_distribution(0, below - 1)(random); }
+
+    std::mt19937 random{quint32(FromEnvironment("RANDOM_PLAY_SEED", 16))};
+    QSet<QString> mainViewScreens;
+    /// Parts of the main view that come and go with its state, and notices that the server may raise at any time.
+    const QSet<QString> transient{"ChatTab", "BattleStatusBanner", "Notification", "OneLineNotification", "CenterMessage", "LevelUpScreen",
+                                  "ModuleGainedPanel", "LeaderGainedScreen"};
+    std::deque<QString> history;
+    int logins = 0, clicks = 0, skipped = 0;
+
+private:
+    QString ClickControl() {
+        std::vector<QQuickItem*> controls;
+        CollectControls(window->contentItem(), controls);
+        // Only controls that would take the click, not those covered by others.
+        std::erase_if(controls, [this](QQuickItem* item) {
+            const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+            return window->ControlAt(centre) != item || !QRectF({}, window->size()).contains(centre) ||
+                   leaves.contains(NameOf(item).section('/', -1));
+        });
+        if (controls.empty()) {
+            ++skipped;
+            return "no control on view";
+        }
+        QQuickItem* item = controls[Pick(int(controls.size()))];
+        const QPointF within(0.1 + 0.8 * Pick(100) / 100.0, 0.1 + 0.8 * Pick(100) / 100.0);
+        const QPoint point = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
+        const QString name = NameOf(item);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        ++clicks;
+        Pass(0.1);
+        return "click " + name;
+    }
+
+    QString TypeText() {
+        static const QString letters = "abcxyz 0123456789-.,<>&\"'/\\é漢😀";
+        QString text;
+        for (int n = 1 + Pick(8); n > 0; --n)
+            text += letters.mid(Pick(int(letters.size())), 1);
+        // A lone half of a surrogate pair is what a broken keyboard would send too.
+        Type(text);
+        return "type " + text;
+    }
+
+    QString PressKey() {
+        static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab,
+                                       Qt::Key_Delete, Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Space};
+        const Qt::Key key = keys[Pick(std::size(keys))];
+        QTest::keyClick(window.get(), key);
+        Pass(0.1);
+        return "key " + QKeySequence(key).toString();
+    }
+
+    QString ClickAnywhere() {
+        const QPoint point(Pick(window->width()), Pick(window->height()));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        if (Pick(3) == 0)
+            QTest::mouseDClick(window.get(), Qt::LeftButton, {}, point);
+        Pass(0.1);
+        return QString("click at %1, %2").arg(point.x()).arg(point.y());
+    }
+
+    QString Scroll() {
+        const QPoint from(Pick(window->width()), Pick(window->height()));
+        if (Pick(2)) {
+            const int notches = Pick(9) - 4;
+            Wheel(from, notches);
+            return QString("wheel %1 at %2, %3").arg(notches).arg(from.x()).arg(from.y());
+        }
+        const QPoint to(Pick(window->width()), Pick(window->height()));
+        Drag(from, to);
+        return QString("drag from %1, %2 to %3, %4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+    }
+
+    /// Lets some time pass, and lays the screens out so that the next pick sees them.
+    void Pass(double seconds) {
+        Advance(seconds);
+        window->grabWindow();
+        Step();
+    }
+
+    /// Controls that end the program rather than lead anywhere.
+    const QSet<QString> leaves{"exit"};
+};
+
+TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
+    const int actions = FromEnvironment("RANDOM_PLAY_ACTIONS", 600);
+    const int checkEvery = 150;
+    LogIn({1280, 720});
+    Press(Qt::Key_Escape);
+    mainViewScreens = VisibleScreens();
+    QElapsedTimer clock;
+    clock.start();
+    for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
+        Record(QString::number(action) + ": " + Act());
+        if (quit)
+            FAIL() << "The client quit.\n" << Recent();
+        if (action % checkEvery == 0 || action == actions)
+            CheckWayBack(action);
+    }
+    Picture("random-play-end");
+    std::printf("%s\n", qPrintable(QString("Random play: %1 actions, %2 clicks on controls, %3 with none on view, %4 logins, %5 s")
+                    .arg(actions)
+                    .arg(clicks)
+                    .arg(skipped)
+                    .arg(logins)
+                    .arg(clock.elapsed() / 1000.0)));
+}
+
+} // namespace
+} // namespace Tessaryne
