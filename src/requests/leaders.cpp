@@ -13,6 +13,21 @@ QString Experience(float percent) {
     return percent > 0 ? Format(percent * 100, "0.00") + "%" : "0%";
 }
 
+/// What a leader does. The server names only the fleet commanded or the star represented.
+QString JobTitle(const Leader& leader) {
+    const QString place = Yellow(leader.jobText.isEmpty() ? "None" : literal(leader.jobText));
+    switch (leader.jobStatus) {
+    case 0:
+        return "Unemployed";
+    case 1:
+        return "Commanding: " + place;
+    case 2:
+        return "Representing: " + place;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void HandleLeaderRecruitPool(const LeaderRecruitPool& data) {
@@ -41,7 +56,7 @@ void HandleLeaderInventory(const LeaderInventory& data) {
         entry.SetInventory(leader.jobStatus);
         entry.primaryKey = leader.primaryKey;
         entry.nameText.SetText(literal(leader.leaderName));
-        entry.commandingText.SetText(literal(leader.jobText));
+        entry.commandingText.SetText(JobTitle(leader));
         if (leader.jobStatus == 1)
             entry.HandleInnateTrait(leader.commTraitID, true, 1);
         else

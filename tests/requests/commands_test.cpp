@@ -15,6 +15,7 @@
 #include "core/messages/social.h"
 #include "core/messages/star_map.h"
 #include "core/messages/storage.h"
+#include "scene/audio/sound_effects.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/star.h"
 #include "screens/battle/battle_management.h"
@@ -107,12 +108,20 @@ template <class Message> std::function<void(GameTest&)> Sending(Message message)
 
 TEST_F(Commands, EachCodeHasItsEffect) {
     Menu& m = menu();
+    GameVariables.buttonClickSounds = true;
+    const auto sound = [] { return SoundEffects::instance->soundEffectsSource.Clip(); };
     const std::vector<Effect> effects = {
         {"name a new system", Sending(SendByte{0}), [&] { return ShownFlag(m.nameEntry); }, "shown"},
+        {"name taken", Sending(SendByte{1}), [&] { return ShownFlag(m.nameEntry); }, "hidden"},
         {"income hidden", Sending(SendByte{21}), [&] { return ShownFlag(m.corpStats.income.incomeHiddenMessage); },
          "shown"},
         {"planet being destroyed", Sending(SendByte{24}), [&] { return m.planetScreen.destroyButton.Plain(); },
          "Cancel"},
+        {"planet kept", Sending(SendByte{23}), [&] { return m.planetScreen.destroyButton.Plain(); }, "Destroy"},
+        {"sale", Sending(SendByte{3}), sound, "Sounds/Events/ChaChing"},
+        {"repair", Sending(SendByte{26}), sound, "Sounds/Events/Repair"},
+        {"speed-up", Sending(SendByte{27}), sound, "Sounds/Events/SpeedUp"},
+        {"upgrade", Sending(SendByte{28}), sound, "Sounds/Events/Upgrade"},
         {"gas giants stay as they are", Sending(SendByte{33}),
          [&] { return m.terraforming.unableToTerraformText.Plain(); }, "Unable to Terraform Gas Giants!"},
         {"sol planets stay as they are", Sending(SendByte{34}),
@@ -191,6 +200,28 @@ TEST_F(Commands, MessagesThatNoOtherTestSendsReachTheirReadOuts) {
     ExpectEffects(*this, effects);
 }
 
+TEST_F(Commands, DumpedResourcesAreToldOnTheOpenMarket) {
+    Advance(0.2);
+    menu().buySell.BuyResourceButton(1);
+    ASSERT_TRUE(menu().buySell.Shown());
+    EXPECT_FALSE(menu().buySell.resourceDumpedNotifcation.Shown());
+    Receive(SendByte{39});
+    EXPECT_TRUE(menu().buySell.resourceDumpedNotifcation.Shown());
+}
+
+TEST_F(Commands, TheShopsMessageShowsForFiveSeconds) {
+    Receive(SendByteByte{1, 1});
+    Advance(0.1);
+    Click("StarmapScreen/shop");
+    Receive(SendByteString{8, "Sold out"});
+    EXPECT_EQ(TextOf("NPCShop/ShopMsgText"), "Sold out");
+    EXPECT_TRUE(Find("NPCShop/ShopMsgText").Shown());
+    Advance(4.8);
+    EXPECT_TRUE(Find("NPCShop/ShopMsgText").Shown());
+    Advance(0.4);
+    EXPECT_FALSE(Find("NPCShop/ShopMsgText").Shown());
+}
+
 TEST_F(Commands, AnEmptyObjectiveTakesTheLineAway) {
     Receive(SendByteString{7, "Reach Proxima"});
     Receive(SendByteString{7, ""});
@@ -244,6 +275,10 @@ TEST_F(Commands, StarMarksFollowTheServer) {
     // A star that the map lacks is passed over.
     Receive(SendByteShort{4, 29999});
     Receive(SendByteShortShort{1, 29999, 5});
+
+    ASSERT_TRUE(map.Shown());
+    Receive(SendByte{38});
+    EXPECT_FALSE(map.Shown());
 }
 
 TEST_F(Commands, EnergyForAnEmptySlotIsLogged) {

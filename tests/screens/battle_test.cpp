@@ -2,6 +2,7 @@
 
 #include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/sprites.h"
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
 #include "scene/battle/battle.h"
@@ -336,6 +337,36 @@ TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
     Receive(SendByte{43});
     EXPECT_FALSE(battle().Visible());
     EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+}
+
+TEST_F(Battles, TheServersCommandsSetTheControlsAndEndTheBattle) {
+    Enter();
+    battle().GetShip(100)->ShipClicked();
+    Receive(ShipSelected{30, 100, {{102, 0}}});
+    BattleScreen& screen = menu().battleScreen;
+    ASSERT_TRUE(screen.hideBattleButton.Shown());
+
+    Receive(SendByte{18});
+    EXPECT_TRUE(screen.cooldownNotUp.Shown());
+    Receive(SendByte{41});
+    EXPECT_EQ(screen.aiEnabledButton.Sprite(), Sprites::aiDisabledIcon);
+    Receive(SendByte{40});
+    EXPECT_EQ(screen.aiEnabledButton.Sprite(), Sprites::aiEnabledIcon);
+    Receive(SendByteByteByte{2, 1, 5});
+    EXPECT_EQ(screen.Button(1)->timer.secondsRemaining, 5);
+    Receive(SendByteByte{2, 9});
+    EXPECT_EQ(screen.mainCooldownTimer.secondsRemaining, 9);
+    Receive(SendByte{32});
+    EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+    Receive(SendByte{29});
+    EXPECT_FALSE(screen.hideBattleButton.Shown());
+    Receive(SendByte{15});
+    EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Victory -");
+
+    GameVariables.introBattleDone = false;
+    Receive(SendByte{30});
+    EXPECT_TRUE(GameVariables.introBattleDone);
+    EXPECT_FALSE(battle().Visible());
 }
 
 } // namespace

@@ -195,6 +195,19 @@ TEST_F(Leaders, TheInventoryShowsEachLeadersJobTraitAndExperience) {
     EXPECT_EQ(Sent<SendByteInt>()[0].myInt, 8);
 }
 
+TEST_F(Leaders, EachJobHasItsTitle) {
+    Leader representative = Hired(9, 2, 0), stray = Hired(10, 3, 0), nameless = Hired(11, 1, 0);
+    representative.jobText = "Sirius <b>";
+    nameless.jobText = QString();
+    Receive(LeaderInventory{{Hired(7, 0, 0), Hired(8, 1, 0), representative, stray, nameless}, 2, 1});
+    const auto title = [](int row) { return menu().leaderInventory.leaders.At(row)->commandingText.Plain(); };
+    EXPECT_EQ(title(0), "Unemployed");
+    EXPECT_EQ(title(1), "Commanding: Home Guard");
+    EXPECT_EQ(title(2), "Representing: Sirius <b>");
+    EXPECT_EQ(title(3), "");
+    EXPECT_EQ(title(4), "Commanding: None");
+}
+
 TEST_F(Leaders, ASystemWithoutARepresentativeSaysSo) {
     Receive(StellarRep{5, "Ada", 3, 1, 2, 0.25f, "Sirius", 104, 12, 4000});
     EXPECT_EQ(TextOf("SolarSystemStats/stellarRepEntry/leaderEXPText"), "EXP: 25.00%");
