@@ -300,7 +300,7 @@ TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
         const CostList& lines = menu().moduleStats.moduleStatsReqTexts;
         ASSERT_EQ(lines.Size(), each.lines) << int(each.id) << " " << int(each.tier);
         if (each.lines) {
-            const QString last = lines.At(each.lines - 1)->text.Plain();
+            const QString last = lines.At(each.lines - 1)->Plain();
             EXPECT_TRUE(last.startsWith(each.last)) << last.toStdString();
         }
     }
