@@ -55,9 +55,9 @@ void PlanetsOwnedEntry::Fill(const OwnedPlanet& planet) {
     headType = planet.headType;
     repIcon.SetSprite(Sprites::GetLeaderPortrait(planet.headType));
     repIcon.SetShown(planet.headType != 0);
-    for (quint8 kind = 1; kind <= planet.warnings.size(); ++kind)
+    for (size_t kind = 1; kind <= planet.warnings.size(); ++kind)
         if (planet.warnings[kind - 1])
-            ShowWarning(kind);
+            ShowWarning(quint8(kind));
     HandleBuildingData(planet.buildingList);
 }
 
@@ -71,7 +71,7 @@ void PlanetsOwnedEntry::ShowWarning(quint8 warningType) {
 }
 
 void PlanetsOwnedEntry::HandleBuildingData(const std::array<Building, 22>& buildingData) {
-    for (quint8 i = 0; i < buildingData.size(); ++i) {
+    for (quint8 i = 0; i < quint8(buildingData.size()); ++i) {
         const Building& building = buildingData[i];
         PlanetsOwnedBuildingSlot& mini = *buildingSlotsArray.At(i);
         mini.slotID = i;
