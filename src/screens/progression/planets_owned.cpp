@@ -155,8 +155,8 @@ void PlanetsOwnedList::Fill(const PlanetsOwnedScreen& data) {
     if (data.planets.size() > mostRowsOnAPage)
         CustomDebug::Log(
             QString("A page of %1 owned planets shows its first %2.").arg(data.planets.size()).arg(mostRowsOnAPage));
-    for (const OwnedPlanet& planet : data.planets | std::views::take(mostRowsOnAPage))
-        rows.Add().Fill(planet);
+    for (size_t i = 0; i < data.planets.size() && i < mostRowsOnAPage; ++i)
+        rows.Add().Fill(data.planets[i]);
 }
 
 } // namespace Tessaryne
