@@ -1,8 +1,13 @@
 #include "bench.h"
 
+#include "core/connection/presistant_manager.h"
+#include "core/settings/settings.h"
 #include "requests/battles.h"
 #include "scene/battle/battle.h"
 #include "screens/framework/menu.h"
+#include "standin/server.h"
+
+#include <QFile>
 
 namespace Tessaryne {
 namespace {
@@ -23,19 +28,31 @@ BattleShipsPacket FullBattle() {
     return battle;
 }
 
-/// A round of fire of every kind, from both sides.
-void Volley(int round) {
+void Handle(const AttackPacket& attack) {
+    PacketHandling::HandleAttackPacket(attack);
+}
+void Handle(const ShipHealthPacket& health) {
+    PacketHandling::ShipHealthPacket(health);
+}
+
+/// A round of fire of every kind, from both sides, given to `deliver` message by message.
+template <class Deliver> void Volley(int round, const Deliver& deliver) {
     constexpr std::array<quint8, 9> weapons{1, 2, 3, 4, 5, 6, 7, 8, 240};
     for (int shot = 0; shot < 4; ++shot) {
         const auto attacker = quint8((round + shot * 5) % 12);
         const auto victim = quint8(100 + (round * 3 + shot) % 16);
         const quint8 weapon = weapons[size_t(round + shot) % weapons.size()];
         if (shot % 2)
-            PacketHandling::HandleAttackPacket({victim, attacker, weapon});
+            deliver(AttackPacket{victim, attacker, weapon});
         else
-            PacketHandling::HandleAttackPacket({attacker, victim, weapon});
+            deliver(AttackPacket{attacker, victim, weapon});
     }
-    PacketHandling::ShipHealthPacket({quint8(round % 12), 9000, 9000 - round % 50, 9000, 9000 - round % 70});
+    deliver(ShipHealthPacket{quint8(round % 12), 9000, 9000 - round % 50, 9000, 9000 - round % 70});
+}
+constexpr int messagesInVolley = 5;
+
+void Volley(int round) {
+    Volley(round, [](const auto& message) { Handle(message); });
 }
 
 /// Every pool but the lightning beams', which stay on until their caster casts again.
@@ -96,6 +113,75 @@ MEASURE(Battles) {
     battles(180);
     const double after200 = ResidentMiB();
     Report(state, "Memory after 200 battles, as a share of that after 20", after200 / after20, 1.1);
+}
+
+/// Battle messages sent by the stand-in server over the socket, read, decoded and handled in the client's frames.
+MEASURE(BattleMessages) {
+    Bench bench;
+    bench.LogIn(Bench::size);
+    bench.FinishPainting();
+    PacketHandling::HandleBattleShipsPacket(FullBattle());
+    bench.Advance(1);
+
+    // Counts what reaches the handlers, so that the clock stops when the last message is handled.
+    int handled = 0;
+    Registry& registry = PresistantManager::instance->networkManager.registry;
+    const auto counted = [&handled]<class Message>(const Message& message) {
+        ++handled;
+        Handle(message);
+    };
+    registry.On<AttackPacket>(counted);
+    registry.On<ShipHealthPacket>(counted);
+
+    // Two seconds of 50,000 messages a second, sent as they would arrive: a share of them before each frame.
+    constexpr int perSecond = 50'000, seconds = 2;
+    constexpr int volleysInFrame = perSecond / messagesInVolley / 60;
+    int round = 0;
+    const double before = ThreadSeconds();
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
+        for (int volley = 0; volley < volleysInFrame; ++volley)
+            Volley(round++, [&](const auto& message) { bench.Server().Send(message); });
+        bench.Step();
+    }
+    for (int frames = 0; handled < round * messagesInVolley; ++frames) {
+        if (frames > 600)
+            throw std::runtime_error("The battle messages were never all handled.");
+        bench.Step();
+    }
+    const double spent = ThreadSeconds() - before;
+    Report(state, "Processor µs a battle message takes to be sent, read and handled, and its frames run",
+           spent / handled * 1e6, 1e6 / perSecond);
+    Report(state, "Projectiles in the pools after that flood of fire", double(Projectiles()),
+           double(Battle::largestPool) * 7);
+}
+
+/// The highest resident memory of the process, in MiB. The kernel keeps it; nothing in the process can lower it.
+double PeakResidentMiB() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    throw std::runtime_error("The process's peak memory cannot be read.");
+}
+
+/// Runs in a process of its own, since the peak counts all that the process ever held.
+MEASURE(BattleMemory) {
+    Bench bench;
+    bench.LogIn(Bench::size);
+    Settings::SetQuality(Settings::Quality::Medium);
+    bench.FinishPainting();
+    PacketHandling::HandleBattleShipsPacket(FullBattle());
+    // A minute of battle, drawn four times a second.
+    for (int round = 0; round < 240; ++round) {
+        Volley(round);
+        bench.Advance(0.25);
+        bench.DrawFrame();
+    }
+    bench.FinishPainting();
+    bench.DrawFrame();
+    Report(state, "Peak MiB of the whole run, through a minute of the full battle at Medium quality", PeakResidentMiB(),
+           450);
 }
 
 } // namespace

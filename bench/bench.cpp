@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
+#include <ctime>
 #include <iostream>
 #include <unistd.h>
 
@@ -81,6 +82,12 @@ double SecondsFor(const std::function<void()>& work) {
     watch.start();
     work();
     return double(watch.nsecsElapsed()) / 1e9;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double ResidentMiB() {

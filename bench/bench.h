@@ -36,6 +36,8 @@ private:
 
 bool RegisterMeasurement(const char* name, void (*measure)(benchmark::State&));
 double SecondsFor(const std::function<void()>& work);
+/// Processor time of this thread, which other work on a busy machine does not stretch.
+double ThreadSeconds();
 /// The resident memory of this process, in MiB.
 double ResidentMiB();
 /// Shows a figure beside the most that it should be.

@@ -1,7 +1,5 @@
 #include "bench.h"
 
-#include <ctime>
-
 #include "requests/chat.h"
 #include "screens/framework/menu.h"
 #include "screens/social/chat.h"
@@ -15,13 +13,6 @@ MessagePacket Line(int number) {
     const quint8 type = types[size_t(number) % types.size()];
     return {"Pilot " + QString::number(number % 40), "Line " + QString::number(number) + " of a long evening",
             "Halcyon Ventures", type};
-}
-
-/// Processor time of this thread, which other work on a busy machine does not stretch.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 /// The median processor seconds that one line takes to be filed and drawn into the chat, over the 500 lines up to

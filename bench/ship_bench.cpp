@@ -13,8 +13,8 @@ namespace {
 MEASURE(ShipHulls) {
     const QJsonObject recipes = engine::assets::Json("Ships/hulls.json").object();
     double slowest = 0;
-    for (const auto& [type, entry] : Tessaryne::ShipModels())
-        slowest = std::max(slowest, SecondsFor([&] { BuildShipHull(recipes.value(entry.model).toObject()); }));
+    for (const auto& ship : Tessaryne::ShipModels())
+        slowest = std::max(slowest, SecondsFor([&] { BuildShipHull(recipes.value(ship.second.model).toObject()); }));
     Report(state, "Building the slowest hull from its recipe, in ms", slowest * 1000, 20);
 
     Bench bench;

@@ -165,6 +165,15 @@ TEST_F(Battles, PoolsGrowOnlyWhileEveryEntryFliesAndAreCutWhenTheBattleEnds) {
     EXPECT_THAT(SentCodes(), ElementsAre(47));
 }
 
+TEST_F(Battles, AFloodOfFireReusesFlyingEntriesOnceAPoolIsFull) {
+    Enter();
+    // All in one frame, as a flooding server would send them.
+    for (size_t i = 0; i < Battle::largestPool + 40; ++i)
+        transport.events.push_back({engine::Transport::Event::Payload, Serialize(AttackPacket{0, 100, 1}).value()});
+    Step();
+    EXPECT_EQ(battle().PoolSize(1), Battle::largestPool);
+}
+
 TEST_F(Battles, AMissileThatBurstAsTheBattleEndedFliesWholeNextTime) {
     Enter();
     battle().GetShip(100)->SetPosition(battle().GetShip(0)->RandomWeaponPoint());

@@ -96,7 +96,7 @@ private:
         const int x = int((std::atan2(p.z(), p.x()) / pi_v<float> + 2) / 2 * mapSize.width()) % mapSize.width();
         const int y = int(std::acos(std::clamp(p.y(), -0.99999f, 1.0f)) / pi_v<float> * mapSize.height());
         const auto read = [&](const std::vector<Texture::Texel>& map) {
-            const Texture::Texel texel = map[size_t(y * mapSize.width() + x)];
+            const Texture::Texel texel = map[size_t(y) * size_t(mapSize.width()) + size_t(x)];
             return QVector4D(texel.r, texel.g, texel.b, texel.a) / 255;
         };
         const QVector4D ground = read(surface_), extra = read(detail_);

@@ -74,7 +74,7 @@ public:
                     if (wa < 0 || wb < 0 || wc < 0)
                         continue;
                     const float z = wa * pa.z() + wb * pb.z() + wc * pc.z();
-                    float& nearest = depth[size_t(y * size + x)];
+                    float& nearest = depth[size_t(y) * size_t(size) + size_t(x)];
                     if (z >= nearest)
                         continue;
                     nearest = z;

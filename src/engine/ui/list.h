@@ -77,9 +77,32 @@ public:
     /// None for an index without a row.
     Row* At(int index) const { return static_cast<Row*>(RowAt(index)); }
 
-    auto Rows() const {
-        return std::views::iota(0, Size()) | std::views::transform([this](int index) -> Row& { return *At(index); });
-    }
+    /// The rows by index, for loops and the range algorithms. The count is taken when the walk begins.
+    class RowWalk {
+    public:
+        struct iterator {
+            using value_type = Row;
+            using difference_type = std::ptrdiff_t;
+            const List* list = nullptr;
+            int index = 0;
+
+            Row& operator*() const { return *list->At(index); }
+            iterator& operator++() { return ++index, *this; }
+            iterator operator++(int) { return {list, index++}; }
+            bool operator==(const iterator&) const = default;
+        };
+
+        iterator begin() const { return {list_, 0}; }
+        iterator end() const { return {list_, size_}; }
+
+    private:
+        friend List;
+        RowWalk(const List* list, int size) : list_(list), size_(size) {}
+        const List* list_;
+        int size_;
+    };
+
+    RowWalk Rows() const { return {this, Size()}; }
 };
 
 } // namespace ui

@@ -49,8 +49,8 @@ QQuickItem* TopmostControl(QQuickItem* item, QPointF point) {
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children | std::views::reverse)
-        if (QQuickItem* control = TopmostControl(child, point))
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (QQuickItem* control = TopmostControl(*child, point))
             return control;
     // Texts accept presses only for the sake of links, and the overlay only for its popups.
     const bool takesClicks =

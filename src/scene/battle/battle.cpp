@@ -395,6 +395,21 @@ std::vector<Ability*>& Battle::PoolOf(quint8 effectID) {
     return pools_[size_t(PoolIndex(effectID))];
 }
 
+Ability* Battle::PoolEntry(quint8 effectID) {
+    const auto index = size_t(PoolIndex(effectID));
+    std::vector<Ability*>& pool = pools_[index];
+    size_t& next = nextEntry_[index];
+    for (size_t looked = 0; looked < pool.size(); ++looked) {
+        next = next + 1 < pool.size() ? next + 1 : 0;
+        if (!pool[next]->Shown())
+            return pool[next];
+    }
+    if (pool.size() < largestPool)
+        return pool.emplace_back(CreateNewProjectile(effectID));
+    next = next + 1 < pool.size() ? next + 1 : 0;
+    return pool[next];
+}
+
 size_t Battle::PoolSize(quint8 effectID) const {
     const int index = PoolIndex(effectID);
     return index < 0 ? 0 : pools_[size_t(index)].size();
@@ -453,9 +468,7 @@ void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8
         return PlayShieldEffect(*attacker, *victim);
     if (PoolIndex(effectID) < 0)
         return;
-    std::vector<Ability*>& pool = PoolOf(effectID);
-    auto free = std::ranges::find_if(pool, [](Ability* entry) { return !entry->Shown(); });
-    Ability* entry = free != pool.end() ? *free : pool.emplace_back(CreateNewProjectile(effectID));
+    Ability* entry = PoolEntry(effectID);
     if (auto* beam = dynamic_cast<LightningBeam*>(entry)) {
         for (const Ref<LightningBeam>& old : attacker->activeAbilityList)
             if (old)

@@ -58,6 +58,9 @@ public:
     void AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8 effectID);
     /// A new pool entry for a pooled effect id; none for any other.
     Ability* CreateNewProjectile(quint8 effectID);
+    /// The most entries a pool holds, far above what a battle fires at once, so that a flood of fire cannot use up
+    /// the memory.
+    static constexpr size_t largestPool = 256;
     /// Puts the projectile on a weapon point of the attacker, and gives the point of the victim it aims at.
     QVector3D Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability);
     void StopBeamEffect(BattleShip& ship);
@@ -84,6 +87,8 @@ public:
 
 private:
     std::vector<Ability*>& PoolOf(quint8 effectID);
+    /// A hidden entry of the pool, a new one, or once the pool is full the one after the last taken.
+    Ability* PoolEntry(quint8 effectID);
     void Place(BattleShip& ship);
     engine::Routine WarningEffect(quint8 slotID, quint8 kind);
 
@@ -91,6 +96,8 @@ private:
     std::array<engine::Ref<BattleShip>, rightSlots> rightShipsArray_;
     /// Machine gun, beam cannon, seeker missile, disruption cannon, railgun, EMP, nuke and lightning beam.
     std::array<std::vector<Ability*>, 8> pools_;
+    /// Where each pool's next search starts, so that heavy fire does not scan the whole pool each shot.
+    std::array<size_t, 8> nextEntry_{};
     /// Counts the clearings of the slots, so that a spawn that waited across one gives up.
     unsigned generation_ = 0;
 };

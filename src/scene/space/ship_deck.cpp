@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 // The room is a bay of flat sections round the camera. A point in it is a bearing, a distance and a height.
-constexpr float sectionAngle = 30, firstBearing = -105, sections = 7;
+constexpr float sectionAngle = 30, firstBearing = -105;
+constexpr int sections = 7;
 constexpr float floorLevel = -11, sill = -7.5f, lintel = 11, ceilingLevel = 13, wall = 30;
 
 constexpr QVector3D hull{0.30f, 0.35f, 0.45f}, deck{0.17f, 0.20f, 0.28f}, seam{0.03f, 0.04f, 0.06f};

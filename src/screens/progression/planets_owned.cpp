@@ -58,9 +58,9 @@ void PlanetsOwnedEntry::Fill(const OwnedPlanet& planet) {
     headType = planet.headType;
     repIcon.SetSprite(Sprites::GetLeaderPortrait(planet.headType));
     repIcon.SetShown(planet.headType != 0);
-    for (quint8 kind = 1; kind <= planet.warnings.size(); ++kind)
+    for (size_t kind = 1; kind <= planet.warnings.size(); ++kind)
         if (planet.warnings[kind - 1])
-            ShowWarning(kind);
+            ShowWarning(quint8(kind));
     HandleBuildingData(planet.buildingList);
 }
 
@@ -74,7 +74,7 @@ void PlanetsOwnedEntry::ShowWarning(quint8 warningType) {
 }
 
 void PlanetsOwnedEntry::HandleBuildingData(const std::array<Building, 22>& buildingData) {
-    for (quint8 i = 0; i < buildingData.size(); ++i) {
+    for (quint8 i = 0; i < quint8(buildingData.size()); ++i) {
         const Building& building = buildingData[i];
         PlanetsOwnedBuildingSlot& mini = *buildingSlotsArray.At(i);
         mini.slotID = i;
@@ -155,8 +155,8 @@ void PlanetsOwnedList::Fill(const PlanetsOwnedScreen& data) {
     if (data.planets.size() > mostRowsOnAPage)
         CustomDebug::Log(
             QString("A page of %1 owned planets shows its first %2.").arg(data.planets.size()).arg(mostRowsOnAPage));
-    for (const OwnedPlanet& planet : data.planets | std::views::take(mostRowsOnAPage))
-        rows.Add().Fill(planet);
+    for (size_t i = 0; i < data.planets.size() && i < mostRowsOnAPage; ++i)
+        rows.Add().Fill(data.planets[i]);
 }
 
 } // namespace Tessaryne
