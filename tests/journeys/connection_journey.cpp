@@ -1,6 +1,5 @@
 #include "rig/journey.h"
 
-#include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "requests/account.h"
 #include "scene/battle/battle.h"
@@ -16,11 +15,6 @@ namespace {
 /// able to log in again.
 class ConnectionCut : public Journey {
 protected:
-    static bool AtLoginScreen() {
-        return engine::World::Current().SceneIndex() == LoginScene && MainMenu::instance &&
-               MainMenu::instance->Visible() && !MainMenu::instance->loadingScreen.Visible();
-    }
-
     void WaitForLoginScreen() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 30'000))
             << "The client did not return to the login screen.";
@@ -31,9 +25,7 @@ protected:
         WaitForLoginScreen();
         if (Find("Notification").Visible())
             Click("Notification/close");
-        Type("MainMenu/usernameInput", "pilot");
-        Type("MainMenu/passwordInput", "secret");
-        Click("MainMenu/login");
+        SubmitLogin();
         const auto inGame = [this] {
             return Step(), InGameScene() && Find("MainView").Visible() &&
                                TextOf("MainView/planetNameText") == "Planet: New Haven";
@@ -77,9 +69,7 @@ TEST_F(ConnectionCut, AtTheLoginScreen) {
 TEST_F(ConnectionCut, WhileTheLoginIsAnswered) {
     Launch();
     Server().CutAt<LoginPacket>();
-    Type("MainMenu/usernameInput", "pilot");
-    Type("MainMenu/passwordInput", "secret");
-    Click("MainMenu/login");
+    SubmitLogin();
     LogInAgain();
 }
 
@@ -89,9 +79,7 @@ TEST_F(ConnectionCut, WhileTheGameLoads) {
         const auto command = envelope.id == SendByte::id ? Deserialize<SendByte>(envelope.body) : std::nullopt;
         return command && CodeOf(*command) == PacketHandling::Code::requestLoginData;
     });
-    Type("MainMenu/usernameInput", "pilot");
-    Type("MainMenu/passwordInput", "secret");
-    Click("MainMenu/login");
+    SubmitLogin();
     WaitForLoginScreen();
     EXPECT_TRUE(Find("CenterMessage").Visible());
     Picture("connection-lost-loading");

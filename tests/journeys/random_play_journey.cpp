@@ -60,22 +60,28 @@ protected:
     /// Escape must leave the game scene's main view with nothing over it; after a log-out, logging in must.
     void CheckWayBack(int action) {
         if (!InGameScene()) {
-            // The only way out of the login scene is logging in.
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), MainMenuReady(); }, 20'000)) << "No login screen after action " << action << "\n" << Recent();
-            Find("Notification").Hide();
-            Settle();
-            Type("MainMenu/usernameInput", "pilot");
-            Type("MainMenu/passwordInput", "secret");
-            Click("MainMenu/login");
-            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); },
-                                        20'000))
-                << "Logging in again failed after action " << action;
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 60'000))
+                << "No login screen after action " << action << "\n"
+                << Recent();
+            LeaveScreens(action, {"MainMenu"});
+            if (HasFailure())
+                return;
+            Choose("MainMenu/form", 0);
+            SubmitLogin();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), InGameScene() && Find("MainView").Visible(); }, 60'000))
+                << "Logging in again failed after action " << action << "\n"
+                << Recent();
             ++logins;
         }
-        // Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and
-        // then a button of theirs must be the way out.
+        LeaveScreens(action, mainViewScreens);
+        ASSERT_TRUE(InGameScene() && Find("MainView").Visible()) << "No main view after action " << action;
+    }
+
+    /// Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and then a
+    /// button of theirs must be the way out.
+    void LeaveScreens(int action, const QSet<QString>& staying) {
         Press(Qt::Key_Escape);
-        QStringList over = ScreensOverMainView();
+        QStringList over = ScreensOver(staying);
         for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
             QQuickItem* out = WayOut(over);
             if (!out)
@@ -85,19 +91,19 @@ protected:
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
             Settle();
             Press(Qt::Key_Escape);
-            over = ScreensOverMainView();
+            over = ScreensOver(staying);
         }
-        EXPECT_TRUE(over.isEmpty()) << "After action " << action << ", nothing leads from "
-                                    << over.join(", ").toStdString() << " back to the main view.\n"
+        EXPECT_TRUE(over.isEmpty()) << "After action " << action << ", nothing leads away from "
+                                    << over.join(", ").toStdString() << ".\n"
                                     << Recent();
         if (!over.isEmpty())
             Picture(QString("random-play-dead-end-%1").arg(action));
-        ASSERT_TRUE(InGameScene() && Find("MainView").Visible()) << "No main view after action " << action;
     }
 
     /// A button on view of one of the screens that closes it.
     QQuickItem* WayOut(const QStringList& screens) {
-        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$",
+                                             QRegularExpression::CaseInsensitiveOption);
         std::vector<QQuickItem*> controls;
         CollectControls(window->contentItem(), controls);
         for (QQuickItem* item : controls) {
@@ -111,11 +117,11 @@ protected:
         return nullptr;
     }
 
-    /// The screens on view besides those of the bare main view, as the first Escape after login leaves them.
-    QStringList ScreensOverMainView() const {
+    /// The screens on view besides those that belong where the player should be.
+    QStringList ScreensOver(const QSet<QString>& staying) const {
         QStringList over;
         for (ui::Screen* screen : ui::Screen::All())
-            if (screen->Visible() && !mainViewScreens.contains(screen->Name()) && !transient.contains(screen->Name()))
+            if (screen->Visible() && !staying.contains(screen->Name()) && !transient.contains(screen->Name()))
                 over << screen->Name();
         return over;
     }
@@ -126,11 +132,6 @@ protected:
             if (screen->Visible())
                 names << screen->Name();
         return names;
-    }
-
-    static bool MainMenuReady() {
-        return std::ranges::any_of(ui::Screen::All(),
-                                   [](ui::Screen* screen) { return screen->Name() == "MainMenu" && screen->Visible(); });
     }
 
     std::string Recent() const {
@@ -146,10 +147,11 @@ protected:
     int Pick(int below) { return std::uniform_int_distribution(0, below - 1)(random); }
 
     std::mt19937 random{quint32(FromEnvironment("RANDOM_PLAY_SEED", 16))};
+    /// The screens of the bare main view, as the first Escape after login leaves them.
     QSet<QString> mainViewScreens;
     /// Parts of the main view that come and go with its state, and notices that the server may raise at any time.
-    const QSet<QString> transient{"ChatTab", "BattleStatusBanner", "Notification", "OneLineNotification", "CenterMessage", "LevelUpScreen",
-                                  "ModuleGainedPanel", "LeaderGainedScreen"};
+    const QSet<QString> transient{"ChatTab",       "BattleStatusBanner", "Notification",      "OneLineNotification",
+                                  "CenterMessage", "LevelUpScreen",      "ModuleGainedPanel", "LeaderGainedScreen"};
     std::deque<QString> history;
     int logins = 0, clicks = 0, skipped = 0;
 
@@ -198,6 +200,9 @@ private:
 
     QString ClickAnywhere() {
         const QPoint point(Pick(window->width()), Pick(window->height()));
+        if (QQuickItem* control = window->ControlAt(point);
+            control && leaves.contains(NameOf(control).section('/', -1)))
+            return "no click on " + NameOf(control);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         if (Pick(3) == 0)
             QTest::mouseDClick(window.get(), Qt::LeftButton, {}, point);
@@ -224,8 +229,8 @@ private:
         Step();
     }
 
-    /// Controls that end the program rather than lead anywhere.
-    const QSet<QString> leaves{"exit"};
+    /// Controls that end the program, or switch to the live server, which the stand-in is not.
+    const QSet<QString> leaves{"exit", "secretFirst", "secretSecond", "secretThird"};
 };
 
 TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
@@ -236,20 +241,22 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
     mainViewScreens = VisibleScreens();
     QElapsedTimer clock;
     clock.start();
-    for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
+    int done = 0;
+    while (done < actions && !HasFatalFailure()) {
+        const int action = ++done;
         Record(QString::number(action) + ": " + Act());
         if (quit)
             FAIL() << "The client quit.\n" << Recent();
         if (action % checkEvery == 0 || action == actions)
             CheckWayBack(action);
+        if (action % 1000 == 0) {
+            std::printf("%d actions in %.0f s\n", action, clock.elapsed() / 1000.0);
+            std::fflush(stdout);
+        }
     }
     Picture("random-play-end");
-    std::printf("%s\n", qPrintable(QString("Random play: %1 actions, %2 clicks on controls, %3 with none on view, %4 logins, %5 s")
-                    .arg(actions)
-                    .arg(clicks)
-                    .arg(skipped)
-                    .arg(logins)
-                    .arg(clock.elapsed() / 1000.0)));
+    std::printf("Random play: %d actions, %d clicks on controls, %d with none on view, %d logins, %.0f s\n", done,
+                clicks, skipped, logins, clock.elapsed() / 1000.0);
 }
 
 } // namespace

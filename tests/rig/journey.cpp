@@ -1,6 +1,8 @@
 #include "rig/journey.h"
 
 #include "app/client.h"
+#include "core/connection/main_menu.h"
+#include "core/shell/scenes.h"
 #include "engine/net/transport.h"
 #include "engine/space/camera.h"
 #include "engine/ui/list.h"
@@ -102,6 +104,17 @@ void Journey::Resize(QSize size) {
     if (!QTest::qWaitFor([&] { return world.input.screen == QSizeF(size); }))
         Stop("The window did not take its new size.");
     Settle();
+}
+
+void Journey::SubmitLogin() {
+    Type("MainMenu/usernameInput", "pilot");
+    Type("MainMenu/passwordInput", "secret");
+    Click("MainMenu/login");
+}
+
+bool Journey::AtLoginScreen() {
+    return engine::World::Current().SceneIndex() == LoginScene && MainMenu::instance && MainMenu::instance->Visible() &&
+           !MainMenu::instance->loadingScreen.Visible();
 }
 
 QQuickItem* Journey::ItemOf(const ui::Widget& widget, bool visibleOnly) const {

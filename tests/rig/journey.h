@@ -35,6 +35,10 @@ public:
     /// Launches, logs in and waits for the first solar system.
     void LogIn(QSize size = {1600, 900});
     void Resize(QSize size);
+    /// Fills the login form with the stand-in's account and clicks the login button.
+    void SubmitLogin();
+    /// The login scene stands with its form on view and no loading overlay over it.
+    static bool AtLoginScreen();
 
     /// Clicks the middle of a widget's control, after scrolling it into view.
     void Click(const QString& path);

@@ -66,12 +66,11 @@ void Session::Close() {
 
 Server::Server(quint16 port) {
     listen(QHostAddress::LocalHost, port);
-    connect(this, &QTcpServer::pendingConnectionAvailable, this,
-            [this] {
-                auto* session = new Session(*nextPendingConnection(), this);
-                if (onSession)
-                    onSession(*session);
-            });
+    connect(this, &QTcpServer::pendingConnectionAvailable, this, [this] {
+        auto* session = new Session(*nextPendingConnection(), this);
+        if (onSession)
+            onSession(*session);
+    });
 }
 
 Session* Server::Latest() const {

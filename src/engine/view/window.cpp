@@ -94,8 +94,6 @@ Window::Window(engine::World& world) : world_(world) {
     setSource(QUrl("qrc:/Tessaryne/Stage.qml"));
     if (!rootObject())
         qFatal("The interface could not be loaded.");
-    space_ = std::make_unique<SpaceView>(*engine(), *rootObject()->property("scene").value<QQuick3DObject*>(),
-                                         *rootObject()->property("camera").value<QObject*>());
     world_.present = [this] { Present(); };
 }
 
@@ -143,10 +141,11 @@ void Window::FollowDisplaySettings() {
 
 void Window::FollowEffectSettings() {
     const engine::Graphics& graphics = engine::graphics;
-    QObject& effect = *rootObject()->property("effect").value<QObject*>();
-    effect.setProperty("bloom", graphics.bloom);
-    effect.setProperty("fxaa", graphics.fxaa);
-    effect.setProperty("hdr", graphics.hdr);
+    if (auto* effect = rootObject()->property("effect").value<QObject*>()) {
+        effect->setProperty("bloom", graphics.bloom);
+        effect->setProperty("fxaa", graphics.fxaa);
+        effect->setProperty("hdr", graphics.hdr);
+    }
     rootObject()->setProperty("postProcessing", graphics.postProcessing && (graphics.bloom > 0 || graphics.fxaa));
 }
 
@@ -161,9 +160,26 @@ void Window::Present() {
             layout->setOpacity(screen->Opacity());
         }
     }
+    FollowSceneChanges();
     FollowEffectSettings();
-    if (visibility() != Minimized)
+    if (space_ && visibility() != Minimized)
         space_->Present(world_.Root());
+}
+
+void Window::FollowSceneChanges() {
+    // The renderer keeps what it has set up for each object that it has drawn, for as long as its 3D view lives. So
+    // each scene gets a view of its own: the old one goes, a frame is drawn without it, and a new one comes.
+    if (space_ && spaceScene_ == world_.SceneIndex())
+        return;
+    if (space_) {
+        space_.reset();
+        rootObject()->setProperty("spaceLoaded", false);
+        return;
+    }
+    rootObject()->setProperty("spaceLoaded", true);
+    space_ = std::make_unique<SpaceView>(*engine(), *rootObject()->property("scene").value<QQuick3DObject*>(),
+                                         *rootObject()->property("camera").value<QObject*>());
+    spaceScene_ = world_.SceneIndex();
 }
 
 std::unique_ptr<QQuickItem> Window::Load(ui::Screen& screen) {
@@ -185,7 +201,7 @@ QQuickItem* Window::ControlAt(QPointF point) const {
 }
 
 bool Window::Painting() const {
-    return space_->Painting();
+    return !space_ || space_->Painting();
 }
 
 bool Window::event(QEvent* event) {

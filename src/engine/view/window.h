@@ -39,6 +39,7 @@ private:
     void Present();
     void FollowDisplaySettings();
     void FollowEffectSettings();
+    void FollowSceneChanges();
     std::unique_ptr<QQuickItem> Load(ui::Screen& screen);
     QVector2D FromBottom(QPointF point) const;
     void ReadKey(const QKeyEvent& event);
@@ -47,6 +48,8 @@ private:
 
     engine::World& world_;
     std::unique_ptr<SpaceView> space_;
+    /// The scene that the 3D view was made for.
+    int spaceScene_ = -1;
     std::map<const ui::Screen*, Layout> layouts_;
     std::optional<std::pair<QSize, bool>> display_;
     QTimer pacer_;

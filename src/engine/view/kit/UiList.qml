@@ -9,7 +9,10 @@ ListView {
 
     required property ListState widget
     property string emptyText
-    readonly property real rowWidth: width - (contentHeight > height ? 16 : 0)
+    // Whether the rows leave room for the scroll bar. It follows the content a moment later: rows narrowed for the
+    // bar grow taller, and a binding would loop.
+    property bool overflowing
+    readonly property real rowWidth: width - (overflowing ? 16 : 0)
 
     spacing: Theme.tight
     Layout.fillWidth: true
@@ -19,6 +22,12 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
+    onContentHeightChanged: Qt.callLater(root.measure)
+    onHeightChanged: Qt.callLater(root.measure)
+
+    function measure() {
+        root.overflowing = root.contentHeight > root.height
+    }
 
     EmptyNote {
         parent: root

@@ -1,0 +1,110 @@
+#include "rig/journey.h"
+
+#include "core/shell/scenes.h"
+#include "engine/view/window.h"
+#include "scene/battle/battle.h"
+#include "screens/framework/menu.h"
+
+#include <QFile>
+#include <QTest>
+#include <malloc.h>
+
+namespace Tessaryne {
+namespace {
+
+/// What the heap holds, which unlike the resident size does not count pages that it has freed but kept.
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+double ResidentMiB() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * 4096 / (1 << 20);
+}
+
+class Memory : public Journey {
+protected:
+    /// Logs in, goes to the home system, fights the raiders to the end and logs out.
+    void PlayRound() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 30'000)) << "No login screen.";
+        Settle();
+        if (Find("Notification").Visible())
+            Click("Notification/close");
+        SubmitLogin();
+        ASSERT_TRUE(WaitFor([this] { return TextOf("MainView/planetNameText") == "Planet: New Haven"; }));
+
+        Click("MainView/dock/Sol/button");
+        ASSERT_TRUE(WaitFor([this] { return TextOf("MainView/solarSystemText") == "Star: Sol"; }));
+        Click("MainView/dock/Home/button");
+        ASSERT_TRUE(WaitFor([this] { return TextOf("MainView/solarSystemText") == "Star: Vesper"; }));
+
+        Click("MainView/encounterButton");
+        Click("FleetEncounterScreen/fight");
+        Advance(1.4);
+        ASSERT_TRUE(Menu::instance->battle.Visible());
+        Click("BattleScreen/aiEnabledButton");
+        ASSERT_TRUE(WaitFor([this] { return TextOf("BattleScreen/victoryText") == "- Victory -"; }));
+        Advance(3);
+        Settle();
+        if (Find("LootScreen").Visible())
+            Click("LootScreen/close");
+        if (Find("BattleResultsScreen").Visible())
+            Click("BattleResultsScreen/close");
+        Press(Qt::Key_Escape);
+        ASSERT_FALSE(Menu::instance->battle.Visible());
+
+        Click("MainView/tools/Settings/button");
+        Click("SettingsScreen/logOut");
+    }
+
+    /// Waits at the login screen until no picture is being painted, so that what is measured is what stays.
+    void WaitForQuiet() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 30'000)) << "No login screen.";
+        Settle();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return world.present(), !window->Painting(); }, 60'000));
+        Settle();
+    }
+
+    /// Steps until the condition holds; the game's time, not the clock's, bounds the wait.
+    bool WaitFor(const std::function<bool()>& condition) {
+        for (int frames = 0; frames < 60 * 60; ++frames) {
+            if (InGameScene() && condition())
+                return Settle(), true;
+            Step();
+            if (frames % 30 == 0)
+                QCoreApplication::processEvents();
+        }
+        return false;
+    }
+};
+
+TEST_F(Memory, StaysLevelOverManyRounds) {
+    bool ok = false;
+    const int rounds = std::max(qEnvironmentVariableIntValue("MEMORY_ROUNDS", &ok), 12);
+    // The first rounds fill caches that then stay, such as the pictures of every body met.
+    const int early = std::max(rounds / 10, 6);
+    Launch({1280, 720});
+    double heapEarly = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 1; round <= rounds && !HasFatalFailure(); ++round) {
+        PlayRound();
+        if (round % early && round != rounds)
+            continue;
+        WaitForQuiet();
+        const double heap = HeapMiB();
+        std::printf("After %d rounds: heap %.1f MiB, resident %.1f MiB\n", round, heap, ResidentMiB());
+        std::fflush(stdout);
+        if (round == early)
+            heapEarly = heap;
+        else
+            EXPECT_LT(heap, heapEarly * 1.1) << "after " << round << " rounds";
+    }
+    std::printf("%.1f s a round\n", clock.elapsed() / 1000.0 / rounds);
+}
+
+} // namespace
+} // namespace Tessaryne
