@@ -7,6 +7,8 @@
 
 #include <QQuickItem>
 
+#include <ostream>
+
 namespace Tessaryne {
 namespace {
 
@@ -15,6 +17,10 @@ struct Display {
     QSize size;
     bool phone = false;
 };
+
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.size.width() << " × " << display.size.height() << (display.phone ? ", a phone" : "");
+}
 
 class EveryScreen : public Journey, public testing::WithParamInterface<Display> {
 protected:
