@@ -1,16 +1,37 @@
 #include "rig/journey.h"
 
+#include "catalogue/game_variables.h"
 #include "engine/ui/list.h"
 #include "engine/ui/pin.h"
 #include "engine/view/window.h"
 
 #include <QQuickItem>
 
+#include <ostream>
+
 namespace Tessaryne {
 namespace {
 
-class EveryScreen : public Journey, public testing::WithParamInterface<QSize> {
+/// A window size, and whether the client behaves as on a phone: Android's ways, and touch.
+struct Display {
+    QSize size;
+    bool phone = false;
+};
+
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.size.width() << " × " << display.size.height() << (display.phone ? ", a phone" : "");
+}
+
+class EveryScreen : public Journey, public testing::WithParamInterface<Display> {
 protected:
+    void SetUp() override {
+        Journey::SetUp();
+        world.platform.android = GetParam().phone;
+        GameVariables.forceTouchEnabled = GetParam().phone;
+    }
+
+    QString Size() const { return QString::number(GetParam().size.width()); }
+
     void CheckAll() {
         for (const engine::Ref<ui::Screen>& screen :
              std::vector<engine::Ref<ui::Screen>>(ui::Screen::All().begin(), ui::Screen::All().end()))
@@ -28,6 +49,9 @@ private:
             object->Show();
         world.present();
         window->grabWindow();
+        // Each screen alone over the view, for looking at by eye; off by default, as it takes a while.
+        if (qEnvironmentVariableIsSet("SCREEN_PICTURES"))
+            Picture(QString("every-%1-%2").arg(Size(), screen.Name()));
         EXPECT_TRUE(window->LayoutOf(screen)) << screen.Name().toStdString() << " has no layout";
         CheckWidgets(screen, screen.Name());
         for (engine::Object* object : wereHidden)
@@ -64,23 +88,26 @@ private:
 };
 
 TEST_P(EveryScreen, ShowsAllItsWidgets) {
-    Launch(GetParam());
+    Launch(GetParam().size);
     CheckAll();
     Settle();
-    Picture(QString("login-%1").arg(GetParam().width()));
+    Picture(QString("login-%1").arg(Size()));
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
     Click("MainMenu/login");
-    Picture(QString("main-view-%1").arg(GetParam().width()));
+    Picture(QString("main-view-%1").arg(Size()));
     CheckAll();
     Advance(5);
     Click("MainView/dock/Overview/button");
     Settle();
-    Picture(QString("overview-%1").arg(GetParam().width()));
+    Picture(QString("overview-%1").arg(Size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(At, EveryScreen, testing::Values(QSize(1024, 768), QSize(2400, 1080)),
-                         [](const auto& info) { return std::to_string(info.param.width()); });
+INSTANTIATE_TEST_SUITE_P(At, EveryScreen,
+                         testing::Values(Display{{1024, 768}}, Display{{1920, 1080}}, Display{{2400, 1080}, true}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size.width()) + (info.param.phone ? "Phone" : "");
+                         });
 
 } // namespace
 } // namespace Tessaryne

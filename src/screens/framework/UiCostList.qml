@@ -3,12 +3,13 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaryne
 
-// Draws a CostList, in one column or in several of equal width.
+// Draws a CostList, in one column or in several: of equal width, or each as wide as its longest line needs.
 GridLayout {
     id: root
 
     required property ListState widget
     property int fontSize: Theme.small
+    property bool evenColumns: true
 
     Layout.fillHeight: false
     visible: widget.shown
@@ -22,7 +23,7 @@ GridLayout {
             required property var row
 
             Layout.fillWidth: true
-            Layout.preferredWidth: root.columns > 1 ? 1 : -1
+            Layout.preferredWidth: root.columns > 1 && root.evenColumns ? 1 : -1
             line: row
             fontSize: root.fontSize
         }

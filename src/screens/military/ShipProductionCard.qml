@@ -41,7 +41,7 @@ Rectangle {
     }
     UiButton { id: view; x: build.x - width - Theme.tight; y: 12; widget: entry.row.view; glyph: "eye"; text: "View" }
     UiButton { id: build; x: parent.width - width - 12; y: 12; widget: entry.row.build; text: "Build"; primary: true }
-    UiCostList { x: 12; y: 166; width: parent.width - 24; columns: 3; widget: entry.row.costs }
+    UiCostList { x: 12; y: 166; width: parent.width - 24; columns: 3; evenColumns: false; widget: entry.row.costs }
     Card {
         anchors.fill: parent
         widget: entry.row.lock

@@ -11,11 +11,13 @@ ScreenLayout {
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
+    // Three to a row fill the panel; the text is a little smaller than a stacked button's, so that "Consumables" fits.
     component Order: UiButton {
         implicitWidth: 125
         implicitHeight: 76
         stacked: true
         iconSize: 32
+        fontSize: Theme.small - 2
     }
 
     UiItem {
