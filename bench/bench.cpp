@@ -39,10 +39,21 @@ void Bench::FinishPainting() {
 }
 
 double Bench::FrameSeconds() {
+    return MedianFrameSeconds(false);
+}
+
+double Bench::ShownFrameSeconds() {
+    return MedianFrameSeconds(true);
+}
+
+double Bench::MedianFrameSeconds(bool shown) {
     FinishPainting();
     std::vector<double> times;
-    for (int i = 0; i < 41; ++i)
+    for (int i = 0; i < 41; ++i) {
+        if (shown)
+            window->update();
         times.push_back(SecondsFor([this] { DrawFrame(); }));
+    }
     std::ranges::sort(times);
     return times[times.size() / 2];
 }

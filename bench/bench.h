@@ -23,10 +23,14 @@ public:
     void FinishPainting();
     /// The median seconds that a drawn frame takes.
     double FrameSeconds();
+    /// The same for frames that are also put on screen, as every frame is after a change. Qt draws a still screen
+    /// without putting it on screen, which costs less than any frame that shows something new.
+    double ShownFrameSeconds();
     /// The same with only the sky behind the interface.
     double SkyFrameSeconds();
 
 private:
+    double MedianFrameSeconds(bool shown);
     void TestBody() override {}
 };
 

@@ -11,14 +11,14 @@ MEASURE(PlanetScreens) {
     bench.FinishPainting();
     const double frame = bench.FrameSeconds();
 
-    // What a step adds to the frame that first shows it.
+    // What a step adds to the frame that first shows it, over a frame of the same screen that is put on screen too.
     const auto extraFrames = [&](const std::function<void()>& step) {
         const double first = SecondsFor([&] {
             step();
             bench.DrawFrame();
         });
         bench.Settle();
-        return std::max(0.0, first - bench.FrameSeconds()) / frame;
+        return std::max(0.0, first - bench.ShownFrameSeconds()) / frame;
     };
     const std::pair<QString, QString> openers[] = {
         {"the hub", "MainView/dock/Corporation/button"}, {"the statistics", "CorpHub/buttons/Statistics/button"},

@@ -2,12 +2,15 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/materials.h"
+#include "catalogue/text.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
 #include "screens/progression/missions_screen.h"
+#include "screens/progression/solar_system_stats.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -17,6 +20,10 @@ void HandleMoneyPacket(const MoneyPacket& data) {
     Corporation::instance->timeCrystals = data.timecrystals;
     menu.menuText.UpdateCreditsText(data.credits);
     menu.menuText.UpdateTimeCrystalsText(data.timecrystals);
+    SolarSystemStatsScreen& system = menu.solarSystemStats;
+    system.honorariumCountText.SetText(": " + Format(data.honorariums));
+    system.nextHonorariumInText.SetText("Next Honorarium In:\n <color=#F2D318FF>" + Format(data.nextHonorariumIn) +
+                                        " Cr</color>");
     menu.menuText.UpdateTrackerText(Materials::Credits, data.credits, true);
     menu.menuText.UpdateTrackerText(Materials::TimeCrystal, data.timecrystals, false);
     menu.menuText.UpdateMilitaryBudget(data.militaryBudget * incomeFactor);
@@ -32,6 +39,11 @@ void HandleCorpDataPacket(const CorpDataPacket& data) {
     Menu::instance->missions.SetupCampaignMissionsScreen(data.campaignID);
     Menu::instance->missions.SetupAlienShipsUnlocked(data.campaignID);
     Menu::instance->corpStats.ShowIncomeVisibility(data.incomeVisibility);
+    // The switches show the server's settings; only the player's own change goes back.
+    BattleManagementScreen& battles = Menu::instance->battleManagement;
+    battles.viewDefenseBattlesToggle.SetOn(data.viewDefenseBattles);
+    battles.displayNPCAttacksToggle.SetOn(data.displayNPCAttacks);
+    battles.displayAllyNPCAttacksToggle.SetOn(data.displayAllyNPCAttacks);
 }
 
 void HandleCorpWideStats(const CorpWideStats& data) {

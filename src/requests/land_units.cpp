@@ -7,16 +7,11 @@
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
+#include "screens/military/ship_preview.h"
 #include "screens/planet/planet_screen.h"
 
 namespace Tessaryne::PacketHandling {
 namespace {
-
-void FillPlanetSlots(const std::vector<StationedLandUnit>& units) {
-    Menu::instance->defences.landUnitSlotsArray.FillFrom(units, [](LandUnitSlot& slot, const StationedLandUnit& unit) {
-        slot.Fill(unit.landUnitID, unit.hp, unit.armor, unit.primaryKey);
-    });
-}
 
 void FillSide(LandUnitSlots& slots, const std::vector<StationedLandUnit>& units) {
     slots.FillFrom(units, [](LandUnitSlot& slot, const StationedLandUnit& unit) {
@@ -35,6 +30,10 @@ void FillFighters(LandUnitSlots& slots, const std::vector<FightingLandUnit>& uni
         ShowDamage(slot.damageDealt, unit.damageDealt);
         ShowDamage(slot.damageTaken, unit.damageTaken);
     });
+}
+
+void FillPlanetSlots(const std::vector<StationedLandUnit>& units) {
+    FillSide(Menu::instance->defences.landUnitSlotsArray, units);
 }
 
 } // namespace
@@ -57,6 +56,7 @@ void HandleLandUnitEntryPacket(const LandUnitEntryPacket& data) {
         screen.landUnitEntryParent.Add().Fill(data);
     if (data.finalEntry) {
         menu.corpHub.CloseShipDeckScreen();
+        menu.shipPreview.ExitSpaceshipPreview();
         menu.MenuOpen(true, false, false, false);
         screen.Show();
     }

@@ -9,6 +9,7 @@
 #include "scene/space/collectable.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "screens/battle/battle_management.h"
 #include "screens/buildings/slot_specialty.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -64,6 +65,7 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
     view.attackingFleetID = data.attackingFleetID;
     view.viewFleetInOrbit.SetShown(!data.fleetInOrbit.isEmpty() && data.fleetInOrbit != noOwner);
     view.viewAttackingFleet.SetShown(data.attackingFleetID != 0);
+    Menu::instance->battleManagement.observe.SetShown(data.shipTypeInOrbit2 != 0);
     ShowShipsInOrbit(data);
     HandleOrbitShipsFiring();
 }

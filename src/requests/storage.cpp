@@ -2,6 +2,7 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
 #include "requests/modules.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/economy/buy_sell.h"
@@ -11,6 +12,7 @@
 #include "screens/framework/cost_line.h"
 #include "screens/framework/menu.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/planet_creation.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -33,6 +35,11 @@ void HandleMaterial(const MaterialPacket& data) {
     Menu& menu = *Menu::instance;
     Corporation::instance->SetStock(data.resourceID, data.count);
     menu.storage.ShowAmount(data.resourceID, data.count);
+    if (data.resourceID == Materials::GravityGenerator)
+        menu.planetCreation.ShowGravityGenerators(data.count);
+    // The module upgrade panel counts the components of the kind that it shows.
+    if (data.resourceID == Materials::WeaponComponent || data.resourceID == Materials::SupportComponent)
+        HandleModuleQualityUpgrade();
     menu.buySell.ShowStoredAmount();
     menu.menuText.UpdateTrackerText(data.resourceID, data.count, true);
 }
@@ -49,6 +56,7 @@ void HandleMaterialsPacket(const MaterialsPacket& data) {
     if (menu.storage.Visible())
         menu.storage.UpdateMaterialText();
     menu.buySell.ShowStoredAmount();
+    menu.planetCreation.ShowGravityGenerators(Corporation::instance->GetResourceCountByID(Materials::GravityGenerator));
     menu.buildingStats.Refresh();
     RequirementCheck::UpdateAll();
     HandleModuleQualityUpgrade();

@@ -15,26 +15,30 @@
 namespace Tessaryne {
 namespace {
 
+struct Kind {
+    quint16 id;
+    QByteArray (*make)(std::mt19937&);
+};
+
+/// A maker of wild messages for each type that the client registers, or only for those that need no login.
+std::vector<Kind> KindsRegistered(bool onlyOpen = false) {
+    const Registry& registry = PresistantManager::instance->networkManager.registry;
+    std::vector<Kind> kinds;
+    AllMessages::ForEach([&]<class Message>() {
+        const Registry::Entry* entry = registry.Find(Message::id);
+        if (entry && (!onlyOpen || entry->needs == Needs::Nothing))
+            kinds.push_back({Message::id, [](std::mt19937& random) {
+                                 return Serialize(WildValues::Make<Message>(random)).value();
+                             }});
+    });
+    return kinds;
+}
+
 /// A server that sends well-formed messages of every registered type, filled with extreme values, in any order,
 /// between scene changes, solar systems, battles and the player's clicks. `HOSTILE_MESSAGES` and `HOSTILE_SEED`
 /// in the environment ask for a longer run or another sequence.
 class HostileServer : public GameTest {
 protected:
-    struct Kind {
-        quint16 id;
-        QByteArray (*make)(std::mt19937&);
-    };
-
-    HostileServer() {
-        const Registry& registry = PresistantManager::instance->networkManager.registry;
-        AllMessages::ForEach([&]<class Message>() {
-            if (registry.Find(Message::id))
-                kinds.push_back({Message::id, [](std::mt19937& random) {
-                                     return Serialize(WildValues::Make<Message>(random)).value();
-                                 }});
-        });
-    }
-
     static int FromEnvironment(const char* name, int fallback) {
         bool ok = false;
         const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -56,8 +60,11 @@ protected:
             const Kind& kind =
                 kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
             // A new scene costs many frames' work, so the server orders one a tenth as often as it sends the rest.
-            if (kind.id != SceneChangePacket::id || Roll(10) == 0)
-                return kind.make(random);
+            if (kind.id == SceneChangePacket::id && Roll(10) != 0)
+                continue;
+            // No frame can carry more.
+            if (QByteArray payload = kind.make(random); payload.size() <= config.largestFrame)
+                return payload;
         }
     }
 
@@ -90,8 +97,8 @@ protected:
                 (*side)[slot].fleetSlotID = quint8(slot);
                 (*side)[slot].currentHP = std::max((*side)[slot].currentHP, 1);
             }
+        battles += InGameScene();
         Receive(battle);
-        ++battles;
     }
 
     /// A sound game to come back to, as after a login.
@@ -104,7 +111,7 @@ protected:
     }
 
     std::mt19937 random;
-    std::vector<Kind> kinds;
+    std::vector<Kind> kinds = KindsRegistered();
     std::vector<size_t> focus;
     int battles = 0;
 };
@@ -154,6 +161,26 @@ TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << total << " messages, " << inGame << " of them in the game scene, " << battles << " battles, in "
               << seconds << " s\n";
+}
+
+TEST_F(LoginTest, BeforeLoginTheOpenMessagesWithExtremeValuesDoNoHarm) {
+    Launch();
+    std::vector<Kind> kinds = KindsRegistered(true);
+    // The scene order is the answer to a login, which would end this test.
+    std::erase_if(kinds, [](const Kind& kind) { return kind.id == SceneChangePacket::id; });
+    ASSERT_GE(kinds.size(), 4u);
+    std::mt19937 random(1);
+    const int escapes = engine::EscapeCount();
+    for (int sent = 0; sent < 2000; ++sent) {
+        transport.events.push_back({engine::Transport::Event::Payload, kinds[random() % kinds.size()].make(random)});
+        if (sent % 8 == 0)
+            Step();
+    }
+    Advance(1);
+    EXPECT_TRUE(transport.open);
+    EXPECT_EQ(world.SceneIndex(), LoginScene);
+    EXPECT_TRUE(Find("MainMenu/login").Visible());
+    EXPECT_EQ(engine::EscapeCount(), escapes);
 }
 
 } // namespace

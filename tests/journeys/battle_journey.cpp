@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/space/planet.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -43,6 +44,24 @@ TEST_F(Journey, FightsTheRaidersInOrbit) {
     Click("MainView/dock/Battles/button");
     Picture("battle-management");
     Click("BattleManagementScreen/close");
+}
+
+TEST_F(Journey, WatchesTheBattleAtTheViewedPlanet) {
+    LogIn();
+    Click("MainView/dock/Battles/button");
+    EXPECT_FALSE(Find("BattleManagementScreen/observe").Visible()) << "no attacker at the home planet";
+    Click("BattleManagementScreen/close");
+    for (int step = 0; step < 10 && GameVariables.planetSelected->primaryKey != 105; ++step)
+        Click("MainView/nextPlanet");
+    ASSERT_EQ(GameVariables.planetSelected->primaryKey, 105);
+    Click("MainView/dock/Battles/button");
+    Picture("battle-management-observe");
+    Click("BattleManagementScreen/observe");
+    Advance(1.4);
+    EXPECT_TRUE(Menu::instance->battle.Visible());
+    EXPECT_FALSE(Find("BattleManagementScreen").Visible());
+    EXPECT_FALSE(Find("BattleScreen/retreatButton").Visible()) << "a watcher cannot retreat";
+    Picture("battle-observed");
 }
 
 } // namespace

@@ -78,6 +78,14 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
         Settle();
         if (step == 4 || step >= 8)
             Picture(QString("intro-%1").arg(step, 2, 10, QChar('0')));
+        // The longest narration, at the smallest window and on a phone.
+        if (step == 12) {
+            Resize({1024, 768});
+            Picture("intro-12-small");
+            Resize({2400, 1080});
+            Picture("intro-12-phone");
+            Resize({1600, 900});
+        }
     }
     EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Scanners are picking up alien vessels"));
     Click("CutsceneText/next");

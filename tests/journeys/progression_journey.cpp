@@ -140,6 +140,7 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
 
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Create Planet/button");
+    EXPECT_EQ(TextOf("PlanetCreation/gravityGeneratorText"), "Gravity Generators Available:\n7");
     Picture("planet-creation");
     Click("PlanetCreation/rightArrow");
     EXPECT_TRUE(TextOf("PlanetCreation/planetCreationDescText").startsWith("Arkas"));

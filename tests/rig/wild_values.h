@@ -36,8 +36,10 @@ public:
         size_t count = roll < 25 ? 0 : roll < 70 ? size_t(Roll(13)) : roll < 90 ? size_t(Roll(40)) : size_t(most);
         if (budget_ < 0)
             count = std::min<size_t>(count, 2);
-        else
-            count = std::min<size_t>(count, size_t(std::min<qsizetype>(most, 300)));
+        else if (Roll(100) != 0)
+            count = std::min<size_t>(count, 300);
+        else // rarely, anything that the count can say, which may take the message far past the budget
+            count = size_t(std::uniform_int_distribution<qsizetype>(0, most)(random_));
         budget_ -= qsizetype(count);
         return count;
     }

@@ -13,6 +13,7 @@
 #include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
+#include "screens/battle/battle_management.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -127,7 +128,10 @@ TEST_F(ShipModel, FleetsCircleTheViewedPlanetAndATapOpensThem) {
         fleets.orbit1Primary = QColor(1, 2, 3);
         Receive(fleets);
     };
+    const ui::Button& observe = menu().battleManagement.observe;
+    EXPECT_FALSE(observe.Shown());
     report(4, 152);
+    EXPECT_TRUE(observe.Shown());
     const Ref<ShipObject> own = menu().orbitShip1, attacker = menu().orbitShip2;
     ASSERT_TRUE(own && attacker);
     EXPECT_EQ(own->Parent(), GameVariables.planetSelected.Get());
@@ -145,6 +149,7 @@ TEST_F(ShipModel, FleetsCircleTheViewedPlanetAndATapOpensThem) {
     report(4, 0);
     EXPECT_EQ(menu().orbitShip1.Get(), own.Get()) << "a model that still matches stays";
     EXPECT_FALSE(attacker);
+    EXPECT_FALSE(observe.Shown()) << "no battle to watch";
     report(99, 0);
     EXPECT_FALSE(own);
     ASSERT_TRUE(menu().orbitShip1);

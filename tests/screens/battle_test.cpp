@@ -5,6 +5,7 @@
 #include "catalogue/sprites.h"
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
+#include "core/messages/planets.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
@@ -243,6 +244,17 @@ TEST_F(Battles, TheBattleOutlivesASystemBuiltUnderIt) {
     EXPECT_EQ(battle().Ships().size(), 4u);
 }
 
+TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
+    Enter();
+    PlanetFleetDataPacket fleets{11, "Home Guard", 900, "Acme"};
+    fleets.shipTypeInOrbit1 = 4;
+    fleets.shipTypeInOrbit2 = 152;
+    Receive(fleets);
+    ASSERT_TRUE(menu().orbitShip1 && menu().orbitShip2);
+    EXPECT_FALSE(menu().orbitShip1->Shown());
+    EXPECT_FALSE(menu().orbitShip2->Shown());
+}
+
 TEST_F(Battles, ResultsColourThePlayersSide) {
     Enter();
     Receive(BattleResultPacket{false, "Acme", "Raiders", 3, 0, 40, 0, {{1, 900, 0}}, {}});
@@ -307,8 +319,9 @@ TEST_F(Battles, ACooldownCountsDownOnceAtATime) {
 }
 
 TEST_F(Battles, LootPutsCreditsFirstAndRefusesMoreThanItsEntries) {
-    Receive(LootScreenPacket{"Spoils", 500, {1, 255}, {3, 2}});
+    Receive(LootScreenPacket{"Spoils", 12500, {1, 255}, {3, 2}});
     EXPECT_EQ(TextOf("LootScreen/entries/0/nameText"), "Credits");
+    EXPECT_EQ(TextOf("LootScreen/entries/0/countText"), "12500");
     EXPECT_EQ(TextOf("LootScreen/entries/2/nameText"), "TimeCrystal");
     EXPECT_FALSE(Find("LootScreen/entries/3").Shown());
     Find("LootScreen").Hide();

@@ -1,6 +1,7 @@
 #include "rig/game_test.h"
 
 #include "catalogue/corporation.h"
+#include "catalogue/custom_colors.h"
 #include "catalogue/materials.h"
 #include "screens/framework/cost_line.h"
 
@@ -10,7 +11,7 @@ namespace {
 using namespace Materials;
 
 struct CostLines : GameTest {
-    QString Line(int index) const { return costs.At(index)->text.Plain(); }
+    QString Line(int index) const { return costs.At(index)->Plain(); }
 
     Corporation& corporation = *Corporation::instance;
     CostList& costs = world.Scene().Add<CostList>(nullptr, "costs");
@@ -19,12 +20,15 @@ struct CostLines : GameTest {
 TEST_F(CostLines, FollowTheStockAndCatchUpWhenShown) {
     corporation.SetStock(SteelBar, 1199.7f);
     costs.SetCosts({{SteelBar, 1200}});
-    const ui::Label& text = costs.At(0)->text;
-    EXPECT_EQ(text.Text(), "SteelBar: <color=#E52D1BFF>1,200</color> (1,199)");
+    const RequirementCheck& line = *costs.At(0);
+    const auto amountColor = [&] { return markup::Hex(line.required.Color()); };
+    EXPECT_EQ(line.Plain(), "SteelBar: 1,200 (1,199)");
+    EXPECT_EQ(amountColor(), CustomColors::redColorString);
 
     corporation.SetStock(SteelBar, 1200);
     RequirementCheck::UpdateAll();
-    EXPECT_EQ(text.Text(), "SteelBar: <color=#16C659FF>1,200</color> (1,200)");
+    EXPECT_EQ(line.Plain(), "SteelBar: 1,200 (1,200)");
+    EXPECT_EQ(amountColor(), CustomColors::greenColorString);
 
     costs.Hide();
     corporation.SetStock(SteelBar, 5);

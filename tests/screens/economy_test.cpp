@@ -7,6 +7,7 @@
 #include "engine/space/camera.h"
 #include "engine/storage/preferences.h"
 #include "scene/space/planet.h"
+#include "screens/battle/battle_management.h"
 #include "screens/economy/corp_stats.h"
 #include "screens/framework/menu.h"
 
@@ -21,8 +22,10 @@ TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,235 (+1,234.5)");
     EXPECT_EQ(TextOf("MoneyBar/militaryBudgetText"), "Military Budget: 12,006");
     Advance(0.25);
-    Receive(MoneyPacket{1224.5});
+    Receive(MoneyPacket{1224.5, 7, 3, 1500});
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+    EXPECT_EQ(TextOf("SolarSystemStats/honorariumCountText"), ": 3");
+    EXPECT_EQ(TextOf("SolarSystemStats/nextHonorariumInText"), "Next Honorarium In:\n 1500 Cr");
 
     MaterialsPacket all;
     all.amounts.fill(40);
@@ -31,6 +34,18 @@ TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
     EXPECT_EQ(TextOf("MoneyBar/trackerTwo/text"), ":43 (+2.5)");
     Receive(MaterialPacket{Materials::Credits, 5});
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+}
+
+TEST_F(Economy, TheCorporationRecordSetsItsChoicesWithoutSendingThemBack) {
+    ForgetSent();
+    Receive(CorpDataPacket{.incomeVisibility = 2, .viewDefenseBattles = true, .displayAllyNPCAttacks = true});
+    EXPECT_EQ(menu().corpStats.incomeVisibilityDropdown.Index(), 2);
+    const BattleManagementScreen& battles = menu().battleManagement;
+    EXPECT_TRUE(battles.viewDefenseBattlesToggle.On());
+    EXPECT_FALSE(battles.displayNPCAttacksToggle.On());
+    EXPECT_TRUE(battles.displayAllyNPCAttacksToggle.On());
+    EXPECT_THAT(Sent<SendByteBool>(), testing::IsEmpty());
+    EXPECT_THAT(Sent<SendByteByte>(), testing::IsEmpty());
 }
 
 TEST_F(Economy, ATrackerFollowsTheChosenResourceFromNowOn) {

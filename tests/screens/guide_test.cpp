@@ -2,6 +2,7 @@
 
 #include "core/messages/economy.h"
 #include "core/messages/storage.h"
+#include "engine/storage/preferences.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_stats.h"
@@ -211,6 +212,7 @@ TEST_F(HelpScreen, TheStarMapExplainsItselfOnlyOnTheFirstVisit) {
     Click("Guide/close");
     Click("MainView/dock/Star Map/button");
     EXPECT_TRUE(guide().starmapGuide.Visible());
+    EXPECT_FALSE(engine::Prefs().Flag("FirstOpenStarmap", true));
     Click("StarmapGuide/close");
     menu().CloseAllScreens();
     Click("MainView/dock/Star Map/button");

@@ -88,6 +88,26 @@ TEST_F(Intro, TheFirstHalfHoldsTheViewAndHandsItToTheBattleOnce) {
     EXPECT_THAT(SentCodes(), ElementsAre(77));
 }
 
+TEST_F(Intro, ARefusedBattleRequestStillHandsTheViewOverAndWaitsForTheServer) {
+    Play();
+    // A second word to play the intro replaces the copy that runs.
+    Cutscene1* first = Cutscene();
+    Play();
+    EXPECT_NE(Cutscene(), first);
+    EXPECT_EQ(GameVariables.cam->Parent(), &Cutscene()->camPos);
+    Next(12);
+    GameVariables.messagesPerSecond = 5000;
+    Next();
+    EXPECT_THAT(SentCodes(), IsEmpty());
+    EXPECT_FALSE(Cutscene());
+    EXPECT_FALSE(Find("CutsceneText").Shown());
+    EXPECT_EQ(GameVariables.cam->Parent(), GameVariables.camPivot.Get());
+    Receive(SendByte{30});
+    Step();
+    ASSERT_TRUE(Cutscene());
+    EXPECT_EQ(Cutscene()->sceneID, 15);
+}
+
 TEST_F(Intro, AfterItsBattleItGoesOnFromFourteenAndStartsTheBuildingTutorial) {
     ThroughTheBattle();
     EXPECT_TRUE(GameVariables.introBattleDone);

@@ -220,6 +220,10 @@ TEST_F(PlanetManagement, PlanetsOwnedRowsShowAtMostThreeWarningsAndTheirBuilding
     EXPECT_EQ(Sent<SendByteByte>()[0].myByte2, 5);
     Press(engine::Key::Escape);
     EXPECT_THAT(SentCodes(), testing::Contains(93));
+
+    // A page past all reason shows as many rows as the screen can afford.
+    Receive(PlanetsOwnedScreen{3, std::vector<OwnedPlanet>(5000, Owned(5, 0))});
+    EXPECT_EQ(rows.Size(), 100);
 }
 
 TEST_F(PlanetManagement, HidingTheBuildingsShowsTheWarningsInstead) {

@@ -2,9 +2,11 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "core/messages/fleets.h"
+#include "core/messages/storage.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "screens/fleets/fleet_list.h"
@@ -298,7 +300,7 @@ TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
         const CostList& lines = menu().moduleStats.moduleStatsReqTexts;
         ASSERT_EQ(lines.Size(), each.lines) << int(each.id) << " " << int(each.tier);
         if (each.lines) {
-            const QString last = lines.At(each.lines - 1)->text.Plain();
+            const QString last = lines.At(each.lines - 1)->Plain();
             EXPECT_TRUE(last.startsWith(each.last)) << last.toStdString();
         }
     }
@@ -306,6 +308,12 @@ TEST_F(Modules, UpgradeRequirementsFollowTheTable) {
     Receive(UpdateModuleStatsPacket{1, 4, 2});
     EXPECT_EQ(TextOf("ModuleStats/moduleStatsNextBonusText"), "Maxed!");
     EXPECT_TRUE(menu().moduleStats.moduleStatsGlow.Shown());
+
+    // A weapon counts weapon components, whichever component's stock changes.
+    Receive(MaterialPacket{Materials::WeaponComponent, 12});
+    EXPECT_EQ(TextOf("ModuleStats/moduleQualityUpgradePanel/componentCountText"), "x12");
+    Receive(MaterialPacket{Materials::SupportComponent, 30});
+    EXPECT_EQ(TextOf("ModuleStats/moduleQualityUpgradePanel/componentCountText"), "x12");
 }
 
 TEST_F(Modules, EquippingNeedsAShip) {
@@ -385,6 +393,8 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
         EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
     EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
+    EXPECT_EQ(screen.fleetLeaderEntry.fleetComTraitText.Plain(),
+              "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
 
     fleet.ownerName = "Acme";
     fleet.leaderPrimaryKey = 0;
@@ -393,6 +403,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+    EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
 }
 
 TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {

@@ -1,5 +1,6 @@
 #include "requests/battles.h"
 #include "requests/intro.h"
+#include "requests/star_map.h"
 
 #include "core/messages/ships.h"
 #include "standin/world.h"
@@ -205,6 +206,7 @@ const Feature battles([](Session& session) {
     session.On<SendByteInt>(Code::fleetEncountered, [&](auto&) { SendEncounter(session); });
     session.On<SendByteInt>(Code::fightClicked, [&](auto&) { StartBattle(session, playerAttacks); });
     session.On<SendByteInt>(Code::observeBattle, [&](auto&) { StartBattle(session, watching); });
+    session.On<SendByteByte>(Code::fightChallengeFleet, [&](auto&) { StartBattle(session, playerAttacks); });
     session.On<SendByteByte>(Code::requestAbilities, [&](auto&) { SendAbilities(session); });
     session.On<SendByteByteByte>(Code::useAbility, [&](auto& request) {
         Fight& fight = session.State<Fight>();

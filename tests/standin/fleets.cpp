@@ -1,4 +1,5 @@
 #include "requests/fleets.h"
+#include "requests/star_map.h"
 
 #include "core/messages/planets.h"
 #include "standin/ships.h"
@@ -80,6 +81,7 @@ void Install(Session& session) {
         }
     });
     session.On(Code::viewAttackingFleet, [&] { SendForeignFleet(session, "Ashen Talons"); });
+    session.On<SendByteByte>(Code::viewChallengeFleet, [&](auto&) { SendForeignFleet(session, "Challenge Fleets"); });
     session.OnEnterGame([&] { SendQuickSelect(session); });
     session.On(Code::openFleetList, [&] { SendFleetList(session); });
     session.On<SendByteInt>(Code::requestFleetData, [&](auto& request) { SendFleetScreen(session, request.myInt); });

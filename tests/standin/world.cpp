@@ -40,6 +40,12 @@ void SendFleetsInOrbit(Session& session, const Body& body) {
         packet.orbit1Primary = body.owner == corpName ? QColor(225, 228, 232) : QColor(77, 77, 77);
         packet.orbit1Secondary = body.owner == corpName ? QColor(40, 110, 200) : QColor(125, 0, 0);
     }
+    // A pirate besieges the rival's planet, and the player may watch.
+    if (body.key == 105) {
+        packet.shipTypeInOrbit2 = 157;
+        packet.orbit2Primary = QColor(60, 60, 60);
+        packet.orbit2Secondary = QColor(200, 40, 30);
+    }
     session.Send(packet);
 }
 

@@ -56,8 +56,7 @@ void GameLogic::HandleKeys() {
             menu->chat.SendChatMessage();
             if (menu->cutSceneTextPanel && menu->cutSceneTextPanel->Shown() && menu->cutscene1)
                 menu->cutscene1->Next();
-        }
-        else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
+        } else if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Shown())
             MainMenu::instance->LoginClicked();
     } else if (input.Pressed(Key::Escape)) {
         MenuShell::instance->CloseAllScreens();

@@ -59,10 +59,12 @@ std::shared_ptr<Texture> Texture::Load(const QString& path, int size) {
 }
 
 void Texture::Paint(Painter painter, int layerCount, std::vector<QSize> sizes) {
+    // A first picture under way is finished, so that the texture is not left without one for longer.
+    if (!layers_.empty() || layerCount != layerCount_)
+        job_.reset();
     painter_ = std::move(painter);
     layerCount_ = layerCount;
     sizes_ = std::move(sizes);
-    job_.reset();
 }
 
 void Texture::Poll() {

@@ -176,6 +176,7 @@ void SpaceView::Present(Object& root) {
         collected_.clear();
         Collect(root, {-origin});
         lighting_ += before != std::tuple(sunDirection_, sunColor_, ambient_);
+        StartPainting();
         for (const auto& [model, pose] : collected_)
             PresentModel(*model, pose);
     }
@@ -194,6 +195,17 @@ void SpaceView::Collect(Object& object, const Pose& above) {
     for (Object* child : object.Children())
         if (child->Visible())
             Collect(*child, pose);
+}
+
+void SpaceView::StartPainting() {
+    // Workers take pictures of one size in the order asked, so the nearest model, the one in view, is first to appear.
+    nearest_.clear();
+    for (const auto& [model, pose] : collected_)
+        nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
+    std::ranges::sort(nearest_, {}, &std::pair<float, Model*>::first);
+    for (const auto& [distance, model] : nearest_)
+        for (const auto& [name, sampler] : model->material->Samplers())
+            sampler.texture->Poll();
 }
 
 void SpaceView::PresentModel(Model& model, Pose pose) {

@@ -67,6 +67,7 @@ private:
     };
 
     void Collect(engine::Object& object, const engine::Pose& above);
+    void StartPainting();
     void PresentModel(engine::Model& model, engine::Pose pose);
     MeshMirror& PresentMesh(const std::shared_ptr<engine::Mesh>& mesh);
     QObject* PresentMaterial(const std::shared_ptr<engine::Material>& material);
@@ -85,6 +86,7 @@ private:
     std::unordered_map<const engine::Model*, ModelMirror> models_;
 
     std::vector<std::pair<engine::Model*, engine::Pose>> collected_;
+    std::vector<std::pair<float, engine::Model*>> nearest_;
     engine::Pose camera_;
     std::optional<QQuaternion> lensRotation_;
     QVector3D sunDirection_, sunColor_, ambient_;

@@ -7,6 +7,7 @@
 #include "scene/battle/ship_object.h"
 #include "scene/space/movers.h"
 #include "scene/space/planet.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
@@ -69,6 +70,11 @@ void ShowShipsInOrbit(const PlanetFleetDataPacket& data) {
     Menu& menu = *Menu::instance;
     Refresh(menu.orbitShip1, data.shipTypeInOrbit1, data.primaryKey, false, data.orbit1Primary, data.orbit1Secondary);
     Refresh(menu.orbitShip2, data.shipTypeInOrbit2, data.primaryKey, true, data.orbit2Primary, data.orbit2Secondary);
+    // A battle on view has the planet's ships among its own.
+    if (menu.battleScreen.Shown())
+        for (ShipObject* ship : {menu.orbitShip1.Get(), menu.orbitShip2.Get()})
+            if (ship)
+                ship->Hide();
 }
 
 } // namespace Tessaryne

@@ -4,6 +4,7 @@
 #include "core/shell/my_math.h"
 #include "engine/core/world.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/feedback/lifetimes.h"
 
 namespace Tessaryne {
 
@@ -69,6 +70,8 @@ Bullet::Bullet(const WeaponLook& look)
     impact_.maximum = 80;
     impact_.fadeIn = 0.05f;
     muzzle_.billboard = true;
+    // The flash at the gun goes out on its own after each shot.
+    muzzle_.Add<DisableAfterSeconds>(0.12f);
 }
 
 void Bullet::Fire(QVector3D from, QVector3D to) {
@@ -84,7 +87,6 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
     impact_.particles.clear();
     muzzle_.Show();
     PlaySound(look.fireSound);
-    After(Seconds(0.12), [this] { muzzle_.Hide(); });
     After(Seconds(travel), [this] {
         impact_.rate = look.rate * 0.66f;
         impact_.Burst(3);

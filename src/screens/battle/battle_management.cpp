@@ -53,6 +53,8 @@ BattleManagementScreen::BattleManagementScreen()
       displayAllyNPCAttacksToggle(this, "displayAllyNPCAttacksToggle", PacketHandling::ToggleShowAllyNPCBattles) {
     for (const auto& [type, look] : listLooks)
         HandleList({type, {}});
+    // Shown while the viewed planet has an attacker in orbit.
+    observe.Hide();
 }
 
 void BattleManagementScreen::OpenBattleManagementScreen() {
@@ -73,9 +75,11 @@ void BattleManagementScreen::CloseBattleManagementScreen() {
 }
 
 void BattleManagementScreen::ObserveBattle() {
-    if (const Planet* planet = GameVariables.planetSelected)
+    if (const Planet* planet = GameVariables.planetSelected) {
+        // The battle takes the whole view, which this list would cover.
+        CloseBattleManagementScreen();
         PacketHandling::ObserveBattle(planet->primaryKey);
-    else
+    } else
         GameLogic::SmallNotification("Sorry", "No planet selected!", 5);
 }
 

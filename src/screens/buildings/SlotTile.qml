@@ -33,28 +33,34 @@ UiItem {
     }
     UiImage { x: 15; y: 10; size: 88; widget: root.row.buildingIcon; opacity: root.row.timer.shown ? 0.4 : 1 }
     UiLabel { x: 9; y: 91; widget: root.row.tierText; font.pixelSize: Theme.small - 1; font.weight: Font.Bold }
-    Row {
+    // The stars, the income sign and the countdown are made only while they show, as most slots have none of them.
+    Loader {
         x: 36
         y: 94
-
-        Star { widget: root.row.star1 }
-        Star { widget: root.row.star2 }
-        Star { widget: root.row.star3 }
+        active: root.row.star1.shown || root.row.star2.shown || root.row.star3.shown
+        sourceComponent: Row {
+            Star { widget: root.row.star1 }
+            Star { widget: root.row.star2 }
+            Star { widget: root.row.star3 }
+        }
     }
     UiImage { x: 84; y: 82; size: 32; widget: root.row.specialtyIcon }
     UiImage { x: -6; y: -6; size: 44; widget: root.row.warningImage }
-    UiImage {
-        id: income
+    Loader {
+        active: root.row.incomeEffect.shown
+        sourceComponent: UiImage {
+            id: income
 
-        property real flight
+            property real flight
 
-        x: 6
-        y: 56 - 60 * flight
-        size: 30
-        widget: root.row.incomeEffect
-        opacity: Math.min(1, 3 * Math.sin(flight * Math.PI))
+            x: 6
+            y: 56 - 60 * flight
+            size: 30
+            widget: root.row.incomeEffect
+            opacity: Math.min(1, 3 * Math.sin(flight * Math.PI))
 
-        NumberAnimation on flight { running: income.visible; from: 0; to: 1; duration: 2200; loops: Animation.Infinite }
+            NumberAnimation on flight { running: income.visible; from: 0; to: 1; duration: 2200; loops: Animation.Infinite }
+        }
     }
     UiTile {
         x: 76
@@ -66,25 +72,33 @@ UiItem {
 
         Icon { anchors.centerIn: parent; size: 22; sprite: "Icons/Ui/search"; tint: Theme.muted }
     }
-    UiItem {
+    Loader {
         anchors.fill: parent
-        widget: root.row.timer
+        active: root.row.timer.shown
+        sourceComponent: countdown
+    }
+    Component {
+        id: countdown
 
-        UiLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; widget: root.row.timerText; font.weight: Font.Bold }
-        UiTile {
-            y: 74
-            width: parent.width
-            height: 44
-            widget: root.row.skip
+        UiItem {
+            widget: root.row.timer
 
-            Row {
-                anchors.centerIn: parent
-                spacing: 3
+            UiLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; widget: root.row.timerText; font.weight: Font.Bold }
+            UiTile {
+                y: 74
+                width: parent.width
+                height: 44
+                widget: root.row.skip
 
-                Caption { height: 24; text: root.row.skip.text; font.pixelSize: Theme.small - 1 }
-                UiImage { widget: root.row.timeCrystalIcon; size: 24 }
-                UiImage { widget: root.row.demolishIcon; size: 24 }
-                UiLabel { height: 24; widget: root.row.skipCost; font.pixelSize: Theme.small - 1 }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 3
+
+                    Caption { height: 24; text: root.row.skip.text; font.pixelSize: Theme.small - 1 }
+                    UiImage { widget: root.row.timeCrystalIcon; size: 24 }
+                    UiImage { widget: root.row.demolishIcon; size: 24 }
+                    UiLabel { height: 24; widget: root.row.skipCost; font.pixelSize: Theme.small - 1 }
+                }
             }
         }
     }

@@ -48,6 +48,7 @@ ScreenFrame {
                     }
                 }
             }
+            UiParagraph { widget: root.screen.fleetLeaderEntry.fleetComTraitText; font.pixelSize: Theme.small }
             UiParagraph { widget: root.screen.fleetLeaderEntry.noCommanderText; tone: Theme.muted; font.pixelSize: Theme.small }
             RowLayout {
                 UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.perks; glyph: "star"; text: "Perks" }

@@ -20,6 +20,7 @@
 #include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/planet/name_entry.h"
+#include "screens/progression/leaders.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -137,6 +138,8 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     leader.expBar.SetFill(progress);
     leader.expText.SetText(progress > 0 ? Format(progress * 100.0, "0.00") + "%" : "0%");
     leader.portrait.SetSprite(Sprites::GetLeaderPortrait(led ? data.headType : 0));
+    leader.fleetComTraitText.SetText(led ? TraitText(data.leaderTrait, true) : QString());
+    leader.fleetComTraitText.SetShown(led);
     leader.noCommanderText.SetShown(!led);
     leader.perks.SetShown(led);
 }

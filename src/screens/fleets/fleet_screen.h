@@ -19,6 +19,7 @@ struct FleetCommander : ui::Group {
     ui::Label unspentText{this, "unspentText"};
     ui::Image expBar{this, "expBar"};
     ui::Label expText{this, "expText"};
+    ui::Label fleetComTraitText{this, "fleetComTraitText"};
     ui::Label noCommanderText{this, "noCommanderText", "This fleet has no commander."};
     ui::Button perks{this, "perks", nullptr};
     ui::Button assign{this, "assign", nullptr};

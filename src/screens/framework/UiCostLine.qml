@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaryne
 
-// Draws a RequirementCheck.
+// Draws a RequirementCheck. Its three labels read as one line.
 UiRow {
     id: root
 
@@ -11,8 +11,10 @@ UiRow {
 
     Layout.fillHeight: false
     widget: line.self
-    spacing: Theme.tight
+    spacing: 0
 
-    UiImage { widget: root.line.icon; size: root.fontSize + 9 }
-    UiLabel { Layout.fillWidth: true; widget: root.line.text; font.pixelSize: root.fontSize }
+    UiImage { Layout.rightMargin: Theme.tight; widget: root.line.icon; size: root.fontSize + 9 }
+    UiLabel { widget: root.line.resource; font.pixelSize: root.fontSize }
+    UiLabel { widget: root.line.required; font.pixelSize: root.fontSize }
+    UiLabel { Layout.fillWidth: true; widget: root.line.stock; font.pixelSize: root.fontSize }
 }

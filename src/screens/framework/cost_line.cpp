@@ -85,6 +85,10 @@ QString Figures(double amount, double stock, double shownStock) {
     return (stock < amount ? Red(required) : Green(required)) + " (" + Format(shownStock, "#,##0") + ")";
 }
 
+// The colours of Red() and Green(), for a label that is tinted instead of tagged.
+const QColor shortColor = QColor::fromString(CustomColors::redColorString.first(7));
+const QColor enoughColor = QColor::fromString(CustomColors::greenColorString.first(7));
+
 } // namespace
 
 QString GetCostColor(const QString& type, double amount) {
@@ -127,18 +131,20 @@ void RequirementCheck::Set(Cost cost, Wording wording) {
 void RequirementCheck::UpdateText() {
     if (!resourceID)
         return;
-    const double stock = Stock(*resourceID);
-    const std::tuple wanted{*resourceID, amount, stock, wording_};
+    const double held = Stock(*resourceID);
+    const std::tuple wanted{*resourceID, amount, held, wording_};
     // The text is empty before the first draw, and again after a list has reused the line.
-    if (std::exchange(lastDrawn_, wanted) == wanted && !text.Text().isEmpty())
+    if (std::exchange(lastDrawn_, wanted) == wanted && !resource.Text().isEmpty())
         return;
 
     const Labels label = Lookup(labels, *resourceID, {Materials::Name(*resourceID) + ": "});
+    const bool upgrade = wording_ == Wording::Upgrade && !label.upgradeKey.isEmpty();
     icon.SetSprite(Sprites::GetResourceIcon(*resourceID));
-    if (wording_ == Wording::Upgrade && !label.upgradeKey.isEmpty())
-        text.SetText(GetCostColor(label.upgradeKey, amount));
-    else
-        text.SetText(label.purchase + Figures(amount, stock, std::floor(stock)));
+    // The same words and figures as GetCostColor for an upgrade, with the stock cut down for a purchase.
+    resource.SetText(upgrade ? label.upgradeKey + ":" : label.purchase.chopped(1));
+    required.SetText(" " + Format(amount, "#,##0"));
+    required.SetColor(held < amount ? shortColor : enoughColor);
+    stock.SetText(" (" + Format(upgrade ? held : std::floor(held), "#,##0") + ")");
 }
 
 void CostList::SetCosts(const Price& price, RequirementCheck::Wording wording) {

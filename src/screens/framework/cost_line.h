@@ -10,6 +10,8 @@ QString GetCostColor(const QString& type, double amount);
 
 /// One resource of a price: its picture, the amount in red or green, and the corporation's stock.
 /// It draws itself when it is shown. Lay it out with `UiCostLine`.
+/// The words, the amount and the stock are labels of their own: a new stock then lays out only its own figures,
+/// and a stock that passes the amount changes a colour and no text.
 class RequirementCheck : public ui::Group {
 public:
     /// Upgrades spell some resources differently, and round the stock instead of cutting it.
@@ -25,13 +27,16 @@ public:
     void Set(Cost cost, Wording wording = Wording::Purchase);
     /// Does nothing if the line already shows this.
     void UpdateText();
+    /// The whole line as the player reads it.
+    QString Plain() const { return resource.Text() + required.Text() + stock.Text(); }
 
     /// With none, the text stays as it is.
     std::optional<quint8> resourceID;
     qint32 amount = 0;
 
     ui::Image icon{this, "icon"};
-    ui::Label text{this, "text"};
+    /// "SteelBar:", then " 1,200" in red or green, then " (1,199)".
+    ui::Label resource{this, "resource"}, required{this, "required"}, stock{this, "stock"};
 
 protected:
     void OnShown() override { UpdateText(); }

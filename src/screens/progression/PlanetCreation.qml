@@ -42,6 +42,7 @@ ScreenLayout {
             UiButton { widget: root.screen.rightArrow; glyph: "right" }
         }
         UiParagraph { widget: root.screen.planetCreationCostText }
+        UiParagraph { widget: root.screen.gravityGeneratorText }
         UiParagraph { widget: root.screen.planetCreationAvailableText; tone: Theme.muted; font.pixelSize: Theme.small }
         Item { Layout.fillHeight: true }
         UiButton { Layout.fillWidth: true; widget: root.screen.massGuide; glyph: "help"; text: "About Asteroid Mass" }

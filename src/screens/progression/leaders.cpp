@@ -50,6 +50,8 @@ const std::array<Trait, 11> representativeTraits{{
 }};
 // clang-format on
 
+} // namespace
+
 QString TraitText(quint8 id, bool commander) {
     const auto& traits = commander ? commanderTraits : representativeTraits;
     if (id >= traits.size())
@@ -57,8 +59,6 @@ QString TraitText(quint8 id, bool commander) {
     return QString(commander ? "<color=#B70000>" : "<color=#F2D318>") + traits[id].title + "</color>\n" +
            traits[id].effect;
 }
-
-} // namespace
 
 void LeaderEntry::HandleInnateTrait(quint8 innateTraitID, bool commanderTrait, quint8 screenMode) {
     const QString text = TraitText(innateTraitID, commanderTrait);

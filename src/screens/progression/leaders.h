@@ -6,6 +6,9 @@
 
 namespace Tessaryne {
 
+/// A leader's innate trait: its title in the colour of its kind, and what it does.
+QString TraitText(quint8 id, bool commander);
+
 /// One leader: in the recruit pool, the inventory, the solar system's representative panel or the pop-up of a new one.
 struct LeaderEntry : ui::Group {
     using Group::Group;

@@ -1,6 +1,7 @@
 #include "screens/progression/planet_creation.h"
 
 #include "catalogue/game_variables.h"
+#include "catalogue/text.h"
 #include "engine/space/camera.h"
 #include "engine/storage/assets.h"
 #include "requests/planet_management.h"
@@ -32,6 +33,11 @@ PlanetCreationScreen::PlanetCreationScreen() : Screen("PlanetCreation") {
     moonModeButtonText.SetText("Moon\nMode");
     createPlanetButtonText.SetText("Create\nPlanet");
     SetPlanetCreationText(selectedPlanetToCreate);
+    ShowGravityGenerators(0);
+}
+
+void PlanetCreationScreen::ShowGravityGenerators(float count) {
+    gravityGeneratorText.SetText("Gravity Generators Available:\n" + Format(count));
 }
 
 quint8 PlanetCreationScreen::NextType(quint8 type, bool moons, bool forwards) {

@@ -29,6 +29,8 @@ public:
     void SetPlanetCreationText(quint8 planetType);
     void CreatePlanetClicked();
     void OpenAsteroidMassScreen();
+    /// The gravity generators in store, which each creation uses up.
+    void ShowGravityGenerators(float count);
 
     /// The type after or before this one in the list that the mode offers.
     static quint8 NextType(quint8 type, bool moons, bool forwards);
@@ -47,6 +49,7 @@ public:
     ui::Label planetCreationAvailableText{&right, "planetCreationAvailableText",
                                           "Creation needs a Gravity Generator, and the mass that your Asteroid "
                                           "Wranglers bring in."};
+    ui::Label gravityGeneratorText{&right, "gravityGeneratorText"};
     ui::Button leftArrow{&right, "leftArrow", [this] { CreatePlanetLeftArrow(); }};
     ui::Button rightArrow{&right, "rightArrow", [this] { CreatePlanetRightArrow(); }};
     ui::Button moonModeButtonText{&right, "moonMode", [this] { MoonModeButton(); }};

@@ -16,6 +16,9 @@ namespace Tessaryne {
 namespace {
 
 constexpr int mostWarningsShown = 3;
+/// Far more than a page holds. Each row carries 22 building slots, so the thousands that a faulty server could
+/// list in one message would stall the client for seconds and take gigabytes.
+constexpr size_t mostRowsOnAPage = 100;
 const QString displayedKey = "PlanetsOwnedBuildingsDisplayed";
 
 } // namespace
@@ -149,7 +152,10 @@ void PlanetsOwnedList::PlanetsOwnedDisplayBuildingsToggle(bool displayBuildings)
 void PlanetsOwnedList::Fill(const PlanetsOwnedScreen& data) {
     pages.SetPageCount(data.pageCount);
     rows.Clear();
-    for (const OwnedPlanet& planet : data.planets)
+    if (data.planets.size() > mostRowsOnAPage)
+        CustomDebug::Log(
+            QString("A page of %1 owned planets shows its first %2.").arg(data.planets.size()).arg(mostRowsOnAPage));
+    for (const OwnedPlanet& planet : data.planets | std::views::take(mostRowsOnAPage))
         rows.Add().Fill(planet);
 }
 

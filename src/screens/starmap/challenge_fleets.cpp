@@ -45,14 +45,19 @@ void ChallengeFleetEntry::Fill(const QJsonValue& definition) {
 
 void ChallengeFleetEntry::ViewChallengeFleet() const {
     ButtonAudio::PlayViewSound();
+    ChallengeFleetManager& list = Menu::instance->challengeFleets;
     Menu::instance->CloseAllScreens();
+    // The list stays behind the fleet that the server shows, so that closing the fleet comes back to it.
+    list.ShowAgain();
     PacketHandling::ViewChallengeFleet(challengeID);
 }
 
 void ChallengeFleetEntry::FightChallengeFleet() const {
     ButtonAudio::PlayActionPerformedSound();
     PacketHandling::FightChallengeFleet(challengeID);
-    Menu::instance->challengeFleets.CloseChallengeFleetScreen();
+    // The battle is watched from the main view, so the ship deck does not come back over it.
+    Menu::instance->challengeFleets.Hide();
+    Menu::instance->MenuOpen(false, false, false, false);
 }
 
 ChallengeFleetManager::ChallengeFleetManager()
@@ -68,9 +73,13 @@ ChallengeFleetManager::ChallengeFleetManager()
 }
 
 void ChallengeFleetManager::OpenChallengeFleetScreen() {
-    Menu& menu = *Menu::instance;
-    menu.AddPreviousScreenViewed(ScreenID::ChallengeFleets);
+    Menu::instance->AddPreviousScreenViewed(ScreenID::ChallengeFleets);
     PacketHandling::RequestChallengeFleetScreen();
+    ShowAgain();
+}
+
+void ChallengeFleetManager::ShowAgain() {
+    Menu& menu = *Menu::instance;
     menu.corpHub.CloseShipDeckScreen();
     menu.MenuOpen(true, false, false, false);
     Show();

@@ -58,8 +58,8 @@ void StarmapScreen::OpenStarmapScreen() {
     GameVariables.cam->local = {starmapCameraPosition_};
     Show();
     // The first visit on a device explains the map.
-    if (!engine::Prefs().Flag("StarmapGuideSeen", false)) {
-        engine::Prefs().SetFlag("StarmapGuideSeen", true);
+    if (engine::Prefs().Flag("FirstOpenStarmap", true)) {
+        engine::Prefs().SetFlag("FirstOpenStarmap", false);
         menu.guide.OpenStarmapGuide();
     }
 }
