@@ -171,7 +171,9 @@ private:
         }
         QQuickItem* item = controls[Pick(int(controls.size()))];
         const QPointF within(0.1 + 0.8 * Pick(100) / 100.0, 0.1 + 0.8 * Pick(100) / 100.0);
-        const QPoint point = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
+        // A control may reach past the window's edge; the click stays inside.
+        const QPoint seen = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
+        const QPoint point(std::clamp(seen.x(), 0, window->width() - 1), std::clamp(seen.y(), 0, window->height() - 1));
         const QString name = NameOf(item);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         ++clicks;
