@@ -6,10 +6,11 @@ import Tessaryne
 Item {
     id: root
 
-    readonly property Node scene: space.item ? space.item.sceneNode : null
-    readonly property Camera camera: space.item ? space.item.camera : null
+    // Those of the 3D view that is loaded, or none.
+    property Node scene
+    property Camera camera
+    property Effect effect
     readonly property Item canvas: canvasRoot
-    readonly property Effect effect: space.item ? space.item.post : null
     property bool postProcessing
     // The 3D picture is drawn this much smaller than the window, and stretched.
     property real detail: 1
@@ -22,30 +23,47 @@ Item {
         value: Math.max(0.1, Math.min(root.width / 1600, root.height / 1080))
     }
 
+    function adopt(view) {
+        root.scene = view ? view.sceneNode : null
+        root.camera = view ? view.camera : null
+        root.effect = view ? view.post : null
+    }
+
+    component Space: View3D {
+        id: view
+
+        readonly property Node sceneNode: sceneRoot
+        readonly property Effect post: postEffect
+        property bool postProcessing
+
+        camera: lens
+        environment: SceneEnvironment {
+            tonemapMode: SceneEnvironment.TonemapModeNone
+            effects: view.postProcessing ? [postEffect] : []
+        }
+
+        PostEffect { id: postEffect }
+        PerspectiveCamera { id: lens }
+        Node { id: sceneRoot }
+    }
+
     Loader {
         id: space
 
         active: root.spaceLoaded
-        sourceComponent: View3D {
-            readonly property Node sceneNode: sceneRoot
-            readonly property Effect post: postEffect
-
-            width: root.width * root.detail
-            height: root.height * root.detail
-            scale: 1 / root.detail
-            transformOrigin: Item.TopLeft
-            // Drawing straight into the window saves a copy of every pixel.
-            renderMode: root.postProcessing || root.detail < 1 ? View3D.Offscreen : View3D.Underlay
-            camera: lens
-            environment: SceneEnvironment {
-                tonemapMode: SceneEnvironment.TonemapModeNone
-                effects: root.postProcessing ? [postEffect] : []
-            }
-
-            PostEffect { id: postEffect }
-            PerspectiveCamera { id: lens }
-            Node { id: sceneRoot }
-        }
+        width: root.width * root.detail
+        height: root.height * root.detail
+        scale: 1 / root.detail
+        transformOrigin: Item.TopLeft
+        sourceComponent: Space {}
+        onItemChanged: root.adopt(space.item)
+    }
+    Binding { target: space.item; property: "postProcessing"; value: root.postProcessing }
+    // Drawing straight into the window saves a copy of every pixel.
+    Binding {
+        target: space.item
+        property: "renderMode"
+        value: root.postProcessing || root.detail < 1 ? View3D.Offscreen : View3D.Underlay
     }
 
     Item {

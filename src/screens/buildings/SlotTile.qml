@@ -34,29 +34,37 @@ UiItem {
     UiImage { x: 15; y: 10; size: 88; widget: root.row.buildingIcon; opacity: root.row.timer.shown ? 0.4 : 1 }
     UiLabel { x: 9; y: 91; widget: root.row.tierText; font.pixelSize: Theme.small - 1; font.weight: Font.Bold }
     // The stars, the income sign and the countdown are made only while they show, as most slots have none of them.
-    Loader {
-        x: 36
-        y: 94
-        active: root.row.star1.shown || root.row.star2.shown || root.row.star3.shown
-        sourceComponent: Row {
-            Star { widget: root.row.star1 }
-            Star { widget: root.row.star2 }
-            Star { widget: root.row.star3 }
+    Repeater {
+        model: root.row.star1.shown || root.row.star2.shown || root.row.star3.shown ? [root.row] : []
+
+        Row {
+            id: stars
+
+            required property var modelData
+
+            x: 36
+            y: 94
+
+            Star { widget: stars.modelData.star1 }
+            Star { widget: stars.modelData.star2 }
+            Star { widget: stars.modelData.star3 }
         }
     }
     UiImage { x: 84; y: 82; size: 32; widget: root.row.specialtyIcon }
     UiImage { x: -6; y: -6; size: 44; widget: root.row.warningImage }
-    Loader {
-        active: root.row.incomeEffect.shown
-        sourceComponent: UiImage {
+    Repeater {
+        model: root.row.incomeEffect.shown ? [root.row] : []
+
+        UiImage {
             id: income
 
+            required property var modelData
             property real flight
 
             x: 6
             y: 56 - 60 * flight
             size: 30
-            widget: root.row.incomeEffect
+            widget: income.modelData.incomeEffect
             opacity: Math.min(1, 3 * Math.sin(flight * Math.PI))
 
             NumberAnimation on flight { running: income.visible; from: 0; to: 1; duration: 2200; loops: Animation.Infinite }
@@ -72,32 +80,32 @@ UiItem {
 
         Icon { anchors.centerIn: parent; size: 22; sprite: "Icons/Ui/search"; tint: Theme.muted }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.row.timer.shown
-        sourceComponent: countdown
-    }
-    Component {
-        id: countdown
+    Repeater {
+        model: root.row.timer.shown ? [root.row] : []
 
         UiItem {
-            widget: root.row.timer
+            id: countdown
 
-            UiLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; widget: root.row.timerText; font.weight: Font.Bold }
+            required property var modelData
+
+            anchors.fill: parent
+            widget: countdown.modelData.timer
+
+            UiLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; widget: countdown.modelData.timerText; font.weight: Font.Bold }
             UiTile {
                 y: 74
                 width: parent.width
                 height: 44
-                widget: root.row.skip
+                widget: countdown.modelData.skip
 
                 Row {
                     anchors.centerIn: parent
                     spacing: 3
 
-                    Caption { height: 24; text: root.row.skip.text; font.pixelSize: Theme.small - 1 }
-                    UiImage { widget: root.row.timeCrystalIcon; size: 24 }
-                    UiImage { widget: root.row.demolishIcon; size: 24 }
-                    UiLabel { height: 24; widget: root.row.skipCost; font.pixelSize: Theme.small - 1 }
+                    Caption { height: 24; text: countdown.modelData.skip.text; font.pixelSize: Theme.small - 1 }
+                    UiImage { widget: countdown.modelData.timeCrystalIcon; size: 24 }
+                    UiImage { widget: countdown.modelData.demolishIcon; size: 24 }
+                    UiLabel { height: 24; widget: countdown.modelData.skipCost; font.pixelSize: Theme.small - 1 }
                 }
             }
         }

@@ -22,11 +22,14 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
-    onContentHeightChanged: Qt.callLater(root.measure)
-    onHeightChanged: Qt.callLater(root.measure)
+    // Measured a moment later, since rows whose text wraps change their height with the width that this sets.
+    onContentHeightChanged: measuring.restart()
+    onHeightChanged: measuring.restart()
 
-    function measure() {
-        root.overflowing = root.contentHeight > root.height
+    Timer {
+        id: measuring
+        interval: 0
+        onTriggered: root.overflowing = root.contentHeight > root.height
     }
 
     EmptyNote {
