@@ -20,11 +20,7 @@ ScreenLayout {
         padding: Theme.pad - 4
         spacing: Theme.gap
         border.color: Theme.accent
-        // Opaque, so that nothing beneath shows through its text.
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.dialogTop }
-            GradientStop { position: 1; color: Theme.dialog }
-        }
+        opaque: true
 
         RowLayout {
             spacing: Theme.gap

@@ -27,10 +27,7 @@ ScreenLayout {
             anchors.centerIn: parent
             width: root.panelWidth
             height: Math.min(implicitHeight, root.height - 4 * Theme.pad)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.dialogTop }
-                GradientStop { position: 1; color: Theme.dialog }
-            }
+            opaque: true
 
             TitleBar { id: bar; fontSize: Theme.large }
             Rule {}
