@@ -99,6 +99,8 @@ void HandleLeaderGained(const LeaderGained& data) {
     screen.leaderGainedScreenEntry.nameText.SetText(literal(data.leaderName));
     screen.leaderGainedScreenEntry.HandleInnateTrait(data.commTraitID, true, 2);
     screen.leaderGainedScreenEntry.HandleInnateTrait(data.repTraitID, false, 2);
+    // The message names no head, so a portrait left from another leader must not show.
+    screen.leaderGainedScreenEntry.HandlePortrait(0);
     screen.Show();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/pin.h"
 #include "engine/view/window.h"
+#include "screens/framework/menu.h"
 
 #include <QQuickItem>
 
@@ -47,6 +48,10 @@ private:
                 wereHidden.push_back(object);
         for (engine::Object* object : wereHidden)
             object->Show();
+        // A screen that opens hides the chat in play, so it is pictured without it too.
+        const bool hidesChat = Menu::instance && !screen.Name().startsWith("Chat") && screen.Name() != "MainView";
+        if (hidesChat)
+            Menu::instance->TempHideChat();
         world.present();
         window->grabWindow();
         // Each screen alone over the view, for looking at by eye; off by default, as it takes a while.
@@ -56,6 +61,8 @@ private:
         CheckWidgets(screen, screen.Name());
         for (engine::Object* object : wereHidden)
             object->Hide();
+        if (hidesChat)
+            Menu::instance->TempUnhideChat();
     }
 
     void CheckWidgets(engine::Object& parent, const QString& parentPath) {

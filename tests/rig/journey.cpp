@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "app/client.h"
+#include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "engine/net/transport.h"
@@ -10,7 +11,9 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
+#include <optional>
 
 namespace Tessaryne {
 namespace {
@@ -34,6 +37,20 @@ void ScrollIntoView(QQuickItem& item) {
         const qreal shift = box.top() < 0 ? box.top() : std::max(0.0, box.bottom() - view->height());
         view->setProperty("contentY", view->property("contentY").toReal() + shift);
     }
+}
+
+/// The display that JOURNEY_DISPLAY asks for, if any.
+struct DisplayOverride {
+    QSize size;
+    bool phone = false;
+};
+
+std::optional<DisplayOverride> RequestedDisplay() {
+    static const QRegularExpression format(R"(^(\d+)x(\d+)(phone)?$)");
+    const QRegularExpressionMatch match = format.match(qEnvironmentVariable("JOURNEY_DISPLAY"));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return DisplayOverride{{match.captured(1).toInt(), match.captured(2).toInt()}, match.hasCaptured(3)};
 }
 
 [[noreturn]] void Stop(const QString& reason) {
@@ -74,6 +91,11 @@ void Journey::Settle() {
 }
 
 void Journey::Open(QSize size) {
+    if (const std::optional<DisplayOverride> display = RequestedDisplay()) {
+        size = display->size;
+        world.platform.android = display->phone;
+        GameVariables.forceTouchEnabled = display->phone;
+    }
     StartClient(world);
     window = std::make_unique<view::Window>(world);
     window->resize(size);
@@ -95,7 +117,11 @@ void Journey::LogIn(QSize size) {
     Launch(size);
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
-    Press(Qt::Key_Return);
+    // Return logs in on a desktop; a phone has only the button.
+    if (world.platform.android)
+        Click("MainMenu/login");
+    else
+        Press(Qt::Key_Return);
     Settle();
 }
 
@@ -144,11 +170,22 @@ QQuickItem& Journey::Reach(const QString& path) {
     return *item;
 }
 
+QString Journey::ControlName(const QQuickItem& item) {
+    for (const QQuickItem* above = &item; above; above = above->parentItem())
+        if (auto* widget = qobject_cast<ui::Widget*>(above->property("widget").value<QObject*>())) {
+            auto* screen = widget->Enclosing<ui::Screen>();
+            return (screen && screen != widget ? screen->Name() + "/" : QString()) + widget->Name();
+        }
+    return item.metaObject()->className();
+}
+
 void Journey::ClickItem(QQuickItem& item, QPointF within, const QString& what) {
     const QPoint point = item.mapToScene({item.width() * within.x(), item.height() * within.y()}).toPoint();
     const QQuickItem* top = window->ControlAt(point);
-    if (!QRect({}, window->size()).contains(point) || !top || (top != &item && !item.isAncestorOf(top)))
-        Stop(what + " is covered or off screen.");
+    if (!QRect({}, window->size()).contains(point))
+        Stop(what + " is off screen.");
+    if (!top || (top != &item && !item.isAncestorOf(top)))
+        Stop(what + " is covered" + (top ? " by " + ControlName(*top) : QString()) + ".");
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
     Settle();
 }
@@ -237,7 +274,10 @@ QImage Journey::Picture(const QString& name) {
         return !window->Painting() && eased.hasExpired();
     };
     EXPECT_TRUE(QTest::qWaitFor(ready, 240'000));
-    const QDir screens(QCoreApplication::applicationDirPath() + "/../screens");
+    // Pictures taken on a requested display go to a folder of their own, beside those of the journeys' own sizes.
+    const std::optional<DisplayOverride> display = RequestedDisplay();
+    const QDir screens(QCoreApplication::applicationDirPath() + "/../screens" +
+                       (display ? "/" + qEnvironmentVariable("JOURNEY_DISPLAY") : QString()));
     screens.mkpath(".");
     const QImage picture = window->grabWindow();
     EXPECT_TRUE(picture.save(screens.filePath(name + ".png"), nullptr, 80));

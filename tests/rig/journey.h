@@ -28,7 +28,9 @@ public:
     /// Lets requests be answered and the button guard clear, and lays the screens out.
     void Settle();
 
-    /// Starts the client and opens its window, whatever the server does.
+    /// Starts the client and opens its window, whatever the server does. JOURNEY_DISPLAY, such as "1024x768" or
+    /// "2400x1080phone", replaces every journey's own size, so that all their pictures can be looked at on another
+    /// display; "phone" adds Android's ways and touch.
     void Open(QSize size = {1600, 900});
     /// Starts the client and waits at the login screen.
     void Launch(QSize size = {1600, 900});
@@ -39,6 +41,8 @@ public:
     void SubmitLogin();
     /// The login scene stands with its form on view and no loading overlay over it.
     static bool AtLoginScreen();
+    /// The screen and widget that a control belongs to, or its kind where it belongs to none.
+    static QString ControlName(const QQuickItem& item);
 
     /// Clicks the middle of a widget's control, after scrolling it into view.
     void Click(const QString& path);

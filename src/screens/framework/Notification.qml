@@ -6,7 +6,7 @@ ScreenLayout {
     id: root
 
     Panel {
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Theme.noticeX(root.width, width)
         y: Theme.topBar + Theme.gap
         width: 660
         height: Math.min(implicitHeight, 560)

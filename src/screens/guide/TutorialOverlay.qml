@@ -14,7 +14,7 @@ ScreenLayout {
         // Keeps clear of the ring: below it when the ring is high on the screen, above it otherwise.
         readonly property bool low: spot.visible && spot.found !== null
                                     && spot.found.mapToItem(root, 0, 0).y < root.height * 0.45
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Theme.noticeX(root.width, width)
         y: low ? root.height - height - Theme.quick - Theme.pad : Theme.topBar + Theme.gap
         width: Math.min(820, root.width - 2 * Theme.pad)
         padding: Theme.pad - 4

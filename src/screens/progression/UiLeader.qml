@@ -11,10 +11,13 @@ Card {
     widget: leader.self
 
     RowLayout {
+        Layout.fillWidth: true
         spacing: Theme.gap
 
+        // A leader without a portrait, such as one just gained, gets no empty frame either.
         Rectangle {
             Layout.alignment: Qt.AlignTop
+            visible: root.leader.portrait.shown
             implicitWidth: 120
             implicitHeight: 120
             radius: Theme.radius
@@ -22,7 +25,10 @@ Card {
 
             UiImage { anchors.fill: parent; widget: root.leader.portrait; size: 120 }
         }
+        // The row keeps within its card: on a narrow window the traits wrap tighter before the name and the recruit cost are cut.
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 210
             Layout.preferredWidth: 300
             Layout.maximumWidth: 300
             Layout.alignment: Qt.AlignTop
@@ -30,7 +36,7 @@ Card {
 
             UiLabel { Layout.fillWidth: true; widget: root.leader.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
             UiLabel { Layout.fillWidth: true; widget: root.leader.commandingText; elide: Text.ElideRight; tone: Theme.muted }
-            UiLabel { Layout.fillWidth: true; widget: root.leader.leaderRecruitCostText; tone: Theme.accent }
+            UiLabel { Layout.fillWidth: true; widget: root.leader.leaderRecruitCostText; wrapMode: Text.Wrap; tone: Theme.accent }
             RowLayout {
                 visible: root.leader.levelText.text !== ""
 
@@ -46,8 +52,8 @@ Card {
                 UiLabel { widget: root.leader.leaderEXPText; font.pixelSize: Theme.small }
             }
         }
-        UiLabel { Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
-        UiLabel { Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
         Item { Layout.fillWidth: true }
         GridLayout {
             Layout.alignment: Qt.AlignTop

@@ -39,6 +39,13 @@ QtObject {
     // The strip along the top that full screens leave free for the money and the navigation tabs.
     readonly property int topBar: 76
     readonly property int quick: 110
+    // Where the panels docked at the left end; passing notices keep to the right of it when there is room.
+    readonly property int dockEnd: 564
+
+    // The x of a passing notice of the given width: centred, or just right of a docked panel that it would cover.
+    function noticeX(areaWidth, noticeWidth) {
+        return Math.max((areaWidth - noticeWidth) / 2, Math.min(dockEnd, areaWidth - noticeWidth - pad))
+    }
 
     // The address of the picture at a resource path, multiplied by a colour if one is given.
     function art(path, tint) {
