@@ -53,6 +53,17 @@ std::optional<DisplayOverride> RequestedDisplay() {
     return DisplayOverride{{match.captured(1).toInt(), match.captured(2).toInt()}, match.hasCaptured(3)};
 }
 
+/// Whether a picture in sight is still being read: pictures load off the main thread.
+bool PicturesLoading(const QQuickItem& item) {
+    // The value of Image.Loading.
+    constexpr int loading = 2;
+    if (!item.isVisible())
+        return false;
+    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == loading)
+        return true;
+    return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return PicturesLoading(*child); });
+}
+
 [[noreturn]] void Stop(const QString& reason) {
     throw std::runtime_error(reason.toStdString());
 }
@@ -271,7 +282,7 @@ QImage Journey::Picture(const QString& name) {
     const QDeadlineTimer eased(150);
     const auto ready = [&] {
         world.present();
-        return !window->Painting() && eased.hasExpired();
+        return !window->Painting() && eased.hasExpired() && !PicturesLoading(*window->contentItem());
     };
     EXPECT_TRUE(QTest::qWaitFor(ready, 240'000));
     // Pictures taken on a requested display go to a folder of their own, beside those of the journeys' own sizes.
