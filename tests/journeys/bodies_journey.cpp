@@ -165,7 +165,7 @@ TEST_F(Journey, TurnsZoomsAndTravelsByTouch) {
     Settle();
     EXPECT_NEAR(camera.local.position.z(), -80, 0.1);
 
-    const QQuickItem& overview = *ItemOf(Find("MainView/dock/Overview/button"));
+    const QQuickItem& overview = Reach("MainView/dock/Overview/button");
     tap(overview.mapToScene(overview.boundingRect().center()).toPoint());
     ASSERT_TRUE(Menu::instance->solarSystem.planetsEnlarged);
     const float before = camera.Position().x();

@@ -64,6 +64,8 @@ public:
     QImage Picture(const QString& name);
     /// The item that draws a widget; none when no loaded layout has one.
     QQuickItem* ItemOf(const ui::Widget& widget, bool visibleOnly = true) const;
+    /// The item that draws the widget at a path, scrolled into sight; the journey stops when there is none.
+    QQuickItem& Reach(const QString& path);
     /// The client's connection, for messages that no request asks for.
     standin::Session& Server() { return *server.Latest(); }
 
@@ -72,7 +74,6 @@ public:
 
 private:
     void LayOut();
-    QQuickItem& Reach(const QString& path);
     void ClickItem(QQuickItem& item, QPointF within, const QString& what);
 };
 
