@@ -1,0 +1,127 @@
+#include "rig/game_test.h"
+
+#include "core/messages/planets.h"
+#include "engine/ui/scroll_feel.h"
+#include "scene/feedback/fade_out.h"
+#include "scene/feedback/lifetimes.h"
+#include "scene/feedback/motion.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+#include "screens/framework/music_screen.h"
+
+namespace Tessaryne {
+namespace {
+
+using Lifetimes = GameTest;
+using Feedback = GameTest;
+using StartUp = LoginTest;
+using engine::Object;
+
+TEST_F(Lifetimes, EachShowingGetsItsFullTime) {
+    Object& effect = world.Scene().Add<Object>();
+    effect.Add<DisableAfterSeconds>();
+    Advance(0.8);
+    effect.Hide();
+    effect.Show();
+    Advance(0.8);
+    EXPECT_TRUE(effect.Shown());
+    Advance(0.3);
+    EXPECT_FALSE(effect.Shown());
+}
+
+TEST_F(Lifetimes, AnEffectGoesWhenItsTimeIsUpOrItIsHidden) {
+    Object& holder = world.Scene().Add<Object>();
+    const engine::Ref<Object> brief = &holder.Add<Object>(), lasting = &holder.Add<Object>();
+    brief->Add<DestroyAfterSeconds>(1.f);
+    lasting->Add<DestroyAfterSeconds>();
+    Advance(1.1);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(lasting);
+    holder.Hide();
+    EXPECT_FALSE(lasting);
+    EXPECT_TRUE(holder.Children().empty());
+}
+
+TEST_F(Feedback, TheGameSceneLiftsFromBlackWithoutStayingOverIt) {
+    const ScreenFadeIn* fade = nullptr;
+    for (const ui::Screen* screen : ui::Screen::All())
+        if (!fade)
+            fade = dynamic_cast<const ScreenFadeIn*>(screen);
+    ASSERT_TRUE(fade);
+    ASSERT_TRUE(fade->fadeScreen.Visible());
+    const float before = fade->fadeScreen.Opacity();
+    EXPECT_GT(before, 0.5f);
+    Advance(1);
+    EXPECT_NEAR(fade->fadeScreen.Opacity(), before - 0.25f, 0.02f);
+    Advance(3.1);
+    EXPECT_FALSE(fade->fadeScreen.Visible());
+    EXPECT_EQ(fade->fadeScreen.Opacity(), 0);
+}
+
+TEST_F(Feedback, TheAttackersButtonSwellsAfreshEachTimeItAppears) {
+    ui::Button& button = menu().mainView.viewAttackingFleet;
+    const AttackIncoming* found = button.Child<AttackIncoming>();
+    ASSERT_TRUE(found);
+    const AttackIncoming& swell = *found;
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        Receive(PlanetFleetDataPacket{.attackingFleetID = 7});
+        ASSERT_TRUE(button.Visible());
+        EXPECT_FLOAT_EQ(swell.Size(), 0.16f);
+        for (int frames = 0; frames < 10; ++frames)
+            Step();
+        EXPECT_NEAR(swell.Size(), 0.15f, 0.0015f);
+        Advance(2);
+        EXPECT_LE(swell.Size(), swell.minSize);
+        EXPECT_GT(swell.Size(), swell.minSize - 0.001f);
+        EXPECT_NEAR(button.Scale(), 1, 0.01f);
+        Receive(PlanetFleetDataPacket{});
+        EXPECT_FALSE(button.Visible());
+    }
+}
+
+TEST_F(Feedback, ATracksNameFadesOverFourSecondsAndAnotherStartsItAgain) {
+    MusicScreen& music = menu().music;
+    const ui::Label& name = music.trackName;
+    music.ShowTrackName("Drift");
+    Advance(2);
+    EXPECT_NEAR(name.Opacity(), 0.5f, 0.02f);
+    music.ShowTrackName("Tide");
+    EXPECT_EQ(name.Opacity(), 1);
+    Advance(4.2);
+    EXPECT_TRUE(name.Visible()) << "the fade leaves the label to its own time-out";
+    EXPECT_EQ(name.Opacity(), 0);
+    Advance(1);
+    EXPECT_FALSE(name.Visible());
+}
+
+TEST_F(Feedback, TheLoadingSpinnerTurnsOnlyWhileTheMessageShows) {
+    ui::Label& message = menu().statusBar.loadingSolarSystemMsg;
+    const ui::Image& spinner = menu().statusBar.loadingSpinner;
+    message.Show();
+    const float start = spinner.Rotation();
+    Advance(0.5);
+    EXPECT_NEAR(std::fmod(spinner.Rotation() - start + 360, 360), 120, 1);
+    message.Hide();
+    const float stopped = spinner.Rotation();
+    Advance(0.5);
+    EXPECT_EQ(spinner.Rotation(), stopped);
+}
+
+TEST_F(StartUp, EveryScrollViewIsSetOnceForTheRun) {
+    static QStringList logged;
+    logged.clear();
+    ui::ScrollFeel::Instance().Set(false, false, 0);
+    const QtMessageHandler earlier =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged << line; });
+    LogIn();
+    qInstallMessageHandler(earlier);
+    EXPECT_EQ(logged.count("It Ran"), 1);
+    const ui::ScrollFeel& feel = ui::ScrollFeel::Instance();
+    EXPECT_TRUE(feel.Inertia());
+    EXPECT_TRUE(feel.Elastic());
+    EXPECT_EQ(feel.Sensitivity(), 50);
+}
+
+} // namespace
+} // namespace Tessaryne
