@@ -12,6 +12,11 @@ TEST_F(Journey, LogsInWithTheKeyboardAlone) {
     EXPECT_EQ(Find<ui::TextInput>("MainMenu/usernameInput").Text(), "pilot");
     Press(Qt::Key_Return);
     EXPECT_EQ(TextOf("MainView/planetNameText"), "Planet: New Haven");
+    // The fade from black over the new scene lets clicks through.
+    ASSERT_TRUE(Find("ScreenFadeIn/fadeScreen").Visible());
+    Picture("main-view-fading");
+    Click("MainView/resetCamera");
+    AwaitFadeIn();
 
     Server().Close();
     Settle();

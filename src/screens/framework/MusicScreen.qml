@@ -8,7 +8,8 @@ ScreenLayout {
     Panel {
         anchors.right: parent.right
         anchors.rightMargin: 444
-        y: Theme.topBar + Theme.gap
+        // Under the news strip, which runs across the same part of the top.
+        y: Theme.topBar + Theme.gap + 44 + Theme.tight
         padding: Theme.gap
         visible: name.widget.shown || buttons.widget.shown
         // The plate fades with the track's name while it is all that shows.
