@@ -1,7 +1,6 @@
 #include "scene/feedback/banners.h"
 
 #include "catalogue/custom_colors.h"
-#include "core/shell/wait.h"
 #include "engine/core/log.h"
 
 namespace Tessaryne {
@@ -35,7 +34,7 @@ void CenterMsgHandler::CloseMessage() {
 }
 
 void CenterMsgHandler::OnShown() {
-    After(Wait::tenSeconds, [this] { CloseMessage(); });
+    After(engine::Seconds(messageDuration), [this] { CloseMessage(); });
 }
 
 } // namespace Tessaryne

@@ -38,6 +38,8 @@ public:
 
     ui::Label centerText{this, "centerText"};
     ui::Button close{this, "close", [this] { CloseMessage(); }};
+    /// How long a message stays, in seconds.
+    float messageDuration = 10;
 
 protected:
     void OnShown() override;
