@@ -1,7 +1,10 @@
 #include "rig/game_test.h"
 
+#include "catalogue/custom_colors.h"
+#include "core/messages/commands.h"
 #include "core/messages/planets.h"
 #include "engine/ui/scroll_feel.h"
+#include "scene/feedback/banners.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/feedback/lifetimes.h"
 #include "scene/feedback/motion.h"
@@ -40,6 +43,56 @@ TEST_F(Lifetimes, AnEffectGoesWhenItsTimeIsUpOrItIsHidden) {
     holder.Hide();
     EXPECT_FALSE(lasting);
     EXPECT_TRUE(holder.Children().empty());
+}
+
+TEST_F(Feedback, TheStatusLineShowsTheLastTextForItsOwnTimeAndClosesForGood) {
+    const OneLineNotification& line = menu().oneLineNotification;
+    log.clear();
+    Receive(SendByteByteString{1, 0, "Docked"});
+    EXPECT_EQ(line.text.Color(), CustomColors::yellowMainColor);
+    Advance(2);
+    Receive(SendByteByteString{1, 5, "Under fire"});
+    EXPECT_EQ(line.text.Plain(), "Under fire");
+    EXPECT_EQ(line.text.Color(), CustomColors::destroyerRedColor);
+    Advance(2.5);
+    EXPECT_TRUE(line.Visible()) << "the second text has three seconds of its own";
+    Advance(0.6);
+    EXPECT_FALSE(line.Visible());
+
+    Receive(SendByteByteString{1, 9, "Docked"});
+    EXPECT_EQ(line.text.Color(), CustomColors::yellowMainColor);
+    Advance(1);
+    Click("OneLineNotification/close");
+    EXPECT_FALSE(line.Visible());
+    Receive(SendByteByteString{1, 2, "Undocked"});
+    EXPECT_EQ(line.text.Color(), CustomColors::repairGreenColor);
+    Advance(2.5);
+    EXPECT_TRUE(line.Visible()) << "the closed text's timer must not take down the next";
+    Advance(0.6);
+    EXPECT_FALSE(line.Visible());
+    EXPECT_THAT(log, testing::ElementsAre("OneLineNotification ColorID not handled: 0",
+                                          "OneLineNotification ColorID not handled: 9"));
+}
+
+TEST_F(Feedback, TheCentreMessageGoesWhenItsFirstShowingIsUp) {
+    CenterMsgHandler& message = menu().centerMessage;
+    message.Display("Server: Restart soon");
+    Advance(6);
+    message.Display("Server: Restart in one minute");
+    EXPECT_EQ(message.centerText.Plain(), "Server: Restart in one minute");
+    Advance(4.1);
+    EXPECT_FALSE(message.Visible());
+    EXPECT_TRUE(message.centerText.Plain().isEmpty());
+}
+
+TEST_F(Lifetimes, AFadeWithNothingToFadeStillHidesOnTime) {
+    Object& effect = world.Scene().Add<Object>();
+    effect.Add<UIImageFadeOut>(0.5f);
+    effect.Add<UITextFadeOut>();
+    Advance(0.4);
+    EXPECT_TRUE(effect.Shown());
+    Advance(0.2);
+    EXPECT_FALSE(effect.Shown());
 }
 
 TEST_F(Feedback, TheGameSceneLiftsFromBlackWithoutStayingOverIt) {

@@ -8,31 +8,37 @@ namespace {
 
 constexpr double textFadeSeconds = 4, screenFadeSeconds = 4;
 
-/// What is left of a fade that started at `since`.
+/// What is left of a fade that started at `since`. A fade of no length is over at once.
 float Remaining(double since, double seconds) {
-    return float(std::clamp(1 - (engine::Now() - since) / seconds, 0.0, 1.0));
+    return seconds > 0 ? float(std::clamp(1 - (engine::Now() - since) / seconds, 0.0, 1.0)) : 0;
+}
+
+/// Sets the opacity of the widget that carries `fade`; without one there is nothing to fade.
+void Fade(engine::Object& fade, float opacity) {
+    if (auto* widget = fade.Enclosing<ui::Widget>())
+        widget->SetOpacity(opacity);
 }
 
 } // namespace
 
 void UIImageFadeOut::OnShown() {
-    // Undoes an earlier fade before this one starts.
     shownAt_ = engine::Now();
-    Enclosing<ui::Widget>()->SetOpacity(1);
+    // Undoes an earlier fade before this one starts.
+    Fade(*this, 1);
     After(engine::Seconds(fadeTime_), [this] { Parent()->Hide(); });
 }
 
 void UIImageFadeOut::OnUpdate() {
-    Enclosing<ui::Widget>()->SetOpacity(Remaining(shownAt_, fadeTime_));
+    Fade(*this, Remaining(shownAt_, fadeTime_));
 }
 
 void UITextFadeOut::OnShown() {
     shownAt_ = engine::Now();
-    Enclosing<ui::Widget>()->SetOpacity(1);
+    Fade(*this, 1);
 }
 
 void UITextFadeOut::OnUpdate() {
-    Enclosing<ui::Widget>()->SetOpacity(Remaining(shownAt_, textFadeSeconds));
+    Fade(*this, Remaining(shownAt_, textFadeSeconds));
 }
 
 ScreenFadeIn::ScreenFadeIn() : Screen("ScreenFadeIn", ui::Layer::Notice) {
