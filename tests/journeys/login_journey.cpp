@@ -1,5 +1,7 @@
 #include "rig/journey.h"
 
+#include "core/messages/social.h"
+
 namespace Tessaryne {
 namespace {
 
@@ -17,6 +19,10 @@ TEST_F(Journey, LogsInWithTheKeyboardAlone) {
     Picture("main-view-fading");
     Click("MainView/resetCamera");
     AwaitFadeIn();
+    Server().Send(MessagePacket{"Server", "Maintenance begins in ten minutes. Dock your fleets.", {}, 3});
+    Settle();
+    EXPECT_EQ(TextOf("CenterMessage/centerText"), "Server: Maintenance begins in ten minutes. Dock your fleets.");
+    Picture("main-view-broadcast");
 
     Server().Close();
     Settle();
