@@ -62,7 +62,7 @@ TEST_F(Journey, CollectsACrateAndHidesTheInterface) {
     Tap(*crate);
     EXPECT_FALSE(crate);
     EXPECT_TRUE(Find("OneLineNotification").Visible());
-    EXPECT_EQ(TextOf("OneLineNotification/text"), "Cargo crate collected.");
+    EXPECT_EQ(TextOf("OneLineNotification/textBody"), "Cargo crate collected.");
     Picture("crate-collected");
     Advance(1);
     Tap(*GameVariables.planetSelected, 2);

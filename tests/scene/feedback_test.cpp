@@ -49,23 +49,23 @@ TEST_F(Feedback, TheStatusLineShowsTheLastTextForItsOwnTimeAndClosesForGood) {
     const OneLineNotification& line = menu().oneLineNotification;
     log.clear();
     Receive(SendByteByteString{1, 0, "Docked"});
-    EXPECT_EQ(line.text.Color(), CustomColors::yellowMainColor);
+    EXPECT_EQ(line.textBody.Color(), CustomColors::yellowMainColor);
     Advance(2);
     Receive(SendByteByteString{1, 5, "Under fire"});
-    EXPECT_EQ(line.text.Plain(), "Under fire");
-    EXPECT_EQ(line.text.Color(), CustomColors::destroyerRedColor);
+    EXPECT_EQ(line.textBody.Plain(), "Under fire");
+    EXPECT_EQ(line.textBody.Color(), CustomColors::destroyerRedColor);
     Advance(2.5);
     EXPECT_TRUE(line.Visible()) << "the second text has three seconds of its own";
     Advance(0.6);
     EXPECT_FALSE(line.Visible());
 
     Receive(SendByteByteString{1, 9, "Docked"});
-    EXPECT_EQ(line.text.Color(), CustomColors::yellowMainColor);
+    EXPECT_EQ(line.textBody.Color(), CustomColors::yellowMainColor);
     Advance(1);
     Click("OneLineNotification/close");
     EXPECT_FALSE(line.Visible());
     Receive(SendByteByteString{1, 2, "Undocked"});
-    EXPECT_EQ(line.text.Color(), CustomColors::repairGreenColor);
+    EXPECT_EQ(line.textBody.Color(), CustomColors::repairGreenColor);
     Advance(2.5);
     EXPECT_TRUE(line.Visible()) << "the closed text's timer must not take down the next";
     Advance(0.6);

@@ -6,11 +6,16 @@
 namespace Tessaryne {
 
 void Banner::Display(const QString& message, const QColor& color) {
-    text.SetColor(color);
-    text.SetText(message);
+    textBody.SetColor(color);
+    textBody.SetText(message);
     Show();
     hiding_.Stop();
     hiding_ = After(engine::Seconds(seconds_), [this] { Hide(); });
+}
+
+void Banner::CloseButton() {
+    hiding_.Stop();
+    Hide();
 }
 
 void OneLineNotification::DisplayNotification(const QString& message, quint8 color) {
