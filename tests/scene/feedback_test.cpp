@@ -162,14 +162,9 @@ TEST_F(Feedback, TheLoadingSpinnerTurnsOnlyWhileTheMessageShows) {
 }
 
 TEST_F(StartUp, EveryScrollViewIsSetOnceForTheRun) {
-    static QStringList logged;
-    logged.clear();
     ui::ScrollFeel::Instance().Set(false, false, 0);
-    const QtMessageHandler earlier =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged << line; });
     LogIn();
-    qInstallMessageHandler(earlier);
-    EXPECT_EQ(logged.count("It Ran"), 1);
+    EXPECT_EQ(log.count("It Ran"), 1);
     const ui::ScrollFeel& feel = ui::ScrollFeel::Instance();
     EXPECT_TRUE(feel.Inertia());
     EXPECT_TRUE(feel.Elastic());
