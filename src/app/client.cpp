@@ -13,6 +13,8 @@
 #include "scene/audio/button_audio.h"
 #include "scene/audio/music_handler.h"
 #include "scene/audio/sound_effects.h"
+#include "scene/feedback/fade_out.h"
+#include "scene/feedback/scroll_views.h"
 #include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
 #include "scene/space/scenery.h"
@@ -51,6 +53,8 @@ void AddLoginBackdrop(Object& scene) {
 
 void BuildStartUpScene(Object& scene) {
     scene.Add<LoadingScreen>().Show();
+    // Set once for the whole run, before any scroll view is made.
+    scene.Add<ChangeObjectOfType>();
     scene.After(nextFrame, [] { LoadScene(LoginScene); });
 }
 
@@ -68,6 +72,7 @@ void BuildGameScene(Object& scene) {
     AddShell(scene);
     scene.Add<SoundEffects>();
     scene.Add<Menu>();
+    scene.Add<ScreenFadeIn>();
 }
 
 } // namespace

@@ -25,6 +25,10 @@ TEST_F(Journey, FightsTheRaidersInOrbit) {
     Tap(*battle.GetShip(104));
     Advance(5);
     Picture("battle-middle");
+    Server().Send(SendByte{17});
+    Advance(0.5);
+    EXPECT_TRUE(Find("BattleScreen/lowEnergy").Visible());
+    Picture("battle-low-energy");
     Click("BattleScreen/aiEnabledButton");
     for (int wait = 0; wait < 200 && TextOf("BattleScreen/victoryText") != "- Victory -"; ++wait)
         Advance(0.1);
@@ -54,6 +58,13 @@ TEST_F(Journey, WatchesTheBattleAtTheViewedPlanet) {
     for (int step = 0; step < 10 && GameVariables.planetSelected->primaryKey != 105; ++step)
         Click("MainView/nextPlanet");
     ASSERT_EQ(GameVariables.planetSelected->primaryKey, 105);
+    // The attacker's button swells as it appears, then settles.
+    EXPECT_TRUE(Find("MainView/viewAttackingFleet").Visible());
+    EXPECT_GT(Find("MainView/viewAttackingFleet").Scale(), 1.05f);
+    Picture("main-view-attacker-swelling");
+    Advance(1);
+    EXPECT_NEAR(Find("MainView/viewAttackingFleet").Scale(), 1, 0.01f);
+    Picture("main-view-attacker");
     Click("MainView/dock/Battles/button");
     Picture("battle-management-observe");
     Click("BattleManagementScreen/observe");

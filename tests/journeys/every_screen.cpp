@@ -102,6 +102,7 @@ TEST_P(EveryScreen, ShowsAllItsWidgets) {
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
     Click("MainMenu/login");
+    AwaitFadeIn();
     Picture(QString("main-view-%1").arg(Size()));
     CheckAll();
     Advance(5);

@@ -1,5 +1,7 @@
 #include "rig/journey.h"
 
+#include <QQuickItem>
+
 #include "engine/ui/screen.h"
 #include "screens/framework/cost_line.h"
 #include "screens/framework/menu_button.h"
@@ -38,6 +40,12 @@ TEST_F(Journey, EveryControlAnswersThePointer) {
     Launch({1280, 720});
     KitSample& kit = world.Scene().Add<KitSample>();
     Settle();
+    QQuickItem* list = ItemOf(kit.list);
+    ASSERT_TRUE(list);
+    const QPointF middle = list->mapToScene({list->width() / 2, list->height() / 2});
+    Wheel(middle.toPoint(), -2);
+    EXPECT_NEAR(list->property("contentY").toReal() - list->property("originY").toReal(), 100, 0.5)
+        << "a notch of the wheel goes 50 units";
     Click("KitSample/toggle");
     Click("KitSample/slider", {0.5, 0.5});
     Choose("KitSample/dropdown", 11);

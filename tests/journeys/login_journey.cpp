@@ -1,5 +1,7 @@
 #include "rig/journey.h"
 
+#include "core/messages/social.h"
+
 namespace Tessaryne {
 namespace {
 
@@ -12,6 +14,15 @@ TEST_F(Journey, LogsInWithTheKeyboardAlone) {
     EXPECT_EQ(Find<ui::TextInput>("MainMenu/usernameInput").Text(), "pilot");
     Press(Qt::Key_Return);
     EXPECT_EQ(TextOf("MainView/planetNameText"), "Planet: New Haven");
+    // The fade from black over the new scene lets clicks through.
+    ASSERT_TRUE(Find("ScreenFadeIn/fadeScreen").Visible());
+    Picture("main-view-fading");
+    Click("MainView/resetCamera");
+    AwaitFadeIn();
+    Server().Send(MessagePacket{"Server", "Maintenance begins in ten minutes. Dock your fleets.", {}, 3});
+    Settle();
+    EXPECT_EQ(TextOf("CenterMessage/centerText"), "Server: Maintenance begins in ten minutes. Dock your fleets.");
+    Picture("main-view-broadcast");
 
     Server().Close();
     Settle();

@@ -31,6 +31,7 @@ TEST_F(Journey, ChangesSettingsBeforeLogin) {
     Picture("login-bloom");
     Type("MainMenu/usernameInput", "pilot");
     MainMenu::instance->loadingScreen.Show();
+    Settle();
     Picture("loading");
 }
 

@@ -61,6 +61,9 @@ TEST_F(Journey, CollectsACrateAndHidesTheInterface) {
     Picture("crate");
     Tap(*crate);
     EXPECT_FALSE(crate);
+    EXPECT_TRUE(Find("OneLineNotification").Visible());
+    EXPECT_EQ(TextOf("OneLineNotification/textBody"), "Cargo crate collected.");
+    Picture("crate-collected");
     Advance(1);
     Tap(*GameVariables.planetSelected, 2);
     EXPECT_TRUE(Find("StatusBar").Visible());

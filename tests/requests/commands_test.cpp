@@ -152,7 +152,7 @@ TEST_F(Commands, EachCodeHasItsEffect) {
         {"challenges waiting", Sending(SendByteByteShort{2, 2, 60}),
          [&] { return m.challengeFleets.challengeFleetLimitText.Plain(); },
          "Challenges left:\n2\nIncreases in:\n0 mins"},
-        {"rank banner", Sending(SendByteInt{6, 12}), [&] { return m.levelUpScreen.text.Plain(); },
+        {"rank banner", Sending(SendByteInt{6, 12}), [&] { return m.levelUpScreen.textBody.Plain(); },
          "Wealth has reached rank 12!"},
         {"bazaar prices", Sending(SendByteIntInt{0, 12345, 99}),
          [&] {
@@ -177,8 +177,8 @@ TEST_F(Commands, EachCodeHasItsEffect) {
          "- Draw -"},
         {"who beat whom", Sending(SendByteStringString{0, "Ann", "Bob"}),
          [&] { return m.battleScreen.victoryText.Plain(); }, "- Ann beat Bob -"},
-        {"status line", Sending(SendByteByteString{1, 2, "Docked"}), [&] { return m.oneLineNotification.text.Plain(); },
-         "Docked"},
+        {"status line", Sending(SendByteByteString{1, 2, "Docked"}),
+         [&] { return m.oneLineNotification.textBody.Plain(); }, "Docked"},
     };
     ExpectEffects(*this, effects);
 }

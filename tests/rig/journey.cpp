@@ -8,6 +8,7 @@
 #include "engine/space/camera.h"
 #include "engine/ui/list.h"
 #include "engine/view/window.h"
+#include "scene/feedback/fade_out.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -133,6 +134,22 @@ void Journey::LogIn(QSize size) {
         Click("MainMenu/login");
     else
         Press(Qt::Key_Return);
+    Settle();
+    AwaitFadeIn();
+}
+
+void Journey::AwaitFadeIn() {
+    const auto fading = [] {
+        return std::ranges::any_of(ui::Screen::All(), [](const ui::Screen* screen) {
+            const auto* fade = dynamic_cast<const ScreenFadeIn*>(screen);
+            return fade && fade->fadeScreen.Visible();
+        });
+    };
+    for (int frames = 0; fading(); ++frames)
+        if (frames > 600)
+            Stop("The scene's fade from black did not end.");
+        else
+            Step();
     Settle();
 }
 

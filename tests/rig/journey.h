@@ -37,6 +37,8 @@ public:
     /// Launches, logs in and waits for the first solar system.
     void LogIn(QSize size = {1600, 900});
     void Resize(QSize size);
+    /// Runs the game scene's fade from black to its end, so that pictures show the scene.
+    void AwaitFadeIn();
     /// Fills the login form with the stand-in's account and clicks the login button.
     void SubmitLogin();
     /// The login scene stands with its form on view and no loading overlay over it.

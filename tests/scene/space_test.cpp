@@ -148,7 +148,7 @@ TEST_F(GameTest, ASecondBannerGetsItsOwnThreeSeconds) {
     Receive(SendByteInt{7, 3});
     Advance(2.5);
     EXPECT_TRUE(Find("LevelUpScreen").Visible());
-    EXPECT_EQ(TextOf("LevelUpScreen/text"), "Research has reached rank 3!");
+    EXPECT_EQ(TextOf("LevelUpScreen/textBody"), "Research has reached rank 3!");
     Advance(0.6);
     EXPECT_FALSE(Find("LevelUpScreen").Visible());
 }

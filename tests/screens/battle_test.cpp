@@ -110,6 +110,29 @@ TEST_F(Battles, AHullOfZeroExplodesTheShipOnceAndEmptiesItsSlotLater) {
     EXPECT_EQ(menu().battleScreen.statuses.Size(), 3);
 }
 
+TEST_F(Battles, AWrecksFireGoesOnceItsDebrisHasFaded) {
+    Enter();
+    Receive(ShipHealthPacket{100, 1000, 0, 0, 0});
+    Advance(29);
+    EXPECT_EQ(battle().wreckage.Children().size(), 1u);
+    Advance(1.2);
+    EXPECT_TRUE(battle().wreckage.Children().empty());
+}
+
+TEST_F(Battles, AWarningFadesAndShowingItAgainStartsItsFadeAfresh) {
+    Enter();
+    const ui::Panel& warning = menu().battleScreen.lowEnergy;
+    Receive(SendByte{17});
+    Advance(0.9);
+    EXPECT_NEAR(warning.Opacity(), 0.5f, 0.03f);
+    Receive(SendByte{17});
+    EXPECT_EQ(warning.Opacity(), 1);
+    Advance(1.5);
+    EXPECT_TRUE(warning.Visible());
+    Advance(0.4);
+    EXPECT_FALSE(warning.Visible());
+}
+
 TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     Enter();
     Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});

@@ -43,6 +43,7 @@ void SendFleetsInOrbit(Session& session, const Body& body) {
     // A pirate besieges the rival's planet, and the player may watch.
     if (body.key == 105) {
         packet.shipTypeInOrbit2 = 157;
+        packet.attackingFleetID = 9050;
         packet.orbit2Primary = QColor(60, 60, 60);
         packet.orbit2Secondary = QColor(200, 40, 30);
     }

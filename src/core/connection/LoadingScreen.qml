@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 ScreenLayout {
@@ -30,7 +31,12 @@ ScreenLayout {
         anchors.bottomMargin: 2 * Theme.pad
         width: 1300
 
-        Heading { text: "Loading..."; color: Theme.accent }
+        RowLayout {
+            spacing: Theme.gap
+
+            UiImage { widget: root.screen.spinner; size: 34 }
+            Heading { text: "Loading..."; color: Theme.accent }
+        }
         UiParagraph { widget: root.screen.tip }
     }
 }

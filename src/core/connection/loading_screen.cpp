@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
+#include "scene/feedback/motion.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,6 +18,7 @@ LoadingScreen::LoadingScreen() : Screen("LoadingScreen", ui::Layer::Loading) {
     image.SetSprite(picture["path"].toString());
     backgroundDesc.SetText(picture["caption"].toString());
     tip.SetText(engine::Rnd().Pick(tips).toString());
+    spinner.Add<SpinUI>(QVector3D(0, 0, -240));
 }
 
 } // namespace Tessaryne

@@ -12,6 +12,7 @@ public:
     ui::Image image{this, "image"};
     ui::Label backgroundDesc{this, "backgroundDesc"};
     ui::Label tip{this, "tip"};
+    ui::Image spinner{this, "spinner", "Icons/Ui/refresh"};
 };
 
 } // namespace Tessaryne

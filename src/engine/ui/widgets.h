@@ -20,6 +20,7 @@ class Widget : public QObject, public engine::Object {
     Q_PROPERTY(bool tinted READ Tinted NOTIFY changed)
     Q_PROPERTY(float opacity MEMBER opacity_ NOTIFY changed)
     Q_PROPERTY(float scale MEMBER scale_ NOTIFY changed)
+    Q_PROPERTY(float rotation MEMBER rotation_ NOTIFY changed)
 
 public:
     /// `name` is how the layout of the nearest group above finds the widget.
@@ -36,6 +37,9 @@ public:
     /// The size that a layout may give the widget, against its own.
     float Scale() const { return scale_; }
     void SetScale(float scale) { Assign(scale_, scale); }
+    /// The turn that a layout may give the widget about its centre, in degrees clockwise.
+    float Rotation() const { return rotation_; }
+    void SetRotation(float rotation) { Assign(rotation_, rotation); }
 
     /// For a widget that its layout scrolls.
     void ScrollToTop() { Q_EMIT scrollRequested(false); }
@@ -67,6 +71,7 @@ private:
     QColor color_;
     float opacity_ = 1;
     float scale_ = 1;
+    float rotation_ = 0;
 };
 
 using Panel = Widget;

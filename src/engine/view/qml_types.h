@@ -3,8 +3,10 @@
 #include "engine/ui/list.h"
 #include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_feel.h"
 #include "engine/ui/spotlight.h"
 
+#include <QJSEngine>
 #include <QtQml/qqmlregistration.h>
 
 // The names under which layouts know the widgets.
@@ -55,4 +57,18 @@ struct ListExport {
 };
 struct SpotlightExport {
     EXPORT_WIDGET(ui::Spotlight, SpotlightState)
+};
+
+/// The one feel of all scroll views.
+struct ScrollFeelExport {
+    Q_GADGET
+    QML_FOREIGN(ui::ScrollFeel)
+    QML_NAMED_ELEMENT(ScrollFeel)
+    QML_SINGLETON
+
+public:
+    static ui::ScrollFeel* create(QQmlEngine*, QJSEngine*) {
+        QJSEngine::setObjectOwnership(&ui::ScrollFeel::Instance(), QJSEngine::CppOwnership);
+        return &ui::ScrollFeel::Instance();
+    }
 };

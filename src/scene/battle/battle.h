@@ -79,7 +79,7 @@ public:
     engine::Node& anchor = Add<engine::Node>("Anchor");
     engine::Node& leftSide = Add<engine::Node>("LeftSide");
     engine::Node& rightSide = Add<engine::Node>("RightSide");
-    /// Wrecks' debris, which stays where the ships burnt until the view is left.
+    /// Wrecks' fires and debris, each kept where its ship burnt until it has faded or the view is left.
     engine::Node& wreckage = Add<engine::Node>("Wreckage");
     engine::Node& projectiles = Add<engine::Node>("Projectiles");
     engine::Node& leftPrismGelEffect;

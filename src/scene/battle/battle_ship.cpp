@@ -8,6 +8,7 @@
 #include "scene/battle/projectiles.h"
 #include "scene/battle/ship_hull.h"
 #include "scene/battle/ship_object.h"
+#include "scene/feedback/lifetimes.h"
 
 namespace Tessaryne {
 
@@ -155,6 +156,8 @@ void BattleShip::Explode() {
     embers.rate = 12;
     fire.Add<BurstLight>(QColor(255, 190, 120), 5, 0.5f).Flash();
     fire.After(Seconds(wreckSeconds), [&embers] { embers.Stop(); });
+    // The fire goes once the last of its debris has faded, or with the battle view.
+    fire.Add<DestroyAfterSeconds>(30.f);
 
     disposal_ = After(Seconds(wreckSeconds), [this] { DestroyAndDisposeOfShip(); });
 }

@@ -9,10 +9,11 @@ Panel {
     required property LabelState label
     required property ButtonState closeButton
     property int fontSize: Theme.large
+    property int maximumWidth: 1100
     readonly property color tone: label.tinted ? label.color : Theme.text
 
     anchors.horizontalCenter: parent.horizontalCenter
-    width: Math.min(implicitWidth, 1100)
+    width: Math.min(implicitWidth, maximumWidth)
     padding: Theme.gap
     border.color: label.tinted ? tone : Theme.border
 

@@ -4,5 +4,11 @@ import Tessaryne
 ScreenLayout {
     id: root
 
-    BannerFace { y: (root.height - height) / 2; label: root.screen.centerText; closeButton: root.screen.close }
+    // Under the news strip, clear of the side panels of the game and of the login form, which both hold the middle.
+    BannerFace {
+        y: Theme.topBar + 60
+        maximumWidth: 900
+        label: root.screen.centerText
+        closeButton: root.screen.close
+    }
 }

@@ -4,5 +4,5 @@ import Tessaryne
 ScreenLayout {
     id: root
 
-    BannerFace { y: root.height * 0.3; label: root.screen.text; closeButton: root.screen.close; fontSize: 44 }
+    BannerFace { y: root.height * 0.3; label: root.screen.textBody; closeButton: root.screen.close; fontSize: 44 }
 }

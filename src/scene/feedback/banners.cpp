@@ -1,17 +1,21 @@
 #include "scene/feedback/banners.h"
 
 #include "catalogue/custom_colors.h"
-#include "core/shell/wait.h"
 #include "engine/core/log.h"
 
 namespace Tessaryne {
 
 void Banner::Display(const QString& message, const QColor& color) {
-    text.SetColor(color);
-    text.SetText(message);
+    textBody.SetColor(color);
+    textBody.SetText(message);
     Show();
     hiding_.Stop();
     hiding_ = After(engine::Seconds(seconds_), [this] { Hide(); });
+}
+
+void Banner::CloseButton() {
+    hiding_.Stop();
+    Hide();
 }
 
 void OneLineNotification::DisplayNotification(const QString& message, quint8 color) {
@@ -35,7 +39,7 @@ void CenterMsgHandler::CloseMessage() {
 }
 
 void CenterMsgHandler::OnShown() {
-    After(Wait::tenSeconds, [this] { CloseMessage(); });
+    After(engine::Seconds(messageDuration), [this] { CloseMessage(); });
 }
 
 } // namespace Tessaryne

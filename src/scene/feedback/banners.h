@@ -11,9 +11,11 @@ public:
 
     /// Replaces what shows and starts the time afresh.
     void Display(const QString& message, const QColor& color = {});
+    /// Takes the banner down now, and its timer with it.
+    void CloseButton();
 
-    ui::Label text{this, "text"};
-    ui::Button close{this, "close", [this] { Hide(); }};
+    ui::Label textBody{this, "textBody"};
+    ui::Button close{this, "close", [this] { CloseButton(); }};
 
 private:
     double seconds_;
@@ -38,6 +40,8 @@ public:
 
     ui::Label centerText{this, "centerText"};
     ui::Button close{this, "close", [this] { CloseMessage(); }};
+    /// How long a message stays, in seconds.
+    float messageDuration = 10;
 
 protected:
     void OnShown() override;

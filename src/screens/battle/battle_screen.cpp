@@ -11,6 +11,7 @@
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
+#include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
@@ -190,8 +191,10 @@ BattleScreen::BattleScreen()
     battleCamLockIcon.SetSprite(battleCameraLocked ? Sprites::cameraLockedSprite : Sprites::cameraUnLockedSprite);
     aiEnabledButton.SetSprite(Sprites::aiEnabledIcon);
     energyBar.SetFill(0);
-    lowEnergy.Hide();
-    cooldownNotUp.Hide();
+    for (ui::Panel* warning : {&lowEnergy, &cooldownNotUp}) {
+        warning->Add<UIImageFadeOut>(1.8f);
+        warning->Hide();
+    }
     mainCooldownTimer.ResetTimer();
 }
 
@@ -247,12 +250,9 @@ void BattleScreen::ExitBattleButtonClicked() {
 }
 
 void BattleScreen::ShowWarning(ui::Panel& warning) {
+    // Showing it afresh starts its fade again.
+    warning.Hide();
     warning.Show();
-    const unsigned shownAt = ++warningsShown_[&warning];
-    After(Seconds(1.6), [this, &warning, shownAt] {
-        if (shownAt == warningsShown_[&warning])
-            warning.Hide();
-    });
 }
 
 void BattleScreen::Track(BattleShip& ship) {

@@ -95,7 +95,7 @@ public:
     void ClearAbilityBar(bool clearEnergyBar);
     void LockBattleCamera();
     void ExitBattleButtonClicked();
-    /// The low-energy and cooldown warnings hide themselves after a moment.
+    /// The low-energy and cooldown warnings fade and hide themselves.
     void ShowWarning(ui::Panel& warning);
 
     void Track(BattleShip& ship);
@@ -130,7 +130,6 @@ protected:
 
 private:
     double lastTick_ = 0;
-    std::map<const ui::Panel*, unsigned> warningsShown_;
 };
 
 } // namespace Tessaryne

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 ScreenLayout {
@@ -8,7 +9,12 @@ ScreenLayout {
         anchors.centerIn: parent
         visible: message.widget.shown
 
-        UiLabel { id: message; widget: root.screen.loadingSolarSystemMsg; font.pixelSize: Theme.large }
+        RowLayout {
+            spacing: Theme.gap
+
+            UiImage { widget: root.screen.loadingSpinner; size: 32 }
+            UiLabel { id: message; widget: root.screen.loadingSolarSystemMsg; font.pixelSize: Theme.large }
+        }
     }
     UiRow {
         anchors.horizontalCenter: parent.horizontalCenter

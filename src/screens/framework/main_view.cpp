@@ -5,6 +5,7 @@
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
 #include "requests/fleets.h"
+#include "scene/feedback/motion.h"
 #include "scene/space/planet.h"
 #include "screens/battle/fleet_encounter.h"
 #include "screens/fleets/fleet_screen.h"
@@ -16,6 +17,7 @@
 namespace Tessaryne {
 
 StatusBar::StatusBar() : Screen("StatusBar", ui::Layer::Chat) {
+    loadingSpinner.Add<SpinUI>(QVector3D(0, 0, -240));
     loadingSolarSystemMsg.Hide();
     fpsCanvas.SetShown(GameVariables.fpsToggle);
     Show();
@@ -37,6 +39,8 @@ MainView::MainView()
     topBarPvPShieldTimer.runsInBackground = true;
     topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
     viewFleetInOrbit.Hide();
+    // The attacker's button swells as it appears, to catch the eye.
+    viewAttackingFleet.Add<AttackIncoming>(0.12f);
     viewAttackingFleet.Hide();
     ShowAsteroidMass({});
     objectiveText.Hide();

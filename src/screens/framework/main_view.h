@@ -14,6 +14,7 @@ public:
     StatusBar();
 
     ui::Label loadingSolarSystemMsg{this, "loadingSolarSystemMsg", "Loading Solar System..."};
+    ui::Image loadingSpinner{&loadingSolarSystemMsg, "loadingSpinner", "Icons/Ui/refresh"};
     ui::Panel fpsCanvas{this, "fpsCanvas"};
     FPSDisplay fpsText{&fpsCanvas, "fpsText"};
 };

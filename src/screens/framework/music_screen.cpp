@@ -2,11 +2,13 @@
 
 #include "core/shell/wait.h"
 #include "scene/audio/music_handler.h"
+#include "scene/feedback/fade_out.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
 
 MusicScreen::MusicScreen() : Screen("MusicScreen", ui::Layer::Main) {
+    trackName.Add<UITextFadeOut>();
     trackName.Hide();
     controls.Hide();
     Show();
@@ -14,6 +16,8 @@ MusicScreen::MusicScreen() : Screen("MusicScreen", ui::Layer::Main) {
 
 void MusicScreen::ShowTrackName(const QString& name) {
     trackName.SetText(name);
+    // Showing it afresh starts its fade again.
+    trackName.Hide();
     trackName.Show();
     textRoutine_.Stop();
     // The menu keeps the time, since this is hidden with the main view.

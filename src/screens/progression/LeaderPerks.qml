@@ -23,6 +23,8 @@ ScreenFrame {
     UiLabel { widget: root.screen.commOnly; tone: Theme.muted }
     UiLabel { widget: root.screen.repOnly; tone: Theme.muted }
     Flickable {
+        id: perkTree
+
         Layout.fillWidth: true
         Layout.fillHeight: true
         contentWidth: tree.implicitWidth
@@ -32,6 +34,7 @@ ScreenFrame {
         T.ScrollBar.horizontal: ScrollThumb {}
         T.ScrollBar.vertical: ScrollThumb {}
 
+        ScrollHandling { view: perkTree }
         ColumnLayout {
             id: tree
             spacing: Theme.gap

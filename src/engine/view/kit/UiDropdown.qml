@@ -65,12 +65,16 @@ T.AbstractButton {
                 border.color: Theme.border
 
                 ListView {
+                    id: options
+
                     anchors.fill: parent
                     anchors.margins: 4
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: menu.visible ? root.widget.options : []
                     T.ScrollBar.vertical: ScrollThumb {}
+
+                    ScrollHandling { view: options }
 
                     delegate: T.AbstractButton {
                         id: option

@@ -21,6 +21,8 @@ GridView {
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
 
+    ScrollHandling { view: root }
+
     EmptyNote {
         parent: root
         visible: root.count === 0

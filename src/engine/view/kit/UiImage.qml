@@ -13,6 +13,8 @@ Item {
     implicitHeight: size
     visible: widget.shown
     opacity: widget.opacity
+    scale: widget.scale
+    rotation: widget.rotation
 
     Item {
         width: root.width * root.widget.fill

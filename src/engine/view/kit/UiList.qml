@@ -22,6 +22,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
+
+    ScrollHandling { view: root }
     // Measured a moment later, since rows whose text wraps change their height with the width that this sets.
     onContentHeightChanged: measuring.restart()
     onHeightChanged: measuring.restart()

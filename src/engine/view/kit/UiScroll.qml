@@ -26,6 +26,7 @@ Flickable {
             width: root.width - 16
             spacing: Theme.gap
         },
+        ScrollHandling { view: root },
         Connections {
             target: root.widget
             function onScrollRequested(toEnd) {

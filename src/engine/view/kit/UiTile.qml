@@ -17,6 +17,7 @@ T.AbstractButton {
     visible: widget.shown
     enabled: widget.enabled
     opacity: widget.opacity * (enabled ? 1 : 0.4)
+    scale: widget.scale
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     onClicked: widget.Click()
