@@ -10,6 +10,9 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/planet_guide.h"
+#include "screens/progression/planets_owned.h"
+#include "screens/progression/terraforming.h"
 
 namespace Tessaryne {
 namespace {
@@ -201,6 +204,52 @@ TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
     Click("NameEntry/submit");
     EXPECT_THAT(SentCodes<SendByteString>(), ElementsAre(0));
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {
+    enum Leave { Back, Build, Storage };
+    for (const Leave leave : {Back, Build, Storage}) {
+        menu().planetsOwned.OpenPlanetsOwnedList();
+        Receive(SendByteByte{4, 3});
+        EXPECT_FALSE(menu().planetsOwned.Shown()) << "the building takes the list's place";
+        ASSERT_TRUE(menu().buildingStats.Visible());
+        ForgetSent();
+        if (leave == Back) {
+            Click("BuildingStats/back");
+        } else if (leave == Build) {
+            Click("BuildingStats/build");
+            Click("BuildingList/buildings/Worker Habitats/build");
+        } else {
+            Click("BuildingStats/storage");
+            EXPECT_FALSE(menu().planetsOwned.Shown());
+            Click("StorageScreen/close");
+        }
+        EXPECT_TRUE(menu().planetsOwned.Shown()) << leave;
+        EXPECT_FALSE(menu().planetScreen.Shown()) << leave;
+        EXPECT_THAT(SentCodes<SendByteByte>(), testing::Contains(34)) << leave;
+        Press(engine::Key::Escape);
+    }
+    // Once back at the list, the usual ways out hold again.
+    Click("MainView/dock/Planet/button");
+    Click("BuildingSlots/slots/3/info");
+    Click("BuildingStats/back");
+    EXPECT_TRUE(menu().planetScreen.Shown());
+    EXPECT_FALSE(menu().planetsOwned.Shown());
+}
+
+TEST_F(Planets, ClosingPutsTheGuideOverlayAwayAndTellsOfTerraformingOnlyIfOpen) {
+    Click("PlanetScreen/guideOverlayButton");
+    menu().planetScreen.CloseBuildingSlotsScreen();
+    EXPECT_THAT(SentCodes(), ElementsAre(5));
+    Click("MainView/dock/Planet/button");
+    EXPECT_FALSE(menu().planetGuide.Visible());
+    EXPECT_TRUE(menu().planetScreen.planetRegularModeLeft.Visible());
+
+    Click("PlanetScreen/terraformButton");
+    ForgetSent();
+    menu().planetScreen.CloseBuildingSlotsScreen();
+    EXPECT_THAT(SentCodes(), ElementsAre(84, 5));
+    EXPECT_FALSE(menu().terraforming.Shown());
 }
 
 } // namespace

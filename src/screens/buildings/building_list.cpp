@@ -65,7 +65,12 @@ void BuildingListScreen::FillList() {
 void BuildingListScreen::BuildBuilding(quint8 buildingID) {
     if (const BuildingSlot* slot = Menu::instance->buildingSlots.Selected())
         PacketHandling::BuildBuilding(slot->state.slotID, buildingID);
-    CloseBuildingScreen();
+    if (Menu::instance->returnToPlanetsOwnedScreen) {
+        Hide();
+        Menu::instance->planetScreen.ReturnToPlanetsOwned();
+    } else {
+        CloseBuildingScreen();
+    }
     // The building tutorial asks for these four buildings in turn, and ends with the headquarters.
     using enum TutorialStep;
     constexpr std::tuple<quint8, TutorialStep, TutorialStep> tutorialBuildings[] = {{1, BuildHabitat, BuildResort},

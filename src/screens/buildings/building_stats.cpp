@@ -19,6 +19,7 @@
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/planets_owned.h"
 
 namespace Tessaryne {
 
@@ -40,7 +41,11 @@ void OrderAndLeave(void (*send)(quint8 slotID)) {
 
 void OpenStorageFromBuildingStatsScreen() {
     Menu& menu = *Menu::instance;
-    menu.planetScreen.BuildingStatsScreenBack();
+    // Storage itself returns to the list of owned planets that the building was opened from.
+    if (menu.returnToPlanetsOwnedScreen)
+        menu.planetScreen.ShowPanel(menu.planetScreen.planetStatsScreen);
+    else
+        menu.planetScreen.BuildingStatsScreenBack();
     menu.planetScreen.CloseBuildingSlotsScreen();
     menu.storage.OpenResourcesScreen(true);
 }
@@ -65,6 +70,7 @@ BuildingStatsScreen::BuildingStatsScreen() : Screen("BuildingStats") {
 void BuildingStatsScreen::OpenBuildingStatsScreen(int slotID) {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::BuildingInformation);
+    menu.planetsOwned.Hide();
     if (!menu.camera.doneLerping)
         return;
     if (!menu.buildingSlots.Select(slotID))

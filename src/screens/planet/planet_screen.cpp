@@ -24,6 +24,8 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/progression/consumables.h"
+#include "screens/progression/planet_guide.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/solar_system_stats.h"
 #include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
@@ -76,13 +78,30 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
 
     PacketHandling::RequestPlanetInfo();
     menu.terraforming.CloseTerraformingScreen();
-    BuildingStatsScreenBack();
+    menu.planetGuide.Hide();
+    ShowSlots();
     menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
     menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 
 void PlanetScreen::BuildingStatsScreenBack() {
+    if (Menu::instance->returnToPlanetsOwnedScreen)
+        ReturnToPlanetsOwned();
+    else
+        ShowSlots();
+}
+
+void PlanetScreen::ReturnToPlanetsOwned() {
+    Menu& menu = *Menu::instance;
+    // Back at the list, later closings go where they usually do.
+    menu.returnToPlanetsOwnedScreen = false;
+    ShowPanel(planetStatsScreen);
+    Hide();
+    menu.planetsOwned.OpenPlanetsOwnedList();
+}
+
+void PlanetScreen::ShowSlots() {
     Menu& menu = *Menu::instance;
     menu.MenuOpen(true, false, true, false);
     menu.touchHandler.touchMode = TouchMode::Inspect;
@@ -100,11 +119,16 @@ void PlanetScreen::ShowPanel(ui::Widget& panel) {
 }
 
 void PlanetScreen::CloseBuildingSlotsScreen() {
+    Menu& menu = *Menu::instance;
     GameVariables.actionDelay = true;
     Hide();
-    Menu::instance->MenuOpen(false, false, true, false);
+    if (menu.planetGuide.Shown())
+        menu.planetGuide.OpenPlanetGuideOverlay();
+    // The server hears that terraforming closed only if it was open; the opener tells it in any case.
+    if (menu.terraforming.Shown())
+        menu.terraforming.CloseTerraformingScreen();
+    menu.MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
-    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -138,7 +162,7 @@ void PlanetScreen::BodySelected() {
     }
     PacketHandling::RequestPlanetInfo();
     if (another)
-        BuildingStatsScreenBack();
+        ShowSlots();
 }
 
 void PlanetScreen::Fill(const PlanetScreenPacket& data) {

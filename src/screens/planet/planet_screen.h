@@ -19,10 +19,15 @@ public:
     bool OpenBuildingSlotsScreen();
     void CloseBuildingSlotsScreen();
     void OpenPlanetStatsScreen();
-    /// Returns from a slot's panels to the slots and the statistics.
+    /// Returns from a slot's panels to the slots and the statistics, or to the list of owned planets that the
+    /// building was opened from.
     void BuildingStatsScreenBack();
+    /// Shows the slots and the statistics, on a view that turns.
+    void ShowSlots();
     /// Shows one of the statistics, the building information and the slot resources, and hides the other two.
     void ShowPanel(ui::Widget& panel);
+    /// Leaves this screen, on its statistics, for the list of owned planets that a building was opened from.
+    void ReturnToPlanetsOwned();
 
     void Fill(const PlanetScreenPacket& data);
     void ShowDestroyButton(bool destroying);
