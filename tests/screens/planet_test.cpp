@@ -111,6 +111,29 @@ TEST_F(Planets, TheFirstLackIsTheWarningAndStopsTheIncome) {
     EXPECT_TRUE(Slot().incomeEffect.Shown());
 }
 
+TEST_F(Planets, OnlyTheFirstWarningShowsAndABlockadeStopsOnlyBuildings) {
+    const auto none = QString();
+    const struct {
+        quint8 id;
+        bool active, power, research, blockaded;
+        QString warning;
+    } cases[] = {
+        {101, false, false, true, false, Sprites::inactiveSprite},
+        {101, true, false, true, true, Sprites::noPowerSprite},
+        {101, true, true, true, true, Sprites::blockadedSprite},
+        {135, true, true, true, true, none},
+        {0, true, true, true, true, none},
+        {101, true, true, true, false, none},
+    };
+    for (const auto& each : cases) {
+        BuildingSlotPacket slot = Working(each.id);
+        slot.active = each.active, slot.hasPower = each.power, slot.hasResearch = each.research;
+        slot.blockaded = each.blockaded;
+        Receive(slot);
+        EXPECT_EQ(Shown(Slot().warningImage), each.warning) << int(each.id) << " " << each.blockaded;
+    }
+}
+
 TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
     BuildingSlotPacket slot = Working(1);
     slot.secondsRemaining = 1;
@@ -121,6 +144,13 @@ TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
     EXPECT_TRUE(Slot().timer.Shown());
     Advance(1);
     EXPECT_FALSE(Slot().timer.Shown());
+
+    // A crystal skips half an hour, and even the last seconds cost one.
+    for (const auto& [seconds, cost] : {std::pair<qint16, QString>{3600, "x 2"}, {3599, "x 1"}, {1, "x 1"}}) {
+        slot.secondsRemaining = seconds;
+        Receive(slot);
+        EXPECT_EQ(Slot().skipCost.Text(), cost) << seconds;
+    }
 }
 
 TEST_F(Planets, TheSwitchWaitsForTheServer) {
