@@ -43,7 +43,7 @@ void OpenStorageFromBuildingStatsScreen() {
     Menu& menu = *Menu::instance;
     // Storage itself returns to the list of owned planets that the building was opened from.
     if (menu.returnToPlanetsOwnedScreen)
-        menu.planetScreen.ShowPanel(menu.planetScreen.planetStatsScreen);
+        menu.planetScreen.PickPanel(menu.planetScreen.planetStatsScreen);
     else
         menu.planetScreen.BuildingStatsScreenBack();
     menu.planetScreen.CloseBuildingSlotsScreen();

@@ -39,7 +39,7 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
-    defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
+    defensesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
     invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
     terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
     consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
@@ -96,7 +96,7 @@ void PlanetScreen::ReturnToPlanetsOwned() {
     Menu& menu = *Menu::instance;
     // Back at the list, later closings go where they usually do.
     menu.returnToPlanetsOwnedScreen = false;
-    ShowPanel(planetStatsScreen);
+    PickPanel(planetStatsScreen);
     Hide();
     menu.planetsOwned.OpenPlanetsOwnedList();
 }
@@ -110,12 +110,16 @@ void PlanetScreen::ShowSlots() {
 }
 
 void PlanetScreen::ShowPanel(ui::Widget& panel) {
+    PickPanel(panel);
+    Show();
+}
+
+void PlanetScreen::PickPanel(ui::Widget& panel) {
     Menu& menu = *Menu::instance;
     for (ui::Widget* each : std::array<ui::Widget*, 3>{&planetStatsScreen, &menu.buildingStats, &menu.slotResources})
         each->SetShown(each == &panel);
     menu.slotSpecialty.Hide();
     menu.buildingList.Hide();
-    Show();
 }
 
 void PlanetScreen::CloseBuildingSlotsScreen() {
@@ -182,7 +186,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
-    defencesButton.SetShown(mine);
+    defensesButton.SetShown(mine);
     invadeButton.SetShown(planet.ownerName != noOwner);
     for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);

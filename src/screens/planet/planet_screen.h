@@ -26,6 +26,8 @@ public:
     void ShowSlots();
     /// Shows one of the statistics, the building information and the slot resources, and hides the other two.
     void ShowPanel(ui::Widget& panel);
+    /// The same, for the next time the screen shows.
+    void PickPanel(ui::Widget& panel);
     /// Leaves this screen, on its statistics, for the list of owned planets that a building was opened from.
     void ReturnToPlanetsOwned();
 
@@ -42,7 +44,7 @@ public:
     PlanetFigures figures{&planetRegularModeLeft, "figures"};
     ui::Button colonizeButton{&planetRegularModeLeft, "colonizeButton", nullptr};
     ui::Button pirateButton{&planetRegularModeLeft, "pirateButton", nullptr};
-    ui::Button defencesButton{&planetRegularModeLeft, "defencesButton", nullptr};
+    ui::Button defensesButton{&planetRegularModeLeft, "defensesButton", nullptr};
     ui::Button invadeButton{&planetRegularModeLeft, "invadeButton", nullptr};
     TimerTick piracyCooldown{&planetRegularModeLeft, "piracyCooldown"};
     ui::Button renameButton{&planetRegularModeLeft, "renameButton", nullptr};
