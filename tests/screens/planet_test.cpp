@@ -1,6 +1,8 @@
 #include "rig/game_test.h"
 
 #include "catalogue/building_kinds.h"
+#include "catalogue/corporation.h"
+#include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/messages/storage.h"
@@ -84,6 +86,10 @@ TEST_F(Planets, ModesAndCostsFollowDepositsAndStocks) {
     EXPECT_EQ(kind.GetDropdownMode(mine)[15], Red("Need Diamond Drill"));
     mine.addon3 = true;
     EXPECT_EQ(markup::Plain(kind.GetDropdownMode(mine)[15]), "RhodiumOre x60000");
+    // A refinery counts whole ores, yet anything above none is something to work with.
+    Corporation::instance->SetStock(Materials::IronOre, 0.9f);
+    EXPECT_EQ(BuildingKind::Find(102)->GetDropdownMode(mine)[0],
+              Colored(CustomColors::whiteColorString, "SteelBar x0 "));
 
     Receive(mine);
     Click("BuildingSlots/slots/3/info");
