@@ -67,6 +67,38 @@ TEST_F(Planets, EffectsFollowTierAddonsAndSpecialty) {
     }
 }
 
+TEST_F(Planets, TheUpgradeHeaderOffersOnlyWhatCanBeUpgraded) {
+    const auto hidden = QString();
+    const struct {
+        quint8 id, tier;
+        QString header;
+    } cases[] = {
+        {101, 0, "Tier 1 Upgrade Requirements:"},
+        {101, 3, "Tier 4 Upgrade Requirements:"},
+        {101, 4, "Max Tier reached!"},
+        {1, 4, hidden},
+        {224, 1, "Max Tier reached!"},
+        {155, 1, "Max Tier reached!"},
+        {221, 2, "Max Tier reached!"},
+    };
+    Click("BuildingSlots/slots/3/info");
+    const BuildingStatsScreen& screen = menu().buildingStats;
+    for (const auto& each : cases) {
+        Receive(Working(each.id, each.tier));
+        const ui::Label& header = screen.buildingNextUpgradeText;
+        EXPECT_EQ(header.Visible() ? header.Text() : hidden, each.header) << int(each.id) << " " << int(each.tier);
+        EXPECT_EQ(screen.upgrade.Visible(), each.header.startsWith("Tier")) << int(each.id) << " " << int(each.tier);
+    }
+    EXPECT_FALSE(screen.buildingPowerUsedText.Visible()) << "the transmitter tells its power in its effect";
+    BuildingSlotPacket idle = Working(101, 3);
+    idle.active = false;
+    idle.workersNeeded = 20;
+    Receive(idle);
+    EXPECT_TRUE(screen.buildingPowerUsedText.Visible());
+    EXPECT_EQ(TextOf("BuildingStats/workersNeededText"), "Uneducated Workers Needed: 0m");
+    EXPECT_EQ(TextOf("BuildingStats/buildingPollutionText"), "Pollution: 0%");
+}
+
 TEST_F(Planets, AnUnknownBuildingOrTierKeepsNothingOfTheLastOne) {
     Click("BuildingSlots/slots/3/info");
     for (int id = 0; id < 256; ++id) {
