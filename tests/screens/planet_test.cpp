@@ -275,8 +275,8 @@ TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
 }
 
 TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {
-    enum Leave { Back, Build, Storage };
-    for (const Leave leave : {Back, Build, Storage}) {
+    enum Leave { Back, Build, CloseList, Storage };
+    for (const Leave leave : {Back, Build, CloseList, Storage}) {
         menu().planetsOwned.OpenPlanetsOwnedList();
         Receive(SendByteByte{4, 3});
         EXPECT_FALSE(menu().planetsOwned.Shown()) << "the building takes the list's place";
@@ -287,6 +287,9 @@ TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {
         } else if (leave == Build) {
             Click("BuildingStats/build");
             Click("BuildingList/buildings/Worker Habitats/build");
+        } else if (leave == CloseList) {
+            Click("BuildingStats/build");
+            Click("BuildingList/close");
         } else {
             Click("BuildingStats/storage");
             EXPECT_FALSE(menu().planetsOwned.Shown());

@@ -65,12 +65,7 @@ void BuildingListScreen::FillList() {
 void BuildingListScreen::BuildBuilding(quint8 buildingID) {
     if (const BuildingSlot* slot = Menu::instance->buildingSlots.Selected())
         PacketHandling::BuildBuilding(slot->state.slotID, buildingID);
-    if (Menu::instance->returnToPlanetsOwnedScreen) {
-        Hide();
-        Menu::instance->planetScreen.ReturnToPlanetsOwned();
-    } else {
-        CloseBuildingScreen();
-    }
+    CloseBuildingScreen();
     // The building tutorial asks for these four buildings in turn, and ends with the headquarters.
     using enum TutorialStep;
     constexpr std::tuple<quint8, TutorialStep, TutorialStep> tutorialBuildings[] = {{1, BuildHabitat, BuildResort},
@@ -88,6 +83,9 @@ void BuildingListScreen::BuildBuilding(quint8 buildingID) {
 void BuildingListScreen::CloseBuildingScreen() {
     Menu& menu = *Menu::instance;
     Hide();
+    // A building opened from the list of owned planets goes back to that list, built on or not.
+    if (menu.returnToPlanetsOwnedScreen)
+        return menu.planetScreen.ReturnToPlanetsOwned();
     menu.planetScreen.Open();
     if (!menu.planetScreen.Shown())
         menu.CloseAllScreens();
