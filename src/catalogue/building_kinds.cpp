@@ -40,7 +40,7 @@ BuildingKind ReadKind(const QJsonValue& data) {
         {"obstacle", &BuildingKind::obstacle},         {"switchable", &BuildingKind::switchable},
         {"idleIsZero", &BuildingKind::idleIsZero},     {"pollutes", &BuildingKind::pollutes},
         {"fillsStorage", &BuildingKind::fillsStorage}, {"hidesLastHeader", &BuildingKind::hidesLastHeader},
-        {"alwaysMaxed", &BuildingKind::alwaysMaxed},   {"hidesPower", &BuildingKind::hidesPower},
+        {"hidesPower", &BuildingKind::hidesPower},
     };
 
     BuildingKind kind;

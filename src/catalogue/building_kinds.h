@@ -78,7 +78,7 @@ struct BuildingKind {
     std::optional<quint8> income;
 
     bool obstacle = false, switchable = false, idleIsZero = false, pollutes = false, fillsStorage = false;
-    bool hidesLastHeader = false, alwaysMaxed = false, hidesPower = false;
+    bool hidesLastHeader = false, hidesPower = false;
 };
 
 QString GetSlotSpecialtyText(quint8 slotSpecialty);

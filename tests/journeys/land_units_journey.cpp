@@ -9,7 +9,7 @@ namespace {
 TEST_F(Journey, BuildsCarriesAndLandsLandUnits) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);
-    Click("PlanetScreen/defencesButton");
+    Click("PlanetScreen/defensesButton");
     EXPECT_TRUE(Find("DefencesScreen/landUnitSlotsArray/1/sendToShipButton").Visible());
     EXPECT_FALSE(Find("DefencesScreen/landUnitSlotsArray/0/sendToShipButton").Visible());
     Click("DefencesScreen/offers/7/build");

@@ -136,6 +136,10 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
     Click("PlanetsOwned/buildingsDisplayed");
     Click("PlanetsOwned/rows/1/slots/4/buildingIcon");
     EXPECT_TRUE(Find("BuildingStats").Visible());
+    EXPECT_FALSE(Find("PlanetsOwned").Visible());
+    Click("BuildingStats/back");
+    EXPECT_TRUE(Find("PlanetsOwned").Visible());
+    EXPECT_FALSE(Find("PlanetScreen").Visible());
     Press(Qt::Key_Escape);
 
     Click("MainView/dock/Corporation/button");

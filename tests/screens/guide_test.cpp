@@ -152,12 +152,12 @@ TEST_F(HelpScreen, NoTopicShowsWhatTheLastOneLeft) {
         QString before, topic, left, right;
         bool video, tutorials;
     } cases[] = {
-        {"Creating a Fleet", "Colonizing", "Clear Orbit:", "", false, false},
+        {"Creating a Fleet", "Colonizing", "Clear Orbit:", "Claiming the Planet:", false, false},
         {"Click By Click Tutorials", "Research", "Building Limits:", "Research Points:", false, false},
         {"Getting Started", "Planet Creation", "Creating a new planet:", "Wrangling an Asteroid:", false, false},
         {"Building on a Planet", "Getting Started", "", "Preface:", true, false},
         {"Trade", "Click By Click Tutorials", "", "", false, true},
-        {"Trade", "Terraforming", "", "", false, false},
+        {"Trade", "Terraforming", "Habitability:", "Stopping at the Target:", false, false},
     };
     for (const auto& each : cases) {
         Tab(each.before);

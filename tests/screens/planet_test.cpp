@@ -1,6 +1,8 @@
 #include "rig/game_test.h"
 
 #include "catalogue/building_kinds.h"
+#include "catalogue/corporation.h"
+#include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/messages/storage.h"
@@ -10,6 +12,9 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/planet_guide.h"
+#include "screens/progression/planets_owned.h"
+#include "screens/progression/terraforming.h"
 
 namespace Tessaryne {
 namespace {
@@ -62,6 +67,38 @@ TEST_F(Planets, EffectsFollowTierAddonsAndSpecialty) {
     }
 }
 
+TEST_F(Planets, TheUpgradeHeaderOffersOnlyWhatCanBeUpgraded) {
+    const auto hidden = QString();
+    const struct {
+        quint8 id, tier;
+        QString header;
+    } cases[] = {
+        {101, 0, "Tier 1 Upgrade Requirements:"},
+        {101, 3, "Tier 4 Upgrade Requirements:"},
+        {101, 4, "Max Tier reached!"},
+        {1, 4, hidden},
+        {224, 1, "Max Tier reached!"},
+        {155, 1, "Max Tier reached!"},
+        {221, 2, "Max Tier reached!"},
+    };
+    Click("BuildingSlots/slots/3/info");
+    const BuildingStatsScreen& screen = menu().buildingStats;
+    for (const auto& each : cases) {
+        Receive(Working(each.id, each.tier));
+        const ui::Label& header = screen.buildingNextUpgradeText;
+        EXPECT_EQ(header.Visible() ? header.Text() : hidden, each.header) << int(each.id) << " " << int(each.tier);
+        EXPECT_EQ(screen.upgrade.Visible(), each.header.startsWith("Tier")) << int(each.id) << " " << int(each.tier);
+    }
+    EXPECT_FALSE(screen.buildingPowerUsedText.Visible()) << "the transmitter tells its power in its effect";
+    BuildingSlotPacket idle = Working(101, 3);
+    idle.active = false;
+    idle.workersNeeded = 20;
+    Receive(idle);
+    EXPECT_TRUE(screen.buildingPowerUsedText.Visible());
+    EXPECT_EQ(TextOf("BuildingStats/workersNeededText"), "Uneducated Workers Needed: 0m");
+    EXPECT_EQ(TextOf("BuildingStats/buildingPollutionText"), "Pollution: 0%");
+}
+
 TEST_F(Planets, AnUnknownBuildingOrTierKeepsNothingOfTheLastOne) {
     Click("BuildingSlots/slots/3/info");
     for (int id = 0; id < 256; ++id) {
@@ -81,6 +118,10 @@ TEST_F(Planets, ModesAndCostsFollowDepositsAndStocks) {
     EXPECT_EQ(kind.GetDropdownMode(mine)[15], Red("Need Diamond Drill"));
     mine.addon3 = true;
     EXPECT_EQ(markup::Plain(kind.GetDropdownMode(mine)[15]), "RhodiumOre x60000");
+    // A refinery counts whole ores, yet anything above none is something to work with.
+    Corporation::instance->SetStock(Materials::IronOre, 0.9f);
+    EXPECT_EQ(BuildingKind::Find(102)->GetDropdownMode(mine)[0],
+              Colored(CustomColors::whiteColorString, "SteelBar x0 "));
 
     Receive(mine);
     Click("BuildingSlots/slots/3/info");
@@ -108,6 +149,29 @@ TEST_F(Planets, TheFirstLackIsTheWarningAndStopsTheIncome) {
     EXPECT_TRUE(Slot().incomeEffect.Shown());
 }
 
+TEST_F(Planets, OnlyTheFirstWarningShowsAndABlockadeStopsOnlyBuildings) {
+    const auto none = QString();
+    const struct {
+        quint8 id;
+        bool active, power, research, blockaded;
+        QString warning;
+    } cases[] = {
+        {101, false, false, true, false, Sprites::inactiveSprite},
+        {101, true, false, true, true, Sprites::noPowerSprite},
+        {101, true, true, true, true, Sprites::blockadedSprite},
+        {135, true, true, true, true, none},
+        {0, true, true, true, true, none},
+        {101, true, true, true, false, none},
+    };
+    for (const auto& each : cases) {
+        BuildingSlotPacket slot = Working(each.id);
+        slot.active = each.active, slot.hasPower = each.power, slot.hasResearch = each.research;
+        slot.blockaded = each.blockaded;
+        Receive(slot);
+        EXPECT_EQ(Shown(Slot().warningImage), each.warning) << int(each.id) << " " << each.blockaded;
+    }
+}
+
 TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
     BuildingSlotPacket slot = Working(1);
     slot.secondsRemaining = 1;
@@ -118,6 +182,13 @@ TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
     EXPECT_TRUE(Slot().timer.Shown());
     Advance(1);
     EXPECT_FALSE(Slot().timer.Shown());
+
+    // A crystal skips half an hour, and even the last seconds cost one.
+    for (const auto& [seconds, cost] : {std::pair<qint16, QString>{3600, "x 2"}, {3599, "x 1"}, {1, "x 1"}}) {
+        slot.secondsRemaining = seconds;
+        Receive(slot);
+        EXPECT_EQ(Slot().skipCost.Text(), cost) << seconds;
+    }
 }
 
 TEST_F(Planets, TheSwitchWaitsForTheServer) {
@@ -201,6 +272,55 @@ TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
     Click("NameEntry/submit");
     EXPECT_THAT(SentCodes<SendByteString>(), ElementsAre(0));
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {
+    enum Leave { Back, Build, CloseList, Storage };
+    for (const Leave leave : {Back, Build, CloseList, Storage}) {
+        menu().planetsOwned.OpenPlanetsOwnedList();
+        Receive(SendByteByte{4, 3});
+        EXPECT_FALSE(menu().planetsOwned.Shown()) << "the building takes the list's place";
+        ASSERT_TRUE(menu().buildingStats.Visible());
+        ForgetSent();
+        if (leave == Back) {
+            Click("BuildingStats/back");
+        } else if (leave == Build) {
+            Click("BuildingStats/build");
+            Click("BuildingList/buildings/Worker Habitats/build");
+        } else if (leave == CloseList) {
+            Click("BuildingStats/build");
+            Click("BuildingList/close");
+        } else {
+            Click("BuildingStats/storage");
+            EXPECT_FALSE(menu().planetsOwned.Shown());
+            Click("StorageScreen/close");
+        }
+        EXPECT_TRUE(menu().planetsOwned.Shown()) << leave;
+        EXPECT_FALSE(menu().planetScreen.Shown()) << leave;
+        EXPECT_THAT(SentCodes<SendByteByte>(), testing::Contains(34)) << leave;
+        Press(engine::Key::Escape);
+    }
+    // Once back at the list, the usual ways out hold again.
+    Click("MainView/dock/Planet/button");
+    Click("BuildingSlots/slots/3/info");
+    Click("BuildingStats/back");
+    EXPECT_TRUE(menu().planetScreen.Shown());
+    EXPECT_FALSE(menu().planetsOwned.Shown());
+}
+
+TEST_F(Planets, ClosingPutsTheGuideOverlayAwayAndTellsOfTerraformingOnlyIfOpen) {
+    Click("PlanetScreen/guideOverlayButton");
+    menu().planetScreen.CloseBuildingSlotsScreen();
+    EXPECT_THAT(SentCodes(), ElementsAre(5));
+    Click("MainView/dock/Planet/button");
+    EXPECT_FALSE(menu().planetGuide.Visible());
+    EXPECT_TRUE(menu().planetScreen.planetRegularModeLeft.Visible());
+
+    Click("PlanetScreen/terraformButton");
+    ForgetSent();
+    menu().planetScreen.CloseBuildingSlotsScreen();
+    EXPECT_THAT(SentCodes(), ElementsAre(84, 5));
+    EXPECT_FALSE(menu().terraforming.Shown());
 }
 
 } // namespace

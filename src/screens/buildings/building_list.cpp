@@ -83,6 +83,9 @@ void BuildingListScreen::BuildBuilding(quint8 buildingID) {
 void BuildingListScreen::CloseBuildingScreen() {
     Menu& menu = *Menu::instance;
     Hide();
+    // A building opened from the list of owned planets goes back to that list, built on or not.
+    if (menu.returnToPlanetsOwnedScreen)
+        return menu.planetScreen.ReturnToPlanetsOwned();
     menu.planetScreen.Open();
     if (!menu.planetScreen.Shown())
         menu.CloseAllScreens();

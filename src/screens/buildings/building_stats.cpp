@@ -19,6 +19,7 @@
 #include "screens/framework/screen_id.h"
 #include "screens/guide/guide.h"
 #include "screens/planet/planet_screen.h"
+#include "screens/progression/planets_owned.h"
 
 namespace Tessaryne {
 
@@ -40,7 +41,11 @@ void OrderAndLeave(void (*send)(quint8 slotID)) {
 
 void OpenStorageFromBuildingStatsScreen() {
     Menu& menu = *Menu::instance;
-    menu.planetScreen.BuildingStatsScreenBack();
+    // Storage itself returns to the list of owned planets that the building was opened from.
+    if (menu.returnToPlanetsOwnedScreen)
+        menu.planetScreen.PickPanel(menu.planetScreen.planetStatsScreen);
+    else
+        menu.planetScreen.BuildingStatsScreenBack();
     menu.planetScreen.CloseBuildingSlotsScreen();
     menu.storage.OpenResourcesScreen(true);
 }
@@ -65,6 +70,7 @@ BuildingStatsScreen::BuildingStatsScreen() : Screen("BuildingStats") {
 void BuildingStatsScreen::OpenBuildingStatsScreen(int slotID) {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::BuildingInformation);
+    menu.planetsOwned.Hide();
     if (!menu.camera.doneLerping)
         return;
     if (!menu.buildingSlots.Select(slotID))
@@ -88,8 +94,10 @@ void BuildingStatsScreen::UpdateBuildingStatsScreen(const BuildingSlotPacket& sl
     icon.SetSprite(kind || slot.buildingID == 0 ? Sprites::GetBuildingIcon(slot.buildingID, slot.slotID)
                                                 : Sprites::questionMarkSprite);
     buildingtierText.SetText("Tier: " + Colored(Lookup(tierColors, slot.tier, greenColorString), Format(slot.tier)));
-    buildingPowerUsedText.SetText(
-        kind && kind->hidesPower ? QString() : "Electricity Used:  " + Yellow(Format(slot.powerUsed) + "MW"));
+    // The transmitter says what the system needs in its effect instead, and leaves no blank line.
+    const bool power = !kind || !kind->hidesPower;
+    buildingPowerUsedText.SetText(power ? "Electricity Used:  " + Yellow(Format(slot.powerUsed) + "MW") : QString());
+    buildingPowerUsedText.SetShown(power);
     workersNeededText.SetText((BuildingRequiresEducatedWorkers(slot.buildingID) ? "Educated Workers Needed: "
                                                                                 : "Uneducated Workers Needed: ") +
                               Format(slot.active ? slot.workersNeeded : 0) + "m");
@@ -141,15 +149,15 @@ void BuildingStatsScreen::ShowBuilding(const BuildingSlotPacket& slot, const Bui
     buildingModeDropdown.SetOptions(modes);
     buildingModeDropdown.SetIndex(slot.buildingMode);
 
-    const bool maxed = slot.tier >= highestBuildingTier;
-    buildingNextUpgradeText.SetText(
-        maxed || kind.alwaysMaxed ? "Max Tier reached!" : "Tier " + Format(slot.tier + 1) + " Upgrade Requirements:");
+    // A building that cannot be upgraded has a next-tier text of its own for every tier, the last included.
+    const bool maxed = slot.tier >= highestBuildingTier || kind.nextTier.size() >= highestBuildingTier;
+    buildingNextUpgradeText.SetText(maxed ? "Max Tier reached!"
+                                          : "Tier " + Format(slot.tier + 1) + " Upgrade Requirements:");
     buildingNextUpgradeText.SetShown(slot.tier != highestBuildingTier || !kind.hidesLastHeader);
     buildingupgradeText.SetText(
         kind.nextTier.value(slot.tier - 1, slot.tier == highestBuildingTier ? "Tier 4: Maxed!" : ""));
     buildingUpgradeCostArray.SetBuildingUpgradeCosts(slot.buildingID, slot.tier);
-    // A building that cannot be upgraded has a text of its own for the last tier too.
-    upgrade.SetShown(!maxed && kind.nextTier.size() < highestBuildingTier);
+    upgrade.SetShown(!maxed);
     UpdateAddons(slot, kind);
 }
 

@@ -55,7 +55,7 @@ void SlotResourcesScreen::CloseSectorStatsScreen() {
     Menu& menu = *Menu::instance;
     SetToLoading();
     if (resourcesViewedFromIcon_)
-        return menu.planetScreen.BuildingStatsScreenBack();
+        return menu.planetScreen.ShowSlots();
     menu.planetScreen.ShowPanel(menu.buildingStats);
     menu.buildingStats.Refresh();
 }

@@ -14,6 +14,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/progression/planets_owned.h"
 
 namespace Tessaryne {
 
@@ -68,6 +69,8 @@ void StorageScreen::CloseResourcesScreen() {
     PacketHandling::StorageScreenClosed();
     Hide();
     menu.navTabs.Hide();
+    if (std::exchange(menu.returnToPlanetsOwnedScreen, false))
+        return menu.planetsOwned.OpenPlanetsOwnedList();
     menu.HandleUnhidePlanets();
     menu.MenuOpen(false, false, true, false);
     if (!storageReturnsToMainScreen_)

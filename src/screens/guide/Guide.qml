@@ -105,15 +105,6 @@ ScreenFrame {
             Layout.preferredWidth: 1
             widget: root.screen.rightBody
             UiParagraph { widget: root.screen.rightBody }
-            Caption {
-                Layout.fillWidth: true
-                visible: root.screen.rightBody.text === "" && root.screen.leftBody.text === ""
-                         && !root.screen.clickByClickPanel.shown
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-                color: Theme.muted
-                text: "Terraformers are built like any other building: open a planet's building list and choose the 'Terraforming' tab to see what each one does to the planet."
-            }
         }
     }
 }

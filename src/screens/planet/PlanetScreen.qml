@@ -49,7 +49,7 @@ ScreenLayout {
                 spacing: Theme.tight
 
                 Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
-                Order { widget: root.screen.defencesButton; glyph: "shield"; text: "Defences" }
+                Order { widget: root.screen.defensesButton; glyph: "shield"; text: "Defences" }
                 Order { widget: root.screen.invadeButton; glyph: "target"; text: "Invade" }
                 Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
                 Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }

@@ -24,6 +24,8 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/name_entry.h"
 #include "screens/progression/consumables.h"
+#include "screens/progression/planet_guide.h"
+#include "screens/progression/planets_owned.h"
 #include "screens/progression/solar_system_stats.h"
 #include "screens/progression/terraforming.h"
 #include "screens/starmap/starmap_screen.h"
@@ -37,7 +39,7 @@ PlanetScreen::PlanetScreen() : Screen("PlanetScreen") {
     destroyButton.action = [] { Menu::instance->abandonScreen.OpenDestroyScreen(); };
     figures.findStar.action = [] { Menu::instance->starMap.StarNameClicked(); };
     pirateButton.action = PacketHandling::PirateViewedPlanet;
-    defencesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
+    defensesButton.action = [] { Menu::instance->defences.OpenDefencesScreen(); };
     invadeButton.action = [] { Menu::instance->invasion.InvadePlanetClicked(); };
     terraformButton.action = [] { Menu::instance->terraforming.OpenTerraformingScreen(); };
     consumablesButton.action = [] { Menu::instance->consumables.OpenConsumablesDistribution(); };
@@ -76,13 +78,30 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
 
     PacketHandling::RequestPlanetInfo();
     menu.terraforming.CloseTerraformingScreen();
-    BuildingStatsScreenBack();
+    menu.planetGuide.Hide();
+    ShowSlots();
     menu.guide.Follow(TutorialStep::PlanetStats, TutorialStep::SectorStats);
     menu.guide.Follow(TutorialStep::DoubleTapPlanet, TutorialStep::TapColonize);
     return true;
 }
 
 void PlanetScreen::BuildingStatsScreenBack() {
+    if (Menu::instance->returnToPlanetsOwnedScreen)
+        ReturnToPlanetsOwned();
+    else
+        ShowSlots();
+}
+
+void PlanetScreen::ReturnToPlanetsOwned() {
+    Menu& menu = *Menu::instance;
+    // Back at the list, later closings go where they usually do.
+    menu.returnToPlanetsOwnedScreen = false;
+    PickPanel(planetStatsScreen);
+    Hide();
+    menu.planetsOwned.OpenPlanetsOwnedList();
+}
+
+void PlanetScreen::ShowSlots() {
     Menu& menu = *Menu::instance;
     menu.MenuOpen(true, false, true, false);
     menu.touchHandler.touchMode = TouchMode::Inspect;
@@ -91,20 +110,29 @@ void PlanetScreen::BuildingStatsScreenBack() {
 }
 
 void PlanetScreen::ShowPanel(ui::Widget& panel) {
+    PickPanel(panel);
+    Show();
+}
+
+void PlanetScreen::PickPanel(ui::Widget& panel) {
     Menu& menu = *Menu::instance;
     for (ui::Widget* each : std::array<ui::Widget*, 3>{&planetStatsScreen, &menu.buildingStats, &menu.slotResources})
         each->SetShown(each == &panel);
     menu.slotSpecialty.Hide();
     menu.buildingList.Hide();
-    Show();
 }
 
 void PlanetScreen::CloseBuildingSlotsScreen() {
+    Menu& menu = *Menu::instance;
     GameVariables.actionDelay = true;
     Hide();
-    Menu::instance->MenuOpen(false, false, true, false);
+    if (menu.planetGuide.Shown())
+        menu.planetGuide.OpenPlanetGuideOverlay();
+    // The server hears that terraforming closed only if it was open; the opener tells it in any case.
+    if (menu.terraforming.Shown())
+        menu.terraforming.CloseTerraformingScreen();
+    menu.MenuOpen(false, false, true, false);
     PacketHandling::CloseBuildingSlotsScreen();
-    Menu::instance->terraforming.CloseTerraformingScreen();
 }
 
 void PlanetScreen::OpenPlanetStatsScreen() {
@@ -138,7 +166,7 @@ void PlanetScreen::BodySelected() {
     }
     PacketHandling::RequestPlanetInfo();
     if (another)
-        BuildingStatsScreenBack();
+        ShowSlots();
 }
 
 void PlanetScreen::Fill(const PlanetScreenPacket& data) {
@@ -158,7 +186,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);
     pirateButton.SetShown(!mine && planet.ownerName != noOwner);
-    defencesButton.SetShown(mine);
+    defensesButton.SetShown(mine);
     invadeButton.SetShown(planet.ownerName != noOwner);
     for (ui::Button* button : {&renameButton, &abandonButton, &destroyButton, &consumablesButton})
         button->SetShown(mine);

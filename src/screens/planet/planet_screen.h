@@ -19,10 +19,17 @@ public:
     bool OpenBuildingSlotsScreen();
     void CloseBuildingSlotsScreen();
     void OpenPlanetStatsScreen();
-    /// Returns from a slot's panels to the slots and the statistics.
+    /// Returns from a slot's panels to the slots and the statistics, or to the list of owned planets that the
+    /// building was opened from.
     void BuildingStatsScreenBack();
+    /// Shows the slots and the statistics, on a view that turns.
+    void ShowSlots();
     /// Shows one of the statistics, the building information and the slot resources, and hides the other two.
     void ShowPanel(ui::Widget& panel);
+    /// The same, for the next time the screen shows.
+    void PickPanel(ui::Widget& panel);
+    /// Leaves this screen, on its statistics, for the list of owned planets that a building was opened from.
+    void ReturnToPlanetsOwned();
 
     void Fill(const PlanetScreenPacket& data);
     void ShowDestroyButton(bool destroying);
@@ -37,7 +44,7 @@ public:
     PlanetFigures figures{&planetRegularModeLeft, "figures"};
     ui::Button colonizeButton{&planetRegularModeLeft, "colonizeButton", nullptr};
     ui::Button pirateButton{&planetRegularModeLeft, "pirateButton", nullptr};
-    ui::Button defencesButton{&planetRegularModeLeft, "defencesButton", nullptr};
+    ui::Button defensesButton{&planetRegularModeLeft, "defensesButton", nullptr};
     ui::Button invadeButton{&planetRegularModeLeft, "invadeButton", nullptr};
     TimerTick piracyCooldown{&planetRegularModeLeft, "piracyCooldown"};
     ui::Button renameButton{&planetRegularModeLeft, "renameButton", nullptr};
