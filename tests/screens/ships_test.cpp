@@ -13,12 +13,14 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
 namespace {
@@ -374,6 +376,42 @@ TEST_F(Fleets, AbilitySlotsCycleThroughTheList) {
     program.abilityList.fill(7);
     Receive(program);
     EXPECT_EQ(menu().programAI.aiAbilitySetters.At(15)->currentAbilityID, 7);
+}
+
+TEST_F(Fleets, TheFleetScreenReturnsWhereItWasOpenedFrom) {
+    FleetScreen& screen = menu().fleetScreen;
+    // Orders given before the fleet's message arrives name the fleet asked for.
+    screen.ViewFleet(7, false);
+    EXPECT_TRUE(screen.Shown());
+    EXPECT_EQ(GameVariables.viewingFleetID, 7);
+    screen.quickSelectFleetCheckmark.Change(true);
+    EXPECT_THAT(SentKeys(39), ElementsAre(7));
+    Click("FleetScreen/close");
+
+    GameVariables.selectedFleetID = 5;
+    screen.ViewSelectedFleet();
+    EXPECT_EQ(GameVariables.viewingFleetID, 5);
+    EXPECT_THAT(SentKeys(3), ElementsAre(7, 5));
+    Click("FleetScreen/close");
+    EXPECT_TRUE(menu().mainView.Shown());
+
+    // Over the challenge fleets, closing goes back to them even when the main view was asked for.
+    menu().challengeFleets.Show();
+    screen.ViewFleet(9, true);
+    EXPECT_FALSE(menu().challengeFleets.Shown());
+    Click("FleetScreen/close");
+    EXPECT_TRUE(menu().challengeFleets.Shown());
+    EXPECT_FALSE(screen.Shown());
+    menu().challengeFleets.Hide();
+
+    // The AI program tells the server the fleet screen has closed before it asks for the program.
+    screen.ViewFleet(9, false);
+    Advance(0.2);
+    ForgetSent();
+    Click("FleetScreen/programAI");
+    EXPECT_THAT(SentCodes(), ElementsAre(82, 96));
+    EXPECT_FALSE(screen.Shown());
+    EXPECT_TRUE(menu().programAI.Shown());
 }
 
 TEST_F(Fleets, AForeignFleetTakesNoOrders) {
