@@ -1,5 +1,6 @@
 #include "rig/game_test.h"
 
+#include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
 #include "core/messages/ships.h"
 #include "core/settings/configuration.h"
@@ -78,10 +79,15 @@ TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
 TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     screen().OpenProductionScreen();
     EXPECT_EQ(SentCodes(), (std::vector<int>{73, 85, 45, 80}));
+    // The row's view shows the bare hull in its own paint, whatever was shown before.
+    preview().lastShipHologramID = 154;
+    preview().shipPrimaryColor = Qt::red;
     screen().shipLists[1].At(7)->view.Click();
     screen().shipLists[0].At(0)->view.Click();
     ASSERT_TRUE(preview().previewedShip);
     EXPECT_EQ(preview().previewedShip->Name(), "Falcon(Clone)");
+    EXPECT_FALSE(preview().previewedShip->myHologram);
+    EXPECT_EQ(preview().shipPrimaryColor, CustomColors::greyColor);
     EXPECT_EQ(preview().previewedShip->Parent(), GameVariables.planetSelected.Get());
     int models = 0;
     for (engine::Object* child : GameVariables.planetSelected->Children())
