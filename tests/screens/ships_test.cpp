@@ -384,6 +384,7 @@ TEST_F(Fleets, TheFleetScreenReturnsWhereItWasOpenedFrom) {
     screen.ViewFleet(7, false);
     EXPECT_TRUE(screen.Shown());
     EXPECT_EQ(GameVariables.viewingFleetID, 7);
+    EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     screen.quickSelectFleetCheckmark.Change(true);
     EXPECT_THAT(SentKeys(39), ElementsAre(7));
     Click("FleetScreen/close");

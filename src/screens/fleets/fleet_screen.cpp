@@ -42,6 +42,8 @@ FleetScreen::FleetScreen() : Screen("FleetScreen") {
         ship.FillFleetSlot(nullptr);
     }
     secondsLeftExploringText.Hide();
+    // The screen opens before its fleet arrives: until then it shows no commander rather than an empty one.
+    FillCommander({});
 }
 
 void FleetScreen::OpenFleetScreen() {
@@ -127,7 +129,10 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     selectFleetButton.SetShown(own);
     programAI.SetShown(own);
     quickSelectFleetCheckmark.SetShown(own);
+    FillCommander(data);
+}
 
+void FleetScreen::FillCommander(const FleetScreenPacket& data) {
     FleetCommander& leader = fleetLeaderEntry;
     leader.primaryKey = data.leaderPrimaryKey;
     const bool led = data.leaderPrimaryKey != 0;

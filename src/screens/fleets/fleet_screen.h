@@ -60,6 +60,7 @@ public:
     bool returnToChallengeScreen = false;
 
 private:
+    void FillCommander(const FleetScreenPacket& data);
     void AddFleetToQuickSelect();
     void RenameFleet();
     void SelectFleet();
