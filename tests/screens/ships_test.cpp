@@ -460,6 +460,17 @@ TEST_F(Fleets, AListOfOneFleetHasNoArrows) {
     EXPECT_FALSE(row.moveUpArrow.Shown() || row.moveDownArrow.Shown());
     EXPECT_EQ(row.orbitingText.Plain(), "Orbiting: Not in orbit");
     EXPECT_FALSE(menu().fleetList.noFleetsMsg.Shown());
+    // A clearing message without a fleet, then the rows: the arrows follow the rows' places.
+    Receive(FleetEntryPacket{.deleteExisting = true});
+    for (qint32 key = 1; key <= 3; ++key)
+        Receive(FleetEntryPacket{.fleetID = key, .fleetName = "F", .finalEntry = key == 3});
+    const auto arrows = [](int index) {
+        const Fleet& each = *menu().fleetList.rows.At(index);
+        return std::pair(each.moveUpArrow.Shown(), each.moveDownArrow.Shown());
+    };
+    EXPECT_EQ(arrows(0), std::pair(false, true));
+    EXPECT_EQ(arrows(1), std::pair(true, true));
+    EXPECT_EQ(arrows(2), std::pair(true, false));
     Receive(FleetEntryPacket{.deleteExisting = true, .finalEntry = true});
     EXPECT_TRUE(menu().fleetList.rows.Empty());
     EXPECT_TRUE(menu().fleetList.noFleetsMsg.Shown());
