@@ -15,6 +15,7 @@
 #include "screens/fleets/quick_select.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
@@ -331,6 +332,14 @@ TEST_F(Modules, EquippingNeedsAShip) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::tuple(sent[0].moduleSlotID, sent[0].modulePrimaryKey, sent[0].shipPrimaryKey, sent[0].removeModule),
               std::tuple(quint8(101), 51, 7, false));
+
+    // The tutorial moves on at the equip click, whether or not a ship is there to take the module.
+    GameVariables.selectedShipID = 0;
+    Receive(Entry(51, true, true));
+    Advance(0.2);
+    menu().guide.OpenStep(TutorialStep::EquipModule);
+    Click("ModulesInventory/rows/0/equip");
+    EXPECT_EQ(menu().guide.Step(), TutorialStep::FinalFleet);
 }
 
 class Fleets : public Ships {};
