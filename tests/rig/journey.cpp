@@ -36,6 +36,21 @@ void ScrollIntoView(QQuickItem& item) {
     }
 }
 
+/// JOURNEY_DISPLAY ("1024x768", or "2400x1080phone" for a phone) plays every journey at one window size, and keeps its
+/// pictures apart in a folder of that name.
+QString DisplayOverride() {
+    return qEnvironmentVariable("JOURNEY_DISPLAY").trimmed();
+}
+
+QSize Displayed(QSize asked) {
+    const QString display = DisplayOverride();
+    const QStringList sides = QString(display).remove("phone").split('x');
+    if (sides.size() != 2)
+        return asked;
+    const QSize size(sides[0].toInt(), sides[1].toInt());
+    return size.isValid() && !size.isEmpty() ? size : asked;
+}
+
 [[noreturn]] void Stop(const QString& reason) {
     throw std::runtime_error(reason.toStdString());
 }
@@ -44,6 +59,7 @@ void ScrollIntoView(QQuickItem& item) {
 
 Journey::Journey() : ClientRig(engine::MakeTcpTransport(1 << 22)) {
     config.server = server.Address();
+    world.platform.android = DisplayOverride().endsWith("phone");
 }
 
 Journey::~Journey() {
@@ -76,6 +92,7 @@ void Journey::Settle() {
 void Journey::Open(QSize size) {
     StartClient(world);
     window = std::make_unique<view::Window>(world);
+    size = Displayed(size);
     window->resize(size);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
@@ -100,6 +117,7 @@ void Journey::LogIn(QSize size) {
 }
 
 void Journey::Resize(QSize size) {
+    size = Displayed(size);
     window->resize(size);
     if (!QTest::qWaitFor([&] { return world.input.screen == QSizeF(size); }))
         Stop("The window did not take its new size.");
@@ -148,7 +166,8 @@ void Journey::ClickItem(QQuickItem& item, QPointF within, const QString& what) {
     const QPoint point = item.mapToScene({item.width() * within.x(), item.height() * within.y()}).toPoint();
     const QQuickItem* top = window->ControlAt(point);
     if (!QRect({}, window->size()).contains(point) || !top || (top != &item && !item.isAncestorOf(top)))
-        Stop(what + " is covered or off screen.");
+        Stop(what + " is covered or off screen" +
+             (top && top != &item ? QString(" (under ") + top->metaObject()->className() + ")" : QString()) + ".");
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
     Settle();
 }
@@ -237,7 +256,7 @@ QImage Journey::Picture(const QString& name) {
         return !window->Painting() && eased.hasExpired();
     };
     EXPECT_TRUE(QTest::qWaitFor(ready, 240'000));
-    const QDir screens(QCoreApplication::applicationDirPath() + "/../screens");
+    const QDir screens(QCoreApplication::applicationDirPath() + "/../screens/" + DisplayOverride());
     screens.mkpath(".");
     const QImage picture = window->grabWindow();
     EXPECT_TRUE(picture.save(screens.filePath(name + ".png"), nullptr, 80));
