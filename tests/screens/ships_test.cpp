@@ -15,6 +15,7 @@
 #include "screens/fleets/quick_select.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
 #include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
@@ -452,6 +453,27 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
     EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
+}
+
+TEST_F(Fleets, TheFleetTabShowsTheLastFleetOrElseTheList) {
+    const struct { qint32 viewing, selected, asked; } cases[] = {{4, 5, 4}, {0, 5, 5}, {0, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.asked);
+        GameVariables.viewingFleetID = each.viewing;
+        GameVariables.selectedFleetID = each.selected;
+        menu().CloseAllScreens();
+        Advance(0.2);
+        ForgetSent();
+        menu().navTabs.SetNavTabHighlighted(NavTab::Fleet);
+        Click("NavTabs/tabs/3/button");
+        if (each.asked != 0) {
+            EXPECT_THAT(SentKeys(3), ElementsAre(each.asked));
+            EXPECT_TRUE(menu().fleetScreen.Shown());
+        } else {
+            EXPECT_THAT(SentKeys(3), IsEmpty());
+            EXPECT_THAT(SentCodes(), ElementsAre(9));
+        }
+    }
 }
 
 TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {

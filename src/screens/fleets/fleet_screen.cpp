@@ -96,6 +96,14 @@ void FleetScreen::ViewSelectedFleet() {
     OpenFleetScreen();
 }
 
+void FleetScreen::ViewLastFleet() {
+    const qint32 fleet =
+        GameVariables.viewingFleetID != 0 ? GameVariables.viewingFleetID : GameVariables.selectedFleetID;
+    if (fleet == 0)
+        return Menu::instance->fleetList.OpenFleetListScreen(false);
+    ViewFleet(fleet, false);
+}
+
 void FleetScreen::Fill(const FleetScreenPacket& data) {
     GameVariables.viewingFleetID = data.fleetID;
     fleetScreenFleetName.SetText(Field("Fleet Name:", literal(data.fleetName)));
