@@ -8,11 +8,13 @@
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
+#include "screens/ships/ship_stats.h"
 
 #include <QTemporaryDir>
 
@@ -109,6 +111,15 @@ TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     Advance(0.1);
     EXPECT_FALSE(preview().previewedShip);
     EXPECT_TRUE(screen().Shown());
+}
+
+TEST_F(Production, TheStorageTabTakesThePreviewAway) {
+    menu().shipStats.OpenShipStats();
+    ASSERT_TRUE(preview().previewedShip);
+    Click("NavTabs/tabs/6/button");
+    EXPECT_TRUE(menu().storage.Shown());
+    EXPECT_FALSE(preview().previewedShip);
+    EXPECT_FALSE(menu().camera.orbitCameraSlowly);
 }
 
 TEST_F(Production, WithNoPlanetSelectedTheModelStandsByTheStar) {

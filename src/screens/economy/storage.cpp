@@ -14,6 +14,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 
 namespace Tessaryne {
 
@@ -60,6 +61,7 @@ void StorageScreen::OpenResourcesScreen(bool returnsToMainScreen) {
     menu.navTabs.SetNavTabHighlighted(NavTab::Storage);
     ShowTab();
     menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
 }
 
