@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
 // Draws a ModuleSlot: the module's picture in its quality's glow, its tier, and a button to take it out.
