@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "app/client.h"
+#include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
 #include "core/shell/scenes.h"
 #include "engine/net/transport.h"
@@ -59,7 +60,9 @@ QSize Displayed(QSize asked) {
 
 Journey::Journey() : ClientRig(engine::MakeTcpTransport(1 << 22)) {
     config.server = server.Address();
-    world.platform.android = DisplayOverride().endsWith("phone");
+    const bool phone = DisplayOverride().endsWith("phone");
+    world.platform.android = phone;
+    GameVariables.forceTouchEnabled = phone;
 }
 
 Journey::~Journey() {
