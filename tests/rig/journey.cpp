@@ -115,7 +115,11 @@ void Journey::LogIn(QSize size) {
     Launch(size);
     Type("MainMenu/usernameInput", "pilot");
     Type("MainMenu/passwordInput", "secret");
-    Press(Qt::Key_Return);
+    // A phone's player taps the button; the desktop's presses Return.
+    if (world.platform.android)
+        Click("MainMenu/login");
+    else
+        Press(Qt::Key_Return);
     Settle();
 }
 
