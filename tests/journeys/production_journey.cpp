@@ -25,6 +25,8 @@ TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
     Click("ProductionStats/build");
     Settle();
     EXPECT_TRUE(Find("Notification").Visible());
+    // On a small window the notice lies over the corner of the figures, as a player would find it.
+    Click("Notification/close");
     Click("ProductionStats/back");
     EXPECT_FALSE(Menu::instance->shipPreview.previewedShip);
     EXPECT_TRUE(Find("Production").Visible());

@@ -62,7 +62,8 @@ public:
     void Drag(QPoint from, QPoint to);
     void Wheel(QPoint at, int notches);
 
-    /// Saves the window, once its textures are painted, as build/screens/<name>.png.
+    /// Saves the window, once its textures are painted, as build/screens/<name>.png (or in the folder of
+    /// JOURNEY_DISPLAY).
     QImage Picture(const QString& name);
     /// The item that draws a widget; none when no loaded layout has one.
     QQuickItem* ItemOf(const ui::Widget& widget, bool visibleOnly = true) const;

@@ -321,7 +321,9 @@ TEST_F(Framework, TheAbilityGuideOpensFromProductionAndFromABattle) {
 
 TEST_F(Framework, EachNavigationTabLeadsToItsScreen) {
     Menu& menu = this->menu();
-    // The tabs stand in the order of the first seven screens of the history.
+    // The tabs stand in the order of the first seven screens of the history. The fleet's tab shows the fleet last
+    // viewed.
+    GameVariables.viewingFleetID = 3;
     for (int tab = 1; tab <= 7; ++tab) {
         SCOPED_TRACE(tab);
         menu.CloseAllScreens();

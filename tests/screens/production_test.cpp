@@ -1,5 +1,6 @@
 #include "rig/game_test.h"
 
+#include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
 #include "core/messages/ships.h"
 #include "core/settings/configuration.h"
@@ -7,11 +8,13 @@
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/military/color_screen.h"
 #include "screens/military/production.h"
 #include "screens/military/ship_preview.h"
+#include "screens/ships/ship_stats.h"
 
 #include <QTemporaryDir>
 
@@ -78,10 +81,15 @@ TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
 TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     screen().OpenProductionScreen();
     EXPECT_EQ(SentCodes(), (std::vector<int>{73, 85, 45, 80}));
+    // The row's view shows the bare hull in its own paint, whatever was shown before.
+    preview().lastShipHologramID = 154;
+    preview().shipPrimaryColor = Qt::red;
     screen().shipLists[1].At(7)->view.Click();
     screen().shipLists[0].At(0)->view.Click();
     ASSERT_TRUE(preview().previewedShip);
     EXPECT_EQ(preview().previewedShip->Name(), "Falcon(Clone)");
+    EXPECT_FALSE(preview().previewedShip->myHologram);
+    EXPECT_EQ(preview().shipPrimaryColor, CustomColors::greyColor);
     EXPECT_EQ(preview().previewedShip->Parent(), GameVariables.planetSelected.Get());
     int models = 0;
     for (engine::Object* child : GameVariables.planetSelected->Children())
@@ -103,6 +111,15 @@ TEST_F(Production, ViewingAHullShowsItsFiguresAndOneModelBesideThePlanet) {
     Advance(0.1);
     EXPECT_FALSE(preview().previewedShip);
     EXPECT_TRUE(screen().Shown());
+}
+
+TEST_F(Production, TheStorageTabTakesThePreviewAway) {
+    menu().shipStats.OpenShipStats();
+    ASSERT_TRUE(preview().previewedShip);
+    Click("NavTabs/tabs/6/button");
+    EXPECT_TRUE(menu().storage.Shown());
+    EXPECT_FALSE(preview().previewedShip);
+    EXPECT_FALSE(menu().camera.orbitCameraSlowly);
 }
 
 TEST_F(Production, WithNoPlanetSelectedTheModelStandsByTheStar) {

@@ -13,12 +13,16 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/nav_tabs.h"
+#include "screens/guide/guide.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
 namespace {
@@ -329,6 +333,14 @@ TEST_F(Modules, EquippingNeedsAShip) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::tuple(sent[0].moduleSlotID, sent[0].modulePrimaryKey, sent[0].shipPrimaryKey, sent[0].removeModule),
               std::tuple(quint8(101), 51, 7, false));
+
+    // The tutorial moves on at the equip click, whether or not a ship is there to take the module.
+    GameVariables.selectedShipID = 0;
+    Receive(Entry(51, true, true));
+    Advance(0.2);
+    menu().guide.OpenStep(TutorialStep::EquipModule);
+    Click("ModulesInventory/rows/0/equip");
+    EXPECT_EQ(menu().guide.Step(), TutorialStep::FinalFleet);
 }
 
 class Fleets : public Ships {};
@@ -376,6 +388,43 @@ TEST_F(Fleets, AbilitySlotsCycleThroughTheList) {
     EXPECT_EQ(menu().programAI.aiAbilitySetters.At(15)->currentAbilityID, 7);
 }
 
+TEST_F(Fleets, TheFleetScreenReturnsWhereItWasOpenedFrom) {
+    FleetScreen& screen = menu().fleetScreen;
+    // Orders given before the fleet's message arrives name the fleet asked for.
+    screen.ViewFleet(7, false);
+    EXPECT_TRUE(screen.Shown());
+    EXPECT_EQ(GameVariables.viewingFleetID, 7);
+    EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
+    screen.quickSelectFleetCheckmark.Change(true);
+    EXPECT_THAT(SentKeys(39), ElementsAre(7));
+    Click("FleetScreen/close");
+
+    GameVariables.selectedFleetID = 5;
+    screen.ViewSelectedFleet();
+    EXPECT_EQ(GameVariables.viewingFleetID, 5);
+    EXPECT_THAT(SentKeys(3), ElementsAre(7, 5));
+    Click("FleetScreen/close");
+    EXPECT_TRUE(menu().mainView.Shown());
+
+    // Over the challenge fleets, closing goes back to them even when the main view was asked for.
+    menu().challengeFleets.Show();
+    screen.ViewFleet(9, true);
+    EXPECT_FALSE(menu().challengeFleets.Shown());
+    Click("FleetScreen/close");
+    EXPECT_TRUE(menu().challengeFleets.Shown());
+    EXPECT_FALSE(screen.Shown());
+    menu().challengeFleets.Hide();
+
+    // The AI program tells the server the fleet screen has closed before it asks for the program.
+    screen.ViewFleet(9, false);
+    Advance(0.2);
+    ForgetSent();
+    Click("FleetScreen/programAI");
+    EXPECT_THAT(SentCodes(), ElementsAre(82, 96));
+    EXPECT_FALSE(screen.Shown());
+    EXPECT_TRUE(menu().programAI.Shown());
+}
+
 TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     FleetScreenPacket fleet{.fleetName = "Raiders",
                             .fleetID = 8,
@@ -406,6 +455,27 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
 }
 
+TEST_F(Fleets, TheFleetTabShowsTheLastFleetOrElseTheList) {
+    const struct { qint32 viewing, selected, asked; } cases[] = {{4, 5, 4}, {0, 5, 5}, {0, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.asked);
+        GameVariables.viewingFleetID = each.viewing;
+        GameVariables.selectedFleetID = each.selected;
+        menu().CloseAllScreens();
+        Advance(0.2);
+        ForgetSent();
+        menu().navTabs.SetNavTabHighlighted(NavTab::Fleet);
+        Click("NavTabs/tabs/3/button");
+        if (each.asked != 0) {
+            EXPECT_THAT(SentKeys(3), ElementsAre(each.asked));
+            EXPECT_TRUE(menu().fleetScreen.Shown());
+        } else {
+            EXPECT_THAT(SentKeys(3), IsEmpty());
+            EXPECT_THAT(SentCodes(), ElementsAre(9));
+        }
+    }
+}
+
 TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {
     Receive(SendByte{13});
     EXPECT_TRUE(menu().fleetScreen.Shown());
@@ -421,6 +491,17 @@ TEST_F(Fleets, AListOfOneFleetHasNoArrows) {
     EXPECT_FALSE(row.moveUpArrow.Shown() || row.moveDownArrow.Shown());
     EXPECT_EQ(row.orbitingText.Plain(), "Orbiting: Not in orbit");
     EXPECT_FALSE(menu().fleetList.noFleetsMsg.Shown());
+    // A clearing message without a fleet, then the rows: the arrows follow the rows' places.
+    Receive(FleetEntryPacket{.deleteExisting = true});
+    for (qint32 key = 1; key <= 3; ++key)
+        Receive(FleetEntryPacket{.fleetID = key, .fleetName = "F", .finalEntry = key == 3});
+    const auto arrows = [](int index) {
+        const Fleet& each = *menu().fleetList.rows.At(index);
+        return std::pair(each.moveUpArrow.Shown(), each.moveDownArrow.Shown());
+    };
+    EXPECT_EQ(arrows(0), std::pair(false, true));
+    EXPECT_EQ(arrows(1), std::pair(true, true));
+    EXPECT_EQ(arrows(2), std::pair(true, false));
     Receive(FleetEntryPacket{.deleteExisting = true, .finalEntry = true});
     EXPECT_TRUE(menu().fleetList.rows.Empty());
     EXPECT_TRUE(menu().fleetList.noFleetsMsg.Shown());

@@ -14,6 +14,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
+#include "screens/military/ship_preview.h"
 #include "screens/progression/planets_owned.h"
 
 namespace Tessaryne {
@@ -61,6 +62,7 @@ void StorageScreen::OpenResourcesScreen(bool returnsToMainScreen) {
     menu.navTabs.SetNavTabHighlighted(NavTab::Storage);
     ShowTab();
     menu.corpHub.CloseShipDeckScreen();
+    menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
 }
 

@@ -25,7 +25,7 @@ FleetListScreen& list() {
 
 } // namespace
 
-void Fleet::Fill(const FleetEntryPacket& data) {
+void Fleet::Fill(const FleetEntryPacket& data, bool first) {
     fleetID = data.fleetID;
     fleetNameText.SetText(literal(data.fleetName));
     combatPowerText.SetText("Combat Power: " + Red(Format(data.combatPower)));
@@ -33,7 +33,7 @@ void Fleet::Fill(const FleetEntryPacket& data) {
     hpText.SetText("HP: " + Green(Format(data.currentCombinedHP) + "/" + Format(data.maxCombinedHP)));
     upkeepText.SetText("Military Budget: " + Yellow(Format(data.upkeepCredits * 12)));
     orbitingText.SetText("Orbiting: " + Yellow(data.orbiting.isEmpty() ? "Not in orbit" : literal(data.orbiting)));
-    moveUpArrow.SetShown(!data.deleteExisting);
+    moveUpArrow.SetShown(!first);
     moveDownArrow.SetShown(!data.finalEntry);
     repairButton.SetShown(data.repairsNeeded);
     unmothballButton.SetShown(data.unmothballNeeded);
@@ -103,8 +103,10 @@ void FleetListScreen::CloseFleetListScreen() {
 void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
     if (data.deleteExisting)
         rows.Clear();
-    if (!data.fleetName.isEmpty())
-        rows.Add().Fill(data);
+    if (!data.fleetName.isEmpty()) {
+        const bool first = rows.Empty();
+        rows.Add().Fill(data, first);
+    }
     noFleetsMsg.SetShown(rows.Empty());
     if (!data.finalEntry)
         return;

@@ -9,7 +9,8 @@ struct FleetEntryPacket;
 
 /// One fleet of the list, with its orders.
 struct Fleet : ui::Group {
-    void Fill(const FleetEntryPacket& data);
+    /// `first`: the row heads the list, so it cannot move up.
+    void Fill(const FleetEntryPacket& data, bool first);
 
     qint32 fleetID = 0;
     ui::Label fleetNameText{this, "fleetNameText"};

@@ -42,6 +42,8 @@ FleetScreen::FleetScreen() : Screen("FleetScreen") {
         ship.FillFleetSlot(nullptr);
     }
     secondsLeftExploringText.Hide();
+    // The screen opens before its fleet arrives: until then it shows no commander rather than an empty one.
+    FillCommander({});
 }
 
 void FleetScreen::OpenFleetScreen() {
@@ -94,6 +96,14 @@ void FleetScreen::ViewSelectedFleet() {
     OpenFleetScreen();
 }
 
+void FleetScreen::ViewLastFleet() {
+    const qint32 fleet =
+        GameVariables.viewingFleetID != 0 ? GameVariables.viewingFleetID : GameVariables.selectedFleetID;
+    if (fleet == 0)
+        return Menu::instance->fleetList.OpenFleetListScreen(false);
+    ViewFleet(fleet, false);
+}
+
 void FleetScreen::Fill(const FleetScreenPacket& data) {
     GameVariables.viewingFleetID = data.fleetID;
     fleetScreenFleetName.SetText(Field("Fleet Name:", literal(data.fleetName)));
@@ -127,7 +137,10 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     selectFleetButton.SetShown(own);
     programAI.SetShown(own);
     quickSelectFleetCheckmark.SetShown(own);
+    FillCommander(data);
+}
 
+void FleetScreen::FillCommander(const FleetScreenPacket& data) {
     FleetCommander& leader = fleetLeaderEntry;
     leader.primaryKey = data.leaderPrimaryKey;
     const bool led = data.leaderPrimaryKey != 0;

@@ -35,6 +35,8 @@ public:
     /// `returnToMainScreen`: closing returns to the main view, else to the corporation hub.
     void ViewFleet(qint32 primaryKey, bool returnToMainScreen);
     void ViewSelectedFleet();
+    /// The fleet last viewed, else the selected one; without either, the list of fleets to choose from.
+    void ViewLastFleet();
     void Fill(const FleetScreenPacket& data);
 
     ui::Button close{this, "close", [this] { CloseFleetScreen(); }};
@@ -60,6 +62,7 @@ public:
     bool returnToChallengeScreen = false;
 
 private:
+    void FillCommander(const FleetScreenPacket& data);
     void AddFleetToQuickSelect();
     void RenameFleet();
     void SelectFleet();

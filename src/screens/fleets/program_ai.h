@@ -13,10 +13,13 @@ struct AIAbilitySetter : ui::Group {
     quint8 currentAbilityID = 0;
     ui::Image abilityIcon{this, "abilityIcon"};
     ui::Label abilityName{this, "abilityName"};
-    ui::Button last{this, "last", [this] { Step(-1); }};
-    ui::Button next{this, "next", [this] { Step(1); }};
+    ui::Button last{this, "last", [this] { LastAbility(); }};
+    ui::Button next{this, "next", [this] { NextAbility(); }};
 
 private:
+    /// Step through the abilities a ship can be set to use, and tell the server.
+    void NextAbility() { Step(1); }
+    void LastAbility() { Step(-1); }
     void Step(int step);
 };
 

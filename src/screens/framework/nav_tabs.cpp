@@ -36,7 +36,7 @@ const std::map<NavTab, Tab> navTabs{
      {{"Fleets", "fleet", [](Menu& menu) { menu.fleetList.OpenFleetListScreen(false); }},
       [](Menu& menu) { menu.fleetList.Hide(); }}},
     {NavTab::Fleet,
-     {{"Fleet", "flag", [](Menu& menu) { menu.fleetScreen.ViewFleet(GameVariables.viewingFleetID, false); }},
+     {{"Fleet", "flag", [](Menu& menu) { menu.fleetScreen.ViewLastFleet(); }},
       [](Menu& menu) { menu.fleetScreen.Hide(); }}},
     {NavTab::Modules,
      {{"Modules", "module", [](Menu& menu) { menu.modulesInventory.OpenModulesInventory(); }},

@@ -201,6 +201,7 @@ void ModulesInventoryScreen::EquipModule(const Module& module) {
     Menu& menu = *Menu::instance;
     if (!GameVariables.BeginAction())
         return;
+    menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
     GameVariables.selectedModule = module;
     ButtonAudio::PlayActionPerformedSound();
     if (GameVariables.selectedShipID == 0) {
@@ -214,7 +215,6 @@ void ModulesInventoryScreen::EquipModule(const Module& module) {
     menu.shipStats.Show();
     menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
-    menu.guide.Follow(TutorialStep::EquipModule, TutorialStep::FinalFleet);
     menu.touchHandler.touchMode = TouchMode::Inspect;
 }
 

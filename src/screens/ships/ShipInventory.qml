@@ -31,9 +31,10 @@ ScreenFrame {
                 spacing: Theme.pad
 
                 UiImage { widget: ship.row.shipIcon; size: 96 }
+                // The name and figures give way on a narrow window, so that the actions always fit.
                 ColumnLayout {
                     Layout.preferredWidth: 330
-                    Layout.minimumWidth: 330
+                    Layout.minimumWidth: 260
                     Layout.maximumWidth: 330
                     spacing: 2
 
@@ -52,7 +53,7 @@ ScreenFrame {
                 }
                 ColumnLayout {
                     Layout.preferredWidth: 400
-                    Layout.minimumWidth: 400
+                    Layout.minimumWidth: 300
                     Layout.maximumWidth: 400
                     spacing: 2
 
@@ -72,10 +73,12 @@ ScreenFrame {
                         UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: 2; fontSize: Theme.small - 3 }
                     }
                 }
-                UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 230; Layout.maximumWidth: 230; bars: ship.row.hpBar }
+                UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 170; Layout.maximumWidth: 230; bars: ship.row.hpBar }
                 Spacer {}
                 // The ship's own actions above, the timer, viewing and scuttling below, so that both fit a row.
                 ColumnLayout {
+                    // As wide as the widest pair of actions, on every row alike, so that the columns line up.
+                    Layout.minimumWidth: 420
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     spacing: Theme.tight
 

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
-// Draws a ModuleSlot: the module's picture in its quality's glow, its tier, and a button to take it out.
+// Draws a ModuleSlot: the module's picture in its quality's glow, its tier, and under it a button to take it out,
+// clear of the picture. Empty slots keep the button's room, so that the slots line up.
 Item {
     id: root
 
@@ -10,49 +10,56 @@ Item {
     property int size: 88
 
     implicitWidth: size
-    implicitHeight: size
+    implicitHeight: size + Theme.tight + 36
     visible: slot.self.shown
 
-    Rectangle {
-        anchors.fill: parent
-        radius: Theme.radius
-        color: Theme.well
-        border.color: Theme.border
-    }
-    UiItem {
-        anchors.fill: parent
-        widget: root.slot.glow
+    Item {
+        id: face
+
+        width: root.size
+        height: root.size
 
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: "transparent"
-            border.color: root.slot.glow.color
-            border.width: 3
+            color: Theme.well
+            border.color: Theme.border
+        }
+        UiItem {
+            anchors.fill: parent
+            widget: root.slot.glow
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: "transparent"
+                border.color: root.slot.glow.color
+                border.width: 3
+            }
+        }
+        UiButton {
+            anchors.fill: parent
+            anchors.margins: 4
+            widget: root.slot.slotIcon
+            iconSize: root.size - 24
+            flat: true
+        }
+        UiLabel {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+            widget: root.slot.tierText
+            font.pixelSize: Theme.small
+            font.weight: Font.DemiBold
+            tone: Theme.accent
         }
     }
     UiButton {
-        anchors.fill: parent
-        anchors.margins: 4
-        widget: root.slot.slotIcon
-        iconSize: root.size - 24
-        flat: true
-    }
-    UiLabel {
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: 6
-        widget: root.slot.tierText
-        font.pixelSize: Theme.small
-        font.weight: Font.DemiBold
-        tone: Theme.accent
-    }
-    UiButton {
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: -8
-        implicitWidth: 44
-        implicitHeight: 44
+        anchors.top: face.bottom
+        anchors.topMargin: Theme.tight
+        width: root.size
+        implicitHeight: 36
+        iconSize: 22
         widget: root.slot.removeIcon
         glyph: "close"
         danger: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
 // Where the hidden chat waits, counting the private lines that came meanwhile.
