@@ -85,6 +85,31 @@ TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     EXPECT_FALSE(Find("OverviewScreen").Visible());
 }
 
+TEST_F(Space, TheOverviewFramesTheStarAndEveryBodyWhateverTheWindowsShape) {
+    const engine::Camera& camera = *GameVariables.cam;
+    const auto inView = [&](QVector3D point) {
+        const QVector3D seen = camera.Project(point);
+        return seen.x() > 0 && seen.x() < 1 && seen.y() > 0 && seen.y() < 1;
+    };
+    // The window changes shape while the overview shows: it is framed again.
+    menu().camera.ZoomToSolarSystem();
+    for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080), QSizeF(2400, 1080), QSizeF(1080, 2400)}) {
+        SCOPED_TRACE(screen.width());
+        world.input.screen = screen;
+        Step();
+        const Planet& star = *menu().solarSystem.currentStar;
+        const float reach = star.radius * star.WorldPose().scale.x();
+        for (const QVector3D side : {engine::right, -engine::right, engine::forward, -engine::forward})
+            EXPECT_TRUE(inView(star.Position() + side * reach));
+        for (const Planet* body : GameVariables.planetList)
+            EXPECT_TRUE(inView(body->Position())) << body->planetName.toStdString();
+    }
+    const float overviewLens = camera.fieldOfView;
+    Press(engine::Key::Escape);
+    Advance(4.1);
+    EXPECT_GT(camera.fieldOfView, overviewLens);
+}
+
 TEST_F(Space, ASystemShownFromAboveTakesTheFleetScreensPlace) {
     menu().fleetScreen.OpenFleetScreen();
     ASSERT_TRUE(menu().fleetScreen.Shown());

@@ -6,6 +6,7 @@
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
 #include "core/messages/planets.h"
+#include "engine/space/camera.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
@@ -71,6 +72,29 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
         EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
         EXPECT_EQ(battle().Ships().size(), 4u);
     }
+}
+
+TEST_F(Battles, ALockedCameraTakesNoWheelOrDragUntilUnlocked) {
+    Enter();
+    ASSERT_TRUE(menu().battleScreen.battleCameraLocked);
+    const auto roll = [this] {
+        const QVector3D before = GameVariables.cam->local.position;
+        world.input.wheel = -2;
+        world.input.mouse = {800, 450};
+        world.input.mousePressed = world.input.mouseHeld = true;
+        Step();
+        world.input.mouse = {900, 450};
+        Step();
+        world.input.mouseHeld = false;
+        return GameVariables.cam->local.position != before;
+    };
+    const QQuaternion facing = GameVariables.camPivot->Rotation();
+    EXPECT_FALSE(roll());
+    EXPECT_TRUE(qFuzzyCompare(facing, GameVariables.camPivot->Rotation()));
+
+    Click("BattleScreen/cameraLock");
+    EXPECT_TRUE(roll());
+    EXPECT_FALSE(qFuzzyCompare(facing, GameVariables.camPivot->Rotation()));
 }
 
 TEST_F(Battles, SlotsTakeOnlyLiveShipsOfValidIdsOnce) {
