@@ -6,10 +6,12 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -67,6 +69,26 @@ TEST_F(Space, ATapGlidesForThreeSecondsAndSettlesInOneMore) {
     Advance(0.2);
     EXPECT_TRUE(menu().camera.doneLerping);
     EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -180));
+}
+
+TEST_F(Space, ATapOnABodyLeavesTheCorporationHubForIt) {
+    menu().corpHub.OpenShipDeckScreen(true);
+    ASSERT_EQ(GameVariables.planetSelected, &Body(11));
+    Body(11).PlanetClicked();
+    EXPECT_TRUE(menu().corpHub.Shown());
+    Body(11).PlanetClicked();
+    EXPECT_FALSE(menu().corpHub.Shown());
+    EXPECT_TRUE(menu().planetScreen.Shown());
+
+    Press(engine::Key::Escape);
+    Advance(1);
+    menu().corpHub.OpenShipDeckScreen(true);
+    ASSERT_TRUE(menu().corpHub.Shown());
+    ForgetSent();
+    Body(13).PlanetClicked();
+    EXPECT_FALSE(menu().corpHub.Shown());
+    ASSERT_EQ(Sent<ClickedPlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ClickedPlanetPacket>()[0].clickedPrimaryKey, 13);
 }
 
 TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
