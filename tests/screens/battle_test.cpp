@@ -16,6 +16,7 @@
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -380,9 +381,11 @@ TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
     Receive(SendByte{16});
     EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Defeat -");
     EXPECT_FALSE(Find("BattleScreen/battleActiveScreen").Shown());
+    menu().battleLines.CreateBattleMessage("Shields down!");
     Receive(SendByte{43});
     EXPECT_FALSE(battle().Visible());
     EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+    EXPECT_TRUE(menu().battleLines.battleMsgHolder.Empty()) << "the battle's lines leave with it";
 }
 
 TEST_F(Battles, TheServersCommandsSetTheControlsAndEndTheBattle) {

@@ -100,7 +100,7 @@ TEST_F(Starmap, OpensAtTheViewedStarAndClosesBackToThePlanet) {
     EXPECT_TRUE(GameVariables.cam->Visible());
 }
 
-TEST_F(Starmap, UnderAScreenOneFingerIsIgnoredButTwoStillZoomTheMap) {
+TEST_F(Starmap, UnderAScreenADragIsIgnoredButPinchAndWheelStillZoomTheMap) {
     using engine::Touch;
     world.platform.android = true;
     Open(0);
@@ -115,6 +115,18 @@ TEST_F(Starmap, UnderAScreenOneFingerIsIgnoredButTwoStillZoomTheMap) {
     EXPECT_EQ(GameVariables.cam->local.position, before);
     fingers({{0, Touch::Phase::Stationary, {0, 0}}, {1, Touch::Phase::Moved, {300, 0}, {100, 0}}});
     EXPECT_NE(GameVariables.cam->local.position.z(), before.z());
+
+    world.platform.android = false;
+    const float pinched = GameVariables.cam->local.position.z();
+    const auto wheel = [this](bool overInterface) {
+        world.input.wheel = -1;
+        world.input.mouseOverInterface = overInterface;
+        Step();
+    };
+    wheel(true);
+    EXPECT_EQ(GameVariables.cam->local.position.z(), pinched) << "a wheel over a control is that control's";
+    wheel(false);
+    EXPECT_LT(GameVariables.cam->local.position.z(), pinched);
 }
 
 TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {

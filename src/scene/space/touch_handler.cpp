@@ -110,6 +110,10 @@ void TouchHandler::ReadMouse(const Input& input) {
     CountTaps(input.mousePressed && !input.mouseOverInterface);
     if (input.mousePressed)
         dragOrigin_ = input.mouse;
+    // The wheel zooms a shown star map under a screen too, as two fingers do, but leaves a list under the pointer
+    // alone.
+    if (OnStarMap() && input.wheel != 0 && !input.mouseOverInterface)
+        return StarMapZoom(input.wheel * pcStarMapZoomRate);
     if (!Steerable(input.mouseOverInterface))
         return;
     const bool overview = touchMode == TouchMode::Overview;
@@ -124,8 +128,8 @@ void TouchHandler::ReadMouse(const Input& input) {
             Pan(-offset * panMoveSpeed * CameraHeight() / 100, Uniform(20000));
     }
     if (OnStarMap())
-        StarMapZoom(input.wheel * pcStarMapZoomRate);
-    else if (overview)
+        return;
+    if (overview)
         SolarZoom(input.wheel * pcSolarZoomRate);
     else
         PlanetZoom(input.wheel);
