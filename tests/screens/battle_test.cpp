@@ -137,17 +137,41 @@ TEST_F(Battles, AHullOfZeroExplodesTheShipOnceAndEmptiesItsSlotLater) {
 
 TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     Enter();
+    auto& numbers = menu().battleScreen.damageNumbers;
+    const auto newest = [&numbers] {
+        return std::pair(numbers.At(numbers.Size() - 1)->text.Text(), numbers.At(numbers.Size() - 1)->text.Color());
+    };
+    // One quarter second's changes make one number, whose colour tells loss from repair.
     Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});
-    Advance(0.5);
-    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
+    Advance(0.3);
+    ASSERT_EQ(numbers.Size(), 1);
+    EXPECT_EQ(newest(), std::pair(QString("500"), CustomColors::redHPBarColor));
     Advance(1.5);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+    EXPECT_EQ(numbers.Size(), 1) << "a number stands for two seconds";
+    Advance(0.5);
+    EXPECT_EQ(numbers.Size(), 0);
+    // A shield driven below 0 shows 0 and recharges from there.
+    Receive(ShipHealthPacket{1, 1000, -50, 1000, 4900});
+    EXPECT_EQ(battle().GetShip(1)->currentShield, 0);
+    Advance(0.3);
+    Receive(ShipHealthPacket{1, 1000, 40, 1000, 4900});
+    Advance(0.3);
+    EXPECT_EQ(newest(), std::pair(QString("40"), CustomColors::greenHPBarColor));
     // A swing to the far end of the range is counted whole.
     Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
-    Advance(0.5);
-    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-2147484248");
+    Advance(0.3);
+    EXPECT_EQ(newest().first, "2147483688");
+    // Energy shows at once, with its sign.
+    Receive(SendByteByteShort{0, 1, 7});
+    EXPECT_EQ(newest(), std::pair(QString("-7"), CustomColors::energyColor));
+
+    Advance(2.1);
+    GameVariables.displayDamageNumbers = false;
+    Receive(ShipHealthPacket{1, 1000, 0, 500, 4900});
+    Receive(SendByteByteShort{0, 1, 7});
+    Advance(0.3);
+    EXPECT_EQ(numbers.Size(), 0) << "the setting turns numbers off";
+    GameVariables.displayDamageNumbers = true;
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
