@@ -302,7 +302,7 @@ TEST_F(Battles, TheBattleOutlivesASystemBuiltUnderIt) {
     EXPECT_EQ(battle().Ships().size(), 4u);
 }
 
-TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
+TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHiddenUntilItEnds) {
     Enter();
     PlanetFleetDataPacket fleets{11, "Home Guard", 900, "Acme"};
     fleets.shipTypeInOrbit1 = 4;
@@ -311,6 +311,8 @@ TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
     ASSERT_TRUE(menu().orbitShip1 && menu().orbitShip2);
     EXPECT_FALSE(menu().orbitShip1->Shown());
     EXPECT_FALSE(menu().orbitShip2->Shown());
+    Receive(SendByte{43});
+    EXPECT_TRUE(menu().orbitShip1->Visible() && menu().orbitShip2->Visible()) << "they come back with the planet";
 }
 
 TEST_F(Battles, ResultsColourThePlayersSide) {
