@@ -104,14 +104,21 @@ void StartAbilityCooldown(const SendByteByteByte& data) {
     }
 }
 
+/// A loss of energy shows at once, not gathered with the damage.
+void LoseEnergy(BattleShip& ship, qint16 lost) {
+    ship.EnergyLost(lost);
+    if (GameVariables.displayDamageNumbers)
+        menu().battleScreen.ShowNumber(ship, -qint64(lost), true);
+}
+
 void ShipLosesEnergy(const SendByteByteShort& data) {
     if (BattleShip* ship = menu().battle.GetShip(data.myByte2))
-        ship->EnergyLost(data.myShort);
+        LoseEnergy(*ship, data.myShort);
 }
 
 void SelectedShipLosesEnergy(const SendByteByteShort& data) {
     if (BattleShip* ship = menu().battle.shipSelected()) {
-        ship->EnergyLost(data.myShort);
+        LoseEnergy(*ship, data.myShort);
         menu().battle.UpdateEnergyBar(ship->energy, ship->maxEnergy);
     }
 }

@@ -4,10 +4,12 @@
 #include "core/messages/account.h"
 #include "core/shell/scenes.h"
 #include "engine/core/adverts.h"
+#include "engine/space/effects.h"
 #include "engine/space/graphics.h"
 #include "engine/storage/preferences.h"
 #include "scene/space/login_flyby.h"
 #include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 
@@ -75,6 +77,18 @@ TEST_F(GameTest, TheAbilityBarTakesItsSize) {
     Find<ui::Choice>("SettingsScreen/rows/Ability bar size/dropdown").Change(0);
     EXPECT_FLOAT_EQ(menu().battleScreen.abilityBar.Scale(), 0.78f);
     EXPECT_EQ(Prefs().Text("AbilityBarScale"), "0");
+}
+
+TEST_F(GameTest, TheShownSunTakesANewSunQualityAtOnce) {
+    const Planet& sun = *menu().solarSystem.currentStar;
+    Click("MainView/tools/Settings/button");
+    Find<ui::Choice>("SettingsScreen/page").Change(0);
+    auto& quality = Find<ui::Choice>("SettingsScreen/rows/Sun quality/dropdown");
+    quality.Change(2);
+    EXPECT_FALSE(sun.surfaceParticles->Shown());
+    quality.Change(1);
+    EXPECT_TRUE(sun.surfaceParticles->Shown());
+    EXPECT_EQ(sun.coronaParticles->maximum, 40);
 }
 
 TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {

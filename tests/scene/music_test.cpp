@@ -80,6 +80,17 @@ TEST_F(Music, MuteAndTheMusicSwitchSilenceItWhileThePlaylistGoesOn) {
     EXPECT_NEAR(music().bgMusic.Time(), 2.1, 0.1);
 }
 
+TEST_F(Music, AFadeThatTenthsCannotFinishSetsTheVolumeAfterItsSteps) {
+    GameVariables.debugMessages = true;
+    GameVariables.musicVolume = 1e9f;
+    music().PlayAmbientMusic(false);
+    Advance(25);
+    EXPECT_LT(music().bgMusic.Volume(), 30);
+    Advance(0.7);
+    EXPECT_EQ(music().bgMusic.Volume(), 1e9f);
+    EXPECT_TRUE(log.contains("FadeUp while loop broken out of."));
+}
+
 TEST_F(Music, EveryTrackIsThere) {
     const auto count = [](const char* playlist) {
         return QDir(engine::assets::Folder() + playlist).entryList({"*.ogg"}).size();

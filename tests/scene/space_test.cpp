@@ -6,10 +6,12 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/menu.h"
+#include "screens/planet/planet_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -69,6 +71,26 @@ TEST_F(Space, ATapGlidesForThreeSecondsAndSettlesInOneMore) {
     EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -180));
 }
 
+TEST_F(Space, ATapOnABodyLeavesTheCorporationHubForIt) {
+    menu().corpHub.OpenShipDeckScreen(true);
+    ASSERT_EQ(GameVariables.planetSelected, &Body(11));
+    Body(11).PlanetClicked();
+    EXPECT_TRUE(menu().corpHub.Shown());
+    Body(11).PlanetClicked();
+    EXPECT_FALSE(menu().corpHub.Shown());
+    EXPECT_TRUE(menu().planetScreen.Shown());
+
+    Press(engine::Key::Escape);
+    Advance(1);
+    menu().corpHub.OpenShipDeckScreen(true);
+    ASSERT_TRUE(menu().corpHub.Shown());
+    ForgetSent();
+    Body(13).PlanetClicked();
+    EXPECT_FALSE(menu().corpHub.Shown());
+    ASSERT_EQ(Sent<ClickedPlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ClickedPlanetPacket>()[0].clickedPrimaryKey, 13);
+}
+
 TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     menu().camera.ZoomToSolarSystem();
     menu().camera.ZoomToSolarSystem();
@@ -83,6 +105,31 @@ TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     Receive(SmallSystem());
     EXPECT_TRUE(Find("MainView").Visible());
     EXPECT_FALSE(Find("OverviewScreen").Visible());
+}
+
+TEST_F(Space, TheOverviewFramesTheStarAndEveryBodyWhateverTheWindowsShape) {
+    const engine::Camera& camera = *GameVariables.cam;
+    const auto inView = [&](QVector3D point) {
+        const QVector3D seen = camera.Project(point);
+        return seen.x() > 0 && seen.x() < 1 && seen.y() > 0 && seen.y() < 1;
+    };
+    // The window changes shape while the overview shows: it is framed again.
+    menu().camera.ZoomToSolarSystem();
+    for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080), QSizeF(2400, 1080), QSizeF(1080, 2400)}) {
+        SCOPED_TRACE(screen.width());
+        world.input.screen = screen;
+        Step();
+        const Planet& star = *menu().solarSystem.currentStar;
+        const float reach = star.radius * star.WorldPose().scale.x();
+        for (const QVector3D side : {engine::right, -engine::right, engine::forward, -engine::forward})
+            EXPECT_TRUE(inView(star.Position() + side * reach));
+        for (const Planet* body : GameVariables.planetList)
+            EXPECT_TRUE(inView(body->Position())) << body->planetName.toStdString();
+    }
+    const float overviewLens = camera.fieldOfView;
+    Press(engine::Key::Escape);
+    Advance(4.1);
+    EXPECT_GT(camera.fieldOfView, overviewLens);
 }
 
 TEST_F(Space, ASystemShownFromAboveTakesTheFleetScreensPlace) {

@@ -6,6 +6,7 @@
 #include "core/messages/battle.h"
 #include "core/messages/economy.h"
 #include "core/messages/planets.h"
+#include "engine/space/camera.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
@@ -15,6 +16,7 @@
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -71,6 +73,29 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
         EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
         EXPECT_EQ(battle().Ships().size(), 4u);
     }
+}
+
+TEST_F(Battles, ALockedCameraTakesNoWheelOrDragUntilUnlocked) {
+    Enter();
+    ASSERT_TRUE(menu().battleScreen.battleCameraLocked);
+    const auto roll = [this] {
+        const QVector3D before = GameVariables.cam->local.position;
+        world.input.wheel = -2;
+        world.input.mouse = {800, 450};
+        world.input.mousePressed = world.input.mouseHeld = true;
+        Step();
+        world.input.mouse = {900, 450};
+        Step();
+        world.input.mouseHeld = false;
+        return GameVariables.cam->local.position != before;
+    };
+    const QQuaternion facing = GameVariables.camPivot->Rotation();
+    EXPECT_FALSE(roll());
+    EXPECT_TRUE(qFuzzyCompare(facing, GameVariables.camPivot->Rotation()));
+
+    Click("BattleScreen/cameraLock");
+    EXPECT_TRUE(roll());
+    EXPECT_FALSE(qFuzzyCompare(facing, GameVariables.camPivot->Rotation()));
 }
 
 TEST_F(Battles, SlotsTakeOnlyLiveShipsOfValidIdsOnce) {
@@ -135,17 +160,41 @@ TEST_F(Battles, AWarningFadesAndShowingItAgainStartsItsFadeAfresh) {
 
 TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
     Enter();
+    auto& numbers = menu().battleScreen.damageNumbers;
+    const auto newest = [&numbers] {
+        return std::pair(numbers.At(numbers.Size() - 1)->text.Text(), numbers.At(numbers.Size() - 1)->text.Color());
+    };
+    // One quarter second's changes make one number, whose colour tells loss from repair.
     Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});
-    Advance(0.5);
-    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-500");
+    Advance(0.3);
+    ASSERT_EQ(numbers.Size(), 1);
+    EXPECT_EQ(newest(), std::pair(QString("500"), CustomColors::redHPBarColor));
     Advance(1.5);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.Size(), 0);
+    EXPECT_EQ(numbers.Size(), 1) << "a number stands for two seconds";
+    Advance(0.5);
+    EXPECT_EQ(numbers.Size(), 0);
+    // A shield driven below 0 shows 0 and recharges from there.
+    Receive(ShipHealthPacket{1, 1000, -50, 1000, 4900});
+    EXPECT_EQ(battle().GetShip(1)->currentShield, 0);
+    Advance(0.3);
+    Receive(ShipHealthPacket{1, 1000, 40, 1000, 4900});
+    Advance(0.3);
+    EXPECT_EQ(newest(), std::pair(QString("40"), CustomColors::greenHPBarColor));
     // A swing to the far end of the range is counted whole.
     Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
-    Advance(0.5);
-    ASSERT_EQ(menu().battleScreen.damageNumbers.Size(), 1);
-    EXPECT_EQ(menu().battleScreen.damageNumbers.At(0)->text.Text(), "-2147484248");
+    Advance(0.3);
+    EXPECT_EQ(newest().first, "2147483688");
+    // Energy shows at once, with its sign.
+    Receive(SendByteByteShort{0, 1, 7});
+    EXPECT_EQ(newest(), std::pair(QString("-7"), CustomColors::energyColor));
+
+    Advance(2.1);
+    GameVariables.displayDamageNumbers = false;
+    Receive(ShipHealthPacket{1, 1000, 0, 500, 4900});
+    Receive(SendByteByteShort{0, 1, 7});
+    Advance(0.3);
+    EXPECT_EQ(numbers.Size(), 0) << "the setting turns numbers off";
+    GameVariables.displayDamageNumbers = true;
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {
@@ -276,7 +325,7 @@ TEST_F(Battles, TheBattleOutlivesASystemBuiltUnderIt) {
     EXPECT_EQ(battle().Ships().size(), 4u);
 }
 
-TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
+TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHiddenUntilItEnds) {
     Enter();
     PlanetFleetDataPacket fleets{11, "Home Guard", 900, "Acme"};
     fleets.shipTypeInOrbit1 = 4;
@@ -285,6 +334,8 @@ TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHidden) {
     ASSERT_TRUE(menu().orbitShip1 && menu().orbitShip2);
     EXPECT_FALSE(menu().orbitShip1->Shown());
     EXPECT_FALSE(menu().orbitShip2->Shown());
+    Receive(SendByte{43});
+    EXPECT_TRUE(menu().orbitShip1->Visible() && menu().orbitShip2->Visible()) << "they come back with the planet";
 }
 
 TEST_F(Battles, ResultsColourThePlayersSide) {
@@ -379,9 +430,11 @@ TEST_F(Battles, TheServersCommandsDriveTheBattleLinesAndTheWarnings) {
     Receive(SendByte{16});
     EXPECT_EQ(TextOf("BattleScreen/victoryText"), "- Defeat -");
     EXPECT_FALSE(Find("BattleScreen/battleActiveScreen").Shown());
+    menu().battleLines.CreateBattleMessage("Shields down!");
     Receive(SendByte{43});
     EXPECT_FALSE(battle().Visible());
     EXPECT_EQ(TextOf("BattleScreen/energyText"), "0/0");
+    EXPECT_TRUE(menu().battleLines.battleMsgHolder.Empty()) << "the battle's lines leave with it";
 }
 
 TEST_F(Battles, TheServersCommandsSetTheControlsAndEndTheBattle) {

@@ -131,8 +131,12 @@ TEST_F(PlanetManagement, LooksAreNotAppliedToGasGiantsAsteroidsOrWithoutAPlanet)
     ExtremeCustom& panel = menu().extremeCustom;
     Select(13);
     const QColor air = Viewed().atmoRenderer->material->Get("mainColor").value<QColor>();
-    Receive(ExtremeCustomSettings{.atmoColor = QColor(1, 200, 3)});
+    const SurfaceLook bands = *Viewed().planetSurfaceGraph;
+    Receive(ExtremeCustomSettings{.terrainType = 5, .landColor1 = QColor(0, 255, 0), .atmoColor = QColor(1, 200, 3)});
     EXPECT_EQ(Viewed().atmoRenderer->material->Get("mainColor").value<QColor>(), air);
+    // The bands of a gas giant are not repainted in a stored look's colours.
+    EXPECT_EQ(Viewed().planetSurfaceGraph->land1, bands.land1);
+    EXPECT_EQ(Viewed().planetSurfaceGraph->terrainType, bands.terrainType);
 
     Select(12);
     Receive(ExtremeCustomSettings{.atmoColor = QColor(1, 200, 3)});

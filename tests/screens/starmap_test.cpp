@@ -7,6 +7,7 @@
 #include "engine/space/camera.h"
 #include "engine/storage/assets.h"
 #include "scene/space/starlane_manager.h"
+#include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -97,6 +98,35 @@ TEST_F(Starmap, OpensAtTheViewedStarAndClosesBackToThePlanet) {
     EXPECT_THAT(SentCodes(), ElementsAre(72, 46));
     EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -100));
     EXPECT_TRUE(GameVariables.cam->Visible());
+}
+
+TEST_F(Starmap, UnderAScreenADragIsIgnoredButPinchAndWheelStillZoomTheMap) {
+    using engine::Touch;
+    world.platform.android = true;
+    Open(0);
+    menu().touchHandler.touchMode = TouchMode::Locked;
+    const QVector3D before = GameVariables.cam->local.position;
+    const auto fingers = [this](std::vector<Touch> touches) {
+        world.input.touches = std::move(touches);
+        Step();
+        world.input.touches.clear();
+    };
+    fingers({{0, Touch::Phase::Moved, {300, 300}, {80, 40}}});
+    EXPECT_EQ(GameVariables.cam->local.position, before);
+    fingers({{0, Touch::Phase::Stationary, {0, 0}}, {1, Touch::Phase::Moved, {300, 0}, {100, 0}}});
+    EXPECT_NE(GameVariables.cam->local.position.z(), before.z());
+
+    world.platform.android = false;
+    const float pinched = GameVariables.cam->local.position.z();
+    const auto wheel = [this](bool overInterface) {
+        world.input.wheel = -1;
+        world.input.mouseOverInterface = overInterface;
+        Step();
+    };
+    wheel(true);
+    EXPECT_EQ(GameVariables.cam->local.position.z(), pinched) << "a wheel over a control is that control's";
+    wheel(false);
+    EXPECT_LT(GameVariables.cam->local.position.z(), pinched);
 }
 
 TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {

@@ -9,6 +9,7 @@
 #include "engine/text/numbers.h"
 #include "requests/account.h"
 #include "scene/audio/music_handler.h"
+#include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
@@ -49,6 +50,11 @@ void ApplyGraphics() {
 void ApplyAsteroids() {
     if (Menu::instance)
         Menu::instance->solarSystem.asteroids.SetShown(GameVariables.asteroidsOn);
+}
+
+void ApplySunQuality() {
+    if (Planet* sun = Menu::instance ? Menu::instance->solarSystem.currentStar.Get() : nullptr)
+        sun->HandleStarQualitySettings();
 }
 
 void ApplyHidePlanets() {
@@ -122,7 +128,7 @@ const std::vector<Setting>& Settings::All() {
         {"AtmoEnabled", &State::atmoEnabled, true, Graphics, "Atmospheres", "enableatmo"},
         {"Beautify", &State::beautify, 0, Graphics, "Bloom", "postprocessing", "Off|Low|Medium|High", ApplyGraphics},
         {"HDR", &State::hdr, false, Graphics, "HDR", "hdr", "", ApplyGraphics},
-        {"SunQuality", &State::sunQuality, 0, Graphics, "Sun quality", "sunquality", qualities},
+        {"SunQuality", &State::sunQuality, 0, Graphics, "Sun quality", "sunquality", qualities, ApplySunQuality},
         {"AsteroidsOn", &State::asteroidsOn, true, Graphics, "Asteroid belts", "asteroids", "", ApplyAsteroids},
         {"ShipQuality", &State::shipQuality, 0, Graphics, "Ship quality", nullptr, qualities},
         {"EnginesEnabled", &State::enginesEnabled, true, Graphics, "Engine effects", "enableengines"},

@@ -1,6 +1,7 @@
 #include "scene/audio/music_handler.h"
 
 #include "catalogue/game_variables.h"
+#include "core/shell/custom_debug.h"
 #include "core/shell/wait.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
@@ -94,9 +95,18 @@ void MusicHandler::FadeIn() {
 }
 
 engine::Routine MusicHandler::Fade(bool up) {
-    while (up ? bgMusic.Volume() < GameVariables.musicVolume : bgMusic.Volume() > 0) {
+    const auto unfinished = [this, up] {
+        return up ? bgMusic.Volume() < GameVariables.musicVolume : bgMusic.Volume() > 0;
+    };
+    // A volume that steps of a tenth do not reach is set at once after a while.
+    for (int step = 0; step < 255 && unfinished(); ++step) {
         co_await Wait::oneTenthSecond;
-        bgMusic.SetVolume(std::clamp(bgMusic.Volume() + (up ? 0.1f : -0.1f), 0.0f, GameVariables.musicVolume));
+        const float target = std::max(0.0f, GameVariables.musicVolume);
+        bgMusic.SetVolume(std::clamp(bgMusic.Volume() + (up ? 0.1f : -0.1f), 0.0f, target));
+    }
+    if (unfinished()) {
+        CustomDebug::Log(up ? "FadeUp while loop broken out of." : "FadeDown while loop broken out of.");
+        bgMusic.SetVolume(up ? GameVariables.musicVolume : 0);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
+#include "screens/social/chat.h"
 #include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
@@ -252,6 +253,8 @@ void Battle::ExitBattleScene() {
         if (menu.starMap.Shown())
             menu.starMap.CloseSystemsScreen();
         DisableAllDamageNumbers();
+        // The battle's lines go with it; each line's time-out goes with its row.
+        menu.battleLines.battleMsgHolder.Clear();
         if (MusicHandler::instance)
             MusicHandler::instance->TranstitionOutOfBattle();
         menu.battleScreen.hideBattleButton.Show();

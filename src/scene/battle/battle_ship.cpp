@@ -25,6 +25,11 @@ float SizeOf(quint8 shipType) {
     return shipType >= 10 && shipType < 100 ? 1.2f : 0.9f;
 }
 
+/// The figures never leave 0..maximum, so a change is counted from what was shown.
+qint32 Bounded(qint32 value, qint32 maximum) {
+    return std::clamp(value, 0, std::max(0, maximum));
+}
+
 Routine FadeShield(std::shared_ptr<Material> paint) {
     for (int step = 10; step >= 0; --step) {
         paint->Set("tint", QColor(120, 200, 255, 40 + step * 18));
@@ -74,21 +79,21 @@ void BattleShip::UpdateShield(qint32 value, bool quietly) {
         if (value < currentShield)
             FlareShield();
     }
-    currentShield = value;
+    currentShield = Bounded(value, maxShield);
     if (shieldEffect)
-        shieldEffect->SetShown(value > 0 && !exploded_);
+        shieldEffect->SetShown(currentShield > 0 && !exploded_);
 }
 
 void BattleShip::UpdateArmor(qint32 value, bool quietly) {
     if (!quietly)
         hpChangeSinceTick += qint64(value) - currentArmor;
-    currentArmor = value;
+    currentArmor = Bounded(value, maxArmor);
 }
 
 void BattleShip::UpdateHP(qint32 value, bool quietly) {
     if (!quietly)
         hpChangeSinceTick += qint64(value) - currentHP;
-    currentHP = value;
+    currentHP = Bounded(value, maxHP);
 }
 
 void BattleShip::UpdateEnergy(qint16 value, qint16 maximum) {

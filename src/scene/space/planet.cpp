@@ -11,6 +11,7 @@
 #include "scene/space/scenery.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -55,12 +56,16 @@ void Planet::PlanetClicked() {
     Menu* menu = Menu::instance;
     if (creationPreview || !menu)
         return;
+    // The corporation hub leaves the bodies in view, and a tap on one leaves the hub for it.
+    const bool hub = menu->corpHub.Shown();
     const TouchMode mode = menu->touchHandler.touchMode;
-    if (!menu->camera.doneLerping || (mode != TouchMode::Planet && mode != TouchMode::Overview))
+    if (!hub && (!menu->camera.doneLerping || (mode != TouchMode::Planet && mode != TouchMode::Overview)))
         return;
     if (Corporation::instance->viewingPlanetID == primaryKey && GameVariables.planetSelected == this)
         return TapViewedBody();
 
+    if (hub)
+        menu->corpHub.CloseShipDeckScreen();
     if (IsStar())
         menu->mainView.SetTopBarToViewingStar();
     else
@@ -73,8 +78,14 @@ void Planet::PlanetClicked() {
 void Planet::TapViewedBody() {
     Menu& menu = *Menu::instance;
     menu.touchHandler.StopRotating();
-    if (std::exchange(GameVariables.waitingForPlanetDoubleClick, true) && HasSlots())
+    if (std::exchange(GameVariables.waitingForPlanetDoubleClick, true) && HasSlots()) {
+        const bool hub = menu.corpHub.Shown();
+        if (hub)
+            menu.corpHub.CloseShipDeckScreen();
         menu.planetScreen.Open();
+        if (hub)
+            menu.quickSelectPlace.Hide();
+    }
     // The menu keeps the time, since this body may be hidden before it is up.
     menu.After(Wait::halfSecond, [] { GameVariables.waitingForPlanetDoubleClick = false; });
 }

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "engine/core/world.h"
 #include "engine/space/camera.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/starmap/starmap_screen.h"
@@ -66,7 +67,9 @@ void TouchHandler::OnLateUpdate() {
 }
 
 bool TouchHandler::Steerable(bool overInterface) const {
-    return touchMode != TouchMode::Locked && !overInterface && !Menu::instance->camera.lerpCamMovement;
+    const Menu& menu = *Menu::instance;
+    const bool battleLocked = menu.battleScreen.Shown() && menu.battleScreen.battleCameraLocked;
+    return touchMode != TouchMode::Locked && !overInterface && !menu.camera.lerpCamMovement && !battleLocked;
 }
 
 void TouchHandler::CountTaps(bool tapped) {
@@ -82,13 +85,15 @@ void TouchHandler::CountTaps(bool tapped) {
 
 void TouchHandler::ReadTouches(const std::vector<Touch>& touches) {
     CountTaps(touches.size() == 1 && touches[0].phase == Touch::Phase::Began);
+    // Two fingers zoom a shown star map even under a screen that holds the rest of the view.
+    if (const float pinch = PinchDistanceDelta(touches); OnStarMap() && pinch != 0)
+        return StarMapZoom(pinch * starMapZoomRate);
     if (touches.empty() || !Steerable(touches[0].overInterface))
         return;
     const bool overview = touchMode == TouchMode::Overview;
-    if (OnStarMap() && touches.size() > 1) {
-        StarMapZoom(PinchDistanceDelta(touches) * starMapZoomRate);
-    } else if (OnStarMap()) {
-        GameVariables.cam->Translate(QVector3D(-touches[0].delta * starMapPanRate));
+    if (OnStarMap()) {
+        if (touches.size() == 1)
+            GameVariables.cam->Translate(QVector3D(-touches[0].delta * starMapPanRate));
     } else if (touches.size() > 1 && overview) {
         SolarZoom(PinchDistanceDelta(touches) * solarZoomRate);
     } else if (touches.size() > 1) {
@@ -105,6 +110,10 @@ void TouchHandler::ReadMouse(const Input& input) {
     CountTaps(input.mousePressed && !input.mouseOverInterface);
     if (input.mousePressed)
         dragOrigin_ = input.mouse;
+    // The wheel zooms a shown star map under a screen too, as two fingers do, but leaves a list under the pointer
+    // alone.
+    if (OnStarMap() && input.wheel != 0 && !input.mouseOverInterface)
+        return StarMapZoom(input.wheel * pcStarMapZoomRate);
     if (!Steerable(input.mouseOverInterface))
         return;
     const bool overview = touchMode == TouchMode::Overview;
@@ -119,8 +128,8 @@ void TouchHandler::ReadMouse(const Input& input) {
             Pan(-offset * panMoveSpeed * CameraHeight() / 100, Uniform(20000));
     }
     if (OnStarMap())
-        StarMapZoom(input.wheel * pcStarMapZoomRate);
-    else if (overview)
+        return;
+    if (overview)
         SolarZoom(input.wheel * pcSolarZoomRate);
     else
         PlanetZoom(input.wheel);

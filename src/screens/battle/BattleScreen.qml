@@ -58,7 +58,7 @@ ScreenLayout {
         property color tone
 
         Layout.fillWidth: true
-        implicitHeight: 7
+        implicitHeight: 5
         radius: 2
         color: "#c0040811"
         border.color: "#60000000"
@@ -120,13 +120,14 @@ ScreenLayout {
                     id: bars
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.top
-                    width: 112
-                    spacing: 2
+                    // Narrow enough that the bars of neighbouring slots stay apart.
+                    width: 76
+                    spacing: 1
 
                     StatBar { fill: status.row.shieldBar.fill; tone: "#3f9dff" }
                     StatBar { fill: status.row.armorBar.fill; tone: "#e0a040" }
-                    StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 9 }
-                    StatBar { fill: status.row.energyBar.fill; tone: "#b070ff"; implicitHeight: 4 }
+                    StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 7 }
+                    StatBar { fill: status.row.energyBar.fill; tone: "#b070ff"; implicitHeight: 3 }
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "screens/battle/battle_screen.h"
 
+#include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
 #include "catalogue/sprites.h"
 #include "core/shell/custom_debug.h"
@@ -24,7 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr int abilitySlots = 6;
-constexpr double numberSeconds = 1.3, numberPeriod = 0.4;
+/// A number stands for a second, fades for another, and gathers the changes of a quarter second.
+constexpr double numberSeconds = 2, numberSteady = 1, numberPeriod = 0.25;
 
 struct MarkLook {
     QString sprite;
@@ -264,12 +266,15 @@ void BattleScreen::ForgetShips() {
     damageNumbers.Clear();
 }
 
-void BattleScreen::ShowNumber(BattleShip& ship, qint64 change) {
+void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
     BattleDamageNumber& number = damageNumbers.Add();
     number.ship = &ship;
     number.bornAt = Now();
-    number.text.SetText((change > 0 ? "+" : "") + QString::number(change));
-    number.text.SetColor(change > 0 ? QColor(90, 240, 130) : QColor(255, 96, 72));
+    // The colour tells loss from repair; energy keeps its sign, since its colour is one.
+    number.text.SetText(QString::number(energy ? change : std::abs(change)));
+    number.text.SetColor(energy        ? CustomColors::energyColor
+                         : change >= 0 ? CustomColors::greenHPBarColor
+                                       : CustomColors::redHPBarColor);
     number.pin.SetOpacity(1);
     number.pin.Follow(&ship, {0, 2.1f, 0});
 }
@@ -286,7 +291,7 @@ void BattleScreen::OnLateUpdate() {
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
         for (BattleShipBar& status : statuses.Rows())
-            if (const qint64 change = status.ship->TakeChange(); change != 0)
+            if (const qint64 change = status.ship->TakeChange(); change != 0 && GameVariables.displayDamageNumbers)
                 ShowNumber(*status.ship, change);
     }
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
@@ -297,7 +302,8 @@ void BattleScreen::OnLateUpdate() {
             continue;
         }
         number.pin.Follow(number.ship, {0, 2.1f + float(age) * 0.9f, 0});
-        number.pin.SetOpacity(float(age < 0.8 ? 1 : 1 - (age - 0.8) / (numberSeconds - 0.8)));
+        number.pin.SetOpacity(
+            float(age < numberSteady ? 1 : 1 - (age - numberSteady) / (numberSeconds - numberSteady)));
     }
 }
 

@@ -100,7 +100,7 @@ public:
 
     void Track(BattleShip& ship);
     void ForgetShips();
-    void ShowNumber(BattleShip& ship, qint64 change);
+    void ShowNumber(BattleShip& ship, qint64 change, bool energy = false);
     AbilityButton* Button(int index) const { return abilityButtons.At(index); }
 
     ui::Label victoryText{this, "victoryText"};

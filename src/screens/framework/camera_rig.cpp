@@ -21,6 +21,9 @@
 #include "screens/planet/planet_screen.h"
 #include "screens/starmap/starmap_screen.h"
 
+#include <QRectF>
+#include <QtMath>
+
 namespace Tessaryne {
 
 using namespace engine;
@@ -29,6 +32,11 @@ namespace {
 
 constexpr double timeTakenDuringLerp = 3;
 constexpr QVector3D lookingStraightDown{90, 0, 0};
+/// The overview looks through a narrower lens from further off, so that bodies near the edges of a wide window keep
+/// their round shape.
+constexpr float overviewFieldOfView = 35, planetFieldOfView = 60;
+/// The overview's camera stays within the heights that its zoom keeps to.
+constexpr float lowestOverview = 100, highestOverview = 400;
 /// The viewed planet's key while the overview shows.
 constexpr qint32 viewingOverview = 255;
 
@@ -89,6 +97,11 @@ void CameraRig::OnUpdate() {
 }
 
 void CameraRig::OnPoll() {
+    const bool overview = OverviewShows();
+    Cam().fieldOfView = overview ? overviewFieldOfView : planetFieldOfView;
+    // A window that changes its shape is framed afresh.
+    if (overview && !Cam().Parent() && World::Current().input.screen != framedScreen_)
+        FrameOverview();
     // The view spans ships a tenth of a unit long and whole systems, which no fixed near plane could.
     Cam().nearClip = std::clamp(Cam().Position().distanceToPoint(Pivot().Position()) * 0.02f, 0.002f, 2.0f);
 }
@@ -181,9 +194,44 @@ void CameraRig::ZoomToSolarSystem() {
     Pivot().SetParent(system.currentStar);
     menu.TempHideChat();
     Corporation::instance->viewingPlanetID = viewingOverview;
-    Cam().SetParent(nullptr);
-    Cam().local = {{162.2f, 158, 3}, Euler(lookingStraightDown)};
+    FrameOverview();
     ToggleSolarSystemMode();
+}
+
+bool CameraRig::OverviewShows() const {
+    const Menu& menu = *Menu::instance;
+    return menu.solarSystem.planetsEnlarged && Mode() == TouchMode::Overview && !menu.starMap.Shown();
+}
+
+void CameraRig::FrameOverview() {
+    const SolarSystem& system = Menu::instance->solarSystem;
+    // Seen from above, world x runs across the window and world z up it.
+    QRectF box;
+    const auto include = [&box](const Planet& body, float reach, QSizeF room) {
+        const Pose pose = body.WorldPose();
+        const float radius = body.radius * pose.scale.x() * reach;
+        box |= QRectF(pose.position.x() - radius - room.width(), pose.position.z() - radius - room.height(),
+                      2 * (radius + room.width()), 2 * (radius + room.height()));
+    };
+    if (system.currentStar)
+        include(*system.currentStar, 1.25f, {});
+    // Names stand above the bodies and owners below them, and may be wider than their bodies.
+    for (const Planet* body : GameVariables.planetList)
+        if (body)
+            include(*body, 1, {14, 9});
+
+    const QSizeF screen = World::Current().input.screen;
+    Cam().fieldOfView = overviewFieldOfView;
+    const float spreadY = std::tan(qDegreesToRadians(Cam().FieldOfView()) / 2);
+    const float spreadX = spreadY * float(screen.width() / screen.height());
+    // The top bar and the way back take a strip at the top and at the bottom of the window.
+    const float height =
+        std::max(float(box.width()) / 2 / (spreadX * 0.94f), float(box.height()) / 2 / (spreadY * 0.84f));
+    Cam().SetParent(nullptr);
+    Cam().local = {
+        {float(box.center().x()), std::clamp(height, lowestOverview, highestOverview), float(box.center().y())},
+        Euler(lookingStraightDown)};
+    framedScreen_ = screen;
 }
 
 void CameraRig::ResetCameraToPlanet() {

@@ -2,6 +2,8 @@
 
 #include "engine/space/node.h"
 
+#include <QSizeF>
+
 namespace Tessaryne {
 
 class Planet;
@@ -43,9 +45,13 @@ protected:
 private:
     void StartLerpingToPlanet();
     void Settle(bool overview);
+    bool OverviewShows() const;
+    /// Puts the camera above the system, high enough that the star, every body and its labels fit the window.
+    void FrameOverview();
     void AimSunlight();
 
     QVector3D startPosition_, desiredCamPos_;
+    QSizeF framedScreen_;
     double timeStartedLerpingPos_ = 0;
     bool lerpCamLook_ = false;
     engine::RoutineHandle settling_;

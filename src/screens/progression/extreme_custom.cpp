@@ -193,8 +193,14 @@ void ExtremeCustom::UpdateExtremeCustomSliders() {
     seedInput.SetText(Format(planet->seed));
 }
 
+bool ExtremeCustom::TakesLook(const Planet& planet) {
+    return !planet.IsGasGiant() && (planet.planetType <= 200 || planet.planetType == 239);
+}
+
 void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
-    if (Planet* planet = Shaped()) {
+    Planet* planet = Shaped();
+    // Gas giants, asteroids and the home system's bodies keep their own surfaces, which a stored look would repaint.
+    if (planet && TakesLook(*planet)) {
         SurfaceLook& look = *planet->planetSurfaceGraph;
         look.terrainType = data.terrainType;
         look.terrainTiling = data.terrainTiling;
@@ -211,6 +217,8 @@ void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
                                 data.iceColor,    data.cloudColor,    data.atmoColor};
         for (quint8 id = 0; id < colors.size(); ++id)
             *StoredColor(*planet, id) = colors[id];
+    }
+    if (planet) {
         planet->seed = data.seed;
         UpdateExtremeCustomSliders();
         lockedButtonText.SetShown(data.locked);
@@ -221,7 +229,7 @@ void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
 
 void ExtremeCustom::ApplySettingsToSurface() {
     Planet* planet = Shaped();
-    if (!planet || planet->IsGasGiant() || (planet->planetType > 200 && planet->planetType != 239))
+    if (!planet || !TakesLook(*planet))
         return;
     planet->planetSurfaceGraph->seed = planet->seed;
     if (planet->atmoRenderer && planet->planetAtmoColor.isValid())

@@ -87,6 +87,8 @@ public:
 private:
     /// The viewed planet, when it has a surface to shape.
     static Planet* Shaped();
+    /// Whether a look that the server keeps reaches the body's surface.
+    static bool TakesLook(const Planet& planet);
     /// Changes the look of the viewed planet, if it has one, and shows the change.
     void Shape(const std::function<void(Planet&)>& change);
     static QColor* StoredColor(Planet& planet, quint8 colorID);
