@@ -18,6 +18,10 @@ void CompleteEraseFleet(qint32 erasingFleetID) {
     if (!GameVariables.BeginAction() || erasingFleetID == 0)
         return;
     Send(SendByteInt{Code::eraseFleet, erasingFleetID});
+    // The viewed fleet becomes the selected one, unless it is the fleet erased: then neither names a fleet that is
+    // gone, and the fleet tab and the main view's selected fleet ask for nothing.
+    if (GameVariables.viewingFleetID == erasingFleetID)
+        GameVariables.viewingFleetID = 0;
     GameVariables.selectedFleetID = GameVariables.viewingFleetID;
 }
 

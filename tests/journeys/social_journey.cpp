@@ -18,7 +18,11 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     Picture("chat");
 
     Type("ChatScreen/messageInput", "Привет, 你好 — anyone trading Diamond?");
-    Press(Qt::Key_Return);
+    // A phone's player taps the button; the desktop's presses Return.
+    if (world.platform.android)
+        Click("ChatScreen/send");
+    else
+        Press(Qt::Key_Return);
     Settle();
     const auto last = [&] { return chat.chatMessageParent.At(chat.chatMessageParent.Size() - 1)->message; };
     EXPECT_EQ(last(), QString("Привет, 你好 — anyone trading Diamond?"));

@@ -7,9 +7,13 @@
 #include "engine/space/camera.h"
 #include "engine/storage/preferences.h"
 #include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/economy/corp_stats.h"
+#include "screens/economy/storage.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/planets_owned.h"
 
 namespace Tessaryne {
 namespace {
@@ -91,6 +95,42 @@ TEST_F(Economy, IncomeGoesToThePlanetOrTheCorporation) {
     Receive(income);
     EXPECT_TRUE(menu().corpStats.income.figures.Shown());
     EXPECT_EQ(TextOf("CorpStats/income/militaryBudgetText"), "-24");
+}
+
+TEST_F(Economy, TheStorageHidesTheViewAndReturnsWhereItWasOpened) {
+    GameVariables.hidePlanetsMenuOpen = true;
+    const auto chat = [] { return menu().chatPlace.Visible(); };
+    const auto planets = [] { return menu().solarSystem.Visible(); };
+    enum From { Dock, Hub, StaleList };
+    for (const From from : {Dock, Hub, StaleList}) {
+        SCOPED_TRACE(from);
+        menu().CloseAllScreens();
+        Advance(0.2);
+        if (from == StaleList) {
+            // A building opened from the list of owned planets, left another way than back to that list.
+            Receive(SendByteByte{4, 3});
+            Press(engine::Key::Escape);
+        }
+        if (from == Hub) {
+            Click("MainView/dock/Corporation/button");
+            Click("CorpHub/buttons/Storage/button");
+        } else {
+            Click("MainView/dock/Storage/button");
+        }
+        ASSERT_TRUE(menu().storage.Shown());
+        EXPECT_TRUE(Find("NavTabs").Visible());
+        EXPECT_FALSE(Find("MainView").Visible());
+        EXPECT_FALSE(chat());
+        EXPECT_FALSE(planets());
+        Click("StorageScreen/close");
+        EXPECT_FALSE(menu().storage.Shown());
+        EXPECT_FALSE(Find("NavTabs").Visible());
+        EXPECT_TRUE(chat());
+        EXPECT_TRUE(planets());
+        EXPECT_EQ(menu().corpHub.Shown(), from == Hub);
+        EXPECT_EQ(Find("MainView").Visible(), from != Hub);
+        EXPECT_FALSE(menu().planetsOwned.Shown());
+    }
 }
 
 TEST_F(Economy, BadAmountsAreNotSent) {

@@ -476,6 +476,36 @@ TEST_F(Fleets, TheFleetTabShowsTheLastFleetOrElseTheList) {
     }
 }
 
+TEST_F(Fleets, ErasingAFleetLeavesNoReferenceToIt) {
+    // The viewed fleet becomes the selected one, unless it was the one erased.
+    const struct {
+        qint32 viewing, selected, erased, viewingAfter, selectedAfter;
+    } cases[] = {{4, 7, 7, 4, 4}, {7, 7, 7, 0, 0}, {7, 4, 7, 0, 0}, {0, 4, 7, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.viewing << " " << each.selected << " " << each.erased);
+        menu().CloseAllScreens();
+        Advance(0.2);
+        Receive(FleetEntryPacket{.deleteExisting = true, .fleetID = 4, .fleetName = "Guard"});
+        Receive(FleetEntryPacket{.fleetID = 7, .fleetName = "Reach", .finalEntry = true});
+        GameVariables.viewingFleetID = each.viewing;
+        GameVariables.selectedFleetID = each.selected;
+        Advance(0.2);
+        ForgetSent();
+        Click(QString("FleetList/rows/%1/erase").arg(each.erased == 4 ? 0 : 1));
+        Click("ConfirmationScreen/yes");
+        EXPECT_THAT(SentKeys(12), ElementsAre(each.erased));
+        EXPECT_EQ(GameVariables.viewingFleetID, each.viewingAfter);
+        EXPECT_EQ(GameVariables.selectedFleetID, each.selectedAfter);
+    }
+    // With the viewed fleet erased, the fleet tab opens the list rather than asking for the fleet that is gone.
+    Advance(0.2);
+    ForgetSent();
+    menu().navTabs.SetNavTabHighlighted(NavTab::Fleet);
+    Click("NavTabs/tabs/3/button");
+    EXPECT_THAT(SentKeys(3), IsEmpty());
+    EXPECT_THAT(SentCodes(), ElementsAre(9));
+}
+
 TEST_F(Fleets, TheServerOpensAndClosesTheFleetScreen) {
     Receive(SendByte{13});
     EXPECT_TRUE(menu().fleetScreen.Shown());

@@ -42,12 +42,14 @@ void OrderAndLeave(void (*send)(quint8 slotID)) {
 void OpenStorageFromBuildingStatsScreen() {
     Menu& menu = *Menu::instance;
     // Storage itself returns to the list of owned planets that the building was opened from.
-    if (menu.returnToPlanetsOwnedScreen)
+    const bool fromOwnedPlanets = menu.returnToPlanetsOwnedScreen;
+    if (fromOwnedPlanets)
         menu.planetScreen.PickPanel(menu.planetScreen.planetStatsScreen);
     else
         menu.planetScreen.BuildingStatsScreenBack();
     menu.planetScreen.CloseBuildingSlotsScreen();
     menu.storage.OpenResourcesScreen(true);
+    menu.returnToPlanetsOwnedScreen = fromOwnedPlanets;
 }
 
 } // namespace

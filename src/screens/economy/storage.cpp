@@ -11,6 +11,7 @@
 #include "screens/economy/menu_text.h"
 #include "screens/economy/production_limits.h"
 #include "screens/framework/camera_rig.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
 #include "screens/framework/screen_id.h"
@@ -56,7 +57,12 @@ void StorageScreen::OpenResourcesScreen(bool returnsToMainScreen) {
         return;
     menu.AddPreviousScreenViewed(ScreenID::Storage);
     storageReturnsToMainScreen_ = returnsToMainScreen;
+    // Only the building information screen of an owned planet's entry sends the storage back to that list, and it
+    // says so after this; a flag left from a building closed some other way must not.
+    menu.returnToPlanetsOwnedScreen = false;
+    menu.mainView.Hide();
     PacketHandling::StorageScreenOpen();
+    menu.TempHideChat();
     menu.navTabs.CloseAllOtherNavTabScreens();
     Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::Storage);
@@ -64,6 +70,7 @@ void StorageScreen::OpenResourcesScreen(bool returnsToMainScreen) {
     menu.corpHub.CloseShipDeckScreen();
     menu.shipPreview.ExitSpaceshipPreview();
     menu.MenuOpen(true, false, false, false);
+    menu.HandleHidePlanets();
 }
 
 void StorageScreen::CloseResourcesScreen() {
@@ -74,9 +81,11 @@ void StorageScreen::CloseResourcesScreen() {
     if (std::exchange(menu.returnToPlanetsOwnedScreen, false))
         return menu.planetsOwned.OpenPlanetsOwnedList();
     menu.HandleUnhidePlanets();
+    // The main view first: it stays when the hub cannot open while the camera glides.
     menu.MenuOpen(false, false, true, false);
     if (!storageReturnsToMainScreen_)
         menu.corpHub.OpenShipDeckScreen(true);
+    menu.TempUnhideChat();
 }
 
 void StorageScreen::OpenLimits() {

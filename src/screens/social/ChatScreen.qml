@@ -44,7 +44,7 @@ ScreenLayout {
         // Full, it leaves the strip under the top bar to the news.
         height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
         padding: Theme.tight + 2
-        spacing: 2
+        spacing: Theme.tight
 
         Card {
             id: bar
@@ -77,14 +77,40 @@ ScreenLayout {
             Layout.fillHeight: true
             spacing: Theme.gap
 
-            UiList {
-                id: lines
-                widget: root.screen.chatMessageParent
-                emptyText: "No lines yet. Say hello to the galaxy."
-                spacing: 0
-                // Lines come and go all evening: their items are kept for the next.
-                reuseItems: true
-                delegate: Line { rowWidth: lines.rowWidth }
+            // The lines scroll in a well of their own, so that one cut off at the top reads as scrolled past,
+            // not as hidden under the channel bar.
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                padding: 0
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    UiList {
+                        id: lines
+                        anchors.fill: parent
+                        widget: root.screen.chatMessageParent
+                        emptyText: "No lines yet. Say hello to the galaxy."
+                        spacing: 0
+                        // Lines come and go all evening: their items are kept for the next.
+                        reuseItems: true
+                        delegate: Line { rowWidth: lines.rowWidth }
+                    }
+                    // Older lines fade out at the top edge rather than end in half a line of text.
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.rightMargin: lines.width - lines.rowWidth
+                        height: Theme.gap + Theme.tight
+                        visible: !lines.atYBeginning
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Theme.panelTop }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                    }
+                }
             }
             Card {
                 widget: root.screen.playersOnline

@@ -13,6 +13,9 @@ ListView {
     // bar grow taller, and a binding would loop.
     property bool overflowing
     readonly property real rowWidth: width - (overflowing ? 16 : 0)
+    // Sent to its end, the list keeps its end in view until the player scrolls: the rows above settle their heights
+    // after it was placed, and the end would otherwise slip below the bottom edge.
+    property bool followsEnd
 
     spacing: Theme.tight
     Layout.fillWidth: true
@@ -25,8 +28,21 @@ ListView {
 
     ScrollHandling { view: root }
     // Measured a moment later, since rows whose text wraps change their height with the width that this sets.
-    onContentHeightChanged: measuring.restart()
-    onHeightChanged: measuring.restart()
+    onContentHeightChanged: {
+        measuring.restart()
+        follow()
+    }
+    onHeightChanged: {
+        measuring.restart()
+        follow()
+    }
+    onOriginYChanged: follow()
+    onContentYChanged: if (!scroller.placing && !atYEnd) followsEnd = false
+
+    function follow() {
+        if (followsEnd)
+            scroller.restart()
+    }
 
     Timer {
         id: measuring
@@ -42,6 +58,7 @@ ListView {
     Connections {
         target: root.widget
         function onScrollRequested(toEnd) {
+            root.followsEnd = toEnd
             scroller.toEnd = toEnd
             scroller.start()
         }
@@ -51,8 +68,16 @@ ListView {
         id: scroller
 
         property bool toEnd
+        property bool placing
 
         interval: 0
-        onTriggered: toEnd ? root.positionViewAtEnd() : root.positionViewAtBeginning()
+        onTriggered: {
+            // The player may have scrolled away since.
+            if (toEnd && !root.followsEnd)
+                return
+            placing = true
+            toEnd ? root.positionViewAtEnd() : root.positionViewAtBeginning()
+            placing = false
+        }
     }
 }
