@@ -20,18 +20,5 @@ TEST_F(Lifetimes, EachShowingGetsItsFullTime) {
     EXPECT_FALSE(effect.Shown());
 }
 
-TEST_F(Lifetimes, AnEffectGoesWhenItsTimeIsUpOrItIsHidden) {
-    Object& holder = world.Scene().Add<Object>();
-    const engine::Ref<Object> brief = &holder.Add<Object>(), lasting = &holder.Add<Object>();
-    brief->Add<DestroyAfterSeconds>(1.f);
-    lasting->Add<DestroyAfterSeconds>();
-    Advance(1.1);
-    EXPECT_FALSE(brief);
-    EXPECT_TRUE(lasting);
-    holder.Hide();
-    EXPECT_FALSE(lasting);
-    EXPECT_TRUE(holder.Children().empty());
-}
-
 } // namespace
 } // namespace Tessaryne

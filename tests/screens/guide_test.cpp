@@ -23,11 +23,6 @@ using testing::IsEmpty;
 class Campaign : public GameTest {
 protected:
     void Start(qint16 id) { Receive(SendByteShort{9, id}); }
-    /// Presses Next until the box closes, at most `limit` times.
-    void ReadToTheEnd(int limit = 100) {
-        for (int i = 0; i < limit && menu().dialogBox.Shown(); ++i)
-            Click("DialogBox/nextButton");
-    }
     std::vector<int> Reported() const {
         std::vector<int> steps;
         for (const SendByteShort& sent : Sent<SendByteShort>())

@@ -42,8 +42,7 @@ constexpr std::array<QVector3D, 16> leftPositions{{
 }};
 // clang-format on
 
-/// Pool sizes by effect id, and how many each pool keeps when a battle ends.
-constexpr std::array<int, 8> prewarmed{12, 6, 6, 6, 6, 2, 2, 2};
+/// How many entries each pool keeps when a battle ends.
 constexpr size_t keptEntries = 20;
 
 bool IsLeft(quint8 slotID) {
@@ -193,11 +192,6 @@ void Battle::DestroyShips() {
     // Ships still waiting to warp in belong to the battle that is being cleared.
     ++generation_;
     Screen().ForgetShips();
-}
-
-void Battle::RemoveShipInSlotID(quint8 slotID) {
-    if (BattleShip* ship = GetShip(slotID))
-        ship->DestroyAndDisposeOfShip();
 }
 
 void Battle::EnterBattleScene() {
@@ -510,12 +504,6 @@ void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShi
     auto& beam = shieldingShip.Add<CurvedBeam>(true);
     shieldingShip.currentBeamEffect = &beam;
     beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.body.Position());
-}
-
-void Battle::PrewarmBullets() {
-    for (quint8 effectID = 1; effectID <= 8; ++effectID)
-        for (int i = 0; i < prewarmed[effectID - 1]; ++i)
-            PoolOf(effectID).push_back(CreateNewProjectile(effectID));
 }
 
 void Battle::DestroyExcessBullets() {

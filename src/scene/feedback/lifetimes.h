@@ -19,19 +19,4 @@ private:
     float seconds_;
 };
 
-/// Removes the object some time after it is shown, or as soon as it is hidden again.
-class DestroyAfterSeconds : public engine::Object {
-public:
-    explicit DestroyAfterSeconds(float destroyAfter = 10) : destroyAfter_(destroyAfter) {}
-
-protected:
-    void OnShown() override {
-        After(engine::Seconds(destroyAfter_), [this] { Parent()->Remove(); });
-    }
-    void OnHidden() override { Parent()->Remove(); }
-
-private:
-    float destroyAfter_;
-};
-
 } // namespace Tessaryne
