@@ -74,7 +74,7 @@ TEST_F(Campaign, EachPartReportsItsEndOnceOrAtItsRewardToo) {
 }
 
 TEST_F(Campaign, EveryLineOfEveryPartHasWords) {
-    for (const qint16 opening : {3, 20, 50, 66, 120}) {
+    for (const qint16 opening : std::initializer_list<qint16>{3, 20, 50, 66, 120}) {
         Start(opening);
         for (int i = 0; i < 100 && menu().dialogBox.Shown(); ++i) {
             EXPECT_FALSE(TextOf("DialogBox/dialogText").isEmpty()) << menu().dialogBox.currentDialogID - 1;
