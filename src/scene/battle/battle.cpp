@@ -385,10 +385,6 @@ void Battle::StopPrismGelEffect(bool left) {
         (left ? leftPrismGelEffect : rightPrismGelEffect).Hide();
 }
 
-std::vector<Ability*>& Battle::PoolOf(quint8 effectID) {
-    return pools_[size_t(PoolIndex(effectID))];
-}
-
 Ability* Battle::PoolEntry(quint8 effectID) {
     const auto index = size_t(PoolIndex(effectID));
     std::vector<Ability*>& pool = pools_[index];

@@ -84,7 +84,6 @@ public:
     engine::Node& rightPrismGelEffect;
 
 private:
-    std::vector<Ability*>& PoolOf(quint8 effectID);
     /// A hidden entry of the pool, a new one, or once the pool is full the one after the last taken.
     Ability* PoolEntry(quint8 effectID);
     void Place(BattleShip& ship);
