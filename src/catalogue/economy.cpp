@@ -26,17 +26,6 @@ QString GetShopDescFromID(quint8 resourceID) {
     return Lookup(lines, resourceID, "Need some " + name + "? I got em.");
 }
 
-bool BlackMarketLocked(quint8 resourceID) {
-    constexpr std::pair<quint8, quint8> openRanges[]{{0, 16},  {19, 19}, {23, 23}, {29, 31},   {36, 37},  {39, 42},
-                                                     {45, 47}, {49, 50}, {53, 53}, {100, 115}, {255, 255}};
-    return std::ranges::none_of(openRanges,
-                                [=](auto range) { return resourceID >= range.first && resourceID <= range.second; });
-}
-
-bool CanBeTradedOnBazaar(quint8 resourceID) {
-    return resourceID != ResearchPoints;
-}
-
 QString GetProductionLimitText(quint8 id, qint32 limit, bool useLimit) {
     static const QStringList labels{"Ore Limit:\n",   "Bar Limit:\n",       "Quartz Limit:\n", "Gem Limit:\n",
                                     "Gas Limit:\n",   "Biomass Limit:\n",   "Manuf. Limit:\n", "A.Matter Limit:\n",

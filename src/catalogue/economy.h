@@ -7,8 +7,6 @@ namespace Tessaryne {
 
 /// What the black-market trader says about an offer.
 QString GetShopDescFromID(quint8 resourceID);
-bool BlackMarketLocked(quint8 resourceID);
-bool CanBeTradedOnBazaar(quint8 resourceID);
 
 /// The label of a production-limit group, with the limit if `useLimit`.
 QString GetProductionLimitText(quint8 id, qint32 limit, bool useLimit);

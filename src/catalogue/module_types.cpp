@@ -133,7 +133,7 @@ QString GetTierBonus(qint16 baseDamage, quint8 tier, float multiplier) {
 
 QString GetQualityBonus(qint16 baseDamage, quint8 quality, float multiplier) {
     return quality == 0 ? QString()
-                        : " " + InQualityColor(quality, "(+" + Format(quality * multiplier * baseDamage) + ")");
+                        : " " + InQualityColor(quality, "(+" + Format(float(baseDamage * quality) * multiplier) + ")");
 }
 
 } // namespace Tessaryne

@@ -77,11 +77,6 @@ qint16 GetBaseTempFromOrbitID(quint8 orbitID) {
     return orbitID < temperatures.size() ? temperatures[orbitID] : qint16(666);
 }
 
-qint32 GetSlotSpecialtyCostForPlanetType(quint8 planetType) {
-    static const Table<qint32> costs{{6, 15000}, {14, 15000}, {19, 15000}, {20, 10000}, {21, 10000}};
-    return Lookup(costs, planetType, 25000);
-}
-
 qint16 GetTourismLevelBonus(quint8 tourismLevel) {
     static const Table<qint16> bonuses{{1, 5}, {2, 10}, {3, 20}, {4, 50}, {5, 80}};
     return Lookup(bonuses, tourismLevel);

@@ -16,7 +16,6 @@ bool IsGasGiant(quint8 planetType);
 /// How far from a body's centre ships in orbit and battles are placed.
 float GetDistanceFromCenterOfPlanet(quint8 planetType);
 qint16 GetBaseTempFromOrbitID(quint8 orbitID);
-qint32 GetSlotSpecialtyCostForPlanetType(quint8 planetType);
 
 /// In percent, for the levels 1 to 5.
 qint16 GetTourismLevelBonus(quint8 tourismLevel);

@@ -13,7 +13,7 @@ inline constexpr quint8 retreatFromFleetBattle = 35, exitBattle = 47, unpauseBat
 // SendByteInt
 inline constexpr quint8 fleetEncountered = 6, fightClicked = 7, observeBattle = 47;
 // SendByteByte
-inline constexpr quint8 selectTarget = 10, viewBattle = 19, requestAbilities = 20;
+inline constexpr quint8 viewBattle = 19, requestAbilities = 20;
 // SendByteBool
 inline constexpr quint8 autoViewDefenseBattles = 23, showNPCBattles = 24, showAllyNPCBattles = 25;
 // SendByteByteByte

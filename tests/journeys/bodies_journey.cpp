@@ -39,8 +39,8 @@ protected:
         std::vector<Planet*> bodies;
         for (int i = 0; i < templates.size(); ++i) {
             Planet& body = *bodies.emplace_back(&sheet.Add<Planet>(templates[i]));
-            body.local.position =
-                QVector3D(float(2 * (i % columns) + 1 - columns), float(rows - 1 - 2 * (i / columns)), 0) * cell / 2;
+            const int column = i % columns, row = i / columns;
+            body.local.position = QVector3D(float(2 * column + 1 - columns), float(rows - 1 - 2 * row), 0) * cell / 2;
             body.local.scale = Uniform(1 / body.radius);
         }
         Advance(2);

@@ -103,7 +103,7 @@ TEST_F(Memory, StaysLevelOverManyRounds) {
         else
             EXPECT_LT(heap, heapEarly * 1.1) << "after " << round << " rounds";
     }
-    std::printf("%.1f s a round\n", clock.elapsed() / 1000.0 / rounds);
+    std::printf("%.1f s a round\n", double(clock.elapsed()) / 1000 / rounds);
 }
 
 } // namespace

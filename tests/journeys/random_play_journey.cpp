@@ -252,13 +252,13 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
         if (action % checkEvery == 0 || action == actions)
             CheckWayBack(action);
         if (action % 1000 == 0) {
-            std::printf("%d actions in %.0f s\n", action, clock.elapsed() / 1000.0);
+            std::printf("%d actions in %.0f s\n", action, double(clock.elapsed()) / 1000);
             std::fflush(stdout);
         }
     }
     Picture("random-play-end");
     std::printf("Random play: %d actions, %d clicks on controls, %d with none on view, %d logins, %.0f s\n", done,
-                clicks, skipped, logins, clock.elapsed() / 1000.0);
+                clicks, skipped, logins, double(clock.elapsed()) / 1000);
 }
 
 } // namespace

@@ -82,10 +82,11 @@ TEST(Surface, HasNoSeamAtAnySize) {
             // The step across the date line is no larger than the steps beside it.
             const int top = width / 8, bottom = top + 32;
             const Map map(LookOf(name), {width, width / 2}, top, bottom);
+            const auto at = [&](int x, int y) { return map.colors[size_t(y) * size_t(width) + size_t(x)]; };
             const auto step = [&](int from, int to) {
                 int sum = 0;
                 for (int y = top; y < bottom; ++y)
-                    sum += Difference(map.colors[size_t(y * width + from)], map.colors[size_t(y * width + to)]);
+                    sum += Difference(at(from, y), at(to, y));
                 return sum;
             };
             EXPECT_LE(step(width - 1, 0), step(0, 1) + step(width - 2, width - 1) + 32) << name << width;

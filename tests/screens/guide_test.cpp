@@ -23,11 +23,6 @@ using testing::IsEmpty;
 class Campaign : public GameTest {
 protected:
     void Start(qint16 id) { Receive(SendByteShort{9, id}); }
-    /// Presses Next until the box closes, at most `limit` times.
-    void ReadToTheEnd(int limit = 100) {
-        for (int i = 0; i < limit && menu().dialogBox.Shown(); ++i)
-            Click("DialogBox/nextButton");
-    }
     std::vector<int> Reported() const {
         std::vector<int> steps;
         for (const SendByteShort& sent : Sent<SendByteShort>())
@@ -79,7 +74,7 @@ TEST_F(Campaign, EachPartReportsItsEndOnceOrAtItsRewardToo) {
 }
 
 TEST_F(Campaign, EveryLineOfEveryPartHasWords) {
-    for (const qint16 opening : {3, 20, 50, 66, 120}) {
+    for (const qint16 opening : std::initializer_list<qint16>{3, 20, 50, 66, 120}) {
         Start(opening);
         for (int i = 0; i < 100 && menu().dialogBox.Shown(); ++i) {
             EXPECT_FALSE(TextOf("DialogBox/dialogText").isEmpty()) << menu().dialogBox.currentDialogID - 1;

@@ -50,9 +50,11 @@ Ship MakeShip(quint8 slot, quint8 type, qint32 hull, const QColor& primary, cons
 void Muster(Fight& fight) {
     constexpr std::array<quint8, 12> ours{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14};
     fight = {};
-    for (quint8 i = 0; i < ours.size(); ++i)
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const auto slot = quint8(i);
         fight.attackers.push_back(
-            {i, MakeShip(i, ours[i], 9000 + i * 700, QColor(200, 204, 212), QColor(242, 211, 24))});
+            {slot, MakeShip(slot, ours[i], 9000 + slot * 700, QColor(200, 204, 212), QColor(242, 211, 24))});
+    }
     for (quint8 i = 0; i < 16; ++i)
         fight.defenders.push_back({quint8(100 + i), MakeShip(i, quint8(150 + i % 14), 7000 + i * 450,
                                                              QColor(70, 62, 64), QColor(255, 132, 0))});

@@ -96,7 +96,7 @@ void SendInventory(Session& session, quint8 category, qint16 page) {
     }
     for (int i = first; i < end; ++i) {
         const auto& [unit, place] = shown[size_t(i)];
-        session.Send(LandUnitEntryPacket{i == first, unit.key, unit.type, place, 0.4f + unit.type * 0.15f,
+        session.Send(LandUnitEntryPacket{i == first, unit.key, unit.type, place, 0.4f + float(unit.type) * 0.15f,
                                          maxHP[unit.type], unit.hp, maxArmor[unit.type], unit.armor, i == end - 1});
     }
 }

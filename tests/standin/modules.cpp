@@ -40,7 +40,7 @@ void SendShelf(Session& session) {
         counts.counts[category - 1] = qint16(Unfitted(hangar, category).size());
     session.Send(counts);
 
-    const auto first = size_t((shelf.page - 1) * modulesPerPage);
+    const size_t first = size_t(shelf.page - 1) * modulesPerPage;
     const size_t end = std::min(shown.size(), first + modulesPerPage);
     if (first >= end)
         return session.Send(ModulesEntryPacket{.deleteExisting = true, .finalEntry = true});

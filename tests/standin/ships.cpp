@@ -41,7 +41,7 @@ void SendPage(Session& session, int page) {
     Hangar& hangar = session.State<Hangar>();
     page = std::clamp(page, 1, PageCount(hangar));
     session.Send(SendByteShort{1, qint16(PageCount(hangar))});
-    const auto first = size_t((page - 1) * shipsPerPage);
+    const size_t first = size_t(page - 1) * shipsPerPage;
     const size_t end = std::min(hangar.ships.size(), first + shipsPerPage);
     if (first >= end)
         return session.Send(ShipEntryPacket{.finalEntry = true});

@@ -158,8 +158,7 @@ const Feature bazaar([](Session& session) {
     const auto send = [&](bool mine, bool cheapest, quint8 resource, bool buying) {
         SendBazaarListings listings{mine, cheapest, {}};
         for (int i = 0; i < 5; ++i)
-            listings.bazzarListings.push_back({1000 + i, players[size_t(i)],
-                                               quint8(mine || cheapest ? 1 + i * 2 : resource),
+            listings.bazzarListings.push_back({1000 + i, players[i], quint8(mine || cheapest ? 1 + i * 2 : resource),
                                                (buying ? 60 : 40) + i * 3, 250 * (i + 1), mine ? i % 2 == 0 : buying});
         session.Send(listings);
     };

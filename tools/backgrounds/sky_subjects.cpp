@@ -213,11 +213,11 @@ QImage PaintDeepSky(const QString& subject) {
         return {};
     const auto paint = subjects.at(subject);
     QImage picture(pictureSize, QImage::Format_RGB32);
-    const auto height = float(picture.height());
+    const auto width = float(picture.width()), height = float(picture.height());
     const auto byte = [](float value) { return int(255 * std::tanh(std::max(value, 0.0f) * 1.15f)); };
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const Light light = paint(Point(float(x - picture.width() / 2), height / 2 - float(y)) / height);
+            const Light light = paint(Point(float(x) - width / 2, height / 2 - float(y)) / height);
             picture.setPixel(x, y, qRgb(byte(light.x()), byte(light.y()), byte(light.z())));
         }
     }

@@ -121,8 +121,8 @@ void Canvas::Windows(QVector3D foot, QVector3D size) {
         const QVector3D across = wall / float(columns) * 0.56f;
         for (int floor = 0; floor < floors; ++floor)
             for (int column = 0; column < columns; ++column) {
-                const QVector3D at = corner + wall * (column + 0.22f) / float(columns) +
-                                     QVector3D(0, 0, (floor + 0.5f) * size.z() / floors - 1);
+                const QVector3D at = corner + wall * (float(column) + 0.22f) / float(columns) +
+                                     QVector3D(0, 0, (float(floor) + 0.5f) * size.z() / float(floors) - 1);
                 const bool lit = (floor * 2 + column) % 3 != 1;
                 fillPath(Projected({at, at + across, at + across + up, at + up}),
                          lit ? QColor(255, 226, 130) : QColor(28, 52, 92));

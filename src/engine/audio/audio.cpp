@@ -16,6 +16,9 @@ struct Audio::Output {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
 
+    Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
     ~Output() {
         alcMakeContextCurrent(nullptr);
         if (context)

@@ -14,7 +14,6 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         double wakeAt = 0;
-        bool atEndOfFrame = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -48,11 +47,6 @@ private:
 };
 
 inline constexpr Seconds nextFrame{0};
-
-/// Resumes after the frame's received messages, just before it is drawn.
-struct EndOfFrame : std::suspend_always {
-    void await_suspend(Routine::Handle routine) const { routine.promise().atEndOfFrame = true; }
-};
 
 /// Names a routine that was started. It may outlive the routine.
 class RoutineHandle {

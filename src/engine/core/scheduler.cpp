@@ -20,7 +20,6 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Seconds::await_suspend(Routine::Handle routine) const {
-    routine.promise().atEndOfFrame = false;
     routine.promise().wakeAt = Now() + (length_ > 0 ? length_ : 0);
 }
 
@@ -50,20 +49,12 @@ RoutineHandle Scheduler::Start(Object& owner, Routine routine, Life life) {
 void Scheduler::ResumeTimed(double now) {
     // Sums of frame times fall a hair short of round numbers.
     constexpr double slack = 1e-6;
-    ResumeIf([now](const auto& promise) { return !promise.atEndOfFrame && promise.wakeAt <= now + slack; });
-}
-
-void Scheduler::ResumeEndOfFrame() {
-    ResumeIf([](const auto& promise) { return promise.atEndOfFrame; });
-}
-
-void Scheduler::ResumeIf(const std::function<bool(const Routine::promise_type&)>& due) {
     // Routines started in this pass are appended, and wait for the next one.
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *routines_[i];
         const auto handle = state.routine.handle_;
-        if (state.Live() && due(handle.promise())) {
+        if (state.Live() && handle.promise().wakeAt <= now + slack) {
             handle.resume();
             state.over = state.over || handle.done();
         }

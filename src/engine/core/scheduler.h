@@ -11,11 +11,8 @@ public:
 
     RoutineHandle Start(Object& owner, Routine routine, Life life);
     void ResumeTimed(double now);
-    void ResumeEndOfFrame();
 
 private:
-    void ResumeIf(const std::function<bool(const Routine::promise_type&)>& due);
-
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

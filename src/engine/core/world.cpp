@@ -39,7 +39,6 @@ void World::Step(double seconds) {
     scheduler_.ResumeTimed(time_);
     ForEachVisible("a late step", &Object::OnLateUpdate);
     ForEachVisible("a poll", &Object::OnPoll);
-    scheduler_.ResumeEndOfFrame();
     input.EndFrame();
     lowMemory = false;
 

@@ -23,7 +23,6 @@ public:
     void Play();
     /// Stops emitting; particles in flight live on.
     void Stop() { emitting_ = false; }
-    bool Emitting() const { return emitting_; }
     void Burst(int count);
 
     void FaceCamera(const Pose& camera) override;

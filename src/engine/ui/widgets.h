@@ -243,7 +243,6 @@ public:
     QString Text() const { return text_.isNull() ? QString("") : text_; }
     void SetText(const QString& text) { Assign(text_, text); }
     Q_INVOKABLE void Change(const QString& text) { AssignAndNotify(text_, text, onChange); }
-    bool Masked() const { return masked_; }
     void SetMasked(bool masked) { Assign(masked_, masked); }
     bool Focused() const { return focused_; }
     void Focus() { Assign(focused_, true); }

@@ -43,8 +43,7 @@ constexpr std::array<QVector3D, 16> leftPositions{{
 }};
 // clang-format on
 
-/// Pool sizes by effect id, and how many each pool keeps when a battle ends.
-constexpr std::array<int, 8> prewarmed{12, 6, 6, 6, 6, 2, 2, 2};
+/// How many entries each pool keeps when a battle ends.
 constexpr size_t keptEntries = 20;
 
 bool IsLeft(quint8 slotID) {
@@ -194,11 +193,6 @@ void Battle::DestroyShips() {
     // Ships still waiting to warp in belong to the battle that is being cleared.
     ++generation_;
     Screen().ForgetShips();
-}
-
-void Battle::RemoveShipInSlotID(quint8 slotID) {
-    if (BattleShip* ship = GetShip(slotID))
-        ship->DestroyAndDisposeOfShip();
 }
 
 void Battle::EnterBattleScene() {
@@ -394,10 +388,6 @@ void Battle::StopPrismGelEffect(bool left) {
         (left ? leftPrismGelEffect : rightPrismGelEffect).Hide();
 }
 
-std::vector<Ability*>& Battle::PoolOf(quint8 effectID) {
-    return pools_[size_t(PoolIndex(effectID))];
-}
-
 Ability* Battle::PoolEntry(quint8 effectID) {
     const auto index = size_t(PoolIndex(effectID));
     std::vector<Ability*>& pool = pools_[index];
@@ -513,12 +503,6 @@ void Battle::PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShi
     auto& beam = shieldingShip.Add<CurvedBeam>(true);
     shieldingShip.currentBeamEffect = &beam;
     beam.AimAtTarget(shieldingShip.RandomWeaponPoint(), shieldedShip.body.Position());
-}
-
-void Battle::PrewarmBullets() {
-    for (quint8 effectID = 1; effectID <= 8; ++effectID)
-        for (int i = 0; i < prewarmed[effectID - 1]; ++i)
-            PoolOf(effectID).push_back(CreateNewProjectile(effectID));
 }
 
 void Battle::DestroyExcessBullets() {

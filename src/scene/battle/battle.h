@@ -34,7 +34,6 @@ public:
     /// All the ships on view, defenders first.
     std::vector<BattleShip*> Ships() const;
     void DestroyShips();
-    void RemoveShipInSlotID(quint8 slotID);
 
     void EnterBattleScene();
     void MoveBattleSceneToPlanet();
@@ -66,7 +65,6 @@ public:
     void StopBeamEffect(BattleShip& ship);
     void PlayRepairEffect(BattleShip& repairingShip, BattleShip& repairedShip);
     void PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShip);
-    void PrewarmBullets();
     void DestroyExcessBullets();
     void DisableAllBullets();
     /// The entries of every pool, for the pools' own checks.
@@ -86,7 +84,6 @@ public:
     engine::Node& rightPrismGelEffect;
 
 private:
-    std::vector<Ability*>& PoolOf(quint8 effectID);
     /// A hidden entry of the pool, a new one, or once the pool is full the one after the last taken.
     Ability* PoolEntry(quint8 effectID);
     void Place(BattleShip& ship);

@@ -157,7 +157,7 @@ void Missile::OnUpdate() {
     std::vector<QVector3D>& trail = trail_.points;
     if (exploded_) {
         if (!trail.empty())
-            trail.erase(trail.begin(), trail.begin() + std::min<size_t>(2, trail.size()));
+            trail.erase(trail.begin(), trail.begin() + std::min<std::ptrdiff_t>(2, std::ssize(trail)));
         return;
     }
     if (target_ && !target_->Exploded())

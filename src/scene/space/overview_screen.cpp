@@ -21,7 +21,7 @@ void OverviewScreen::SpawnPlanetNames(Planet& planet) {
         label(planet.planetName, 9);
         return;
     }
-    const float offset = !planet.IsGasGiant() ? 46 : planet.planetType >= firstHomeType ? 90 : 67;
+    const float offset = !planet.IsGasGiant() ? 46.0f : planet.planetType >= firstHomeType ? 90.0f : 67.0f;
     label(planet.planetName, offset);
     const bool mine = !planet.ownerName.isEmpty() && planet.ownerName == Corporation::instance->corpName;
     label(planet.ownerName.isEmpty() ? noOwner : planet.ownerName, -offset)

@@ -136,7 +136,7 @@ void Planet::RenderAtSelectedQuality(bool useTerraformingStats, bool renderEvenI
 void Planet::RenderAtResolution(int res, bool useTerraformingStats, bool renderEvenIfAlreadyCorrectRes) {
     if (useTerraformingStats) {
         const float smog = float(pollution) / 1'000'000;
-        const float power = (temperature - GetBaseTempFromOrbitID(orbitID)) / 400 + (IsGasGiant() ? 1 : 3.9f);
+        const float power = (temperature - float(GetBaseTempFromOrbitID(orbitID))) / 400 + (IsGasGiant() ? 1.0f : 3.9f);
         if (atmoRenderer)
             atmoRenderer->material->Set("power", Limit(power, 0, 3.9f)).Set("pollution", smog);
         if (planetRenderer && !IsGasGiant())

@@ -131,7 +131,7 @@ void SolarSystem::EnlargeAllPlanets() {
             body->local.position = {150, 0, -25};
         } else {
             body->local.position = PlanetLinedUpLoc(body->orbitID);
-            body->local.scale = Uniform(planetScale * (NotAnAsteroid(body->planetType) ? 2 : 10));
+            body->local.scale = Uniform(planetScale * (NotAnAsteroid(body->planetType) ? 2.0f : 10.0f));
         }
         overview.SpawnPlanetNames(*body);
     }

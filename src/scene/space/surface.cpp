@@ -54,16 +54,18 @@ QVector3D Drift(QVector3D p, quint32 seed) {
 float Plates(QVector3D p, quint32 seed) {
     const QVector3D home = Floor(p);
     float nearest = 9, second = 9, level = 0;
-    for (int i = 0; i < 27; ++i) {
-        const QVector3D cell = home + QVector3D(float(i % 3 - 1), float(i / 3 % 3 - 1), float(i / 9 - 1));
-        const quint32 hash = HashOf(cell, seed);
-        const float distance = (cell + Parts(hash) - p).lengthSquared();
-        second = std::min(second, std::max(distance, nearest));
-        if (distance < nearest) {
-            nearest = distance;
-            level = Part(hash, 3);
-        }
-    }
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QVector3D cell = home + QVector3D(float(dx), float(dy), float(dz));
+                const quint32 hash = HashOf(cell, seed);
+                const float distance = (cell + Parts(hash) - p).lengthSquared();
+                second = std::min(second, std::max(distance, nearest));
+                if (distance < nearest) {
+                    nearest = distance;
+                    level = Part(hash, 3);
+                }
+            }
     const float inland = std::sqrt(second) - std::sqrt(nearest);
     return Smooth(0, 0.14f, inland) * (0.15f + 0.7f * level) + inland * 0.5f - 0.5f;
 }

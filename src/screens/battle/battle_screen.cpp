@@ -216,6 +216,7 @@ void BattleScreen::ClickedAbilityButton(int buttonIndex) {
     AbilityButton* pressed = Button(buttonIndex);
     if (!pressed || !pressed->ship || pressed->ship->Exploded())
         return;
+    ButtonAudio::PlayUseAbilitySound();
     UnselectAllAbilities();
     GameVariables.lastClickedAbility = quint8(buttonIndex);
     pressed->selectedMark.Show();

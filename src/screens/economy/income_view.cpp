@@ -54,7 +54,8 @@ void IncomeView::FillRows() {
     for (const auto& [id, income] : incomes_) {
         if (income == 0 || (id >= Materials::Water) != (tabs.Index() == 1))
             continue;
-        Row& row = count < rows.Size() ? *rows.At(count) : rows.Add();
+        Row* shown = rows.At(count);
+        Row& row = shown ? *shown : rows.Add();
         row.icon.SetSprite(Sprites::GetResourceIcon(id));
         row.name.SetText(Materials::Name(id));
         row.amount.SetText(IncomeText(income, "#,##0.00"));

@@ -19,7 +19,8 @@ constexpr std::array groupHelpKeys{"orelimit",       "barlimit",        "quartzl
 } // namespace
 
 ProductionLimitsScreen::ProductionLimitsScreen() : Screen("ProductionLimits") {
-    for (quint8 group = 0; group < groupHelpKeys.size(); ++group) {
+    for (size_t i = 0; i < groupHelpKeys.size(); ++i) {
+        const auto group = quint8(i);
         ui::Button& button = productionLimitEntryArray.Add().button;
         button.SetSprite(Sprites::GetProductionLimitSprite(group));
         button.SetText(GetProductionLimitText(group, 0, false));

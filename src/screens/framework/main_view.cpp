@@ -68,7 +68,7 @@ void MainView::ShowAsteroidMass(const AsteroidMass& data) {
 }
 
 void MainView::ShowRefugeesSaved(quint8 thousands) {
-    refugeesFillBar.SetFill(thousands / 100.0f);
+    refugeesFillBar.SetFill(float(thousands) / 100);
     refugeesSavedText.SetText("Refugees Saved: " + QString::number(thousands * 1000) + "/100000");
     refugeesFillBar.Show();
     refugeesSavedText.Show();

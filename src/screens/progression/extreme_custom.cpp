@@ -27,7 +27,8 @@ QColor MaterialColor(const engine::Ref<engine::Model>& model, const QByteArray& 
 } // namespace
 
 ExtremeCustom::ExtremeCustom() : Screen("ExtremeCustom") {
-    for (quint8 id = 0; id < colorNames.size(); ++id) {
+    for (size_t i = 0; i < colorNames.size(); ++i) {
+        const auto id = quint8(i);
         ColorSwatch& swatch = swatches.Add();
         swatch.colorID = id;
         swatch.swatch.SetText(QString(colorNames[id]).chopped(1));
@@ -215,8 +216,8 @@ void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
         const std::array colors{data.landColor1,  data.landColor2,    data.waterColor1,
                                 data.waterColor2, data.foliageColor1, data.foliageColor2,
                                 data.iceColor,    data.cloudColor,    data.atmoColor};
-        for (quint8 id = 0; id < colors.size(); ++id)
-            *StoredColor(*planet, id) = colors[id];
+        for (size_t i = 0; i < colors.size(); ++i)
+            *StoredColor(*planet, quint8(i)) = colors[i];
     }
     if (planet) {
         planet->seed = data.seed;

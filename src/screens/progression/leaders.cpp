@@ -148,10 +148,6 @@ LeaderInventoryScreen::LeaderInventoryScreen() : Screen("LeaderInventory") {
     inventoryNoLeadersAvailable.Hide();
 }
 
-void LeaderInventoryScreen::OpenLeadersInventory() {
-    viewingStellarRep ? OpenStellarRepScreen() : OpenFleetCommandersScreen();
-}
-
 void LeaderInventoryScreen::OpenStellarRepScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::StellarReps);
     PacketHandling::RequestRepInventory();

@@ -69,7 +69,6 @@ class LeaderInventoryScreen : public ui::Screen {
 public:
     LeaderInventoryScreen();
 
-    void OpenLeadersInventory();
     void OpenStellarRepScreen();
     void OpenFleetCommandersScreen();
     void CloseLeaderScreen();

@@ -16,8 +16,10 @@ public:
     /// Rewrites the lines in place, so that only those that differ are drawn again.
     void SetLines(const QStringList& lines) {
         Truncate(int(lines.size()));
-        for (int i = 0; i < lines.size(); ++i)
-            (i < Size() ? *At(i) : Add()).text.SetText(lines[i]);
+        for (int i = 0; i < lines.size(); ++i) {
+            TextLine* line = At(i);
+            (line ? *line : Add()).text.SetText(lines[i]);
+        }
     }
 };
 

@@ -31,10 +31,6 @@ public:
         for (int i = 0; i < count; ++i)
             Add().ClearText();
     }
-    void ClearAll() {
-        for (TextPair& pair : Rows())
-            pair.ClearText();
-    }
 };
 
 } // namespace Tessaryne

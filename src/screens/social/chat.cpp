@@ -327,7 +327,7 @@ ChatOptions::ChatOptions() : Screen("ChatOptions", ui::Layer::Dialog) {
             GameVariables.*enabled = on;
             Chat().PopulateChat();
         };
-        channel.capsule.action = [this, id] { ChangeChatColorClicked(id); };
+        channel.capsule.action = [this, id = id] { ChangeChatColorClicked(id); };
     }
     pickerPanel.Hide();
 }

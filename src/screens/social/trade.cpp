@@ -164,26 +164,27 @@ void TradeScreen::ShowAccepted(bool mine) {
 
 void TradeScreen::OpenShipInventoryForTrade() {
     Menu& menu = *Menu::instance;
-    if (!GameVariables.BeginAction() || !menu.camera.doneLerping)
-        return;
-    GameVariables.tradingShips = true;
-    menu.MenuOpen(true, false, false, false);
-    PacketHandling::OpenShipInventoryPacket();
-    Hide();
-    menu.shipInventory.shipInvBackToTradeButton.Show();
-    menu.shipInventory.Show();
+    OpenInventoryForTrade(GameVariables.tradingShips, PacketHandling::OpenShipInventoryPacket, menu.shipInventory,
+                          menu.shipInventory.shipInvBackToTradeButton);
 }
 
 void TradeScreen::OpenModuleInventoryForTrade() {
     Menu& menu = *Menu::instance;
+    OpenInventoryForTrade(GameVariables.tradingModules, PacketHandling::RequestModulesInventory, menu.modulesInventory,
+                          menu.modulesInventory.modulesInvBackToTradeButton);
+}
+
+void TradeScreen::OpenInventoryForTrade(bool& picking, void (*request)(), ui::Screen& inventory,
+                                        ui::Button& backToTrade) {
+    Menu& menu = *Menu::instance;
     if (!GameVariables.BeginAction() || !menu.camera.doneLerping)
         return;
-    GameVariables.tradingModules = true;
+    picking = true;
     menu.MenuOpen(true, false, false, false);
-    PacketHandling::RequestModulesInventory();
+    request();
     Hide();
-    menu.modulesInventory.modulesInvBackToTradeButton.Show();
-    menu.modulesInventory.Show();
+    backToTrade.Show();
+    inventory.Show();
 }
 
 void TradeScreen::TradeAccepted() {

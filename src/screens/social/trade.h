@@ -85,6 +85,8 @@ public:
     bool trading = false;
 
 private:
+    /// Swaps the trade for an inventory whose picks go into the offer, with a way back to the trade.
+    void OpenInventoryForTrade(bool& picking, void (*request)(), ui::Screen& inventory, ui::Button& backToTrade);
     void ShowTab(int tab);
     void TradeAccepted();
     void TradeCanceled();
