@@ -19,22 +19,23 @@ constexpr int urgentBands = 8;
 
 /// Work that has not begun is dropped at exit, which need not wait for pictures that nobody will see.
 struct Pool : QThreadPool {
-    Pool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); } // the main thread keeps a core
+    explicit Pool(int threads) { setMaxThreadCount(std::max(1, threads)); }
     ~Pool() override { clear(); }
 };
 
 /// The first picture of the model in view is what keeps it off the screen, so it is painted at the usual priority
 /// and by workers of its own, which other painting never keeps busy.
 QThreadPool& Urgent() {
-    static Pool pool;
+    static Pool pool(QThread::idealThreadCount() - 1); // the main thread keeps a core
     return pool;
 }
 
 /// All other pictures are background work, which takes only the time that drawing leaves: the renderer's threads,
 /// the main thread and urgent pictures go first whenever they want a core, so frames keep their pace. Each thread
-/// has a niceness of its own.
+/// has a niceness of its own. Even at the lowest priority, a worker on every core still slows frames, so the workers
+/// are kept to a quarter of the cores.
 QThreadPool& Background() {
-    static Pool pool;
+    static Pool pool(QThread::idealThreadCount() / 4);
     return pool;
 }
 
