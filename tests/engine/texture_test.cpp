@@ -79,4 +79,29 @@ TEST(Texture, RepaintingKeepsOnlyAFirstPictureUnderWay) {
     EXPECT_EQ(Shade(fresh), 40);
 }
 
+TEST(Texture, AnUrgentFirstPictureDoesNotWaitForOtherPainting) {
+    // Every background worker is kept busy, with more work queued behind.
+    const Painting busy{1};
+    *busy.held = true;
+    std::vector<Texture> others(size_t(QThread::idealThreadCount()) + 1);
+    for (Texture& other : others) {
+        other.Paint(busy.Painter(), 1, {{16, 8}});
+        other.Poll();
+    }
+
+    Texture looked, queued;
+    looked.Paint(Painting{50}.Painter(), 1, {{128, 64}});
+    looked.Poll(true);
+    queued.Paint(Painting{60}.Painter(), 1, {{128, 64}});
+    queued.Poll();
+    queued.Poll(true);
+    AwaitPicture(looked);
+    AwaitPicture(queued);
+    *busy.held = false;
+    EXPECT_EQ(Shade(looked), 50);
+    EXPECT_EQ(Shade(queued), 60) << "a first picture left to the background is taken up when it becomes urgent";
+    for (Texture& other : others)
+        AwaitPicture(other);
+}
+
 } // namespace

@@ -14,28 +14,33 @@ namespace {
 constexpr int texelsPerBand = 1 << 15;
 /// A picture is cut into at least this many bands, so that even a small one is shared among several workers.
 constexpr int leastBands = 4;
+/// An urgent picture is cut finer, since it is waited for and its workers are free to take it at once.
+constexpr int urgentBands = 8;
 
 /// Work that has not begun is dropped at exit, which need not wait for pictures that nobody will see.
 struct Pool : QThreadPool {
-    Pool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); } // the main thread keeps a core
+    explicit Pool(int threads) { setMaxThreadCount(std::max(1, threads)); }
     ~Pool() override { clear(); }
 };
 
-/// A texture's first picture is what keeps its body off the screen, so it is painted at the usual priority.
-QThreadPool& FirstPictures() {
-    static Pool pool;
+/// The first picture of the model in view is what keeps it off the screen, so it is painted at the usual priority
+/// and by workers of its own, which other painting never keeps busy.
+QThreadPool& Urgent() {
+    static Pool pool(QThread::idealThreadCount() - 1); // the main thread keeps a core
     return pool;
 }
 
-/// Sharper pictures replace ones already shown, so they are background work: the renderer's threads and the main
-/// thread go first when the cores are all busy, and frames keep their pace. Each thread has a niceness of its own.
-QThreadPool& Refinements() {
-    static Pool pool;
+/// All other pictures are background work, which takes only the time that drawing leaves: the renderer's threads,
+/// the main thread and urgent pictures go first whenever they want a core, so frames keep their pace. Each thread
+/// has a niceness of its own. Even at the lowest priority, a worker on every core still slows frames, so the workers
+/// are kept to a quarter of the cores.
+QThreadPool& Background() {
+    static Pool pool(QThread::idealThreadCount() / 4);
     return pool;
 }
 
 void Yield() {
-    static thread_local const bool lowered = setpriority(PRIO_PROCESS, id_t(gettid()), 5) == 0;
+    static thread_local const bool lowered = setpriority(PRIO_PROCESS, id_t(gettid()), 19) == 0;
     (void)lowered;
 }
 
@@ -43,6 +48,8 @@ void Yield() {
 
 struct Texture::Job {
     Painter painter;
+    QSize size;
+    bool urgent = false;
     std::vector<QImage> layers;
     std::atomic<int> bandsLeft = 0;
 };
@@ -67,45 +74,52 @@ void Texture::Paint(Painter painter, int layerCount, std::vector<QSize> sizes) {
     sizes_ = std::move(sizes);
 }
 
-void Texture::Poll() {
+void Texture::Poll(bool urgent) {
     if (job_ && job_->bandsLeft == 0) {
         layers_ = std::move(job_->layers);
         ++version_;
         job_.reset();
     }
-    if (!job_ && !sizes_.empty()) {
-        StartJob(sizes_.front());
+    urgent = urgent && layers_.empty();
+    if (job_ && urgent && !job_->urgent) {
+        // A first picture left to the background becomes urgent once it is looked at; bands that it has begun are
+        // painted again, and those it has not are skipped.
+        StartJob(job_->size, true, job_->painter);
+    } else if (!job_ && !sizes_.empty()) {
+        StartJob(sizes_.front(), urgent, painter_);
         sizes_.erase(sizes_.begin());
     }
 }
 
-void Texture::StartJob(QSize size) {
+void Texture::StartJob(QSize size, bool urgent, Painter painter) {
     job_ = std::make_shared<Job>();
-    job_->painter = painter_;
+    job_->painter = std::move(painter);
+    job_->size = size;
+    job_->urgent = urgent;
     std::vector<Texel*> texels;
     for (int layer = 0; layer < layerCount_; ++layer)
         texels.push_back(reinterpret_cast<Texel*>(job_->layers.emplace_back(size, QImage::Format_RGBA8888).bits()));
 
-    const bool first = layers_.empty();
-    const int rows = std::max(1, std::min(texelsPerBand / size.width(), size.height() / leastBands));
+    const int rows =
+        std::max(1, std::min(texelsPerBand / size.width(), size.height() / (urgent ? urgentBands : leastBands)));
     job_->bandsLeft = (size.height() + rows - 1) / rows;
     for (int top = 0; top < size.height(); top += rows) {
         const Band band{size, top, std::min(top + rows, size.height()), texels};
         // Bands of a job that nobody wants any more are skipped. Small pictures go first.
-        const auto paint = [wanted = std::weak_ptr(job_), band, first] {
+        const auto paint = [wanted = std::weak_ptr(job_), band, urgent] {
             if (const auto job = wanted.lock()) {
-                if (!first)
+                if (!urgent)
                     Yield();
                 job->painter(band);
                 --job->bandsLeft;
             }
         };
-        (first ? FirstPictures() : Refinements()).start(paint, -size.width());
+        (urgent ? Urgent() : Background()).start(paint, -size.width());
     }
 }
 
 bool Texture::AnyPainting() {
-    return FirstPictures().activeThreadCount() > 0 || Refinements().activeThreadCount() > 0;
+    return Urgent().activeThreadCount() > 0 || Background().activeThreadCount() > 0;
 }
 
 QImage ReadPicture(const QString& path, QSize size) {

@@ -33,8 +33,9 @@ public:
     /// Paints the texture at each size in turn, replacing any painting under way. The earlier picture stays until
     /// a new one is whole. Work begins at the next `Poll`, so a texture that is never drawn costs nothing.
     void Paint(Painter painter, int layerCount, std::vector<QSize> sizes);
-    /// Starts waiting work and takes in finished work. Never blocks.
-    void Poll();
+    /// Starts waiting work and takes in finished work. Never blocks. The first picture of an urgent texture, one
+    /// that keeps what the player looks at off the screen, goes ahead of all other painting, even once begun.
+    void Poll(bool urgent = false);
     bool Painting() const { return job_ || !sizes_.empty(); }
     /// Whether the workers are painting any texture.
     static bool AnyPainting();
@@ -44,7 +45,7 @@ public:
 
 private:
     struct Job;
-    void StartJob(QSize size);
+    void StartJob(QSize size, bool urgent, Painter painter);
 
     std::vector<QImage> layers_;
     unsigned version_ = 0;

@@ -203,9 +203,16 @@ void SpaceView::StartPainting() {
     for (const auto& [model, pose] : collected_)
         nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
     std::ranges::sort(nearest_, {}, &std::pair<float, Model*>::first);
-    for (const auto& [distance, model] : nearest_)
-        for (const auto& [name, sampler] : model->material->Samplers())
-            sampler.texture->Poll();
+    // The nearest model that still waits for a picture is the one in view, and its first picture is urgent.
+    bool urgent = true;
+    for (const auto& [distance, model] : nearest_) {
+        bool waiting = false;
+        for (const auto& [name, sampler] : model->material->Samplers()) {
+            sampler.texture->Poll(urgent);
+            waiting = waiting || (sampler.texture->Layers().empty() && sampler.texture->Painting());
+        }
+        urgent = urgent && !waiting;
+    }
 }
 
 void SpaceView::PresentModel(Model& model, Pose pose) {
