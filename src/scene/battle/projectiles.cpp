@@ -42,6 +42,16 @@ void Ability::PlaySound(const QString& clip, float volume) {
         sound_.Play(SoundPath(clip), volume * GameVariables.EffectsVolume());
 }
 
+void Ability::NewShot() {
+    for (engine::RoutineHandle& timer : shot_)
+        timer.Stop();
+    shot_.clear();
+}
+
+void Ability::Later(double seconds, std::function<void()> action) {
+    shot_.push_back(After(Seconds(seconds), std::move(action)));
+}
+
 Bullet::Bullet(const WeaponLook& look)
     : Ability(look),
       stream_(Add<Particles>(GlowMaterial(),
@@ -75,6 +85,7 @@ Bullet::Bullet(const WeaponLook& look)
 }
 
 void Bullet::Fire(QVector3D from, QVector3D to) {
+    NewShot();
     Show();
     SetPosition(from);
     LookAt(to);
@@ -87,15 +98,15 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
     impact_.particles.clear();
     muzzle_.Show();
     PlaySound(look.fireSound);
-    After(Seconds(travel), [this] {
+    Later(travel, [this] {
         impact_.rate = look.rate * 0.66f;
         impact_.Burst(3);
         if (MyMath::ChanceSuccess(66))
             PlaySound(look.hitSound, 0.12f);
     });
-    After(Seconds(1), [this] { stream_.Stop(); });
-    After(Seconds(1 + travel), [this] { impact_.rate = 0; });
-    After(Seconds(2), [this] { EndOfLife(); });
+    Later(1, [this] { stream_.Stop(); });
+    Later(1 + travel, [this] { impact_.rate = 0; });
+    Later(2, [this] { EndOfLife(); });
 }
 
 Missile::Missile(const WeaponLook& look)
@@ -127,6 +138,7 @@ Missile::Missile(const WeaponLook& look)
 }
 
 void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
+    NewShot();
     Show();
     exploded_ = false;
     target_ = &target;
@@ -149,7 +161,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
         velocity_ = (aim - from).normalized() * look.speed;
         turnAt_ = Now();
     }
-    After(Seconds(timeoutSeconds), [this] { EndOfLife(); });
+    Later(timeoutSeconds, [this] { EndOfLife(); });
 }
 
 void Missile::OnUpdate() {

@@ -48,8 +48,16 @@ public:
 protected:
     void EndOfLife() { recycle ? Hide() : Remove(); }
     void PlaySound(const QString& clip, float volume = 0.15f);
+    /// Ends the timers of the last shot. A full pool fires entries still in flight, and their old timers would cut
+    /// the new shot short and pile up under heavy fire.
+    void NewShot();
+    /// A timer of this shot.
+    void Later(double seconds, std::function<void()> action);
 
     engine::AudioSource sound_;
+
+private:
+    std::vector<engine::RoutineHandle> shot_;
 };
 
 /// A stream of shots from a weapon point to a hit point: machine gun, beam cannon, disruption cannon, railgun.
