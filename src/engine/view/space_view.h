@@ -64,6 +64,10 @@ private:
         std::shared_ptr<engine::Mesh> mesh;
         std::shared_ptr<engine::Material> material;
         unsigned presented = 0;
+        /// What the renderer was last given, so that a model that stays put costs no writes.
+        std::optional<engine::Pose> pose;
+        float depthBias = 0;
+        bool shown = false;
     };
 
     void Collect(engine::Object& object, const engine::Pose& above);
@@ -93,6 +97,8 @@ private:
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
     bool painting_ = false;
+    /// Objects were removed in the frame last drawn.
+    bool removing_ = false;
     /// Texels sent to the renderer this frame for pictures that replace earlier ones.
     qint64 replacedTexels_ = 0;
 };
