@@ -240,9 +240,10 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     if (!mirror.source)
         mirror = {&model, Make("Model { castsShadows: false; receivesShadows: false }")};
     QObject& object = *mirror.object;
+    const ModelProperties& properties = PropertiesOf(object);
     QObject* material = PresentMaterial(model.material);
     if (std::exchange(mirror.mesh, model.mesh) != model.mesh)
-        object.setProperty("geometry", QVariant::fromValue<QObject*>(mesh.object.get()));
+        properties.geometry.write(&object, QVariant::fromValue<QObject*>(mesh.object.get()));
     if (std::exchange(mirror.material, model.material) != model.material) {
         const QQmlListReference materials(&object, "materials");
         materials.clear();
@@ -250,18 +251,28 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     }
     const Pose* last = mirror.pose ? &*mirror.pose : nullptr;
     if (!last || last->position != pose.position)
-        object.setProperty("position", Mirrored(pose.position));
+        properties.position.write(&object, Mirrored(pose.position));
     if (!last || last->rotation != pose.rotation)
-        object.setProperty("rotation", Mirrored(pose.rotation));
+        properties.rotation.write(&object, Mirrored(pose.rotation));
     if (!last || last->scale != pose.scale)
-        object.setProperty("scale", pose.scale);
+        properties.scale.write(&object, pose.scale);
     mirror.pose = pose;
     // Blended models are drawn from far to near, and a backdrop is behind them all.
     if (model.backdrop && std::exchange(mirror.depthBias, Camera::main->farClip) != Camera::main->farClip)
-        object.setProperty("depthBias", mirror.depthBias);
+        properties.depthBias.write(&object, mirror.depthBias);
     if (!std::exchange(mirror.shown, true))
-        object.setProperty("visible", true);
+        properties.visible.write(&object, true);
     mirror.presented = frame_;
+}
+
+const SpaceView::ModelProperties& SpaceView::PropertiesOf(const QObject& model) {
+    if (!modelProperties_) {
+        const QMetaObject& type = *model.metaObject();
+        const auto find = [&type](const char* name) { return type.property(type.indexOfProperty(name)); };
+        modelProperties_ = {find("position"),  find("rotation"), find("scale"),
+                            find("depthBias"), find("visible"),  find("geometry")};
+    }
+    return *modelProperties_;
 }
 
 SpaceView::MeshMirror& SpaceView::PresentMesh(const std::shared_ptr<Mesh>& mesh) {
@@ -359,7 +370,7 @@ void SpaceView::Forget() {
 void SpaceView::Sweep() {
     for (auto& [model, mirror] : models_)
         if (mirror.presented != frame_ && std::exchange(mirror.shown, false))
-            mirror.object->setProperty("visible", false);
+            modelProperties_->visible.write(mirror.object.get(), false);
 }
 
 } // namespace view

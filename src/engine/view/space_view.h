@@ -3,6 +3,7 @@
 #include "engine/space/camera.h"
 #include "engine/space/model.h"
 
+#include <QMetaProperty>
 #include <unordered_map>
 
 class QQmlComponent;
@@ -70,6 +71,13 @@ private:
         bool shown = false;
     };
 
+    /// The properties written for every model each frame, found once: all models are of one type, and a search by
+    /// name for each write costs more than the write.
+    struct ModelProperties {
+        QMetaProperty position, rotation, scale, depthBias, visible, geometry;
+    };
+
+    const ModelProperties& PropertiesOf(const QObject& model);
     void Collect(engine::Object& object, const engine::Pose& above);
     void StartPainting();
     void PresentModel(engine::Model& model, engine::Pose pose);
@@ -93,6 +101,7 @@ private:
     std::vector<std::pair<float, engine::Model*>> nearest_;
     engine::Pose camera_;
     std::optional<QQuaternion> lensRotation_;
+    std::optional<ModelProperties> modelProperties_;
     QVector3D sunDirection_, sunColor_, ambient_;
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
