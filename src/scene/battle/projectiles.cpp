@@ -42,14 +42,18 @@ void Ability::PlaySound(const QString& clip, float volume) {
         sound_.Play(SoundPath(clip), volume * GameVariables.EffectsVolume());
 }
 
-void Ability::NewShot() {
-    for (engine::RoutineHandle& timer : shot_)
-        timer.Stop();
-    shot_.clear();
+Routine Ability::Steps(std::vector<Step> steps) {
+    std::ranges::stable_sort(steps, {}, &Step::first);
+    const double firedAt = Now();
+    for (const auto& [seconds, action] : steps) {
+        co_await Seconds(firedAt + seconds - Now());
+        action();
+    }
 }
 
-void Ability::Later(double seconds, std::function<void()> action) {
-    shot_.push_back(After(Seconds(seconds), std::move(action)));
+void Ability::PlayShot(std::vector<Step> steps) {
+    shot_.Stop();
+    shot_ = Run(Steps(std::move(steps)));
 }
 
 Bullet::Bullet(const WeaponLook& look)
@@ -85,7 +89,6 @@ Bullet::Bullet(const WeaponLook& look)
 }
 
 void Bullet::Fire(QVector3D from, QVector3D to) {
-    NewShot();
     Show();
     SetPosition(from);
     LookAt(to);
@@ -98,15 +101,16 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
     impact_.particles.clear();
     muzzle_.Show();
     PlaySound(look.fireSound);
-    Later(travel, [this] {
-        impact_.rate = look.rate * 0.66f;
-        impact_.Burst(3);
-        if (MyMath::ChanceSuccess(66))
-            PlaySound(look.hitSound, 0.12f);
-    });
-    Later(1, [this] { stream_.Stop(); });
-    Later(1 + travel, [this] { impact_.rate = 0; });
-    Later(2, [this] { EndOfLife(); });
+    PlayShot({{travel,
+               [this] {
+                   impact_.rate = look.rate * 0.66f;
+                   impact_.Burst(3);
+                   if (MyMath::ChanceSuccess(66))
+                       PlaySound(look.hitSound, 0.12f);
+               }},
+              {1, [this] { stream_.Stop(); }},
+              {1 + travel, [this] { impact_.rate = 0; }},
+              {2, [this] { EndOfLife(); }}});
 }
 
 Missile::Missile(const WeaponLook& look)
@@ -138,7 +142,6 @@ Missile::Missile(const WeaponLook& look)
 }
 
 void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
-    NewShot();
     Show();
     exploded_ = false;
     target_ = &target;
@@ -161,7 +164,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
         velocity_ = (aim - from).normalized() * look.speed;
         turnAt_ = Now();
     }
-    Later(timeoutSeconds, [this] { EndOfLife(); });
+    PlayShot({{timeoutSeconds, [this] { EndOfLife(); }}});
 }
 
 void Missile::OnUpdate() {
