@@ -2,6 +2,11 @@
 
 #include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
+#include "engine/space/graphics.h"
+#include "engine/view/window.h"
+
+#include <QEventLoop>
+#include <QTest>
 
 namespace Tessaryne {
 namespace {
@@ -71,6 +76,33 @@ TEST_F(Journey, ComparesLowWithHighAndLogsOut) {
     Picture("settings-account");
     Click("SettingsScreen/logOut");
     EXPECT_TRUE(Find("MainMenu/login").Visible());
+}
+
+TEST_F(Journey, RestsWhileMinimisedAndWakesOnRestore) {
+    LogIn({640, 480});
+    engine::graphics.resolution = {640, 480};
+    engine::graphics.fullscreen = false;
+    window->RunFrames();
+    int frames = 0;
+    const auto present = world.present;
+    world.present = [&] { ++frames, present(); };
+    const auto framesInASecond = [&] {
+        frames = 0;
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return frames;
+    };
+    framesInASecond();
+    EXPECT_GE(framesInASecond(), 10);
+    window->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->visibility() == QWindow::Minimized; }));
+    // Enough for the connection and the timers, far below any frame limit.
+    EXPECT_LE(framesInASecond(), 6);
+    window->showNormal();
+    frames = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 3000));
+    world.present = present;
 }
 
 } // namespace

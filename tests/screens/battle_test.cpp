@@ -240,10 +240,22 @@ TEST_F(Battles, PoolsGrowOnlyWhileEveryEntryFliesAndAreCutWhenTheBattleEnds) {
 TEST_F(Battles, AFloodOfFireReusesFlyingEntriesOnceAPoolIsFull) {
     Enter();
     // All in one frame, as a flooding server would send them.
-    for (size_t i = 0; i < Battle::largestPool + 40; ++i)
-        transport.events.push_back({engine::Transport::Event::Payload, Serialize(AttackPacket{0, 100, 1}).value()});
-    Step();
+    const auto flood = [this](size_t shots) {
+        for (size_t i = 0; i < shots; ++i)
+            transport.events.push_back({engine::Transport::Event::Payload, Serialize(AttackPacket{0, 100, 1}).value()});
+        Step();
+    };
+    flood(Battle::largestPool + 40);
     EXPECT_EQ(battle().PoolSize(1), Battle::largestPool);
+
+    // Entries fired again while still in flight live out the new shot, not the rest of the old one.
+    Advance(1.5);
+    flood(Battle::largestPool);
+    Advance(0.7);
+    size_t flying = 0;
+    for (const engine::Object* entry : battle().projectiles.Children())
+        flying += dynamic_cast<const Ability*>(entry) && entry->Shown();
+    EXPECT_EQ(flying, Battle::largestPool);
 }
 
 TEST_F(Battles, AMissileThatBurstAsTheBattleEndedFliesWholeNextTime) {

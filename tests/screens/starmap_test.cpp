@@ -9,6 +9,7 @@
 #include "scene/space/starlane_manager.h"
 #include "scene/space/touch_handler.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
 #include <set>
@@ -182,6 +183,27 @@ TEST_F(Starmap, TheToolsMakeTheDeliveredTableWhichReachesEveryStar) {
     config.developerFolder = made.fileName();
     StarlaneManager::RunTools();
     EXPECT_TRUE(Notice().startsWith("Could not write"));
+}
+
+TEST_F(Starmap, NamesKeepTheirStarsWhilePanningAndTakeTheirNewColours) {
+    Open(0);
+    const auto& names = Find<ui::List<StarNames::Name>>("StarNames/names");
+    ASSERT_GT(names.Size(), 0);
+    const Star* star = names.At(0)->star;
+    const QColor unexplored = names.At(0)->text.Color();
+    EXPECT_EQ(names.At(0)->text.Text(), star->starName);
+
+    GameVariables.cam->local.position += {30, 0, 0};
+    Advance(0.1);
+    for (const StarNames::Name& name : names.Rows())
+        EXPECT_EQ(name.text.Text(), name.star->starName);
+
+    Receive(StarMapPacket{0, {{star->starMapID, 3}}});
+    Advance(0.1);
+    const auto rows = names.Rows();
+    const auto row = std::ranges::find(rows, star, &StarNames::Name::star);
+    ASSERT_NE(row, rows.end());
+    EXPECT_NE((*row).text.Color(), unexplored);
 }
 
 } // namespace

@@ -35,6 +35,9 @@ public:
     /// The parent of the objects that live across scene loads.
     Object& Kept() { return *kept_; }
 
+    /// Objects were removed in this frame. Their memory lasts until its end.
+    bool Removing() const { return !graveyard_.empty(); }
+
     double Time() const { return time_; }
     float FrameTime() const { return frameTime_; }
 

@@ -62,7 +62,8 @@ public:
     /// Half the size, on each own axis, of the ellipsoid that rays hit. Zero for no collider.
     QVector3D collider;
 
-private:
+protected:
+    /// The world pose of the nearest node above, for moves that would otherwise look it up more than once.
     Pose ParentPose(QVector3D origin = {}) const;
 };
 

@@ -10,6 +10,7 @@
 #include <QQmlListReference>
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
+#include <cstring>
 
 using namespace engine;
 
@@ -61,29 +62,36 @@ QByteArray Describe(const Material& material) {
     return qml + '}';
 }
 
-float Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
-    std::vector<Vertex> vertices = mesh.vertices;
+/// Hands a mesh to the renderer, mirrored into its space, and gives the mesh's radius. The layout of the vertices is
+/// set only on a geometry's first upload, since particles and lines send new vertices every frame.
+float Upload(const Mesh& mesh, QQuick3DGeometry& geometry, bool first) {
+    QByteArray vertexData(qsizetype(mesh.vertices.size() * sizeof(Vertex)), Qt::Uninitialized);
     float radiusSquared = 0;
-    for (Vertex& vertex : vertices) {
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex vertex = mesh.vertices[i];
         vertex.position = Mirrored(vertex.position);
         vertex.normal = Mirrored(vertex.normal);
         radiusSquared = std::max(radiusSquared, vertex.position.lengthSquared());
+        std::memcpy(vertexData.data() + i * sizeof(Vertex), &vertex, sizeof(Vertex));
     }
-    std::vector<quint32> indices = mesh.indices;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    // Mirroring turns the triangles inside out, so each is wound the other way.
+    QByteArray indexData(Bytes(mesh.indices));
+    auto* indices = reinterpret_cast<quint32*>(indexData.data());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
         std::swap(indices[i + 1], indices[i + 2]);
 
     using Attribute = QQuick3DGeometry::Attribute;
     const float radius = std::sqrt(radiusSquared);
-    geometry.clear();
-    geometry.setStride(sizeof(Vertex));
-    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-    geometry.addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
-    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-    geometry.setVertexData(Bytes(vertices));
-    geometry.setIndexData(Bytes(indices));
+    if (first) {
+        geometry.setStride(sizeof(Vertex));
+        geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+        geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+        geometry.addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
+        geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    }
+    geometry.setVertexData(vertexData);
+    geometry.setIndexData(indexData);
     geometry.setBounds(Uniform(-radius), Uniform(radius));
     geometry.update();
     return radius;
@@ -158,7 +166,6 @@ void SpaceView::Present(Object& root) {
     ++frame_;
     painting_ = false;
     replacedTexels_ = 0;
-    // What went since the last frame goes first, so that a new thing at its address gets a mirror of its own.
     Forget();
     if (const Camera* camera = Camera::main) {
         const QVector3D origin = camera->Position();
@@ -240,32 +247,50 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     if (!mirror.source)
         mirror = {&model, Make("Model { castsShadows: false; receivesShadows: false }")};
     QObject& object = *mirror.object;
+    const ModelProperties& properties = PropertiesOf(object);
     QObject* material = PresentMaterial(model.material);
     if (std::exchange(mirror.mesh, model.mesh) != model.mesh)
-        object.setProperty("geometry", QVariant::fromValue<QObject*>(mesh.object.get()));
+        properties.geometry.write(&object, QVariant::fromValue<QObject*>(mesh.object.get()));
     if (std::exchange(mirror.material, model.material) != model.material) {
         const QQmlListReference materials(&object, "materials");
         materials.clear();
         materials.append(material);
     }
-    object.setProperty("position", Mirrored(pose.position));
-    object.setProperty("rotation", Mirrored(pose.rotation));
-    object.setProperty("scale", pose.scale);
+    const Pose* last = mirror.pose ? &*mirror.pose : nullptr;
+    if (!last || last->position != pose.position)
+        properties.position.write(&object, Mirrored(pose.position));
+    if (!last || last->rotation != pose.rotation)
+        properties.rotation.write(&object, Mirrored(pose.rotation));
+    if (!last || last->scale != pose.scale)
+        properties.scale.write(&object, pose.scale);
+    mirror.pose = pose;
     // Blended models are drawn from far to near, and a backdrop is behind them all.
-    if (model.backdrop)
-        object.setProperty("depthBias", Camera::main->farClip);
-    object.setProperty("visible", true);
+    if (model.backdrop && std::exchange(mirror.depthBias, Camera::main->farClip) != Camera::main->farClip)
+        properties.depthBias.write(&object, mirror.depthBias);
+    if (!std::exchange(mirror.shown, true))
+        properties.visible.write(&object, true);
     mirror.presented = frame_;
+}
+
+const SpaceView::ModelProperties& SpaceView::PropertiesOf(const QObject& model) {
+    if (!modelProperties_) {
+        const QMetaObject& type = *model.metaObject();
+        const auto find = [&type](const char* name) { return type.property(type.indexOfProperty(name)); };
+        modelProperties_ = {find("position"),  find("rotation"), find("scale"),
+                            find("depthBias"), find("visible"),  find("geometry")};
+    }
+    return *modelProperties_;
 }
 
 SpaceView::MeshMirror& SpaceView::PresentMesh(const std::shared_ptr<Mesh>& mesh) {
     MeshMirror& mirror = Lookup(meshes_, mesh.get(), mesh);
-    if (!mirror.object) {
+    const bool first = !mirror.object;
+    if (first) {
         mirror.object.reset(new QQuick3DGeometry);
         mirror.object->setParentItem(&scene_);
     }
     if (std::exchange(mirror.version, mesh->version) != mesh->version)
-        mirror.radius = Upload(*mesh, static_cast<QQuick3DGeometry&>(*mirror.object));
+        mirror.radius = Upload(*mesh, static_cast<QQuick3DGeometry&>(*mirror.object), first);
     return mirror;
 }
 
@@ -334,6 +359,13 @@ const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& samp
 }
 
 void SpaceView::Forget() {
+    // A battle keeps thousands of mirrors, so they are looked through only in a frame that removes objects and the
+    // next, when what those held goes too, and now and then for a mesh, material or texture that a model let go
+    // of. Until then a stale mirror costs only memory: a new thing at its address is given a mirror of its own.
+    constexpr unsigned framesBetween = 30;
+    const bool removing = World::Current().Removing();
+    if (!std::exchange(removing_, removing) && !removing && frame_ % framesBetween != 0)
+        return;
     std::erase_if(models_, [](const auto& entry) { return !entry.second.source; });
     // A texture forgotten here lives on while a material still holds it, so the order does not matter.
     const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
@@ -343,9 +375,9 @@ void SpaceView::Forget() {
 }
 
 void SpaceView::Sweep() {
-    for (const auto& [model, mirror] : models_)
-        if (mirror.presented != frame_)
-            mirror.object->setProperty("visible", false);
+    for (auto& [model, mirror] : models_)
+        if (mirror.presented != frame_ && std::exchange(mirror.shown, false))
+            modelProperties_->visible.write(mirror.object.get(), false);
 }
 
 } // namespace view

@@ -3,6 +3,7 @@
 #include "engine/space/camera.h"
 #include "engine/space/model.h"
 
+#include <QMetaProperty>
 #include <unordered_map>
 
 class QQmlComponent;
@@ -64,8 +65,19 @@ private:
         std::shared_ptr<engine::Mesh> mesh;
         std::shared_ptr<engine::Material> material;
         unsigned presented = 0;
+        /// What the renderer was last given, so that a model that stays put costs no writes.
+        std::optional<engine::Pose> pose;
+        float depthBias = 0;
+        bool shown = false;
     };
 
+    /// The properties written for every model each frame, found once: all models are of one type, and a search by
+    /// name for each write costs more than the write.
+    struct ModelProperties {
+        QMetaProperty position, rotation, scale, depthBias, visible, geometry;
+    };
+
+    const ModelProperties& PropertiesOf(const QObject& model);
     void Collect(engine::Object& object, const engine::Pose& above);
     void StartPainting();
     void PresentModel(engine::Model& model, engine::Pose pose);
@@ -89,10 +101,13 @@ private:
     std::vector<std::pair<float, engine::Model*>> nearest_;
     engine::Pose camera_;
     std::optional<QQuaternion> lensRotation_;
+    std::optional<ModelProperties> modelProperties_;
     QVector3D sunDirection_, sunColor_, ambient_;
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
     bool painting_ = false;
+    /// Objects were removed in the frame last drawn.
+    bool removing_ = false;
     /// Texels sent to the renderer this frame for pictures that replace earlier ones.
     qint64 replacedTexels_ = 0;
 };

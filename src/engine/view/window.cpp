@@ -117,10 +117,16 @@ void Window::RunFrame() {
     constexpr double shortestFrame = 1.0 / 300;
     const auto now = [this] { return double(clock_.nsecsElapsed()) / 1e9; };
 
+    // A window that cannot be seen draws nothing, and its world is stepped only often enough to keep the
+    // connection and the timers going.
+    constexpr double unseenFrame = 0.25;
+
     const double start = now();
     world_.Step(std::min(start - std::exchange(lastFrame_, start), longestFrame));
     FollowDisplaySettings();
-    const double period = std::max(world_.refreshesPerFrame / std::max(screen()->refreshRate(), 30.0), shortestFrame);
+    const double period =
+        Unseen() ? unseenFrame
+                 : std::max(world_.refreshesPerFrame / std::max(screen()->refreshRate(), 30.0), shortestFrame);
     nextFrame_ = std::max(nextFrame_ + period, start);
     pacer_.start(std::max(0, int((nextFrame_ - now()) * 1000)));
 }
@@ -162,8 +168,15 @@ void Window::Present() {
     }
     FollowSceneChanges();
     FollowEffectSettings();
-    if (space_ && visibility() != Minimized)
+    // A window that cannot be seen shows nothing, so that the changes under it cost no drawing.
+    const bool unseen = Unseen();
+    rootObject()->setVisible(!unseen);
+    if (space_ && !unseen)
         space_->Present(world_.Root());
+}
+
+bool Window::Unseen() const {
+    return !isExposed() || visibility() == Minimized || visibility() == Hidden;
 }
 
 void Window::FollowSceneChanges() {
@@ -206,6 +219,12 @@ bool Window::Painting() const {
 
 bool Window::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::WindowStateChange:
+        // A restored window draws at once, instead of at the end of its slow wait.
+        if (pacer_.isActive() && !Unseen())
+            pacer_.start(0);
+        break;
     case QEvent::Resize:
         world_.input.screen = QSizeF(size().expandedTo({1, 1}));
         break;

@@ -37,6 +37,8 @@ private:
 
     void RunFrame();
     void Present();
+    /// Minimised, hidden or covered by the system: nothing drawn would be seen.
+    bool Unseen() const;
     void FollowDisplaySettings();
     void FollowEffectSettings();
     void FollowSceneChanges();

@@ -29,6 +29,16 @@ QString SoundPath(const QString& clip) {
     return "Sounds/Battle/" + clip;
 }
 
+/// Pooled projectiles share the glows of one colour, which none of them changes, so that full pools give the
+/// renderer a few materials instead of thousands.
+const std::shared_ptr<Material>& SharedGlow(const QColor& tint = Qt::white) {
+    static std::map<QRgb, std::shared_ptr<Material>> glows;
+    auto& glow = glows[tint.rgba()];
+    if (!glow)
+        glow = GlowMaterial(tint);
+    return glow;
+}
+
 } // namespace
 
 const WeaponLook* LookOf(quint8 effectID) {
@@ -42,9 +52,23 @@ void Ability::PlaySound(const QString& clip, float volume) {
         sound_.Play(SoundPath(clip), volume * GameVariables.EffectsVolume());
 }
 
+Routine Ability::Steps(std::vector<Step> steps) {
+    std::ranges::stable_sort(steps, {}, &Step::first);
+    const double firedAt = Now();
+    for (const auto& [seconds, action] : steps) {
+        co_await Seconds(firedAt + seconds - Now());
+        action();
+    }
+}
+
+void Ability::PlayShot(std::vector<Step> steps) {
+    shot_.Stop();
+    shot_ = Run(Steps(std::move(steps)));
+}
+
 Bullet::Bullet(const WeaponLook& look)
     : Ability(look),
-      stream_(Add<Particles>(GlowMaterial(),
+      stream_(Add<Particles>(SharedGlow(),
                              [this] {
                                  const float length = impact_.local.position.z();
                                  const float spread = this->look.effectID == 5 ? 0 : 0.035f;
@@ -57,12 +81,12 @@ Bullet::Bullet(const WeaponLook& look)
                                      this->look.effectID == 4 ? this->look.size * 2.4f : this->look.size};
                              })),
       impact_(Add<Particles>(
-          GlowMaterial(),
+          SharedGlow(),
           [this] {
               const QVector3D way = Rnd().Direction();
               return Particles::Particle{way * 0.05f, way * 0.9f, 0.28f, this->look.size * 1.5f, this->look.size * 4};
           })),
-      muzzle_(Add<Model>(QuadMesh(), GlowMaterial(look.glow), look.size * 3)) {
+      muzzle_(Add<Model>(QuadMesh(), SharedGlow(look.glow), look.size * 3)) {
     stream_.color = look.core;
     stream_.maximum = 200;
     stream_.fadeIn = 0.02f;
@@ -87,27 +111,28 @@ void Bullet::Fire(QVector3D from, QVector3D to) {
     impact_.particles.clear();
     muzzle_.Show();
     PlaySound(look.fireSound);
-    After(Seconds(travel), [this] {
-        impact_.rate = look.rate * 0.66f;
-        impact_.Burst(3);
-        if (MyMath::ChanceSuccess(66))
-            PlaySound(look.hitSound, 0.12f);
-    });
-    After(Seconds(1), [this] { stream_.Stop(); });
-    After(Seconds(1 + travel), [this] { impact_.rate = 0; });
-    After(Seconds(2), [this] { EndOfLife(); });
+    PlayShot({{travel,
+               [this] {
+                   impact_.rate = look.rate * 0.66f;
+                   impact_.Burst(3);
+                   if (MyMath::ChanceSuccess(66))
+                       PlaySound(look.hitSound, 0.12f);
+               }},
+              {1, [this] { stream_.Stop(); }},
+              {1 + travel, [this] { impact_.rate = 0; }},
+              {2, [this] { EndOfLife(); }}});
 }
 
 Missile::Missile(const WeaponLook& look)
-    : Ability(look), body_(Add<Model>(QuadMesh(), GlowMaterial(look.core), look.size)),
+    : Ability(look), body_(Add<Model>(QuadMesh(), SharedGlow(look.core), look.size)),
       exhaust_(Add<Particles>(
-          GlowMaterial(),
+          SharedGlow(),
           [this] {
               return Particles::Particle{{}, Rnd().Direction() * 0.15f, 0.25f, this->look.size * 1.2f, 0.02f};
           })),
       trail_(Add<Line>(look.glow, look.size * 0.45f)),
       explosion_(Add<Particles>(
-          GlowMaterial(),
+          SharedGlow(),
           [this] {
               const QVector3D way = Rnd().Direction();
               const float reach = this->look.effectID == 7 ? 3.2f : this->look.effectID == 6 ? 2.2f : 1.3f;
@@ -149,7 +174,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
         velocity_ = (aim - from).normalized() * look.speed;
         turnAt_ = Now();
     }
-    After(Seconds(timeoutSeconds), [this] { EndOfLife(); });
+    PlayShot({{timeoutSeconds, [this] { EndOfLife(); }}});
 }
 
 void Missile::OnUpdate() {
@@ -162,18 +187,21 @@ void Missile::OnUpdate() {
     }
     if (target_ && !target_->Exploded())
         aim_ = target_->body.Position();
-    QVector3D position = Position();
+    // The flight is worked out in world space from the pose above, which is found once: a full battle has hundreds
+    // of missiles in flight.
+    const Pose above = ParentPose();
+    const Pose before = above * local;
+    QVector3D position = before.position;
     if (Now() >= turnAt_) {
         const QVector3D wanted = (aim_ - position).normalized() * look.speed;
         velocity_ += (wanted - velocity_) * std::min(1.0f, seconds * 5);
     }
     // The trail is kept in the missile's own space, so it is carried back as the missile moves on.
-    const Pose before = WorldPose();
     position += velocity_ * seconds;
-    SetPosition(position);
+    local.position = above.ToLocal(position);
     if (!velocity_.isNull())
-        LookAt(position + velocity_);
-    const Pose after = WorldPose();
+        local.rotation = (above.rotation.conjugated() * LookRotation(velocity_)).normalized();
+    const Pose after = above * local;
     for (QVector3D& point : trail)
         point = after.ToLocal(before.ToWorld(point));
     // A point every tenth of a unit, so that the trail's length does not hang on the frame rate.
@@ -201,8 +229,8 @@ void Missile::Explode() {
 
 LightningBeam::LightningBeam(const WeaponLook& look)
     : Ability(look), outer_(Add<Line>(look.glow, 0.22f)), inner_(Add<Line>(look.core, 0.06f)),
-      muzzle_(Add<Model>(QuadMesh(), GlowMaterial(look.glow), 0.6f)),
-      impact_(Add<Model>(QuadMesh(), GlowMaterial(look.core), 0.9f)) {
+      muzzle_(Add<Model>(QuadMesh(), SharedGlow(look.glow), 0.6f)),
+      impact_(Add<Model>(QuadMesh(), SharedGlow(look.core), 0.9f)) {
     muzzle_.billboard = true;
     impact_.billboard = true;
 }

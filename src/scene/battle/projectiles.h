@@ -48,8 +48,18 @@ public:
 protected:
     void EndOfLife() { recycle ? Hide() : Remove(); }
     void PlaySound(const QString& clip, float volume = 0.15f);
+    /// What a shot does at a number of seconds after it was fired.
+    using Step = std::pair<double, std::function<void()>>;
+    /// Runs a shot's steps in the order of their times, in one routine. The steps of the last shot that are still to
+    /// come are dropped: a full pool fires entries still in flight, and they would cut the new shot short.
+    void PlayShot(std::vector<Step> steps);
 
     engine::AudioSource sound_;
+
+private:
+    static engine::Routine Steps(std::vector<Step> steps);
+
+    engine::RoutineHandle shot_;
 };
 
 /// A stream of shots from a weapon point to a hit point: machine gun, beam cannon, disruption cannon, railgun.

@@ -155,6 +155,7 @@ void GalaxyMap::OnLateUpdate() {
     DrawLanes();
     DrawStars();
     ChooseLabels(distance);
+    ++drawings_;
 }
 
 void GalaxyMap::DrawLanes() {

@@ -40,6 +40,8 @@ public:
     const std::vector<const Star*>& Labelled() const { return labelled_; }
     /// How wide a star is drawn at this zoom, in the map's units.
     float IconSize() const { return iconSize_; }
+    /// Counts the times the map was drawn afresh, after which its stars' looks and labels may differ.
+    unsigned Drawings() const { return drawings_; }
     const GalaxyPlan& Plan() const { return plan_; }
     size_t LaneCount() const { return lanes_.size(); }
 
@@ -62,6 +64,7 @@ private:
     const Star* selected_ = nullptr;
     float drawnAt_ = 0;
     float iconSize_ = 0;
+    unsigned drawings_ = 0;
 };
 
 } // namespace Tessaryne

@@ -10,6 +10,7 @@ namespace Tessaryne {
 
 void StarNames::Follow(GalaxyMap* map) {
     map_ = map;
+    drawing_.reset();
     names.Clear();
 }
 
@@ -24,17 +25,23 @@ void StarNames::OnPoll() {
     for (int i = names.Size() - 1; i >= 0; --i)
         if (!unnamed.erase(names.At(i)->star))
             names.RemoveAt(i);
-    for (const Star* star : unnamed)
-        names.Add().star = star;
-
-    for (Name& name : names.Rows()) {
-        const QColor& color = name.star->color;
-        name.pin.Follow(map_, QVector3D(name.star->position) - engine::up * map_->IconSize() * 0.55f);
-        name.text.SetText(markup::literal(name.star->starName));
-        // The darker status colours would not be readable as they are.
-        name.text.SetColor(
-            QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), std::max(color.lightnessF(), 0.62f)));
+    // While the view pans, the map is not drawn again, and the rows already in sight keep what they show.
+    if (std::exchange(drawing_, map_->Drawings()) != map_->Drawings())
+        for (Name& name : names.Rows())
+            Label(name);
+    for (const Star* star : unnamed) {
+        Name& name = names.Add();
+        name.star = star;
+        Label(name);
     }
+}
+
+void StarNames::Label(Name& name) const {
+    const QColor& color = name.star->color;
+    name.pin.Follow(map_, QVector3D(name.star->position) - engine::up * map_->IconSize() * 0.55f);
+    name.text.SetText(markup::literal(name.star->starName));
+    // The darker status colours would not be readable as they are.
+    name.text.SetColor(QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), std::max(color.lightnessF(), 0.62f)));
 }
 
 } // namespace Tessaryne

@@ -28,7 +28,11 @@ protected:
     void OnPoll() override;
 
 private:
+    void Label(Name& name) const;
+
     engine::Ref<GalaxyMap> map_;
+    /// The map's drawing that the rows show. Until it is drawn again, only rows that come into sight are labelled.
+    std::optional<unsigned> drawing_;
 };
 
 } // namespace Tessaryne
