@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <deque>
 #include <random>
@@ -82,14 +83,21 @@ protected:
     void LeaveScreens(int action, const QSet<QString>& staying) {
         Press(Qt::Key_Escape);
         QStringList over = ScreensOver(staying);
+        // The first Escape may only have closed an open dropdown; a second one must then do the rest.
+        bool escapedAgain = false;
         for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
             QQuickItem* out = WayOut(over);
-            if (!out)
+            if (!out && escapedAgain)
                 break;
-            Record("way back: " + NameOf(out));
-            const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
-            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-            Settle();
+            if (out) {
+                Record("way back: " + NameOf(out));
+                const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
+                QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+                Settle();
+            } else {
+                Record("way back: Escape again");
+                escapedAgain = true;
+            }
             Press(Qt::Key_Escape);
             over = ScreensOver(staying);
         }
@@ -134,8 +142,24 @@ protected:
         return names;
     }
 
+public:
+    /// Prints the actions that led to a warning, which fails the play as any warning fails a journey.
+    void Warned(const QString& line) const {
+        std::printf("Warning \"%s\"\n%s\n", qPrintable(line), Recent().c_str());
+        std::fflush(stdout);
+    }
+
+protected:
     std::string Recent() const {
         return ("Last actions:\n  " + QStringList(history.begin(), history.end()).join("\n  ")).toStdString();
+    }
+
+    /// With RANDOM_PLAY_TRACE set, every action is printed as it happens, so that a crash shows what it followed.
+    void Trace(const QString& line) const {
+        if (tracing) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        }
     }
 
     void Record(const QString& action) {
@@ -153,6 +177,7 @@ protected:
     const QSet<QString> transient{"ChatTab",       "BattleStatusBanner", "Notification",      "OneLineNotification",
                                   "CenterMessage", "LevelUpScreen",      "ModuleGainedPanel", "LeaderGainedScreen"};
     std::deque<QString> history;
+    const bool tracing = qEnvironmentVariableIsSet("RANDOM_PLAY_TRACE");
     int logins = 0, clicks = 0, skipped = 0;
 
 private:
@@ -175,6 +200,7 @@ private:
         const QPoint seen = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
         const QPoint point(std::clamp(seen.x(), 0, window->width() - 1), std::clamp(seen.y(), 0, window->height() - 1));
         const QString name = NameOf(item);
+        Trace("  clicking " + name);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         ++clicks;
         Pass(0.1);
@@ -235,7 +261,23 @@ private:
     const QSet<QString> leaves{"exit", "secretFirst", "secretSecond", "secretThird"};
 };
 
+/// The play that is running, so that a warning can say which action it followed.
+RandomPlay* playing = nullptr;
+QtMessageHandler recordWarning = nullptr;
+
+void WarnAfterAction(QtMsgType type, const QMessageLogContext& context, const QString& line) {
+    if (playing && type != QtInfoMsg && type != QtDebugMsg)
+        playing->Warned(line);
+    recordWarning(type, context, line);
+}
+
 TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
+    playing = this;
+    recordWarning = qInstallMessageHandler(WarnAfterAction);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(recordWarning);
+        playing = nullptr;
+    });
     const int actions = FromEnvironment("RANDOM_PLAY_ACTIONS", 600);
     const int checkEvery = 150;
     LogIn({1280, 720});
@@ -247,6 +289,7 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
     while (done < actions && !HasFatalFailure()) {
         const int action = ++done;
         Record(QString::number(action) + ": " + Act());
+        Trace(history.back());
         if (quit)
             FAIL() << "The client quit.\n" << Recent();
         if (action % checkEvery == 0 || action == actions)
