@@ -6,19 +6,24 @@
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
 #include "core/messages/fleets.h"
+#include "core/messages/social.h"
 #include "core/messages/storage.h"
+#include "requests/modules.h"
+#include "requests/ships.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
+#include "screens/social/trade.h"
 
 namespace Tessaryne {
 namespace {
@@ -329,6 +334,44 @@ TEST_F(Modules, EquippingNeedsAShip) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::tuple(sent[0].moduleSlotID, sent[0].modulePrimaryKey, sent[0].shipPrimaryKey, sent[0].removeModule),
               std::tuple(quint8(101), 51, 7, false));
+}
+
+// Picking for a trade hides the inventory's close button, so every way out of the pick must lead to the trade's
+// window, and a trade that ends must take the pick with it.
+TEST_F(Modules, PickingForATradeNeverStrandsTheTrade) {
+    TradeScreen& trade = menu().trade;
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    Click("TradeScreen/addShip");
+    Receive(Row(1, 0, true));
+    EXPECT_FALSE(inventory().close.Shown());
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_FALSE(inventory().Visible() || GameVariables.tradingShips);
+    EXPECT_FALSE(menu().mainView.Visible());
+    EXPECT_THAT(SentCodes(), ElementsAre(PacketHandling::Code::closeShipInventory));
+
+    Click("TradeScreen/addModule");
+    Receive(Entry(51, true, true));
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_FALSE(modules().Visible() || GameVariables.tradingModules);
+    EXPECT_THAT(SentCodes(), ElementsAre(PacketHandling::Code::closeModulesInventory));
+
+    // The server ends the trade while a pick is open.
+    const auto endDuring = [&](const QString& add, const auto& rows, ui::Screen& picking) {
+        Click(add);
+        Receive(rows);
+        ASSERT_TRUE(picking.Visible());
+        Receive(SendByte{7});
+        EXPECT_FALSE(trade.Visible() || picking.Visible());
+        EXPECT_FALSE(GameVariables.tradingShips || GameVariables.tradingModules);
+        EXPECT_TRUE(menu().mainView.Visible());
+    };
+    endDuring("TradeScreen/addShip", Row(1, 0, true), inventory());
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    endDuring("TradeScreen/addModule", Entry(51, true, true), modules());
 }
 
 class Fleets : public Ships {};
