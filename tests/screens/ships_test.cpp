@@ -5,6 +5,7 @@
 #include "catalogue/materials.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
+#include "core/messages/account.h"
 #include "core/messages/fleets.h"
 #include "core/messages/social.h"
 #include "core/messages/storage.h"
@@ -372,6 +373,21 @@ TEST_F(Modules, PickingForATradeNeverStrandsTheTrade) {
     endDuring("TradeScreen/addShip", Row(1, 0, true), inventory());
     Receive(TradeScreenPacket{true, "Acme", "Ann"});
     endDuring("TradeScreen/addModule", Entry(51, true, true), modules());
+
+    // Nor does a pick outlive the session that it was made in.
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    Click("TradeScreen/addShip");
+    transport.events.push_back({engine::Transport::Event::Disconnected});
+    Advance(0.5);
+    Find<ui::TextInput>("MainMenu/usernameInput").SetText("pilot");
+    Find<ui::TextInput>("MainMenu/passwordInput").SetText("secret");
+    Click("MainMenu/login");
+    Receive(SceneChangePacket{2});
+    Receive(SmallSystem());
+    ASSERT_EQ(world.SceneIndex(), 2);
+    Receive(Row(1, 0, true));
+    EXPECT_TRUE(inventory().close.Shown());
+    EXPECT_FALSE(GameVariables.tradingShips);
 }
 
 class Fleets : public Ships {};
