@@ -81,23 +81,23 @@ protected:
     /// Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and then a
     /// button of theirs must be the way out.
     void LeaveScreens(int action, const QSet<QString>& staying) {
+        // An open dropdown takes the first Escape for itself.
+        if (MenuOpen()) {
+            Record("way back: Escape closes a dropdown");
+            Press(Qt::Key_Escape);
+        }
         Press(Qt::Key_Escape);
         QStringList over = ScreensOver(staying);
-        // The first Escape may only have closed an open dropdown; a second one must then do the rest.
-        bool escapedAgain = false;
         for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
             QQuickItem* out = WayOut(over);
-            if (!out && escapedAgain)
+            if (!out)
                 break;
-            if (out) {
-                Record("way back: " + NameOf(out));
-                const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
-                QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-                Settle();
-            } else {
-                Record("way back: Escape again");
-                escapedAgain = true;
-            }
+            Record("way back: " + NameOf(out));
+            const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+            Settle();
+            if (MenuOpen())
+                Press(Qt::Key_Escape);
             Press(Qt::Key_Escape);
             over = ScreensOver(staying);
         }
@@ -106,6 +106,17 @@ protected:
                                     << Recent();
         if (!over.isEmpty())
             Picture(QString("random-play-dead-end-%1").arg(action));
+    }
+
+    bool MenuOpen() const {
+        const std::function<bool(QQuickItem*)> open = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return false;
+            if (item->inherits("QQuickPopupItem"))
+                return true;
+            return std::ranges::any_of(item->childItems(), open);
+        };
+        return open(window->contentItem());
     }
 
     /// A button on view of one of the screens that closes it.
