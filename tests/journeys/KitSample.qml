@@ -20,7 +20,11 @@ ScreenFrame {
         UiBar { widget: root.screen.bar }
         UiLabel { widget: root.screen.label }
     }
-    UiCostList { widget: root.screen.costs; columns: 4 }
+    Card {
+        Layout.fillWidth: true
+
+        UiCostList { Layout.fillWidth: true; widget: root.screen.costs; columns: 4 }
+    }
     RowLayout {
         spacing: Theme.pad
 
@@ -35,7 +39,20 @@ ScreenFrame {
                 widget: row.button
             }
         }
-        UiGrid { widget: root.screen.grid; emptyText: "Nothing here yet." }
+        UiGrid {
+            id: grid
+            widget: root.screen.grid
+            emptyText: "Nothing here yet."
+            minimumCellWidth: 120
+            cellHeight: Theme.touch
+
+            delegate: UiButton {
+                required property var row
+
+                width: grid.cellWidth - Theme.tight
+                widget: row.button
+            }
+        }
         UiColorPicker { Layout.fillWidth: false; widget: root.screen.picker; withAlpha: true }
     }
 }

@@ -1,11 +1,14 @@
 #include "rig/journey.h"
 
-#include <QQuickItem>
-
+#include "catalogue/prices.h"
 #include "engine/ui/screen.h"
+#include "engine/view/window.h"
 #include "screens/framework/cost_line.h"
 #include "screens/framework/menu_button.h"
 #include "screens/framework/pager.h"
+
+#include <QQuickItem>
+#include <QTest>
 
 namespace Tessaryne {
 namespace {
@@ -61,6 +64,46 @@ TEST_F(Journey, EveryControlAnswersThePointer) {
 
     Click("KitSample/dropdown");
     Picture("controls");
+    kit.Remove();
+    Settle();
+}
+
+// Views make the rows just beyond sight in the background. A list or a grid that shrinks under them must then go
+// quietly: a warning fails the test.
+TEST_F(Journey, ListsShrinkWhileRowsAreMade) {
+    Launch({1280, 720});
+    KitSample& kit = world.Scene().Add<KitSample>();
+    for (int i = 0; i < 200; ++i)
+        kit.grid.Add().button.SetText(QString("Cell %1").arg(i));
+    Settle();
+    for (ui::ListBase* rows : {static_cast<ui::ListBase*>(&kit.list), static_cast<ui::ListBase*>(&kit.grid)}) {
+        QQuickItem* view = ItemOf(*rows);
+        ASSERT_TRUE(view);
+        Wheel(view->mapToScene({view->width() / 2, view->height() / 2}).toPoint(), -3);
+        window->grabWindow();
+        rows->Truncate(3);
+        Settle();
+    }
+    kit.Remove();
+    Settle();
+}
+
+// A layout that is to be laid out again anyway, and loses rows of a list, then is resized through a box around it
+// before it is: it must not lay out the rows that are gone.
+TEST_F(Journey, ALayoutLetsGoOfTheRowsItLoses) {
+    Launch({1280, 720});
+    KitSample& kit = world.Scene().Add<KitSample>();
+    Settle();
+    QQuickItem* costs = ItemOf(kit.costs);
+    ASSERT_TRUE(costs && costs->parentItem() && costs->parentItem()->parentItem());
+    QQuickItem* card = costs->parentItem()->parentItem();
+    const Price price = BuildingCosts(101);
+    ASSERT_GT(price.size(), 2u);
+    kit.costs.SetCosts({price.back()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    card->setWidth(card->width() + 40);
+    Settle();
+    EXPECT_EQ(kit.costs.Size(), 1);
     kit.Remove();
     Settle();
 }

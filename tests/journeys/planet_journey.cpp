@@ -1,7 +1,10 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "engine/view/window.h"
 #include "scene/space/planet.h"
+
+#include <QQuickItem>
 
 namespace Tessaryne {
 namespace {
@@ -83,6 +86,15 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
+    // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
+    Click("CorpHub/trackerOneDropdown");
+    QQuickItem* tracker = ItemOf(Find("CorpHub/trackerOneDropdown"));
+    ASSERT_TRUE(tracker);
+    const QPointF trackerCentre = tracker->mapToScene({tracker->width() / 2, tracker->height() / 2});
+    EXPECT_NE(window->ControlAt(trackerCentre), tracker);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(window->ControlAt(trackerCentre), tracker);
+    EXPECT_TRUE(Find("CorpHub").Visible());
     Click("CorpHub/buttons/Statistics/button");
     Choose("CorpStats/incomeVisibilityDropdown", 1);
     Picture("corporation-statistics");

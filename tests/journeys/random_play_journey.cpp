@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <deque>
 #include <random>
@@ -80,6 +81,11 @@ protected:
     /// Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and then a
     /// button of theirs must be the way out.
     void LeaveScreens(int action, const QSet<QString>& staying) {
+        // An open dropdown takes the first Escape for itself.
+        if (MenuOpen()) {
+            Record("way back: Escape closes a dropdown");
+            Press(Qt::Key_Escape);
+        }
         Press(Qt::Key_Escape);
         QStringList over = ScreensOver(staying);
         for (int tries = 0; tries < 6 && !over.isEmpty(); ++tries) {
@@ -90,6 +96,8 @@ protected:
             const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
             Settle();
+            if (MenuOpen())
+                Press(Qt::Key_Escape);
             Press(Qt::Key_Escape);
             over = ScreensOver(staying);
         }
@@ -98,6 +106,17 @@ protected:
                                     << Recent();
         if (!over.isEmpty())
             Picture(QString("random-play-dead-end-%1").arg(action));
+    }
+
+    bool MenuOpen() const {
+        const std::function<bool(QQuickItem*)> open = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return false;
+            if (item->inherits("QQuickPopupItem"))
+                return true;
+            return std::ranges::any_of(item->childItems(), open);
+        };
+        return open(window->contentItem());
     }
 
     /// A button on view of one of the screens that closes it.
@@ -134,8 +153,24 @@ protected:
         return names;
     }
 
+public:
+    /// Prints the actions that led to a warning, which fails the play as any warning fails a journey.
+    void Warned(const QString& line) const {
+        std::printf("Warning \"%s\"\n%s\n", qPrintable(line), Recent().c_str());
+        std::fflush(stdout);
+    }
+
+protected:
     std::string Recent() const {
         return ("Last actions:\n  " + QStringList(history.begin(), history.end()).join("\n  ")).toStdString();
+    }
+
+    /// With RANDOM_PLAY_TRACE set, every action is printed as it happens, so that a crash shows what it followed.
+    void Trace(const QString& line) const {
+        if (tracing) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        }
     }
 
     void Record(const QString& action) {
@@ -153,6 +188,7 @@ protected:
     const QSet<QString> transient{"ChatTab",       "BattleStatusBanner", "Notification",      "OneLineNotification",
                                   "CenterMessage", "LevelUpScreen",      "ModuleGainedPanel", "LeaderGainedScreen"};
     std::deque<QString> history;
+    const bool tracing = qEnvironmentVariableIsSet("RANDOM_PLAY_TRACE");
     int logins = 0, clicks = 0, skipped = 0;
 
 private:
@@ -175,6 +211,7 @@ private:
         const QPoint seen = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
         const QPoint point(std::clamp(seen.x(), 0, window->width() - 1), std::clamp(seen.y(), 0, window->height() - 1));
         const QString name = NameOf(item);
+        Trace("  clicking " + name);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         ++clicks;
         Pass(0.1);
@@ -235,7 +272,23 @@ private:
     const QSet<QString> leaves{"exit", "secretFirst", "secretSecond", "secretThird"};
 };
 
+/// The play that is running, so that a warning can say which action it followed.
+RandomPlay* playing = nullptr;
+QtMessageHandler recordWarning = nullptr;
+
+void WarnAfterAction(QtMsgType type, const QMessageLogContext& context, const QString& line) {
+    if (playing && type != QtInfoMsg && type != QtDebugMsg)
+        playing->Warned(line);
+    recordWarning(type, context, line);
+}
+
 TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
+    playing = this;
+    recordWarning = qInstallMessageHandler(WarnAfterAction);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(recordWarning);
+        playing = nullptr;
+    });
     const int actions = FromEnvironment("RANDOM_PLAY_ACTIONS", 600);
     const int checkEvery = 150;
     LogIn({1280, 720});
@@ -247,6 +300,7 @@ TEST_F(RandomPlay, AlwaysFindsTheWayBack) {
     while (done < actions && !HasFatalFailure()) {
         const int action = ++done;
         Record(QString::number(action) + ": " + Act());
+        Trace(history.back());
         if (quit)
             FAIL() << "The client quit.\n" << Recent();
         if (action % checkEvery == 0 || action == actions)

@@ -5,8 +5,12 @@
 #include "catalogue/materials.h"
 #include "catalogue/ship_types.h"
 #include "catalogue/sprites.h"
+#include "core/messages/account.h"
 #include "core/messages/fleets.h"
+#include "core/messages/social.h"
 #include "core/messages/storage.h"
+#include "requests/modules.h"
+#include "requests/ships.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
 #include "screens/fleets/fleet_list.h"
@@ -23,6 +27,7 @@
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
 #include "screens/starmap/challenge_fleets.h"
+#include "screens/social/trade.h"
 
 namespace Tessaryne {
 namespace {
@@ -341,6 +346,59 @@ TEST_F(Modules, EquippingNeedsAShip) {
     menu().guide.OpenStep(TutorialStep::EquipModule);
     Click("ModulesInventory/rows/0/equip");
     EXPECT_EQ(menu().guide.Step(), TutorialStep::FinalFleet);
+}
+
+// Picking for a trade hides the inventory's close button, so every way out of the pick must lead to the trade's
+// window, and a trade that ends must take the pick with it.
+TEST_F(Modules, PickingForATradeNeverStrandsTheTrade) {
+    TradeScreen& trade = menu().trade;
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    Click("TradeScreen/addShip");
+    Receive(Row(1, 0, true));
+    EXPECT_FALSE(inventory().close.Shown());
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_FALSE(inventory().Visible() || GameVariables.tradingShips);
+    EXPECT_FALSE(menu().mainView.Visible());
+    EXPECT_THAT(SentCodes(), ElementsAre(PacketHandling::Code::closeShipInventory));
+
+    Click("TradeScreen/addModule");
+    Receive(Entry(51, true, true));
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_TRUE(trade.Visible());
+    EXPECT_FALSE(modules().Visible() || GameVariables.tradingModules);
+    EXPECT_THAT(SentCodes(), ElementsAre(PacketHandling::Code::closeModulesInventory));
+
+    // The server ends the trade while a pick is open.
+    const auto endDuring = [&](const QString& add, const auto& rows, ui::Screen& picking) {
+        Click(add);
+        Receive(rows);
+        ASSERT_TRUE(picking.Visible());
+        Receive(SendByte{7});
+        EXPECT_FALSE(trade.Visible() || picking.Visible());
+        EXPECT_FALSE(GameVariables.tradingShips || GameVariables.tradingModules);
+        EXPECT_TRUE(menu().mainView.Visible());
+    };
+    endDuring("TradeScreen/addShip", Row(1, 0, true), inventory());
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    endDuring("TradeScreen/addModule", Entry(51, true, true), modules());
+
+    // Nor does a pick outlive the session that it was made in.
+    Receive(TradeScreenPacket{true, "Acme", "Ann"});
+    Click("TradeScreen/addShip");
+    transport.events.push_back({engine::Transport::Event::Disconnected});
+    Advance(0.5);
+    Find<ui::TextInput>("MainMenu/usernameInput").SetText("pilot");
+    Find<ui::TextInput>("MainMenu/passwordInput").SetText("secret");
+    Click("MainMenu/login");
+    Receive(SceneChangePacket{2});
+    Receive(SmallSystem());
+    ASSERT_EQ(world.SceneIndex(), 2);
+    Receive(Row(1, 0, true));
+    EXPECT_TRUE(inventory().close.Shown());
+    EXPECT_FALSE(GameVariables.tradingShips);
 }
 
 class Fleets : public Ships {};

@@ -213,6 +213,22 @@ QQuickItem* Window::ControlAt(QPointF point) const {
     return TopmostControl(contentItem(), point);
 }
 
+bool Window::CloseMenus() {
+    // A dropdown's menu is a popup over everything, in the window's overlay; it takes no focus, so no key reaches it.
+    const QList<QQuickItem*> layers = contentItem()->childItems();
+    if (std::ranges::none_of(layers, [](const QQuickItem* layer) {
+            return layer->inherits("QQuickOverlay") && std::ranges::any_of(layer->childItems(), &QQuickItem::isVisible);
+        }))
+        return false;
+    bool closed = false;
+    for (const auto& [screen, layout] : layouts_)
+        if (layout.item)
+            for (QObject* object : layout.item->findChildren<QObject*>())
+                if (object->inherits("QQuickPopup") && object->property("opened").toBool())
+                    closed = QMetaObject::invokeMethod(object, "close") || closed;
+    return closed;
+}
+
 bool Window::Painting() const {
     return !space_ || space_->Painting();
 }
@@ -229,6 +245,10 @@ bool Window::event(QEvent* event) {
         world_.input.screen = QSizeF(size().expandedTo({1, 1}));
         break;
     case QEvent::KeyPress:
+        // Escape, or the back key, closes an open dropdown and nothing else.
+        if (const int key = static_cast<QKeyEvent&>(*event).key();
+            (key == Qt::Key_Escape || key == Qt::Key_Back) && CloseMenus())
+            return true;
         ReadKey(static_cast<QKeyEvent&>(*event));
         break;
     case QEvent::MouseButtonPress:

@@ -44,6 +44,8 @@ private:
     void FollowSceneChanges();
     std::unique_ptr<QQuickItem> Load(ui::Screen& screen);
     QVector2D FromBottom(QPointF point) const;
+    /// Closes the dropdown menus that are open. Returns whether there were any.
+    bool CloseMenus();
     void ReadKey(const QKeyEvent& event);
     void ReadMouse(const QSinglePointEvent& event);
     void ReadTouches(const QTouchEvent& event);

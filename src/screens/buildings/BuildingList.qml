@@ -19,7 +19,6 @@ ScreenFrame {
         widget: root.screen.buildings
         minimumCellWidth: 700
         cellHeight: 262
-        cacheBuffer: 0
 
         delegate: Rectangle {
             id: entry

@@ -10,7 +10,6 @@ UiGrid {
 
     minimumCellWidth: 285
     cellHeight: 84
-    cacheBuffer: 0
     model: seen ? widget.model : null
     onVisibleChanged: if (visible) seen = true
 

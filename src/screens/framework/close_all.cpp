@@ -1,4 +1,6 @@
+#include "catalogue/game_variables.h"
 #include "requests/economy.h"
+#include "requests/modules.h"
 #include "requests/planet_management.h"
 #include "requests/planet_view.h"
 #include "requests/ships.h"
@@ -136,9 +138,22 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {18, [](Menu& menu) { menu.production.Hide(); }},
     {18, [](Menu& menu) { menu.fleetList.Hide(); }},
     {18, [](Menu& menu) { menu.fleetScreen.Hide(); }},
-    {19, [](Menu& menu) { CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen); }},
+    // An inventory open to pick for a trade goes back to the trade's window, which stays, so that the trade is never
+    // left running out of sight.
+    {19,
+     [](Menu& menu) {
+         if (menu.shipInventory.Shown() && GameVariables.tradingShips) {
+             PacketHandling::CloseShipInventoryScreen();
+             menu.shipInventory.ReturnToTrade();
+         }
+         CloseWithNotice(menu.shipInventory, PacketHandling::CloseShipInventoryScreen);
+     }},
     {20,
      [](Menu& menu) {
+         if (menu.modulesInventory.Shown() && GameVariables.tradingModules) {
+             PacketHandling::CloseModulesInventory();
+             menu.shipInventory.ReturnToTrade();
+         }
          if (menu.modulesInventory.Shown())
              menu.modulesInventory.CloseModulesInventory(false);
      }},
@@ -176,6 +191,12 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
     {27, [](Menu& menu) { menu.npcShopScreen.Hide(); }},
     {28, [](Menu& menu) { menu.HandleUnhidePlanets(); }},
     {29, [](Menu& menu) { menu.MenuOpen(false, false, true, false); }},
+    // Nor does the main view come back behind a trade's window.
+    {29,
+     [](Menu& menu) {
+         if (menu.trade.Shown())
+             menu.MenuOpen(true, false, false, false);
+     }},
     {30, [](Menu& menu) { menu.uiHidden = false; }},
     {30, [](Menu& menu) { menu.chatTab.SetShown(menu.chat.chatHidden); }},
 };

@@ -94,9 +94,12 @@ void ShipInventoryScreen::AddShipToTrade(qint32 primaryKey) {
 }
 
 void ShipInventoryScreen::BackToTrade() {
+    if (GameVariables.BeginAction())
+        ReturnToTrade();
+}
+
+bool ShipInventoryScreen::ReturnToTrade() {
     Menu& menu = *Menu::instance;
-    if (!GameVariables.BeginAction())
-        return;
     if (std::exchange(GameVariables.tradingShips, false)) {
         Hide();
         shipInvBackToTradeButton.Hide();
@@ -104,10 +107,11 @@ void ShipInventoryScreen::BackToTrade() {
         menu.modulesInventory.Hide();
         menu.modulesInventory.modulesInvBackToTradeButton.Hide();
     } else {
-        return;
+        return false;
     }
     menu.trade.Show();
     menu.navTabs.Hide();
+    return true;
 }
 
 void ShipInventoryScreen::UnfleetAllShips() {

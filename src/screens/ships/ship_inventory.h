@@ -22,6 +22,8 @@ public:
     void AddShipToTrade(qint32 primaryKey);
     /// Leaves either inventory for the trade window that opened it.
     void BackToTrade();
+    /// The same without the button guard, for closing everything, which must not be refused.
+    bool ReturnToTrade();
 
     ui::Button close{this, "close", [this] { CloseShipInventory(); }};
     ui::List<ShipSlot> rows{this, "rows"};

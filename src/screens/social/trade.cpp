@@ -70,6 +70,9 @@ void TradeAcceptScreen::DeclineTradeRequest() {
 }
 
 TradeScreen::TradeScreen() : Screen("TradeScreen") {
+    // A new game scene has no trade, so no inventory is picking for one, whatever the last session left.
+    GameVariables.tradingShips = false;
+    GameVariables.tradingModules = false;
     senderAccepted.SetColor(QColor(22, 198, 89));
     recieverAccepted.SetColor(QColor(22, 198, 89));
     priceEntry.SetText("1");
@@ -89,13 +92,21 @@ void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
 }
 
 void TradeScreen::CloseTradeScreen() {
+    Menu& menu = *Menu::instance;
     trading = false;
-    GameVariables.tradingModules = false;
-    GameVariables.tradingShips = false;
+    // An inventory still open to pick for this trade goes with it; its close button is hidden while it picks.
+    if (std::exchange(GameVariables.tradingShips, false) && menu.shipInventory.Shown()) {
+        PacketHandling::CloseShipInventoryScreen();
+        menu.shipInventory.Hide();
+    }
+    if (std::exchange(GameVariables.tradingModules, false) && menu.modulesInventory.Shown())
+        menu.modulesInventory.CloseModulesInventory(false);
+    menu.shipInventory.shipInvBackToTradeButton.Hide();
+    menu.modulesInventory.modulesInvBackToTradeButton.Hide();
     ClearTradeWindow();
-    Menu::instance->MenuOpen(false, false, false, false);
+    menu.MenuOpen(false, false, false, false);
     Hide();
-    Menu::instance->navTabs.Hide();
+    menu.navTabs.Hide();
 }
 
 void TradeScreen::ShowTab(int tab) {

@@ -71,6 +71,8 @@ T.AbstractButton {
                     anchors.margins: 4
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    // Options are made only when they come into sight, for the reason given in UiList.
+                    cacheBuffer: 0
                     model: menu.visible ? root.widget.options : []
                     T.ScrollBar.vertical: ScrollThumb {}
 

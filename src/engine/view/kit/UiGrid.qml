@@ -18,6 +18,8 @@ GridView {
     visible: widget.shown
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Cells are made only when they come into sight, for the reason given in UiList.
+    cacheBuffer: 0
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
 

@@ -23,6 +23,9 @@ ListView {
     visible: widget.shown
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Rows are made only when they come into sight. Rows made ahead in the background are lost track of when the list
+    // shrinks under them, and the view then complains as it goes.
+    cacheBuffer: 0
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
 

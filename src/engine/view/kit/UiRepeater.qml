@@ -2,7 +2,7 @@ import QtQuick
 import Tessaryne
 
 // Lays out every row of a short list in the layout around it. Its delegate takes `required property var row`.
-Repeater {
+LayoutRepeater {
     required property ListState widget
 
     model: widget.model

@@ -16,7 +16,7 @@ RowLayout {
     visible: widget.shown
     enabled: widget.enabled
 
-    Repeater {
+    LayoutRepeater {
         model: root.widget.options
 
         T.AbstractButton {
