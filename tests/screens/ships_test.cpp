@@ -26,8 +26,8 @@
 #include "screens/modules/modules_inventory.h"
 #include "screens/ships/ship_inventory.h"
 #include "screens/ships/ship_stats.h"
-#include "screens/starmap/challenge_fleets.h"
 #include "screens/social/trade.h"
+#include "screens/starmap/challenge_fleets.h"
 
 namespace Tessaryne {
 namespace {
