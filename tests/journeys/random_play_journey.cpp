@@ -30,15 +30,6 @@ void CollectControls(QQuickItem* item, std::vector<QQuickItem*>& controls) {
         CollectControls(child, controls);
 }
 
-QString NameOf(QQuickItem* item) {
-    for (QQuickItem* above = item; above; above = above->parentItem())
-        if (auto* widget = qobject_cast<ui::Widget*>(above->property("widget").value<QObject*>())) {
-            auto* screen = widget->Enclosing<ui::Screen>();
-            return (screen && screen != widget ? screen->Name() + "/" : QString()) + widget->Name();
-        }
-    return item->metaObject()->className();
-}
-
 /// Plays the client at random, with clicks on whatever controls are on view and with keys, and checks often that
 /// Escape, or the login button once logged out, leads back to the main view. The seed and the number of actions
 /// come from RANDOM_PLAY_SEED and RANDOM_PLAY_ACTIONS.
@@ -92,7 +83,7 @@ protected:
             QQuickItem* out = WayOut(over);
             if (!out)
                 break;
-            Record("way back: " + NameOf(out));
+            Record("way back: " + ControlName(*out));
             const QPointF centre = out->mapToScene({out->width() / 2, out->height() / 2});
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
             Settle();
@@ -199,7 +190,7 @@ private:
         std::erase_if(controls, [this](QQuickItem* item) {
             const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
             return window->ControlAt(centre) != item || !QRectF({}, window->size()).contains(centre) ||
-                   leaves.contains(NameOf(item).section('/', -1));
+                   leaves.contains(ControlName(*item).section('/', -1));
         });
         if (controls.empty()) {
             ++skipped;
@@ -210,7 +201,7 @@ private:
         // A control may reach past the window's edge; the click stays inside.
         const QPoint seen = item->mapToScene({item->width() * within.x(), item->height() * within.y()}).toPoint();
         const QPoint point(std::clamp(seen.x(), 0, window->width() - 1), std::clamp(seen.y(), 0, window->height() - 1));
-        const QString name = NameOf(item);
+        const QString name = ControlName(*item);
         Trace("  clicking " + name);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         ++clicks;
@@ -240,8 +231,8 @@ private:
     QString ClickAnywhere() {
         const QPoint point(Pick(window->width()), Pick(window->height()));
         if (QQuickItem* control = window->ControlAt(point);
-            control && leaves.contains(NameOf(control).section('/', -1)))
-            return "no click on " + NameOf(control);
+            control && leaves.contains(ControlName(*control).section('/', -1)))
+            return "no click on " + ControlName(*control);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         if (Pick(3) == 0)
             QTest::mouseDClick(window.get(), Qt::LeftButton, {}, point);
