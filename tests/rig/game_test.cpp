@@ -42,6 +42,10 @@ void LoginTest::Launch() {
 
 void LoginTest::LogIn() {
     Launch();
+    SubmitLogin();
+}
+
+void LoginTest::SubmitLogin() {
     Find<ui::TextInput>("MainMenu/usernameInput").SetText("pilot");
     Find<ui::TextInput>("MainMenu/passwordInput").SetText("secret");
     Click("MainMenu/login");

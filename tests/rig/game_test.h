@@ -33,6 +33,8 @@ public:
     void Launch();
     /// Launches, logs in and loads the game scene, which has no solar system yet.
     void LogIn();
+    /// From the login screen the client stands at, logs in with the form and loads the game scene.
+    void SubmitLogin();
 
     /// Delivers a message and runs the frame that handles it.
     template <class Message> void Receive(const Message& message) { ReceiveBytes(Serialize(message).value()); }

@@ -207,10 +207,7 @@ TEST_F(Intro, AConnectionLostDuringTheIntroReturnsToALoginThatWorks) {
     EXPECT_EQ(world.SceneIndex(), 1);
     EXPECT_FALSE(GameVariables.introSilence);
 
-    Find<ui::TextInput>("MainMenu/usernameInput").SetText("pilot");
-    Find<ui::TextInput>("MainMenu/passwordInput").SetText("secret");
-    Click("MainMenu/login");
-    Receive(SceneChangePacket{2});
+    SubmitLogin();
     Receive(SmallSystem());
     ASSERT_EQ(world.SceneIndex(), 2);
     Play();

@@ -390,10 +390,7 @@ TEST_F(Modules, PickingForATradeNeverStrandsTheTrade) {
     Click("TradeScreen/addShip");
     transport.events.push_back({engine::Transport::Event::Disconnected});
     Advance(0.5);
-    Find<ui::TextInput>("MainMenu/usernameInput").SetText("pilot");
-    Find<ui::TextInput>("MainMenu/passwordInput").SetText("secret");
-    Click("MainMenu/login");
-    Receive(SceneChangePacket{2});
+    SubmitLogin();
     Receive(SmallSystem());
     ASSERT_EQ(world.SceneIndex(), 2);
     Receive(Row(1, 0, true));
