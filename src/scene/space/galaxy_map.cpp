@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRectF>
+#include <numbers>
 
 namespace Tessaryne {
 
@@ -43,6 +44,33 @@ void PaintGlow(float arms, float twist, const QColor& color, const Texture::Band
                                 byte(noise::Smooth(1.24f, 0.9f, radius))};
         }
     }
+}
+
+/// Part of the glow's square between circles of `inner` and `outer` of its half width, with the square's uv. An inner
+/// circle of 0 gives a disc.
+std::shared_ptr<Mesh> GlowRing(float inner, float outer) {
+    constexpr int segments = 64;
+    auto mesh = std::make_shared<Mesh>();
+    const auto add = [&](QVector2D point) {
+        mesh->vertices.push_back(
+            {QVector3D(point), QVector3D::normal(up, right), {(point.x() + 1) / 2, (1 - point.y()) / 2}});
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float angle = float(i) * 2 * std::numbers::pi_v<float> / segments;
+        const QVector2D direction(std::cos(angle), std::sin(angle));
+        add(direction * outer);
+        if (inner > 0)
+            add(direction * inner);
+    }
+    for (quint32 i = 0; i < segments; ++i) {
+        if (inner > 0) {
+            const quint32 a = 2 * i, b = 2 * ((i + 1) % segments);
+            mesh->indices.insert(mesh->indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        } else if (i >= 1 && i + 1 < segments) {
+            mesh->indices.insert(mesh->indices.end(), {0, i, i + 1});
+        }
+    }
+    return mesh;
 }
 
 } // namespace
@@ -101,10 +129,18 @@ void GalaxyMap::AddGlow() {
     glow->Paint([arms = plan_.arms, twist = plan_.twist,
                  color = plan_.color](const auto& band) { PaintGlow(arms, twist, color, band); },
                 1, {{128, 128}, {1024, 1024}});
-    auto material = std::make_shared<Material>("Sprite", Material::Blend::Blended, Material::Sides::Both);
-    material->Set("tint", QColor(Qt::white)).SetTexture("picture", glow);
-    // Blended things are drawn from far to near, so the glow lies a little behind all else.
-    Add<Model>(QuadMesh(), material, plan_.starCount > 5 ? glowRadius : glowRadius / 2).local.position.setZ(20);
+    // The picture is opaque well inside the galaxy's edge. That middle is drawn opaque, so that the sky behind it is
+    // never shaded, and only the rim, where the galaxy fades out, is blended. The rim's outer edge holds the circle
+    // beyond which the picture is empty.
+    constexpr float solid = 0.75f * galaxyRadius / glowRadius;
+    const float size = plan_.starCount > 5 ? glowRadius : glowRadius / 2;
+    for (const Material::Blend blend : {Material::Blend::Opaque, Material::Blend::Blended}) {
+        auto material = std::make_shared<Material>("Sprite", blend, Material::Sides::Both);
+        material->Set("tint", QColor(Qt::white)).SetTexture("picture", glow);
+        const bool opaque = blend == Material::Blend::Opaque;
+        // Blended things are drawn from far to near, so the glow lies a little behind all else.
+        Add<Model>(opaque ? GlowRing(0, solid) : GlowRing(solid, 1), material, size).local.position.setZ(20);
+    }
 }
 
 Mesh& GalaxyMap::Layer(const QString& picture) {
