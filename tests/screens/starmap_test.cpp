@@ -12,6 +12,8 @@
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
+#include <QElapsedTimer>
+#include <numbers>
 #include <set>
 
 namespace Tessaryne {
@@ -204,6 +206,54 @@ TEST_F(Starmap, NamesKeepTheirStarsWhilePanningAndTakeTheirNewColours) {
     const auto row = std::ranges::find(rows, star, &StarNames::Name::star);
     ASSERT_NE(row, rows.end());
     EXPECT_NE((*row).text.Color(), unexplored);
+}
+
+TEST_F(Starmap, TheGlowIsSolidWhereItHidesTheSkyAndEmptyBeyondItsRim) {
+    Open(1);
+    std::vector<const engine::Model*> glow;
+    for (engine::Object* child : screen().map->Children())
+        if (const auto* model = dynamic_cast<const engine::Model*>(child); model && model->material->shader == "Sprite")
+            glow.push_back(model);
+    ASSERT_EQ(glow.size(), 2u);
+    engine::Texture& picture = *glow[0]->material->Samplers().at("picture").texture;
+    QElapsedTimer timer;
+    timer.start();
+    while ((picture.Painting() || picture.Layers().empty()) && timer.elapsed() < 60'000)
+        picture.Poll();
+    ASSERT_FALSE(picture.Painting());
+    const QImage image = picture.Layers().at(0);
+    ASSERT_EQ(image.size(), QSize(1024, 1024));
+
+    // The solid middle hides the sky, so each texel that a filtered sample within it reaches must be opaque. The
+    // picture fades with the distance from its middle, so the disc's corners are its weakest points.
+    const auto at = [&](int x, int y) {
+        return image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1));
+    };
+    const engine::Model& solid = *glow[glow[0]->material->blend == engine::Material::Blend::Opaque ? 0 : 1];
+    const engine::Model& rim = *glow[&solid == glow[0] ? 1 : 0];
+    EXPECT_EQ(rim.material->blend, engine::Material::Blend::Blended);
+    int seeThrough = 0;
+    for (const engine::Vertex& vertex : solid.mesh->vertices) {
+        const QPoint texel((vertex.uv * 1024).toPoint());
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                seeThrough += qAlpha(at(texel.x() + dx, texel.y() + dy)) != 255;
+    }
+    EXPECT_EQ(seeThrough, 0);
+    // The rim's outer edge cuts the picture off, so nothing may be left to see beyond the circle within it.
+    float reach = 0;
+    for (const engine::Vertex& vertex : rim.mesh->vertices)
+        reach = std::max(reach, vertex.position.length());
+    const auto corners = std::ranges::count_if(
+        rim.mesh->vertices, [&](const engine::Vertex& vertex) { return vertex.position.length() > reach - 1e-4f; });
+    ASSERT_GT(corners, 2);
+    const float within = reach * std::cos(std::numbers::pi_v<float> / float(corners)) - 3.0f / 512;
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lit +=
+                QVector2D((float(x) + 0.5f) / 512 - 1, (float(y) + 0.5f) / 512 - 1).length() > within && at(x, y) != 0;
+    EXPECT_EQ(lit, 0);
 }
 
 } // namespace
