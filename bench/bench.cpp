@@ -59,10 +59,10 @@ double Bench::MedianFrameSeconds(bool shown) {
     return times[times.size() / 2];
 }
 
-double Bench::SkyFrameSeconds() {
+double Bench::SkyFrameSeconds(bool shown) {
     std::vector<engine::Ref<engine::Object>> hidden;
     HideModels(world.Root(), hidden);
-    const double seconds = FrameSeconds();
+    const double seconds = MedianFrameSeconds(shown);
     for (engine::Object* model : hidden)
         if (model)
             model->Show();

@@ -26,8 +26,8 @@ public:
     /// The same for frames that are also put on screen, as every frame is after a change. Qt draws a still screen
     /// without putting it on screen, which costs less than any frame that shows something new.
     double ShownFrameSeconds();
-    /// The same with only the sky behind the interface.
-    double SkyFrameSeconds();
+    /// The same with only the sky behind the interface; `shown` as above.
+    double SkyFrameSeconds(bool shown = false);
 
 private:
     double MedianFrameSeconds(bool shown);

@@ -19,9 +19,10 @@ MEASURE(StarMap) {
         while (bench.TextOf("StarmapScreen/planetsCountText").isEmpty())
             bench.DrawFrame();
     });
-    const double sky = bench.SkyFrameSeconds();
+    // A panning frame is always put on screen, so the sky it is weighed against is too.
+    const double sky = bench.SkyFrameSeconds(true);
     bench.world.Scene().Add<Panning>();
-    Report(state, "A frame while panning a full galaxy, in sky frames", bench.FrameSeconds() / sky, 2);
+    Report(state, "A frame while panning a full galaxy, in sky frames", bench.ShownFrameSeconds() / sky, 2);
     Report(state, "Opening a galaxy, in sky frames", opening / sky, 20);
 }
 
