@@ -41,6 +41,25 @@ protected:
         Step();
     }
     qint16 TutorialAt() { return qint16(Menu::instance->guide.Step()); }
+    /// Opens a new account, whose intro the server starts soon after.
+    void Register(const QString& name) {
+        Launch();
+        Choose("MainMenu/form", 1);
+        Type("MainMenu/desiredUsernameInput", name);
+        Type("MainMenu/desiredPasswordInput", "secret");
+        Click("MainMenu/generateCorpName");
+        Click("MainMenu/generateStarName");
+        Click("MainMenu/createAccount");
+    }
+    bool NarrationShows() {
+        return QTest::qWaitFor(
+            [this] {
+                Advance(0.1);
+                return world.SceneIndex() == 2 && Menu::instance && Menu::instance->cutSceneTextPanel &&
+                       Menu::instance->cutSceneTextPanel->Visible();
+            },
+            60000);
+    }
     void Build(const QString& slot, int tab, const QString& building) {
         Click("BuildingSlots/slots/" + slot + "/info");
         Click("BuildingStats/build");
@@ -50,23 +69,8 @@ protected:
 };
 
 TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
-    Launch();
-    Choose("MainMenu/form", 1);
-    Type("MainMenu/desiredUsernameInput", "newcomer");
-    Type("MainMenu/desiredPasswordInput", "secret");
-    Click("MainMenu/generateCorpName");
-    Click("MainMenu/generateStarName");
-    Click("MainMenu/createAccount");
-    const auto narrationShows = [this] {
-        return QTest::qWaitFor(
-            [this] {
-                Advance(0.1);
-                return world.SceneIndex() == 2 && Menu::instance && Menu::instance->cutSceneTextPanel &&
-                       Menu::instance->cutSceneTextPanel->Visible();
-            },
-            60000);
-    };
-    ASSERT_TRUE(narrationShows());
+    Register("newcomer");
+    ASSERT_TRUE(NarrationShows());
     Settle();
     EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("The year is 3035..."));
     Picture("intro-00-earth");
@@ -100,7 +104,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Settle();
     Picture("intro-13-battle");
     // The server ends the battle and the intro goes on after it.
-    ASSERT_TRUE(narrationShows());
+    ASSERT_TRUE(NarrationShows());
     Settle();
     EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Many of our ships were damaged"));
     Picture("intro-14-home");
@@ -153,6 +157,28 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Click("Guide/close");
     Click("TutorialOverlay/close");
     EXPECT_FALSE(Find("TutorialOverlay").Visible());
+}
+
+TEST_F(GuideJourney, TheIntroIsToldOverTheBareSceneWhateverStoodOpen) {
+    Register("latecomer");
+    // A screen opened in the moment before the server starts the intro.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        Advance(0.02);
+        return world.SceneIndex() == 2 && Menu::instance && Find("MainView").Visible();
+    }));
+    Click("MainView/dock/Storage/button");
+    ASSERT_TRUE(Find("StorageScreen").Visible());
+    ASSERT_TRUE(NarrationShows());
+    Settle();
+    EXPECT_FALSE(Find("StorageScreen").Visible());
+    EXPECT_FALSE(Find("MainView").Visible());
+    // Neither the back key nor close-all brings the game's view back over the narration.
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Find("MainView").Visible());
+    EXPECT_FALSE(Find("StorageScreen").Visible());
+    EXPECT_TRUE(Find("CutsceneText").Visible());
+    Picture("intro-over-a-closed-screen");
 }
 
 TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo) {

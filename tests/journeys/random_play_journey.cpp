@@ -3,6 +3,8 @@
 #include "core/shell/scenes.h"
 #include "engine/ui/screen.h"
 #include "engine/view/window.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -72,6 +74,7 @@ protected:
     /// Escape closes what it can. Some screens stay by design, such as a trade under way or a help page, and then a
     /// button of theirs must be the way out.
     void LeaveScreens(int action, const QSet<QString>& staying) {
+        PlayThroughIntro();
         // An open dropdown takes the first Escape for itself.
         if (MenuOpen()) {
             Record("way back: Escape closes a dropdown");
@@ -97,6 +100,33 @@ protected:
                                     << Recent();
         if (!over.isEmpty())
             Picture(QString("random-play-dead-end-%1").arg(action));
+    }
+
+    /// A new player's intro has no way out but through: its Next button, and the battle that it leads to, which the
+    /// server ends once the battle's guide is closed. It is over when its narration is gone for good.
+    void PlayThroughIntro() {
+        const auto panel = [] { return Menu::instance ? Menu::instance->cutSceneTextPanel.Get() : nullptr; };
+        if (!panel() || !panel()->Visible())
+            return;
+        Record("way back: through the intro");
+        for (int tries = 0; tries < 600 && panel(); ++tries) {
+            Settle();
+            if (Find("BattleGuide").Visible()) {
+                Click("BattleGuide/close");
+            } else if (panel()->Visible()) {
+                // What the play opened in the battle may still stand over the narration.
+                QQuickItem* next = ItemOf(Find("CutsceneText/next"));
+                const QPointF centre = next ? next->mapToScene({next->width() / 2, next->height() / 2}) : QPointF();
+                QQuickItem* out =
+                    next && window->ControlAt(centre) == next ? next : WayOut(ScreensOver(mainViewScreens));
+                if (out)
+                    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                                      out->mapToScene({out->width() / 2, out->height() / 2}).toPoint());
+                else
+                    Press(Qt::Key_Escape);
+            }
+            Advance(0.2);
+        }
     }
 
     bool MenuOpen() const {

@@ -15,6 +15,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/guide/cutscene.h"
 #include "screens/guide/guide.h"
 #include "screens/military/defences.h"
 #include "screens/military/invasion.h"
@@ -193,6 +194,9 @@ void Menu::AddPreviousScreenViewed(ScreenID screenID) {
 }
 
 void Menu::GoToPreviousScreen() {
+    // The intro holds the view while it is told; going back would open a screen over the narration.
+    if (cutSceneTextPanel && cutSceneTextPanel->Shown())
+        return;
     while (!previousScreensViewed_.empty()) {
         const auto way = waysBack.find(previousScreensViewed_.back());
         previousScreensViewed_.pop_back();

@@ -181,6 +181,8 @@ Cutscene1::Cutscene1()
 void Cutscene1::OnStart() {
     Menu& menu = *Menu::instance;
     star2Light->SetRotation(templateTurn * Euler({24, 352, 0}));
+    // The server may start the intro while a screen stands open; the intro is told over the bare scene.
+    menu.CloseAllScreens();
     menu.ToggleOffMainButtons();
     menu.statusBar.Hide();
     // The chat, its button and the news ticker wait until the game begins.
