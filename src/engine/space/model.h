@@ -68,6 +68,8 @@ public:
         local.scale = Uniform(size);
     }
 
+    Model* AsModel() override { return this; }
+
     /// Called just before drawing, with the camera's pose in this node's own space.
     virtual void FaceCamera(const Pose&) {}
 

@@ -191,9 +191,9 @@ void SpaceView::Present(Object& root) {
 }
 
 void SpaceView::Collect(Object& object, const Pose& above) {
-    auto* node = dynamic_cast<Node*>(&object);
+    auto* node = object.AsNode();
     const Pose pose = node ? above * node->local : above;
-    if (auto* model = dynamic_cast<Model*>(node)) {
+    if (Model* model = node ? node->AsModel() : nullptr) {
         collected_.emplace_back(model, pose);
     } else if (const auto* light = dynamic_cast<Light*>(node)) {
         sunDirection_ = Mirrored(pose.rotation * -forward);
