@@ -429,15 +429,13 @@ Ability* Battle::CreateNewProjectile(quint8 effectID) {
     return entry;
 }
 
-QVector3D Battle::Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability) {
+Battle::Shot Battle::Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability) {
     if (!ability)
         return {};
     if (auto* missile = dynamic_cast<Missile*>(ability))
         missile->layer = victimShip.layer == leftLayer ? 20 : 21;
-    ability->SetPosition(attackingShip.RandomWeaponPoint());
-    const QVector3D aim = victimShip.RandomHitPoint();
-    ability->LookAt(aim);
-    return aim;
+    const QVector3D from = attackingShip.RandomWeaponPoint();
+    return {from, victimShip.RandomHitPoint()};
 }
 
 void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8 effectID) {
@@ -467,16 +465,17 @@ void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8
             if (old)
                 old->Hide();
         attacker->activeAbilityList.assign({beam});
-        const QVector3D aim = Aim(*attacker, *victim, beam);
+        const Shot shot = Aim(*attacker, *victim, beam);
+        beam->PlaceFacing(shot.from, shot.to);
         beam->Show();
-        beam->MoveBeamEndToTarget(aim);
+        beam->MoveBeamEndToTarget(shot.to);
         beam->Spawned();
     } else if (auto* missile = dynamic_cast<Missile*>(entry)) {
-        const QVector3D aim = Aim(*attacker, *victim, missile);
-        missile->Fire(missile->Position(), *victim, aim);
+        const Shot shot = Aim(*attacker, *victim, missile);
+        missile->Fire(shot.from, *victim, shot.to);
     } else if (auto* bullet = dynamic_cast<Bullet*>(entry)) {
-        const QVector3D aim = Aim(*attacker, *victim, bullet);
-        bullet->Fire(bullet->Position(), aim);
+        const Shot shot = Aim(*attacker, *victim, bullet);
+        bullet->Fire(shot.from, shot.to);
         if (victim->currentShield > 0)
             victim->FlareShield();
     }

@@ -60,8 +60,12 @@ public:
     /// The most entries a pool holds, far above what a battle fires at once, so that a flood of fire cannot use up
     /// the memory.
     static constexpr size_t largestPool = 256;
-    /// Puts the projectile on a weapon point of the attacker, and gives the point of the victim it aims at.
-    QVector3D Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability);
+    /// Where a shot leaves the attacker and where it hits the victim.
+    struct Shot {
+        QVector3D from, to;
+    };
+    /// Picks a weapon point of the attacker and a point of the victim for the projectile, which is fired from there.
+    Shot Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability);
     void StopBeamEffect(BattleShip& ship);
     void PlayRepairEffect(BattleShip& repairingShip, BattleShip& repairedShip);
     void PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShip);

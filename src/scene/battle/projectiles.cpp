@@ -100,8 +100,7 @@ Bullet::Bullet(const WeaponLook& look)
 
 void Bullet::Fire(QVector3D from, QVector3D to) {
     Show();
-    SetPosition(from);
-    LookAt(to);
+    PlaceFacing(from, to);
     const float length = from.distanceToPoint(to);
     impact_.local.position = {0, 0, length};
     const double travel = length / look.speed;
@@ -156,8 +155,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
     exploded_ = false;
     target_ = &target;
     aim_ = aim;
-    SetPosition(from);
-    LookAt(aim);
+    PlaceFacing(from, aim);
     body_.Show();
     exhaust_.Show();
     exhaust_.Play();
@@ -168,7 +166,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
     PlaySound(look.fireSound);
     if (flyOutward) {
         const float side = MyMath::ChanceSuccess(50) ? -1.0f : 1.0f;
-        velocity_ = Rotation() * QVector3D(side * 0.6f, 1, 0);
+        velocity_ = Rotated(LookRotation(aim - from), QVector3D(side * 0.6f, 1, 0));
         turnAt_ = Now() + Rnd().Range(moveOutwardDelayMin, moveOutwardDelayMax) * 0.6;
     } else {
         velocity_ = (aim - from).normalized() * look.speed;
