@@ -206,9 +206,11 @@ void SpaceView::Collect(Object& object, const Pose& above) {
 
 void SpaceView::StartPainting() {
     // Workers take pictures of one size in the order asked, so the nearest model, the one in view, is first to appear.
+    // Only textured models take part: a battle's thousands of glows have no pictures to wait for.
     nearest_.clear();
     for (const auto& [model, pose] : collected_)
-        nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
+        if (!model->material->Samplers().empty())
+            nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
     std::ranges::sort(nearest_, {}, &std::pair<float, Model*>::first);
     // The nearest model that still waits for a picture is the one in view, and its first picture is urgent.
     bool urgent = true;

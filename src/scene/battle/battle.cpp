@@ -392,13 +392,20 @@ Ability* Battle::PoolEntry(quint8 effectID) {
     const auto index = size_t(PoolIndex(effectID));
     std::vector<Ability*>& pool = pools_[index];
     size_t& next = nextEntry_[index];
-    for (size_t looked = 0; looked < pool.size(); ++looked) {
+    const bool anyFree = size_t(shownEntries_[index]) < pool.size();
+    for (size_t looked = 0; anyFree && looked < pool.size(); ++looked) {
         next = next + 1 < pool.size() ? next + 1 : 0;
         if (!pool[next]->Shown())
             return pool[next];
     }
-    if (pool.size() < largestPool)
-        return pool.emplace_back(CreateNewProjectile(effectID));
+    if (pool.size() < largestPool) {
+        Ability* entry = CreateNewProjectile(effectID);
+        if (entry) {
+            entry->shownInPool = &shownEntries_[index];
+            pool.push_back(entry);
+        }
+        return entry;
+    }
     next = next + 1 < pool.size() ? next + 1 : 0;
     return pool[next];
 }

@@ -99,6 +99,8 @@ private:
     std::array<std::vector<Ability*>, 8> pools_;
     /// Where each pool's next search starts, so that heavy fire does not scan the whole pool each shot.
     std::array<size_t, 8> nextEntry_{};
+    /// The entries of each pool that are shown, which each entry counts for itself.
+    std::array<int, 8> shownEntries_{};
     /// Counts the clearings of the slots, so that a spawn that waited across one gives up.
     unsigned generation_ = 0;
 };

@@ -47,6 +47,17 @@ const WeaponLook* LookOf(quint8 effectID) {
     return effectID >= 1 && effectID <= looks.size() ? &looks[effectID - 1] : nullptr;
 }
 
+void Ability::OnShownFlagChanged() {
+    if (shownInPool)
+        *shownInPool += Shown() ? 1 : -1;
+}
+
+void Ability::OnRemoved() {
+    if (shownInPool && Shown())
+        --*shownInPool;
+    shownInPool = nullptr;
+}
+
 void Ability::PlaySound(const QString& clip, float volume) {
     if (GameVariables.combatSoundsEnabled && !clip.isEmpty())
         sound_.Play(SoundPath(clip), volume * GameVariables.EffectsVolume());
