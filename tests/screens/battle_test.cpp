@@ -235,6 +235,16 @@ TEST_F(Battles, PoolsGrowOnlyWhileEveryEntryFliesAndAreCutWhenTheBattleEnds) {
     menu().CloseAllScreens();
     EXPECT_EQ(battle().PoolSize(1), 20u);
     EXPECT_THAT(SentCodes(), ElementsAre(47));
+
+    // The entries cut while in flight, and those hidden as the view was left, are free in the next battle.
+    Enter();
+    for (int i = 0; i < 20; ++i) {
+        Receive(AttackPacket{0, 100, 1});
+        Advance(0.04);
+    }
+    EXPECT_EQ(battle().PoolSize(1), 20u);
+    Receive(AttackPacket{0, 100, 1});
+    EXPECT_EQ(battle().PoolSize(1), 21u);
 }
 
 TEST_F(Battles, AFloodOfFireReusesFlyingEntriesOnceAPoolIsFull) {

@@ -45,19 +45,21 @@ void Session::Read() {
         for (auto [answer, end] = answers_.equal_range(envelope->id); answer != end; ++answer)
             answer->second(envelope->body);
     }
+    socket_.flush();
 }
 
 void Session::Write(const QByteArray& payload) {
     if (socket_.state() != QAbstractSocket::ConnectedState)
         return;
     socket_.write(engine::Frame(payload));
-    socket_.flush();
 }
 
 void Session::Advance(double seconds) {
     time_ += seconds;
     while (!timers_.empty() && timers_.begin()->first <= time_)
         timers_.extract(timers_.begin()).mapped()();
+    // What was sent since the last turn goes out in one call, as a busy server's socket buffer would send it.
+    socket_.flush();
 }
 
 void Session::Close() {

@@ -48,6 +48,7 @@ public:
         return *static_cast<T*>(state.get());
     }
 
+    /// Runs the timers that are due, then sends all that is waiting. Answers to a message go out once it is read.
     void Advance(double seconds);
     void Close();
     /// Ends the connection in place of answering the first message that matches, as if the line were cut there.

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 /// A member of the object tree: a controller, a widget, a 3D node or a behaviour attached to one.
 /// The constructor is the creation step. An object is not visible until it is in the tree, so routines
 /// are started from `OnShown` or `OnStart`.
@@ -65,6 +67,11 @@ public:
     RoutineHandle After(Seconds wait, std::function<void()> action);
     /// Calls `action` at a fixed period until the object is removed, also while it is hidden.
     RoutineHandle Repeat(double first, double period, std::function<void()> action);
+
+    /// The object as a 3D node, or none. Poses are found by walks up the tree, many for each model in a frame, and
+    /// this costs far less on each step than a dynamic cast.
+    virtual Node* AsNode() { return nullptr; }
+    virtual const Node* AsNode() const { return nullptr; }
 
     const std::shared_ptr<bool>& Life() const { return alive_; }
     unsigned TimesHidden() const { return timesHidden_; }

@@ -1,6 +1,7 @@
 #include "engine/net/frames.h"
 
 #include <QtEndian>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -8,9 +9,11 @@ constexpr qsizetype headerSize = 4;
 }
 
 QByteArray Frame(const QByteArray& payload) {
-    QByteArray header(headerSize, 0);
-    qToBigEndian(quint32(payload.size()), header.data());
-    return header + payload;
+    // Made whole in one allocation, as a flood of small messages makes one a message.
+    QByteArray frame(headerSize + payload.size(), Qt::Uninitialized);
+    qToBigEndian(quint32(payload.size()), frame.data());
+    std::memcpy(frame.data() + headerSize, payload.constData(), size_t(payload.size()));
+    return frame;
 }
 
 void FrameDecoder::Feed(QByteArrayView bytes) {

@@ -44,7 +44,10 @@ void Particles::FaceCamera(const Pose& camera) {
     }
 }
 
-Line::Line(const QColor& color, float width) : Model(std::make_shared<Mesh>(), GlowMaterial(color)), width(width) {}
+Line::Line(const QColor& color, float width) : Line(GlowMaterial(color), width) {}
+
+Line::Line(std::shared_ptr<Material> material, float width)
+    : Model(std::make_shared<Mesh>(), std::move(material)), width(width) {}
 
 void Line::FaceCamera(const Pose& camera) {
     mesh->Clear();

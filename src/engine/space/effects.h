@@ -48,6 +48,7 @@ private:
 class Line : public Model {
 public:
     explicit Line(const QColor& color, float width);
+    Line(std::shared_ptr<Material> material, float width);
     void FaceCamera(const Pose& camera) override;
 
     std::vector<QVector3D> points;

@@ -68,6 +68,8 @@ public:
         local.scale = Uniform(size);
     }
 
+    Model* AsModel() override { return this; }
+
     /// Called just before drawing, with the camera's pose in this node's own space.
     virtual void FaceCamera(const Pose&) {}
 
@@ -77,6 +79,9 @@ public:
     bool billboard = false;
     /// Drawn around the camera wherever that is, like the sky.
     bool backdrop = false;
+    /// Drawn in one mesh with the other batched models of its material, in place of an object of its own in the
+    /// renderer. For the many small glows of a shared material that only add light, whose order does not matter.
+    bool batched = false;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 void CastInto(Object& object, const Ray& ray, float& reach, quint32 layers, std::optional<Hit>& nearest) {
-    if (auto* node = dynamic_cast<Node*>(&object); node && (layers & LayerMask(node->layer))) {
+    if (auto* node = object.AsNode(); node && (layers & LayerMask(node->layer))) {
         if (const auto hit = Intersect(ray, reach, *node)) {
             nearest = hit;
             reach = hit->distance;
@@ -35,8 +35,10 @@ QQuaternion LookRotation(QVector3D direction, QVector3D upwards) {
 }
 
 Pose Node::ParentPose(QVector3D origin) const {
-    const Node* above = Parent() ? Parent()->Enclosing<Node>() : nullptr;
-    return above ? above->WorldPose(origin) : Pose{-origin};
+    for (const Object* above = Parent(); above; above = above->Parent())
+        if (const Node* node = above->AsNode())
+            return node->WorldPose(origin);
+    return Pose{-origin};
 }
 
 Pose Node::WorldPose(QVector3D origin) const {
@@ -64,6 +66,13 @@ void Node::LookAt(QVector3D target) {
     const Pose pose = WorldPose(target);
     if (!pose.position.isNull())
         SetRotation(LookRotation(-pose.position));
+}
+
+void Node::PlaceFacing(QVector3D position, QVector3D target) {
+    const Pose above = ParentPose(position);
+    local.position = above.ToLocal({});
+    if (position != target)
+        local.rotation = (above.rotation.conjugated() * LookRotation(target - position)).normalized();
 }
 
 void Node::Rotate(QVector3D degrees) {

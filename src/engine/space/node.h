@@ -9,10 +9,21 @@
 /// Game space is left-handed: x right, y up, z forward. Angles are degrees, applied z, x, y.
 namespace engine {
 
+class Model;
+
 inline constexpr QVector3D right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
 
 inline QVector3D Uniform(float size) {
     return {size, size, size};
+}
+
+/// `vector` turned by `rotation`, as Qt's product gives it. Qt's is out of line and goes through two quaternion
+/// products, while poses are composed many times for each model in a frame.
+inline QVector3D Rotated(const QQuaternion& rotation, QVector3D vector) {
+    const QVector3D axis = rotation.vector();
+    const float w = rotation.scalar();
+    return (w * w - QVector3D::dotProduct(axis, axis)) * vector + 2 * QVector3D::dotProduct(axis, vector) * axis +
+           2 * w * QVector3D::crossProduct(axis, vector);
 }
 
 QQuaternion Euler(QVector3D degrees);
@@ -26,8 +37,8 @@ struct Pose {
     QQuaternion rotation;
     QVector3D scale{1, 1, 1};
 
-    QVector3D ToWorld(QVector3D point) const { return position + rotation * (scale * point); }
-    QVector3D ToLocal(QVector3D point) const { return rotation.conjugated() * (point - position) / scale; }
+    QVector3D ToWorld(QVector3D point) const { return position + Rotated(rotation, scale * point); }
+    QVector3D ToLocal(QVector3D point) const { return Rotated(rotation.conjugated(), point - position) / scale; }
     Pose operator*(const Pose& child) const {
         return {ToWorld(child.position), rotation * child.rotation, scale * child.scale};
     }
@@ -37,6 +48,11 @@ struct Pose {
 class Node : public Object {
 public:
     using Object::Object;
+
+    Node* AsNode() override { return this; }
+    const Node* AsNode() const override { return this; }
+    /// The node as a drawn model, or none: the same cheap test for the walk that mirrors the scene each frame.
+    virtual Model* AsModel() { return nullptr; }
 
     /// Keeps the world pose.
     void SetParent(Object* parent) override;
@@ -49,6 +65,8 @@ public:
     void SetRotation(const QQuaternion& rotation);
 
     void LookAt(QVector3D target);
+    /// Moves to `position` and looks at `target`, as the two calls would, finding the pose above only once.
+    void PlaceFacing(QVector3D position, QVector3D target);
     /// Turns about the node's own axes.
     void Rotate(QVector3D degrees);
     /// Swings the node round a world axis through `centre`, turning it as it goes.

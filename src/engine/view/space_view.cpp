@@ -184,16 +184,20 @@ void SpaceView::Present(Object& root) {
         Collect(root, {-origin});
         lighting_ += before != std::tuple(sunDirection_, sunColor_, ambient_);
         StartPainting();
+        for (const auto& [material, batch] : batches_)
+            batch->mesh->Clear();
         for (const auto& [model, pose] : collected_)
             PresentModel(*model, pose);
+        for (const auto& [material, batch] : batches_)
+            PresentModel(*batch, {});
     }
     Sweep();
 }
 
 void SpaceView::Collect(Object& object, const Pose& above) {
-    auto* node = dynamic_cast<Node*>(&object);
+    auto* node = object.AsNode();
     const Pose pose = node ? above * node->local : above;
-    if (auto* model = dynamic_cast<Model*>(node)) {
+    if (Model* model = node ? node->AsModel() : nullptr) {
         collected_.emplace_back(model, pose);
     } else if (const auto* light = dynamic_cast<Light*>(node)) {
         sunDirection_ = Mirrored(pose.rotation * -forward);
@@ -206,9 +210,11 @@ void SpaceView::Collect(Object& object, const Pose& above) {
 
 void SpaceView::StartPainting() {
     // Workers take pictures of one size in the order asked, so the nearest model, the one in view, is first to appear.
+    // Only textured models take part: a battle's thousands of glows have no pictures to wait for.
     nearest_.clear();
     for (const auto& [model, pose] : collected_)
-        nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
+        if (!model->material->Samplers().empty())
+            nearest_.emplace_back((pose.position - camera_.position).lengthSquared(), model);
     std::ranges::sort(nearest_, {}, &std::pair<float, Model*>::first);
     // The nearest model that still waits for a picture is the one in view, and its first picture is urgent.
     bool urgent = true;
@@ -237,6 +243,8 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     model.FaceCamera({pose.ToLocal(camera_.position), pose.rotation.conjugated() * camera_.rotation});
     if (!ready || model.mesh->indices.empty())
         return;
+    if (model.batched)
+        return AddToBatch(model, pose);
 
     const MeshMirror& mesh = PresentMesh(model.mesh);
     const float radius = mesh.radius * std::max({pose.scale.x(), pose.scale.y(), pose.scale.z()});
@@ -270,6 +278,21 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     if (!std::exchange(mirror.shown, true))
         properties.visible.write(&object, true);
     mirror.presented = frame_;
+}
+
+void SpaceView::AddToBatch(const Model& model, const Pose& pose) {
+    std::unique_ptr<Model>& batch = batches_[model.material.get()];
+    if (!batch)
+        batch = std::make_unique<Model>(std::make_shared<Mesh>(), model.material);
+    Mesh& into = *batch->mesh;
+    const auto first = quint32(into.vertices.size());
+    for (Vertex vertex : model.mesh->vertices) {
+        vertex.position = pose.ToWorld(vertex.position);
+        vertex.normal = Rotated(pose.rotation, vertex.normal);
+        into.vertices.push_back(vertex);
+    }
+    for (const quint32 index : model.mesh->indices)
+        into.indices.push_back(first + index);
 }
 
 const SpaceView::ModelProperties& SpaceView::PropertiesOf(const QObject& model) {
@@ -367,6 +390,8 @@ void SpaceView::Forget() {
     if (!std::exchange(removing_, removing) && !removing && frame_ % framesBetween != 0)
         return;
     std::erase_if(models_, [](const auto& entry) { return !entry.second.source; });
+    // A batch whose material nothing else holds has no models left to draw.
+    std::erase_if(batches_, [](const auto& entry) { return entry.second->material.use_count() == 1; });
     // A texture forgotten here lives on while a material still holds it, so the order does not matter.
     const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(materials_, unused);

@@ -78,6 +78,8 @@ private:
     };
 
     const ModelProperties& PropertiesOf(const QObject& model);
+    /// Adds a batched model's triangles, in the camera's space, to the batch of its material.
+    void AddToBatch(const engine::Model& model, const engine::Pose& pose);
     void Collect(engine::Object& object, const engine::Pose& above);
     void StartPainting();
     void PresentModel(engine::Model& model, engine::Pose pose);
@@ -96,6 +98,8 @@ private:
     std::unordered_map<const engine::Mesh*, MeshMirror> meshes_;
     std::unordered_map<const engine::Material*, MaterialMirror> materials_;
     std::unordered_map<const engine::Model*, ModelMirror> models_;
+    /// The batched models' triangles of each material, drawn as one model at the camera.
+    std::unordered_map<const engine::Material*, std::unique_ptr<engine::Model>> batches_;
 
     std::vector<std::pair<engine::Model*, engine::Pose>> collected_;
     std::vector<std::pair<float, engine::Model*>> nearest_;

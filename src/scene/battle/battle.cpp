@@ -392,13 +392,20 @@ Ability* Battle::PoolEntry(quint8 effectID) {
     const auto index = size_t(PoolIndex(effectID));
     std::vector<Ability*>& pool = pools_[index];
     size_t& next = nextEntry_[index];
-    for (size_t looked = 0; looked < pool.size(); ++looked) {
+    const bool anyFree = size_t(shownEntries_[index]) < pool.size();
+    for (size_t looked = 0; anyFree && looked < pool.size(); ++looked) {
         next = next + 1 < pool.size() ? next + 1 : 0;
         if (!pool[next]->Shown())
             return pool[next];
     }
-    if (pool.size() < largestPool)
-        return pool.emplace_back(CreateNewProjectile(effectID));
+    if (pool.size() < largestPool) {
+        Ability* entry = CreateNewProjectile(effectID);
+        if (entry) {
+            entry->shownInPool = &shownEntries_[index];
+            pool.push_back(entry);
+        }
+        return entry;
+    }
     next = next + 1 < pool.size() ? next + 1 : 0;
     return pool[next];
 }
@@ -429,15 +436,13 @@ Ability* Battle::CreateNewProjectile(quint8 effectID) {
     return entry;
 }
 
-QVector3D Battle::Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability) {
+Battle::Shot Battle::Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability) {
     if (!ability)
         return {};
     if (auto* missile = dynamic_cast<Missile*>(ability))
         missile->layer = victimShip.layer == leftLayer ? 20 : 21;
-    ability->SetPosition(attackingShip.RandomWeaponPoint());
-    const QVector3D aim = victimShip.RandomHitPoint();
-    ability->LookAt(aim);
-    return aim;
+    const QVector3D from = attackingShip.RandomWeaponPoint();
+    return {from, victimShip.RandomHitPoint()};
 }
 
 void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8 effectID) {
@@ -467,16 +472,17 @@ void Battle::AttackEffect(quint8 attackerShipSlot, quint8 victimShipSlot, quint8
             if (old)
                 old->Hide();
         attacker->activeAbilityList.assign({beam});
-        const QVector3D aim = Aim(*attacker, *victim, beam);
+        const Shot shot = Aim(*attacker, *victim, beam);
+        beam->PlaceFacing(shot.from, shot.to);
         beam->Show();
-        beam->MoveBeamEndToTarget(aim);
+        beam->MoveBeamEndToTarget(shot.to);
         beam->Spawned();
     } else if (auto* missile = dynamic_cast<Missile*>(entry)) {
-        const QVector3D aim = Aim(*attacker, *victim, missile);
-        missile->Fire(missile->Position(), *victim, aim);
+        const Shot shot = Aim(*attacker, *victim, missile);
+        missile->Fire(shot.from, *victim, shot.to);
     } else if (auto* bullet = dynamic_cast<Bullet*>(entry)) {
-        const QVector3D aim = Aim(*attacker, *victim, bullet);
-        bullet->Fire(bullet->Position(), aim);
+        const Shot shot = Aim(*attacker, *victim, bullet);
+        bullet->Fire(shot.from, shot.to);
         if (victim->currentShield > 0)
             victim->FlareShield();
     }

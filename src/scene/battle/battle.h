@@ -60,8 +60,12 @@ public:
     /// The most entries a pool holds, far above what a battle fires at once, so that a flood of fire cannot use up
     /// the memory.
     static constexpr size_t largestPool = 256;
-    /// Puts the projectile on a weapon point of the attacker, and gives the point of the victim it aims at.
-    QVector3D Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability);
+    /// Where a shot leaves the attacker and where it hits the victim.
+    struct Shot {
+        QVector3D from, to;
+    };
+    /// Picks a weapon point of the attacker and a point of the victim for the projectile, which is fired from there.
+    Shot Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability);
     void StopBeamEffect(BattleShip& ship);
     void PlayRepairEffect(BattleShip& repairingShip, BattleShip& repairedShip);
     void PlayShieldEffect(BattleShip& shieldingShip, BattleShip& shieldedShip);
@@ -95,6 +99,8 @@ private:
     std::array<std::vector<Ability*>, 8> pools_;
     /// Where each pool's next search starts, so that heavy fire does not scan the whole pool each shot.
     std::array<size_t, 8> nextEntry_{};
+    /// The entries of each pool that are shown, which each entry counts for itself.
+    std::array<int, 8> shownEntries_{};
     /// Counts the clearings of the slots, so that a spawn that waited across one gives up.
     unsigned generation_ = 0;
 };

@@ -29,8 +29,8 @@ QString SoundPath(const QString& clip) {
     return "Sounds/Battle/" + clip;
 }
 
-/// Pooled projectiles share the glows of one colour, which none of them changes, so that full pools give the
-/// renderer a few materials instead of thousands.
+/// Pooled projectiles share the glows of one colour, which none of them changes, and are batched by them, so that
+/// full pools give the renderer a few models instead of thousands.
 const std::shared_ptr<Material>& SharedGlow(const QColor& tint = Qt::white) {
     static std::map<QRgb, std::shared_ptr<Material>> glows;
     auto& glow = glows[tint.rgba()];
@@ -45,6 +45,17 @@ const WeaponLook* LookOf(quint8 effectID) {
     if (effectID == 240)
         effectID = 5;
     return effectID >= 1 && effectID <= looks.size() ? &looks[effectID - 1] : nullptr;
+}
+
+void Ability::OnShownFlagChanged() {
+    if (shownInPool)
+        *shownInPool += Shown() ? 1 : -1;
+}
+
+void Ability::OnRemoved() {
+    if (shownInPool && Shown())
+        --*shownInPool;
+    shownInPool = nullptr;
 }
 
 void Ability::PlaySound(const QString& clip, float volume) {
@@ -94,14 +105,15 @@ Bullet::Bullet(const WeaponLook& look)
     impact_.maximum = 80;
     impact_.fadeIn = 0.05f;
     muzzle_.billboard = true;
+    for (Model* part : std::initializer_list<Model*>{&stream_, &impact_, &muzzle_})
+        part->batched = true;
     // The flash at the gun goes out on its own after each shot.
     muzzle_.Add<DisableAfterSeconds>(0.12f);
 }
 
 void Bullet::Fire(QVector3D from, QVector3D to) {
     Show();
-    SetPosition(from);
-    LookAt(to);
+    PlaceFacing(from, to);
     const float length = from.distanceToPoint(to);
     impact_.local.position = {0, 0, length};
     const double travel = length / look.speed;
@@ -130,7 +142,7 @@ Missile::Missile(const WeaponLook& look)
           [this] {
               return Particles::Particle{{}, Rnd().Direction() * 0.15f, 0.25f, this->look.size * 1.2f, 0.02f};
           })),
-      trail_(Add<Line>(look.glow, look.size * 0.45f)),
+      trail_(Add<Line>(SharedGlow(look.glow), look.size * 0.45f)),
       explosion_(Add<Particles>(
           SharedGlow(),
           [this] {
@@ -141,6 +153,8 @@ Missile::Missile(const WeaponLook& look)
           })),
       flash_(Add<BurstLight>(look.glow, look.effectID == 7 ? 3.6f : 2, look.effectID == 7 ? 0.8f : 0.4f)) {
     body_.billboard = true;
+    for (Model* part : std::initializer_list<Model*>{&body_, &exhaust_, &trail_, &explosion_})
+        part->batched = true;
     exhaust_.color = look.glow;
     exhaust_.rate = 40;
     explosion_.color = look.glow;
@@ -156,8 +170,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
     exploded_ = false;
     target_ = &target;
     aim_ = aim;
-    SetPosition(from);
-    LookAt(aim);
+    PlaceFacing(from, aim);
     body_.Show();
     exhaust_.Show();
     exhaust_.Play();
@@ -168,7 +181,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
     PlaySound(look.fireSound);
     if (flyOutward) {
         const float side = MyMath::ChanceSuccess(50) ? -1.0f : 1.0f;
-        velocity_ = Rotation() * QVector3D(side * 0.6f, 1, 0);
+        velocity_ = Rotated(LookRotation(aim - from), QVector3D(side * 0.6f, 1, 0));
         turnAt_ = Now() + Rnd().Range(moveOutwardDelayMin, moveOutwardDelayMax) * 0.6;
     } else {
         velocity_ = (aim - from).normalized() * look.speed;
@@ -228,11 +241,13 @@ void Missile::Explode() {
 }
 
 LightningBeam::LightningBeam(const WeaponLook& look)
-    : Ability(look), outer_(Add<Line>(look.glow, 0.22f)), inner_(Add<Line>(look.core, 0.06f)),
+    : Ability(look), outer_(Add<Line>(SharedGlow(look.glow), 0.22f)), inner_(Add<Line>(SharedGlow(look.core), 0.06f)),
       muzzle_(Add<Model>(QuadMesh(), SharedGlow(look.glow), 0.6f)),
       impact_(Add<Model>(QuadMesh(), SharedGlow(look.core), 0.9f)) {
     muzzle_.billboard = true;
     impact_.billboard = true;
+    for (Model* part : std::initializer_list<Model*>{&outer_, &inner_, &muzzle_, &impact_})
+        part->batched = true;
 }
 
 void LightningBeam::MoveBeamEndToTarget(QVector3D aim) {

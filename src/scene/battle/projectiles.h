@@ -44,8 +44,13 @@ public:
     const WeaponLook& look;
     /// A pooled projectile hides at the end of its life; any other is removed.
     bool recycle = true;
+    /// The count of its pool's entries that are shown, kept up to date by each, so that a pool whose every entry is
+    /// in flight is not searched for a free one at each shot.
+    int* shownInPool = nullptr;
 
 protected:
+    void OnShownFlagChanged() override;
+    void OnRemoved() override;
     void EndOfLife() { recycle ? Hide() : Remove(); }
     void PlaySound(const QString& clip, float volume = 0.15f);
     /// What a shot does at a number of seconds after it was fired.
