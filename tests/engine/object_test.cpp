@@ -123,4 +123,46 @@ TEST_F(Engine, AReusedRowShowsNothingOfItsLastUse) {
     EXPECT_EQ(list.At(1), nullptr);
 }
 
+TEST_F(Engine, ARefilledRowStartsAsMadeAndTellsOnlyWhatDiffers) {
+    struct Row : ui::Group {
+        Row() { mark.Hide(); }
+        ui::Label name{this, "name", "new"};
+        ui::Image mark{this, "mark"};
+    };
+    auto& list = world.Scene().Add<ui::List<Row>>(nullptr, "list");
+    const auto fill = [&](int index, const QString& name, bool marked) {
+        return &list.Refill(index, [&](Row& row) {
+            row.name.SetText(name);
+            row.mark.SetShown(marked);
+        });
+    };
+    Row* first = fill(0, "Ada", true);
+    const Row* second = fill(1, "Bo", false);
+    EXPECT_EQ(second, list.At(1));
+    int nameTold = 0, markTold = 0, rowTold = 0;
+    QObject::connect(&first->name, &ui::Widget::changed, [&] { ++nameTold; });
+    QObject::connect(&first->mark, &ui::Widget::changed, [&] { ++markTold; });
+    QObject::connect(first, &ui::Widget::changed, [&] { ++rowTold; });
+
+    // The same again: the row passes through its state as made, and nothing is told.
+    EXPECT_EQ(fill(0, "Ada", true), first);
+    EXPECT_EQ(nameTold + markTold + rowTold, 0);
+    EXPECT_TRUE(first->mark.Visible());
+
+    // A new name is told once; what the fill leaves alone goes back to its state as made, and is told too.
+    list.Refill(0, [](Row& row) { row.name.SetText("Cy"); });
+    EXPECT_EQ(nameTold, 1);
+    EXPECT_EQ(markTold, 1);
+    EXPECT_EQ(rowTold, 0);
+    EXPECT_FALSE(first->mark.Shown());
+    EXPECT_FALSE(first->name.signalsBlocked());
+
+    // Past the end a row is appended; a list that was cleared starts again from its spares.
+    const Row* third = fill(5, "Di", false);
+    EXPECT_EQ(third, list.At(2));
+    list.Clear();
+    EXPECT_EQ(fill(0, "Ed", false), first);
+    EXPECT_EQ(list.Size(), 1);
+}
+
 } // namespace

@@ -1,12 +1,16 @@
 #include "rig/journey.h"
 
+#include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
+#include "requests/chat.h"
 #include "screens/framework/menu.h"
 #include "screens/social/alliance.h"
 #include "screens/social/bazaar.h"
 #include "screens/social/chat.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
+
+#include <QQuickItem>
 
 namespace Tessaryne {
 namespace {
@@ -60,6 +64,58 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     Click("ChatScreen/channelBar/hide");
     Click("ChatTab/unhideButton");
     EXPECT_TRUE(chat.Visible());
+}
+
+// The options redraw the lines where they stand, of one line and of several, while the list shows some of them
+// scrolled back and the rest out of sight.
+TEST_F(Journey, TheChatOptionsRedrawLinesOfEveryLength) {
+    LogIn({1280, 720});
+    ChatScreen& chat = Menu::instance->chat;
+    const QColor galaxyBefore = CustomColors::galaxyChatColor;
+    const QString longLine = "Convoy leaving the belt at dawn, escorts wanted, pay in Diamond and Iridium, ask me for "
+                             "the route and bring shields, the pirates there hit hard and often";
+    for (int n = 0; n < 90; ++n) {
+        static const std::array<quint8, 5> types{0, 1, 2, 5, 7};
+        const quint8 type = types[size_t(n) % types.size()];
+        PacketHandling::HandleMessagePacket({"Pilot " + QString::number(n % 7),
+                                             n % 3 ? "Line " + QString::number(n) : longLine + " " + QString::number(n),
+                                             "Halcyon Ventures", type});
+        if (n % 20 == 0)
+            Settle();
+    }
+    Settle();
+    const QQuickItem& lines = Reach("ChatScreen/chatMessageParent");
+    Wheel(lines.mapToScene({lines.width() / 2, lines.height() / 2}).toPoint(), 3);
+
+    Click("ChatScreen/channelBar/options");
+    for (int round = 0; round < 3; ++round) {
+        for (const char* channel : {"0", "1", "3", "1", "0", "3"})
+            Click(QString("ChatOptions/channels/%1/shown").arg(channel));
+        Click("ChatOptions/channels/0/capsule");
+        Click("ChatOptions/pickerPanel/chatColorPicker", {0.2 + 0.3 * round, 0.4});
+        Click("ChatOptions/pickerPanel/apply");
+    }
+    Click("ChatOptions/close");
+    Picture("chat-redrawn");
+    // Every line in sight shows its own row's text, not a text left from the line that its item showed before.
+    QQuickItem* content = Reach("ChatScreen/chatMessageParent").property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    int checked = 0;
+    for (QQuickItem* item : content->childItems()) {
+        const auto* label = item->property("widget").value<ui::Label*>();
+        const QQuickItem* text = item->property("contentItem").value<QQuickItem*>();
+        if (!label || !text || !item->isVisible())
+            continue;
+        EXPECT_EQ(text->property("text").toString(), label->property("text").toString());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GE(chat.chatMessageParent.Size(), 90);
+    EXPECT_NE(CustomColors::galaxyChatColor, galaxyBefore);
+    for (const ClickableChat& row : chat.chatMessageParent.Rows())
+        if (row.messageType == 0) {
+            EXPECT_EQ(row.color, markup::Hex(CustomColors::galaxyChatColor));
+        }
 }
 
 TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {

@@ -28,15 +28,48 @@ QAbstractItemModel* ListBase::Model() {
     return model_.get();
 }
 
+ListBase::Look ListBase::LookOf(const Widget& widget) {
+    return {widget.Shown(), widget.Enabled(), widget.Color(), widget.Opacity(), widget.Scale(), widget.Rotation()};
+}
+
 void ListBase::Save(engine::Object& object, std::vector<Saved>& into) {
     if (auto* widget = dynamic_cast<Widget*>(&object)) {
+        Saved& saved = into.emplace_back(Saved{widget, LookOf(*widget), {}});
+        // The properties that a kind of widget adds to the common ones.
         const QMetaObject& type = *widget->metaObject();
-        for (int i = Widget::staticMetaObject.propertyOffset(); i < type.propertyCount(); ++i)
+        for (int i = Widget::staticMetaObject.propertyCount(); i < type.propertyCount(); ++i)
             if (const QMetaProperty property = type.property(i); property.isWritable())
-                into.push_back({widget, property, property.read(widget)});
+                saved.own.emplace_back(property, property.read(widget));
     }
     for (engine::Object* child : object.Children())
         Save(*child, into);
+}
+
+std::vector<ListBase::Saved> ListBase::Read(const std::vector<Saved>& like) {
+    std::vector<Saved> state;
+    state.reserve(like.size());
+    for (const Saved& saved : like) {
+        Saved& now = state.emplace_back(Saved{saved.widget, LookOf(*saved.widget), {}});
+        now.own.reserve(saved.own.size());
+        for (const auto& [property, value] : saved.own)
+            now.own.emplace_back(property, property.read(saved.widget));
+    }
+    return state;
+}
+
+void ListBase::Restore(const std::vector<Saved>& state) {
+    for (const Saved& saved : state) {
+        Widget& widget = *saved.widget;
+        const Look& look = saved.look;
+        widget.SetShown(look.shown);
+        widget.SetEnabled(look.enabled);
+        widget.SetColor(look.color);
+        widget.SetOpacity(look.opacity);
+        widget.SetScale(look.scale);
+        widget.SetRotation(look.rotation);
+        for (const auto& [property, value] : saved.own)
+            property.write(saved.widget, value);
+    }
 }
 
 void ListBase::Append(Group& newRow) {
@@ -50,10 +83,54 @@ Group* ListBase::Reuse() {
         return nullptr;
     Entry entry = std::move(spares_.front());
     spares_.pop_front();
-    for (const Saved& saved : entry.asMade)
-        saved.property.write(saved.widget, saved.value);
+    Restore(entry.asMade);
     Insert(std::move(entry));
     return rows_.back().row;
+}
+
+Group* ListBase::Restart(int index, Before& before) {
+    Group* row = RowAt(index);
+    if (!row)
+        return nullptr;
+    const Entry& entry = rows_[size_t(index)];
+    before.state = Read(entry.asMade);
+    for (const Saved& saved : entry.asMade)
+        if (!saved.widget->blockSignals(true))
+            before.quietened.push_back(saved.widget);
+    // Hidden and shown again, as a row taken out and reused would be, so that what ends on hiding ends here too.
+    row->Hide();
+    Restore(entry.asMade);
+    return row;
+}
+
+void ListBase::Announce(int index, Before& before) {
+    for (QObject* widget : before.quietened)
+        widget->blockSignals(false);
+    // The fill may have removed rows, so the entry is looked up again.
+    if (!RowAt(index))
+        return;
+    const std::vector<Saved> after = Read(rows_[size_t(index)].asMade);
+    for (size_t i = 0; i < after.size() && i < before.state.size(); ++i) {
+        const Saved &now = after[i], &was = before.state[i];
+        bool toldChanged = false;
+        if (!(now.look == was.look)) {
+            Q_EMIT now.widget->changed();
+            toldChanged = true;
+        }
+        std::vector<int> told;
+        for (size_t p = 0; p < now.own.size() && p < was.own.size(); ++p) {
+            if (now.own[p].second == was.own[p].second)
+                continue;
+            const QMetaMethod notice = now.own[p].first.notifySignal();
+            if (!notice.isValid())
+                continue;
+            if (notice == QMetaMethod::fromSignal(&Widget::changed) ? std::exchange(toldChanged, true)
+                                                                    : std::ranges::count(told, notice.methodIndex()))
+                continue;
+            told.push_back(notice.methodIndex());
+            notice.invoke(now.widget, Qt::DirectConnection);
+        }
+    }
 }
 
 void ListBase::Insert(Entry entry) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QMetaProperty>
+#include <QScopeGuard>
 #include <deque>
 #include <ranges>
 
@@ -35,16 +36,34 @@ public:
     Group* RowAt(int index) const { return index >= 0 && index < Size() ? rows_[size_t(index)].row : nullptr; }
 
 protected:
+    /// The properties that every widget has, read and written directly: far cheaper than by name, and most of them.
+    struct Look {
+        bool shown, enabled;
+        QColor color;
+        float opacity, scale, rotation;
+        bool operator==(const Look&) const = default;
+    };
+    /// A widget's state: its common properties, and those of its own kind by name.
+    struct Saved {
+        Widget* widget;
+        Look look;
+        std::vector<std::pair<QMetaProperty, QVariant>> own;
+    };
+    /// What a row's widgets held before it was filled again, to tell its views only of what then differs.
+    struct Before {
+        std::vector<Saved> state;
+        std::vector<QObject*> quietened;
+    };
+
     Group* Reuse();
     void Append(Group& newRow);
+    /// Puts the row at the index back as it was made, with its widgets quiet. None past the end.
+    Group* Restart(int index, Before& before);
+    /// Lets the widgets speak again, and each property that changed sends its own notice.
+    void Announce(int index, Before& before);
 
 private:
     class RowModel;
-    struct Saved {
-        QObject* widget;
-        QMetaProperty property;
-        QVariant value;
-    };
     struct Entry {
         Group* row;
         std::vector<Saved> asMade;
@@ -53,7 +72,12 @@ private:
     QAbstractItemModel* Model();
     void Insert(Entry entry);
     void Recycle(int first, int end);
+    static Look LookOf(const Widget& widget);
     static void Save(engine::Object& object, std::vector<Saved>& into);
+    /// The present state of the widgets that a saved state names.
+    static std::vector<Saved> Read(const std::vector<Saved>& like);
+    /// Writes a saved state back, skipping what already holds.
+    static void Restore(const std::vector<Saved>& state);
 
     std::deque<Entry> rows_;
     std::deque<Entry> spares_;
@@ -71,6 +95,22 @@ public:
             return static_cast<Row&>(*spare);
         Row& row = Object::Add<Row>();
         Append(row);
+        return row;
+    }
+
+    /// Fills the row at the index again, or appends one for an index past the end. The row starts from the state it
+    /// was made in, as a reused row does, but its view hears only of what ends up different: a page that comes again
+    /// unchanged keeps its views as they are, with no text laid out anew.
+    template <class Fill> Row& Refill(int index, const Fill& fill) {
+        Before before;
+        Group* existing = Restart(index, before);
+        Row& row = existing ? static_cast<Row&>(*existing) : Add();
+        // The widgets speak again even if the fill escapes.
+        const auto announce = qScopeGuard([&] {
+            if (existing)
+                Announce(index, before);
+        });
+        fill(row);
         return row;
     }
 

@@ -136,12 +136,14 @@ void ModulesInventoryScreen::CloseAndGoBack() {
 }
 
 void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
+    // Filled again in place, as the ship inventory is.
     if (data.deleteExisting)
-        rows.Clear();
+        refilled_ = 0;
     if (data.moduleID != 0)
-        rows.Add().Fill(data);
+        rows.Refill(refilled_++, [&](ModuleEntry& row) { row.Fill(data); });
     if (!data.finalEntry)
         return;
+    rows.Truncate(refilled_);
 
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);

@@ -63,6 +63,9 @@ public:
 private:
     void CloseAndGoBack();
     static void BackToTrade();
+
+    /// The rows of the list being streamed in so far.
+    int refilled_ = 0;
 };
 
 } // namespace Tessaryne

@@ -47,12 +47,15 @@ void ShipInventoryScreen::CloseShipInventory() {
 }
 
 void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
+    // A page overwrites the last one row by row, so that rows that come again unchanged keep their views as they
+    // are; the rows that the last page had beyond this one go at its end.
     if (data.placeInList == 0)
-        rows.Clear();
+        refilled_ = 0;
     if (data.shipType != 0)
-        rows.Add().Fill(data);
+        rows.Refill(refilled_++, [&](ShipSlot& row) { row.Fill(data); });
     if (!data.finalEntry)
         return;
+    rows.Truncate(refilled_);
 
     Menu& menu = *Menu::instance;
     menu.navTabs.ShowTabScreen(*this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);

@@ -32,6 +32,10 @@ public:
     ui::Button shipInvBackToTradeButton{this, "backToTrade", [this] { BackToTrade(); }};
 
     qint32 scuttlingShipID = 0;
+
+private:
+    /// The rows of the page being streamed in so far.
+    int refilled_ = 0;
 };
 
 } // namespace Tessaryne

@@ -22,9 +22,27 @@ ScreenLayout {
         padding: 3
         implicitHeight: contentItem.implicitHeight + 6
 
+        // The text is set from the widget rather than bound to it. A new text changes the line's height, which can
+        // move the view there and then, and the view may hand this very item another line meanwhile: a binding
+        // would be asked again inside itself, and keep the old line's text.
         contentItem: Text {
-            text: line.widget.text
-            textFormat: line.widget.format
+            id: body
+
+            function draw() {
+                textFormat = line.widget.format
+                text = line.widget.text
+            }
+
+            Component.onCompleted: draw()
+            Connections {
+                target: line
+                function onWidgetChanged() { body.draw() }
+            }
+            Connections {
+                target: line.widget
+                function onChanged() { body.draw() }
+            }
+
             wrapMode: Text.Wrap
             color: Theme.text
             font.family: Theme.font

@@ -20,6 +20,8 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     // Cells are made only when they come into sight, for the reason given in UiList.
     cacheBuffer: 0
+    // No current cell, for the reason given in UiList.
+    currentIndex: -1
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
 

@@ -26,6 +26,9 @@ ListView {
     // Rows are made only when they come into sight. Rows made ahead in the background are lost track of when the list
     // shrinks under them, and the view then complains as it goes.
     cacheBuffer: 0
+    // No current row: the view would keep the first row's item alive wherever the player scrolls, and redraw it
+    // each time that row is dropped and its successor takes its place.
+    currentIndex: -1
     model: widget.model
     T.ScrollBar.vertical: ScrollThumb {}
 
