@@ -34,14 +34,15 @@ MEASURE(ShipAndModuleLists) {
 
     // The same page sent again and again. Opening the screen at the last row costs the same for any page, so what
     // grows with the page is the time between two sizes: alike for both steps when the time grows linearly.
-    // The frame that draws the page is left out, as it shows only the rows in sight.
+    // The frame that draws the page is left out, as it shows only the rows in sight. Rows are filled on this thread
+    // alone, so its processor time is taken, which a busy machine does not stretch.
     const auto total = [&](int count, auto&& send) {
         std::vector<double> times;
         for (int round = 0; round < 5; ++round) {
-            times.push_back(SecondsFor([&] {
-                for (int place = 0; place < count; ++place)
-                    send(place, count);
-            }));
+            const double before = ThreadSeconds();
+            for (int place = 0; place < count; ++place)
+                send(place, count);
+            times.push_back(ThreadSeconds() - before);
             bench.DrawFrame();
         }
         std::ranges::sort(times);
