@@ -71,7 +71,48 @@ bool PicturesLoading(const QQuickItem& item) {
 
 } // namespace
 
-Journey::Journey() : ClientRig(engine::MakeTcpTransport(1 << 22)) {
+/// The client's connection, counting the frames of its current link that the client has sent and handled.
+class CountedTransport : public engine::Transport {
+public:
+    CountedTransport() : link_(engine::MakeTcpTransport(1 << 22)) {}
+
+    void Connect(const QString& host, quint16 port) override {
+        open = false;
+        connecting = true;
+        sent = handled = 0;
+        link_->Connect(host, port);
+    }
+    void Disconnect() override {
+        open = connecting = false;
+        link_->Disconnect();
+    }
+    void Send(const QByteArray& payload) override {
+        // The link drops what is sent before it opens.
+        sent += open;
+        link_->Send(payload);
+    }
+    std::optional<Event> Poll() override {
+        std::optional<Event> event = link_->Poll();
+        if (event && event->kind == Event::Payload) {
+            ++handled;
+        } else if (event) {
+            open = event->kind == Event::Connected;
+            connecting = false;
+        }
+        return event;
+    }
+
+    /// Between its connected and disconnected events; connecting from the request to the first of them.
+    bool open = false, connecting = false;
+    int sent = 0, handled = 0;
+
+private:
+    std::shared_ptr<engine::Transport> link_;
+};
+
+Journey::Journey() : Journey(std::make_shared<CountedTransport>()) {}
+
+Journey::Journey(std::shared_ptr<CountedTransport> transport) : ClientRig(transport), transport_(std::move(transport)) {
     config.server = server.Address();
 }
 
@@ -99,7 +140,41 @@ void Journey::LayOut() {
 
 void Journey::Settle() {
     Advance(0.25);
+    AwaitAnswers();
     LayOut();
+}
+
+void Journey::AwaitAnswers() {
+    // Under load the stand-in's frames can trail the stepped clock by many frames, and a list would still be
+    // filling when it is clicked. What the server sent before the wait and its answers to every request sent
+    // before or during it are waited for; what it sends of itself during the wait (battle rounds, say) is not.
+    struct Mark {
+        int asked, written;
+    };
+    const auto now = [&] {
+        const standin::Session* session = server.Latest();
+        return Mark{transport_->sent, session ? session->FramesWritten() : 0};
+    };
+    const auto reached = [&](Mark mark) {
+        const standin::Session* session = server.Latest();
+        return (!transport_->connecting && !transport_->open) ||
+               (session && session->FramesRead() >= mark.asked &&
+                transport_->handled >= std::max(mark.written, session->FramesWrittenAfter(mark.asked)));
+    };
+    const QDeadlineTimer patience(60'000);
+    for (Mark mark = now(); !reached(mark) || mark.asked != transport_->sent;) {
+        if (reached(mark)) {
+            mark = now();
+            continue;
+        }
+        if (patience.hasExpired())
+            Stop("The stand-in's frames had not all arrived after a minute.");
+        // The stepped clock runs no faster than real time meanwhile, so that the client's pings cannot outrun
+        // their answers.
+        for (const QDeadlineTimer frameEnd(int(frame * 1000)); !frameEnd.hasExpired() && !reached(mark);)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(frameEnd.remainingTime()));
+        Step();
+    }
 }
 
 void Journey::Open(QSize size) {

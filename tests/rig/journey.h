@@ -16,6 +16,8 @@ class Window;
 
 namespace Tessaryne {
 
+class CountedTransport;
+
 /// The real client in a real window, against the stand-in server. It is played with clicks and keys alone, so a
 /// control that is covered, off screen or unbound fails the test.
 class Journey : public ClientRig {
@@ -25,8 +27,11 @@ public:
 
     /// One frame of the client and the server. It is drawn only when something needs to be seen.
     void Step() override;
-    /// Lets requests be answered and the button guard clear, and lays the screens out.
+    /// Lets requests be answered and the button guard clear, waits for the answers, and lays the screens out.
     void Settle();
+    /// Steps until the stand-in has answered every request sent, also those that answers lead to, and the client
+    /// has handled those answers and whatever else the stand-in had sent when the wait began.
+    void AwaitAnswers();
 
     /// Starts the client and opens its window, whatever the server does. JOURNEY_DISPLAY, such as "1024x768" or
     /// "2400x1080phone", replaces every journey's own size, so that all their pictures can be looked at on another
@@ -76,6 +81,9 @@ public:
     std::unique_ptr<view::Window> window;
 
 private:
+    std::shared_ptr<CountedTransport> transport_;
+
+    explicit Journey(std::shared_ptr<CountedTransport> transport);
     void LayOut();
     void ClickItem(QQuickItem& item, QPointF within, const QString& what);
 };
