@@ -151,32 +151,12 @@ TEST_F(Journey, TurnsZoomsAndTravelsByTouch) {
     };
     const Camera& camera = *GameVariables.cam;
     // The gestures are made where a finger touches only space, wherever the window's size puts the controls and
-    // the bodies: the middle of the first clear stretch of `width` from the window's middle outwards.
-    const auto clear = [&](int x, int y) {
-        const Ray through = camera.RayThrough(QVector2D(float(x), float(window->height() - y)));
-        return QRect({}, window->size()).contains(x, y) && !window->ControlAt(QPointF(x, y)) && !RayCast(through, 1e6f);
-    };
-    const auto space = [&](int width) {
-        const QSize size = window->size();
-        for (int dy = 0; dy < size.height() / 2; dy += 16)
-            for (const int y : {size.height() / 2 + dy, size.height() / 2 - dy})
-                for (int dx = 0; dx < size.width() / 2; dx += 16)
-                    for (const int x : {size.width() / 2 + dx, size.width() / 2 - dx}) {
-                        bool open = true;
-                        for (int along = -width / 2; open && along <= width / 2; along += 8)
-                            open = clear(x + along, y);
-                        if (open)
-                            return QPoint(x, y);
-                    }
-        ADD_FAILURE() << "No clear stretch of " << width << " pixels.";
-        return QPoint();
-    };
-
+    // the bodies.
     const QQuaternion facing = camera.Rotation();
-    swipe(space(220) - QPoint(100, 0), {20, 0});
+    swipe(OpenSpace(220) - QPoint(100, 0), {20, 0});
     EXPECT_FALSE(qFuzzyCompare(facing, camera.Rotation()));
 
-    const QPoint middle = space(320);
+    const QPoint middle = OpenSpace(320);
     fingers().press(0, middle - QPoint(50, 0)).press(1, middle + QPoint(50, 0));
     for (int spread = 20; spread <= 100; spread += 20) {
         Step();
@@ -191,7 +171,7 @@ TEST_F(Journey, TurnsZoomsAndTravelsByTouch) {
     tap(overview.mapToScene(overview.boundingRect().center()).toPoint());
     ASSERT_TRUE(Menu::instance->solarSystem.planetsEnlarged);
     const float before = camera.Position().x();
-    swipe(space(100) + QPoint(25, 0), {-5, 0});
+    swipe(OpenSpace(100) + QPoint(25, 0), {-5, 0});
     EXPECT_GT(camera.Position().x(), before);
 
     const QVector3D seen = camera.Project(Menu::instance->solarSystem.GetPlanetByPrimaryKey(107)->Position());

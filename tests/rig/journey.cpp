@@ -9,6 +9,12 @@
 #include "engine/ui/list.h"
 #include "engine/view/window.h"
 #include "scene/feedback/fade_out.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
+#include "screens/social/chat.h"
+#include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -63,6 +69,14 @@ bool PicturesLoading(const QQuickItem& item) {
     if (item.inherits("QQuickImageBase") && item.property("status").toInt() == loading)
         return true;
     return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return PicturesLoading(*child); });
+}
+
+/// The button that closes a screen, by the name that every screen gives it.
+const ui::Button* CloseButtonOf(const ui::Screen& screen) {
+    for (engine::Object* child : screen.Children())
+        if (auto* button = dynamic_cast<const ui::Button*>(child); button && button->Name() == "close")
+            return button;
+    return nullptr;
 }
 
 [[noreturn]] void Stop(const QString& reason) {
@@ -336,8 +350,59 @@ void Journey::Type(const QString& text) {
 }
 
 void Journey::Press(Qt::Key key) {
+    if (Phone() && key == Qt::Key_Escape && !MenuOpen())
+        return CloseScreens();
+    // The back key, which also closes an open dropdown; Backspace still deletes in a text.
+    const bool typing = window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput");
+    if (Phone() && (key == Qt::Key_Escape || (key == Qt::Key_Backspace && !typing)))
+        key = Qt::Key_Back;
     QTest::keyClick(window.get(), key);
     Settle();
+    if (Phone() && key == Qt::Key_Return)
+        TapWhatReturnPresses();
+}
+
+bool Journey::Phone() const {
+    return world.platform.android;
+}
+
+bool Journey::MenuOpen() const {
+    return FindItem(window->contentItem(), true, [](QQuickItem& item) { return item.inherits("QQuickPopupItem"); });
+}
+
+void Journey::CloseScreens() {
+    // Each close button on view that nothing covers, the topmost first. Where that leaves the main view hidden, the
+    // back key until it shows: it reopens the screens of the history one by one, and then closes the last.
+    for (int closed = 0; closed < 12; ++closed) {
+        QQuickItem* close = nullptr;
+        for (const ui::Screen* screen : ui::Screen::All()) {
+            const ui::Widget* button = screen->Visible() ? CloseButtonOf(*screen) : nullptr;
+            QQuickItem* item = button && button->Visible() ? ItemOf(*button) : nullptr;
+            const QQuickItem* top =
+                item ? window->ControlAt(item->mapToScene({item->width() / 2, item->height() / 2})) : nullptr;
+            if (top && (top == item || item->isAncestorOf(top)))
+                close = item;
+        }
+        if (!close)
+            break;
+        ClickItem(*close, {0.5, 0.5}, ControlName(*close));
+    }
+    for (int back = 0; back < 12 && Menu::instance && !Menu::instance->mainView.Visible(); ++back) {
+        QTest::keyClick(window.get(), Qt::Key_Back);
+        Settle();
+    }
+}
+
+void Journey::TapWhatReturnPresses() {
+    if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Visible())
+        return Click("MainMenu/login");
+    Menu* menu = Menu::instance;
+    if (!menu)
+        return;
+    if (menu->chat.send.Visible() && !menu->chat.messageInput.Text().isEmpty())
+        Click("ChatScreen/send");
+    if (menu->cutSceneTextPanel && menu->cutSceneTextPanel->Visible())
+        Click("CutsceneText/next");
 }
 
 void Journey::Tap(const engine::Node& node, int times) {
@@ -346,27 +411,103 @@ void Journey::Tap(const engine::Node& node, int times) {
     if (seen.z() <= 0 || !QRect({}, window->size()).contains(point) || window->ControlAt(point))
         Stop(node.Name() + " is covered or off screen.");
     for (; times > 0; --times) {
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        if (Phone()) {
+            Fingers().press(0, point);
+            Step();
+            Fingers().release(0, point);
+        } else {
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        }
         Advance(0.1);
     }
     Settle();
 }
 
+QTest::QTouchEventSequence Journey::Fingers() {
+    if (!touchScreen_)
+        touchScreen_.reset(QTest::createTouchDevice());
+    return QTest::touchEvent(window.get(), touchScreen_.get());
+}
+
 void Journey::Drag(QPoint from, QPoint to) {
-    QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+    if (Phone())
+        Fingers().press(0, from);
+    else
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step) {
         Step();
-        QTest::mouseMove(window.get(), from + (to - from) * step / 10);
+        if (Phone())
+            Fingers().move(0, from + (to - from) * step / 10);
+        else
+            QTest::mouseMove(window.get(), from + (to - from) * step / 10);
     }
     Advance(0.2);
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    if (Phone())
+        Fingers().release(0, to);
+    else
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    Settle();
+}
+
+void Journey::Pinch(float spread) {
+    // Fingers close from or open to 100 pixels apart, at most 400 pixels in one pinch, as a player pinches again.
+    for (float left = spread; std::abs(left) >= 1;) {
+        const float now = std::clamp(left, -400.0f, 400.0f);
+        left -= now;
+        const QPoint middle = OpenSpace(560);
+        const auto at = [&](float apart) {
+            const int half = qRound(apart / 2);
+            return std::pair(middle - QPoint(half, 0), middle + QPoint(half, 0));
+        };
+        const float start = now > 0 ? 100 : 100 - now;
+        auto [left0, right0] = at(start);
+        Fingers().press(0, left0).press(1, right0);
+        for (int step = 1; step <= 8; ++step) {
+            Step();
+            const auto [leftNow, rightNow] = at(start + now * float(step) / 8);
+            Fingers().move(0, leftNow).move(1, rightNow);
+        }
+        Step();
+        const auto [leftEnd, rightEnd] = at(start + now);
+        Fingers().release(0, leftEnd).release(1, rightEnd);
+        Step();
+    }
     Settle();
 }
 
 void Journey::Wheel(QPoint at, int notches) {
+    // Over the 3D view, the pinch that zooms as far as the wheel would: the touch handler's pinch and wheel rates
+    // differ by view.
+    if (Phone() && !window->ControlAt(at) && Menu::instance) {
+        const Menu& menu = *Menu::instance;
+        const float pixelsPerNotch = menu.starMap.Shown()                                 ? 15 / 0.4f
+                                     : menu.touchHandler.touchMode == TouchMode::Overview ? 12 / 0.4f
+                                                                                          : 1 / 0.1f;
+        return Pinch(float(notches) * pixelsPerNotch);
+    }
     QWheelEvent wheel(at, window->mapToGlobal(at), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window.get(), &wheel);
     Settle();
+}
+
+QPoint Journey::OpenSpace(int width) {
+    const engine::Camera& camera = *GameVariables.cam;
+    const QSize size = window->size();
+    const auto clear = [&](int x, int y) {
+        const engine::Ray through = camera.RayThrough(QVector2D(float(x), float(size.height() - y)));
+        return QRect({}, size).contains(x, y) && !window->ControlAt(QPointF(x, y)) && !engine::RayCast(through, 1e6f);
+    };
+    for (int dy = 0; dy < size.height() / 2; dy += 16)
+        for (const int y : {size.height() / 2 + dy, size.height() / 2 - dy})
+            for (int dx = 0; dx < size.width() / 2; dx += 16)
+                for (const int x : {size.width() / 2 + dx, size.width() / 2 - dx}) {
+                    bool open = true;
+                    for (int along = -width / 2; open && along <= width / 2; along += 8)
+                        open = clear(x + along, y);
+                    if (open)
+                        return {x, y};
+                }
+    Stop("No clear stretch of " + QString::number(width) + " pixels.");
 }
 
 QImage Journey::Picture(const QString& name) {

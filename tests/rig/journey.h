@@ -4,6 +4,7 @@
 #include "standin/server.h"
 
 #include <QPoint>
+#include <QTest>
 
 class QQuickItem;
 
@@ -60,12 +61,21 @@ public:
     /// Clicks an input and types over its text.
     void Type(const QString& path, const QString& text);
     void Type(const QString& text);
+    /// Presses a desktop key. On a phone the player does what the key does on a desktop by the phone's own ways:
+    /// Escape closes the screens with their close buttons, Backspace is the back key, and Return taps the button
+    /// that it would press.
     void Press(Qt::Key key);
-    /// Clicks on a 3D object, which must not be behind the interface.
+    /// Clicks on a 3D object, which must not be behind the interface; on a phone a finger taps it.
     void Tap(const engine::Node& node, int times = 1);
-    /// Holds the left button from one window point to another.
+    /// Holds the left button from one window point to another; on a phone a finger swipes.
     void Drag(QPoint from, QPoint to);
+    /// Turns the wheel; on a phone two fingers pinch the 3D view by as much where it is clear.
     void Wheel(QPoint at, int notches);
+    /// The middle of the first stretch of `width` pixels, from the window's middle outwards, where a finger would
+    /// touch neither a control nor a body.
+    QPoint OpenSpace(int width);
+    /// Whether the client behaves as on a phone.
+    bool Phone() const;
 
     /// Saves the window, once its textures are painted, as build/screens/<name>.png (or in the folder of
     /// JOURNEY_DISPLAY).
@@ -82,9 +92,17 @@ public:
 
 private:
     std::shared_ptr<CountedTransport> transport_;
+    std::unique_ptr<QPointingDevice> touchScreen_;
 
     explicit Journey(std::shared_ptr<CountedTransport> transport);
     void LayOut();
+    QTest::QTouchEventSequence Fingers();
+    /// Two fingers move apart by `spread` pixels in all, or together where it is negative.
+    void Pinch(float spread);
+    /// Whether a dropdown's list is open.
+    bool MenuOpen() const;
+    void CloseScreens();
+    void TapWhatReturnPresses();
     void ClickItem(QQuickItem& item, QPointF within, const QString& what);
 };
 
