@@ -215,6 +215,20 @@ TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
     EXPECT_FALSE(stats.hologramColorChangeButton.Shown());
 }
 
+TEST_F(Ships, ClosingTheStatsReturnsToTheMainView) {
+    menu().shipStats.ViewShip(7, 102);
+    Receive(Stats());
+    ASSERT_TRUE(menu().shipStats.Shown());
+    EXPECT_FALSE(menu().mainView.Shown());
+    Advance(0.2);
+    ForgetSent();
+    Click("ShipStats/close");
+    EXPECT_FALSE(menu().shipStats.Shown());
+    EXPECT_FALSE(menu().shipPreview.previewedShip);
+    EXPECT_TRUE(menu().mainView.Visible());
+    EXPECT_THAT(SentCodes(), testing::Contains(85));
+}
+
 TEST_F(Ships, AStatsMessageWithoutAShipTypeClosesEverything) {
     Receive(Stats());
     Receive(ShipStatsPacket{.shipID = 7});
