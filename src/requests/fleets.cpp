@@ -5,6 +5,7 @@
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
 #include "screens/fleets/quick_select.h"
+#include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne::PacketHandling {
@@ -22,7 +23,16 @@ void CompleteEraseFleet(qint32 erasingFleetID) {
     // gone, and the fleet tab and the main view's selected fleet ask for nothing.
     if (GameVariables.viewingFleetID == erasingFleetID)
         GameVariables.viewingFleetID = 0;
+    const qint32 wasSelected = GameVariables.selectedFleetID;
     GameVariables.selectedFleetID = GameVariables.viewingFleetID;
+    if (GameVariables.selectedFleetID == wasSelected)
+        return;
+    // The main view follows the new selection with what the fleet list knows of it.
+    const Fleet* fleet = Menu::instance->fleetList.FindFleet(GameVariables.selectedFleetID);
+    if (fleet && GameVariables.selectedFleetID != 0)
+        Menu::instance->mainView.ShowSelectedFleet(fleet->fleetName, fleet->combatPower);
+    else
+        Menu::instance->mainView.ShowSelectedFleet("None");
 }
 
 void HandleFleetListEntry(const FleetEntryPacket& data) {

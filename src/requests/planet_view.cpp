@@ -72,10 +72,7 @@ void HandlePlanetFleetDataPacket(const PlanetFleetDataPacket& data) {
 
 void HandleSelectedFleetPacket(const SelectedFleetPacket& data) {
     GameVariables.selectedFleetID = data.fleetSelectedPK;
-    ShowSelectedFleetName(data.fleetSelected);
-    MainView& view = Menu::instance->mainView;
-    view.fleetSelectedCPText.SetText("Combat Power: " + Yellow(Format(data.fleetSelectedCP) + " "));
-    view.fleetSelectedInSystemText.SetText("In System: " + Yellow(literal(data.inSystem) + " "));
+    Menu::instance->mainView.ShowSelectedFleet(data.fleetSelected, data.fleetSelectedCP, data.inSystem);
 }
 
 void HandleAsteroidMass(const AsteroidMass& data) {

@@ -150,18 +150,20 @@ TEST_F(Journey, TurnsZoomsAndTravelsByTouch) {
         Settle();
     };
     const Camera& camera = *GameVariables.cam;
-
+    // The gestures are made where a finger touches only space, wherever the window's size puts the controls and
+    // the bodies.
     const QQuaternion facing = camera.Rotation();
-    swipe({800, 700}, {20, 0});
+    swipe(OpenSpace(220) - QPoint(100, 0), {20, 0});
     EXPECT_FALSE(qFuzzyCompare(facing, camera.Rotation()));
 
-    fingers().press(0, {750, 700}).press(1, {850, 700});
+    const QPoint middle = OpenSpace(320);
+    fingers().press(0, middle - QPoint(50, 0)).press(1, middle + QPoint(50, 0));
     for (int spread = 20; spread <= 100; spread += 20) {
         Step();
-        fingers().move(0, {750 - spread, 700}).move(1, {850 + spread, 700});
+        fingers().move(0, middle - QPoint(50 + spread, 0)).move(1, middle + QPoint(50 + spread, 0));
     }
     Step();
-    fingers().release(0, {650, 700}).release(1, {950, 700});
+    fingers().release(0, middle - QPoint(150, 0)).release(1, middle + QPoint(150, 0));
     Settle();
     EXPECT_NEAR(camera.local.position.z(), -80, 0.1);
 
@@ -169,7 +171,7 @@ TEST_F(Journey, TurnsZoomsAndTravelsByTouch) {
     tap(overview.mapToScene(overview.boundingRect().center()).toPoint());
     ASSERT_TRUE(Menu::instance->solarSystem.planetsEnlarged);
     const float before = camera.Position().x();
-    swipe({800, 850}, {-5, 0});
+    swipe(OpenSpace(100) + QPoint(25, 0), {-5, 0});
     EXPECT_GT(camera.Position().x(), before);
 
     const QVector3D seen = camera.Project(Menu::instance->solarSystem.GetPlanetByPrimaryKey(107)->Position());

@@ -9,6 +9,12 @@
 #include "engine/ui/list.h"
 #include "engine/view/window.h"
 #include "scene/feedback/fade_out.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/main_view.h"
+#include "screens/framework/menu.h"
+#include "screens/guide/cutscene.h"
+#include "screens/social/chat.h"
+#include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -65,13 +71,62 @@ bool PicturesLoading(const QQuickItem& item) {
     return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return PicturesLoading(*child); });
 }
 
+/// The button that closes a screen, by the name that every screen gives it.
+const ui::Button* CloseButtonOf(const ui::Screen& screen) {
+    for (engine::Object* child : screen.Children())
+        if (auto* button = dynamic_cast<const ui::Button*>(child); button && button->Name() == "close")
+            return button;
+    return nullptr;
+}
+
 [[noreturn]] void Stop(const QString& reason) {
     throw std::runtime_error(reason.toStdString());
 }
 
 } // namespace
 
-Journey::Journey() : ClientRig(engine::MakeTcpTransport(1 << 22)) {
+/// The client's connection, counting the frames of its current link that the client has sent and handled.
+class CountedTransport : public engine::Transport {
+public:
+    CountedTransport() : link_(engine::MakeTcpTransport(1 << 22)) {}
+
+    void Connect(const QString& host, quint16 port) override {
+        open = false;
+        connecting = true;
+        sent = handled = 0;
+        link_->Connect(host, port);
+    }
+    void Disconnect() override {
+        open = connecting = false;
+        link_->Disconnect();
+    }
+    void Send(const QByteArray& payload) override {
+        // The link drops what is sent before it opens.
+        sent += open;
+        link_->Send(payload);
+    }
+    std::optional<Event> Poll() override {
+        std::optional<Event> event = link_->Poll();
+        if (event && event->kind == Event::Payload) {
+            ++handled;
+        } else if (event) {
+            open = event->kind == Event::Connected;
+            connecting = false;
+        }
+        return event;
+    }
+
+    /// Between its connected and disconnected events; connecting from the request to the first of them.
+    bool open = false, connecting = false;
+    int sent = 0, handled = 0;
+
+private:
+    std::shared_ptr<engine::Transport> link_;
+};
+
+Journey::Journey() : Journey(std::make_shared<CountedTransport>()) {}
+
+Journey::Journey(std::shared_ptr<CountedTransport> transport) : ClientRig(transport), transport_(std::move(transport)) {
     config.server = server.Address();
 }
 
@@ -99,7 +154,41 @@ void Journey::LayOut() {
 
 void Journey::Settle() {
     Advance(0.25);
+    AwaitAnswers();
     LayOut();
+}
+
+void Journey::AwaitAnswers() {
+    // Under load the stand-in's frames can trail the stepped clock by many frames, and a list would still be
+    // filling when it is clicked. What the server sent before the wait and its answers to every request sent
+    // before or during it are waited for; what it sends of itself during the wait (battle rounds, say) is not.
+    struct Mark {
+        int asked, written;
+    };
+    const auto now = [&] {
+        const standin::Session* session = server.Latest();
+        return Mark{transport_->sent, session ? session->FramesWritten() : 0};
+    };
+    const auto reached = [&](Mark mark) {
+        const standin::Session* session = server.Latest();
+        return (!transport_->connecting && !transport_->open) ||
+               (session && session->FramesRead() >= mark.asked &&
+                transport_->handled >= std::max(mark.written, session->FramesWrittenAfter(mark.asked)));
+    };
+    const QDeadlineTimer patience(60'000);
+    for (Mark mark = now(); !reached(mark) || mark.asked != transport_->sent;) {
+        if (reached(mark)) {
+            mark = now();
+            continue;
+        }
+        if (patience.hasExpired())
+            Stop("The stand-in's frames had not all arrived after a minute.");
+        // The stepped clock runs no faster than real time meanwhile, so that the client's pings cannot outrun
+        // their answers.
+        for (const QDeadlineTimer frameEnd(int(frame * 1000)); !frameEnd.hasExpired() && !reached(mark);)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(frameEnd.remainingTime()));
+        Step();
+    }
 }
 
 void Journey::Open(QSize size) {
@@ -261,8 +350,59 @@ void Journey::Type(const QString& text) {
 }
 
 void Journey::Press(Qt::Key key) {
+    if (Phone() && key == Qt::Key_Escape && !MenuOpen())
+        return CloseScreens();
+    // The back key, which also closes an open dropdown; Backspace still deletes in a text.
+    const bool typing = window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput");
+    if (Phone() && (key == Qt::Key_Escape || (key == Qt::Key_Backspace && !typing)))
+        key = Qt::Key_Back;
     QTest::keyClick(window.get(), key);
     Settle();
+    if (Phone() && key == Qt::Key_Return)
+        TapWhatReturnPresses();
+}
+
+bool Journey::Phone() const {
+    return world.platform.android;
+}
+
+bool Journey::MenuOpen() const {
+    return FindItem(window->contentItem(), true, [](QQuickItem& item) { return item.inherits("QQuickPopupItem"); });
+}
+
+void Journey::CloseScreens() {
+    // Each close button on view that nothing covers, the topmost first. Where that leaves the main view hidden, the
+    // back key until it shows: it reopens the screens of the history one by one, and then closes the last.
+    for (int closed = 0; closed < 12; ++closed) {
+        QQuickItem* close = nullptr;
+        for (const ui::Screen* screen : ui::Screen::All()) {
+            const ui::Widget* button = screen->Visible() ? CloseButtonOf(*screen) : nullptr;
+            QQuickItem* item = button && button->Visible() ? ItemOf(*button) : nullptr;
+            const QQuickItem* top =
+                item ? window->ControlAt(item->mapToScene({item->width() / 2, item->height() / 2})) : nullptr;
+            if (top && (top == item || item->isAncestorOf(top)))
+                close = item;
+        }
+        if (!close)
+            break;
+        ClickItem(*close, {0.5, 0.5}, ControlName(*close));
+    }
+    for (int back = 0; back < 12 && Menu::instance && !Menu::instance->mainView.Visible(); ++back) {
+        QTest::keyClick(window.get(), Qt::Key_Back);
+        Settle();
+    }
+}
+
+void Journey::TapWhatReturnPresses() {
+    if (MainMenu::instance && MainMenu::instance->mainMenuScreen.Visible())
+        return Click("MainMenu/login");
+    Menu* menu = Menu::instance;
+    if (!menu)
+        return;
+    if (menu->chat.send.Visible() && !menu->chat.messageInput.Text().isEmpty())
+        Click("ChatScreen/send");
+    if (menu->cutSceneTextPanel && menu->cutSceneTextPanel->Visible())
+        Click("CutsceneText/next");
 }
 
 void Journey::Tap(const engine::Node& node, int times) {
@@ -271,27 +411,103 @@ void Journey::Tap(const engine::Node& node, int times) {
     if (seen.z() <= 0 || !QRect({}, window->size()).contains(point) || window->ControlAt(point))
         Stop(node.Name() + " is covered or off screen.");
     for (; times > 0; --times) {
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        if (Phone()) {
+            Fingers().press(0, point);
+            Step();
+            Fingers().release(0, point);
+        } else {
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
+        }
         Advance(0.1);
     }
     Settle();
 }
 
+QTest::QTouchEventSequence Journey::Fingers() {
+    if (!touchScreen_)
+        touchScreen_.reset(QTest::createTouchDevice());
+    return QTest::touchEvent(window.get(), touchScreen_.get());
+}
+
 void Journey::Drag(QPoint from, QPoint to) {
-    QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+    if (Phone())
+        Fingers().press(0, from);
+    else
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step) {
         Step();
-        QTest::mouseMove(window.get(), from + (to - from) * step / 10);
+        if (Phone())
+            Fingers().move(0, from + (to - from) * step / 10);
+        else
+            QTest::mouseMove(window.get(), from + (to - from) * step / 10);
     }
     Advance(0.2);
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    if (Phone())
+        Fingers().release(0, to);
+    else
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    Settle();
+}
+
+void Journey::Pinch(float spread) {
+    // Fingers close from or open to 100 pixels apart, at most 400 pixels in one pinch, as a player pinches again.
+    for (float left = spread; std::abs(left) >= 1;) {
+        const float now = std::clamp(left, -400.0f, 400.0f);
+        left -= now;
+        const QPoint middle = OpenSpace(560);
+        const auto at = [&](float apart) {
+            const int half = qRound(apart / 2);
+            return std::pair(middle - QPoint(half, 0), middle + QPoint(half, 0));
+        };
+        const float start = now > 0 ? 100 : 100 - now;
+        auto [left0, right0] = at(start);
+        Fingers().press(0, left0).press(1, right0);
+        for (int step = 1; step <= 8; ++step) {
+            Step();
+            const auto [leftNow, rightNow] = at(start + now * float(step) / 8);
+            Fingers().move(0, leftNow).move(1, rightNow);
+        }
+        Step();
+        const auto [leftEnd, rightEnd] = at(start + now);
+        Fingers().release(0, leftEnd).release(1, rightEnd);
+        Step();
+    }
     Settle();
 }
 
 void Journey::Wheel(QPoint at, int notches) {
+    // Over the 3D view, the pinch that zooms as far as the wheel would: the touch handler's pinch and wheel rates
+    // differ by view.
+    if (Phone() && !window->ControlAt(at) && Menu::instance) {
+        const Menu& menu = *Menu::instance;
+        const float pixelsPerNotch = menu.starMap.Shown()                                 ? 15 / 0.4f
+                                     : menu.touchHandler.touchMode == TouchMode::Overview ? 12 / 0.4f
+                                                                                          : 1 / 0.1f;
+        return Pinch(float(notches) * pixelsPerNotch);
+    }
     QWheelEvent wheel(at, window->mapToGlobal(at), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window.get(), &wheel);
     Settle();
+}
+
+QPoint Journey::OpenSpace(int width) {
+    const engine::Camera& camera = *GameVariables.cam;
+    const QSize size = window->size();
+    const auto clear = [&](int x, int y) {
+        const engine::Ray through = camera.RayThrough(QVector2D(float(x), float(size.height() - y)));
+        return QRect({}, size).contains(x, y) && !window->ControlAt(QPointF(x, y)) && !engine::RayCast(through, 1e6f);
+    };
+    for (int dy = 0; dy < size.height() / 2; dy += 16)
+        for (const int y : {size.height() / 2 + dy, size.height() / 2 - dy})
+            for (int dx = 0; dx < size.width() / 2; dx += 16)
+                for (const int x : {size.width() / 2 + dx, size.width() / 2 - dx}) {
+                    bool open = true;
+                    for (int along = -width / 2; open && along <= width / 2; along += 8)
+                        open = clear(x + along, y);
+                    if (open)
+                        return {x, y};
+                }
+    Stop("No clear stretch of " + QString::number(width) + " pixels.");
 }
 
 QImage Journey::Picture(const QString& name) {

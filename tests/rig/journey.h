@@ -4,6 +4,7 @@
 #include "standin/server.h"
 
 #include <QPoint>
+#include <QTest>
 
 class QQuickItem;
 
@@ -16,6 +17,8 @@ class Window;
 
 namespace Tessaryne {
 
+class CountedTransport;
+
 /// The real client in a real window, against the stand-in server. It is played with clicks and keys alone, so a
 /// control that is covered, off screen or unbound fails the test.
 class Journey : public ClientRig {
@@ -25,8 +28,11 @@ public:
 
     /// One frame of the client and the server. It is drawn only when something needs to be seen.
     void Step() override;
-    /// Lets requests be answered and the button guard clear, and lays the screens out.
+    /// Lets requests be answered and the button guard clear, waits for the answers, and lays the screens out.
     void Settle();
+    /// Steps until the stand-in has answered every request sent, also those that answers lead to, and the client
+    /// has handled those answers and whatever else the stand-in had sent when the wait began.
+    void AwaitAnswers();
 
     /// Starts the client and opens its window, whatever the server does. JOURNEY_DISPLAY, such as "1024x768" or
     /// "2400x1080phone", replaces every journey's own size, so that all their pictures can be looked at on another
@@ -55,12 +61,21 @@ public:
     /// Clicks an input and types over its text.
     void Type(const QString& path, const QString& text);
     void Type(const QString& text);
+    /// Presses a desktop key. On a phone the player does what the key does on a desktop by the phone's own ways:
+    /// Escape closes the screens with their close buttons, Backspace is the back key, and Return taps the button
+    /// that it would press.
     void Press(Qt::Key key);
-    /// Clicks on a 3D object, which must not be behind the interface.
+    /// Clicks on a 3D object, which must not be behind the interface; on a phone a finger taps it.
     void Tap(const engine::Node& node, int times = 1);
-    /// Holds the left button from one window point to another.
+    /// Holds the left button from one window point to another; on a phone a finger swipes.
     void Drag(QPoint from, QPoint to);
+    /// Turns the wheel; on a phone two fingers pinch the 3D view by as much where it is clear.
     void Wheel(QPoint at, int notches);
+    /// The middle of the first stretch of `width` pixels, from the window's middle outwards, where a finger would
+    /// touch neither a control nor a body.
+    QPoint OpenSpace(int width);
+    /// Whether the client behaves as on a phone.
+    bool Phone() const;
 
     /// Saves the window, once its textures are painted, as build/screens/<name>.png (or in the folder of
     /// JOURNEY_DISPLAY).
@@ -76,7 +91,18 @@ public:
     std::unique_ptr<view::Window> window;
 
 private:
+    std::shared_ptr<CountedTransport> transport_;
+    std::unique_ptr<QPointingDevice> touchScreen_;
+
+    explicit Journey(std::shared_ptr<CountedTransport> transport);
     void LayOut();
+    QTest::QTouchEventSequence Fingers();
+    /// Two fingers move apart by `spread` pixels in all, or together where it is negative.
+    void Pinch(float spread);
+    /// Whether a dropdown's list is open.
+    bool MenuOpen() const;
+    void CloseScreens();
+    void TapWhatReturnPresses();
     void ClickItem(QQuickItem& item, QPointF within, const QString& what);
 };
 

@@ -57,6 +57,33 @@ TEST_F(Production, EveryListedHullHasItsRowAndTheLocksFollowTheLevel) {
     EXPECT_EQ(LocksShown(), 0);
 }
 
+TEST_F(Production, ModulesWithAPriceAreOrderedAndEmblemsAreOnlyDescribed) {
+    for (auto* list : {&screen().weaponModules, &screen().supportModules}) {
+        ASSERT_FALSE(list->Empty());
+        for (const ModuleProductionRow& row : list->Rows()) {
+            SCOPED_TRACE(row.moduleID);
+            EXPECT_TRUE(row.build.Shown());
+            EXPECT_FALSE(row.costs.Empty());
+        }
+    }
+    const auto& emblems = menu().hologramScreen.emblems;
+    EXPECT_EQ(emblems.Size(), 9);
+    for (const ModuleProductionRow& row : emblems.Rows()) {
+        SCOPED_TRACE(row.moduleID);
+        EXPECT_GE(row.moduleID, 150);
+        EXPECT_FALSE(row.build.Shown());
+        EXPECT_FALSE(row.costs.Shown());
+        EXPECT_FALSE(row.nameText.Text().isEmpty());
+    }
+    menu().production.OpenProductionScreen();
+    screen().ToggleSupportModules();
+    Advance(0.2);
+    ForgetSent();
+    Click("Production/supportModules/1/build");
+    ASSERT_EQ(Sent<SendByteByte>().size(), 1u);
+    EXPECT_EQ(Serialize(Sent<SendByteByte>()[0]), Serialize(SendByteByte{5, screen().supportModules.At(1)->moduleID}));
+}
+
 TEST_F(Production, TheArrowsCycleTheFourListsEachUnderItsOwnLabel) {
     using Steps = std::vector<std::pair<QString, QString>>;
     EXPECT_EQ(Walk(&ProductionScreen::RightArrowShipType), (Steps{{"Human Ships", "Elite Ships"},

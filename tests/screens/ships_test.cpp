@@ -7,6 +7,7 @@
 #include "catalogue/sprites.h"
 #include "core/messages/account.h"
 #include "core/messages/fleets.h"
+#include "core/messages/planets.h"
 #include "core/messages/social.h"
 #include "core/messages/storage.h"
 #include "requests/modules.h"
@@ -212,6 +213,20 @@ TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
     Receive(changed);
     EXPECT_EQ(worn(), 0);
     EXPECT_FALSE(stats.hologramColorChangeButton.Shown());
+}
+
+TEST_F(Ships, ClosingTheStatsReturnsToTheMainView) {
+    menu().shipStats.ViewShip(7, 102);
+    Receive(Stats());
+    ASSERT_TRUE(menu().shipStats.Shown());
+    EXPECT_FALSE(menu().mainView.Shown());
+    Advance(0.2);
+    ForgetSent();
+    Click("ShipStats/close");
+    EXPECT_FALSE(menu().shipStats.Shown());
+    EXPECT_FALSE(menu().shipPreview.previewedShip);
+    EXPECT_TRUE(menu().mainView.Visible());
+    EXPECT_THAT(SentCodes(), testing::Contains(85));
 }
 
 TEST_F(Ships, AStatsMessageWithoutAShipTypeClosesEverything) {
@@ -532,18 +547,26 @@ TEST_F(Fleets, TheFleetTabShowsTheLastFleetOrElseTheList) {
 }
 
 TEST_F(Fleets, ErasingAFleetLeavesNoReferenceToIt) {
-    // The viewed fleet becomes the selected one, unless it was the one erased.
+    // The viewed fleet becomes the selected one, unless it was the one erased, and the main view names what is
+    // selected then: the list's name and combat power, or none.
     const struct {
         qint32 viewing, selected, erased, viewingAfter, selectedAfter;
-    } cases[] = {{4, 7, 7, 4, 4}, {7, 7, 7, 0, 0}, {7, 4, 7, 0, 0}, {0, 4, 7, 0, 0}};
+        const char* shown;
+    } cases[] = {{4, 4, 7, 4, 4, "Guard|Combat Power: 900|In System: Sol"},
+                 {4, 7, 7, 4, 4, "Guard|Combat Power: 300|"},
+                 {7, 7, 7, 0, 0, "None||"},
+                 {7, 4, 7, 0, 0, "None||"},
+                 {0, 4, 7, 0, 0, "None||"}};
+    const auto names = [](qint32 key) { return key == 4 ? "Guard" : "Reach"; };
+    const MainView& view = menu().mainView;
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.viewing << " " << each.selected << " " << each.erased);
         menu().CloseAllScreens();
         Advance(0.2);
-        Receive(FleetEntryPacket{.deleteExisting = true, .fleetID = 4, .fleetName = "Guard"});
-        Receive(FleetEntryPacket{.fleetID = 7, .fleetName = "Reach", .finalEntry = true});
+        Receive(FleetEntryPacket{.deleteExisting = true, .fleetID = 4, .fleetName = "Guard", .combatPower = 300});
+        Receive(FleetEntryPacket{.fleetID = 7, .fleetName = "Reach", .combatPower = 700, .finalEntry = true});
+        Receive(SelectedFleetPacket{each.selected, names(each.selected), 900, "Sol"});
         GameVariables.viewingFleetID = each.viewing;
-        GameVariables.selectedFleetID = each.selected;
         Advance(0.2);
         ForgetSent();
         Click(QString("FleetList/rows/%1/erase").arg(each.erased == 4 ? 0 : 1));
@@ -551,6 +574,9 @@ TEST_F(Fleets, ErasingAFleetLeavesNoReferenceToIt) {
         EXPECT_THAT(SentKeys(12), ElementsAre(each.erased));
         EXPECT_EQ(GameVariables.viewingFleetID, each.viewingAfter);
         EXPECT_EQ(GameVariables.selectedFleetID, each.selectedAfter);
+        EXPECT_EQ(view.fleetSelectedText.Plain().section(": ", 1) + "|" + view.fleetSelectedCPText.Plain().trimmed() +
+                      "|" + view.fleetSelectedInSystemText.Plain().trimmed(),
+                  each.shown);
     }
     // With the viewed fleet erased, the fleet tab opens the list rather than asking for the fleet that is gone.
     Advance(0.2);

@@ -38,12 +38,12 @@ void Session::Read() {
     frames_.Feed(socket_.readAll());
     while (const auto payload = frames_.Next()) {
         const auto envelope = OpenEnvelope(*payload);
-        if (!envelope)
-            continue;
-        if (cutAt_ && cutAt_(*envelope))
+        if (envelope && cutAt_ && cutAt_(*envelope))
             return Close();
-        for (auto [answer, end] = answers_.equal_range(envelope->id); answer != end; ++answer)
-            answer->second(envelope->body);
+        if (envelope)
+            for (auto [answer, end] = answers_.equal_range(envelope->id); answer != end; ++answer)
+                answer->second(envelope->body);
+        writtenAfter_.push_back(framesWritten_);
     }
     socket_.flush();
 }
@@ -52,6 +52,7 @@ void Session::Write(const QByteArray& payload) {
     if (socket_.state() != QAbstractSocket::ConnectedState)
         return;
     socket_.write(engine::Frame(payload));
+    ++framesWritten_;
 }
 
 void Session::Advance(double seconds) {

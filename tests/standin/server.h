@@ -51,6 +51,11 @@ public:
     /// Runs the timers that are due, then sends all that is waiting. Answers to a message go out once it is read.
     void Advance(double seconds);
     void Close();
+    /// How many frames it has taken from the client.
+    int FramesRead() const { return int(writtenAfter_.size()); }
+    int FramesWritten() const { return framesWritten_; }
+    /// How many frames it had sent when it had answered the client's first `read`, which it must have taken.
+    int FramesWrittenAfter(int read) const { return read > 0 ? writtenAfter_[size_t(read - 1)] : 0; }
     /// Ends the connection in place of answering the first message that matches, as if the line were cut there.
     void CutAt(std::function<bool(const Envelope&)> matches) { cutAt_ = std::move(matches); }
     template <class Message> void CutAt() {
@@ -67,6 +72,9 @@ private:
     std::multimap<double, std::function<void()>> timers_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     double time_ = 0;
+    int framesWritten_ = 0;
+    /// For each frame taken, the frames sent by the end of its answers, so that a test can wait for them.
+    std::vector<int> writtenAfter_;
     std::function<bool(const Envelope&)> cutAt_;
 };
 

@@ -27,6 +27,8 @@ FleetListScreen& list() {
 
 void Fleet::Fill(const FleetEntryPacket& data, bool first) {
     fleetID = data.fleetID;
+    fleetName = data.fleetName;
+    combatPower = data.combatPower;
     fleetNameText.SetText(literal(data.fleetName));
     combatPowerText.SetText("Combat Power: " + Red(Format(data.combatPower)));
     shipCountText.SetText("Ships: " + Yellow(Format(data.shipCount) + "/12"));
@@ -126,6 +128,13 @@ void FleetListScreen::SelectFleetByID(qint32 id) {
     ButtonAudio::PlayButtonClickSound();
     PacketHandling::SelectFleet(id);
     GameVariables.selectedFleetID = id;
+}
+
+const Fleet* FleetListScreen::FindFleet(qint32 fleetID) const {
+    for (const Fleet& row : rows.Rows())
+        if (row.fleetID == fleetID)
+            return &row;
+    return nullptr;
 }
 
 void FleetListScreen::GoToFleet(qint32 fleetID) {

@@ -13,6 +13,9 @@ struct Fleet : ui::Group {
     void Fill(const FleetEntryPacket& data, bool first);
 
     qint32 fleetID = 0;
+    /// As sent, for the main view when this fleet becomes the selected one.
+    QString fleetName;
+    qint32 combatPower = 0;
     ui::Label fleetNameText{this, "fleetNameText"};
     ui::Label combatPowerText{this, "combatPowerText"};
     ui::Label shipCountText{this, "shipCountText"};
@@ -51,6 +54,8 @@ public:
     void HandleEntry(const FleetEntryPacket& data);
     void BeginEraseFleet(qint32 fleetID);
     void SelectFleetByID(qint32 id);
+    /// The row of a fleet, or none.
+    const Fleet* FindFleet(qint32 fleetID) const;
     void GoToFleet(qint32 fleetID);
 
     ui::Button close{this, "close", [this] { CloseFleetListScreen(); }};

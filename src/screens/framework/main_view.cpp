@@ -35,7 +35,7 @@ MainView::MainView()
     }
     SetTopBarToViewingStar();
     SetTopPanelShown(true);
-    fleetSelectedText.SetText("Fleet Selected: " + Yellow("None"));
+    ShowSelectedFleet("None");
     topBarPvPShieldTimer.runsInBackground = true;
     topBarPvPShieldTimer.disabledBody = &topBarPvPShieldIcon;
     viewFleetInOrbit.Hide();
@@ -52,6 +52,13 @@ MainView::MainView()
 void MainView::ShowObjective(const QString& objective) {
     objectiveText.SetText(objective);
     objectiveText.SetShown(!objective.isEmpty());
+}
+
+void MainView::ShowSelectedFleet(const QString& name, std::optional<qint32> combatPower,
+                                 std::optional<QString> inSystem) {
+    fleetSelectedText.SetText("Fleet Selected: " + Yellow(literal(name)));
+    fleetSelectedCPText.SetText(combatPower ? "Combat Power: " + Yellow(Format(*combatPower) + " ") : QString());
+    fleetSelectedInSystemText.SetText(inSystem ? "In System: " + Yellow(literal(*inSystem) + " ") : QString());
 }
 
 void MainView::ShowAsteroidMass(const AsteroidMass& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/messages/planets.h"
 #include "core/shell/timers.h"
 #include "engine/ui/screen.h"
@@ -35,6 +37,9 @@ public:
     /// How far the rescue of the refugees has come, in thousands of the hundred thousand.
     void ShowRefugeesSaved(quint8 thousands);
     void ShowAsteroidMass(const AsteroidMass& data);
+    /// Names the selected fleet with its figures; a figure not known leaves its line empty.
+    void ShowSelectedFleet(const QString& name, std::optional<qint32> combatPower = {},
+                           std::optional<QString> inSystem = {});
 
     ui::Label solarSystemText{this, "solarSystemText"};
     ui::Label planetNameText{this, "planetNameText"};

@@ -13,7 +13,8 @@ ScreenFrame {
         id: grid
         widget: root.screen.emblems
         minimumCellWidth: 700
-        cellHeight: 232
+        // Emblems have no price, so their cards end under the upkeep line.
+        cellHeight: 168
 
         delegate: ModuleProductionCard {
             width: grid.cellWidth - Theme.gap

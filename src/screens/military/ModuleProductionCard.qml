@@ -11,12 +11,15 @@ Rectangle {
     radius: Theme.radius
     color: Theme.card
 
+    // The text runs up to the build button, or to the edge where there is none.
+    readonly property real textEnd: build.visible ? build.x - Theme.tight : width - 12
+
     UiImage { x: 12; y: 10; size: 96; widget: entry.row.icon }
-    UiLabel { x: 122; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+    UiLabel { x: 122; y: 10; width: entry.textEnd - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
     UiLabel {
         x: 122
         y: 44
-        width: build.x - x - Theme.tight
+        width: entry.textEnd - x
         height: 76
         widget: entry.row.desc
         wrapMode: Text.Wrap

@@ -75,7 +75,8 @@ ScreenFrame {
             Layout.fillHeight: true
             widget: modelData
             minimumCellWidth: 700
-            cellHeight: 232
+            // Room for a price of six lines in two columns under the upkeep line.
+            cellHeight: 262
             emptyText: "No modules to build."
 
             delegate: ModuleProductionCard {

@@ -77,7 +77,11 @@ void ModuleProductionRow::Fill(quint8 id) {
     nameText.SetText(GetModuleNameFromID(id));
     descText.SetText(GetModuleDescFromID(id, 1, 0));
     upkeepText.SetText("Military Budget: " + Yellow(Format(GetModuleUpkeepFromID(id))));
-    costs.SetCosts(ModuleBuildCosts(id));
+    // A module without a price, as every emblem is, cannot be ordered: its card only describes it.
+    const Price price = ModuleBuildCosts(id);
+    costs.SetCosts(price);
+    costs.SetShown(!price.empty());
+    build.SetShown(!price.empty());
 }
 
 void ModuleProductionRow::BuildModule() const {

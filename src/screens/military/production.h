@@ -36,7 +36,7 @@ private:
     void ViewShip() const;
 };
 
-/// A module that can be ordered.
+/// A module that can be ordered, or an emblem to look at.
 struct ModuleProductionRow : ui::Group {
     void Fill(quint8 id);
 

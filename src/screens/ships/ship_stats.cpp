@@ -105,8 +105,10 @@ void ShipStatsScreen::CloseShipStats() {
     PacketHandling::CloseShipStatsScreen();
     Hide();
     menu.navTabs.Hide();
-    // Back to the planet view, which removes the preview.
+    // Back to the planet view, which removes the preview, with the main view's controls: without them a player who
+    // closed the stats had no way on but Escape or the back key.
     menu.shipPreview.ExitSpaceshipPreview();
+    menu.ToggleOnMainButtons();
     menu.HandleUnhidePlanets();
     menu.TempUnhideChat();
 }
