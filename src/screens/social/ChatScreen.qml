@@ -153,7 +153,7 @@ ScreenLayout {
                 Layout.fillWidth: true
                 implicitWidth: 200
                 widget: root.screen.messageInput
-                placeholderText: "Type a line, then Return"
+                placeholderText: "Type a line to send"
             }
             UiButton { widget: root.screen.send; glyph: "send" }
         }
