@@ -142,7 +142,7 @@ protected:
 
     /// A button on view of one of the screens that closes it.
     QQuickItem* WayOut(const QStringList& screens) {
-        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$",
+        static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$|^decline$",
                                              QRegularExpression::CaseInsensitiveOption);
         std::vector<QQuickItem*> controls;
         CollectControls(window->contentItem(), controls);
