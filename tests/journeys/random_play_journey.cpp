@@ -129,17 +129,6 @@ protected:
         }
     }
 
-    bool MenuOpen() const {
-        const std::function<bool(QQuickItem*)> open = [&](QQuickItem* item) {
-            if (!item->isVisible())
-                return false;
-            if (item->inherits("QQuickPopupItem"))
-                return true;
-            return std::ranges::any_of(item->childItems(), open);
-        };
-        return open(window->contentItem());
-    }
-
     /// A button on view of one of the screens that closes it.
     QQuickItem* WayOut(const QStringList& screens) {
         static const QRegularExpression ways("close|cancel|back|^no$|^ok$|^done$|^decline$",

@@ -90,6 +90,10 @@ public:
     standin::Server server;
     std::unique_ptr<view::Window> window;
 
+protected:
+    /// Whether a dropdown's list is open.
+    bool MenuOpen() const;
+
 private:
     std::shared_ptr<CountedTransport> transport_;
     std::unique_ptr<QPointingDevice> touchScreen_;
@@ -99,8 +103,6 @@ private:
     QTest::QTouchEventSequence Fingers();
     /// Two fingers move apart by `spread` pixels in all, or together where it is negative.
     void Pinch(float spread);
-    /// Whether a dropdown's list is open.
-    bool MenuOpen() const;
     void CloseScreens();
     void TapWhatReturnPresses();
     void ClickItem(QQuickItem& item, QPointF within, const QString& what);

@@ -112,24 +112,19 @@ void ListBase::Announce(int index, Before& before) {
     const std::vector<Saved> after = Read(rows_[size_t(index)].asMade);
     for (size_t i = 0; i < after.size() && i < before.state.size(); ++i) {
         const Saved &now = after[i], &was = before.state[i];
-        bool toldChanged = false;
-        if (!(now.look == was.look)) {
-            Q_EMIT now.widget->changed();
-            toldChanged = true;
-        }
+        // Each notice is sent once, however many of its properties changed.
         std::vector<int> told;
-        for (size_t p = 0; p < now.own.size() && p < was.own.size(); ++p) {
-            if (now.own[p].second == was.own[p].second)
-                continue;
-            const QMetaMethod notice = now.own[p].first.notifySignal();
-            if (!notice.isValid())
-                continue;
-            if (notice == QMetaMethod::fromSignal(&Widget::changed) ? std::exchange(toldChanged, true)
-                                                                    : std::ranges::count(told, notice.methodIndex()))
-                continue;
-            told.push_back(notice.methodIndex());
-            notice.invoke(now.widget, Qt::DirectConnection);
-        }
+        const auto tell = [&](const QMetaMethod& notice) {
+            if (notice.isValid() && !std::ranges::count(told, notice.methodIndex())) {
+                told.push_back(notice.methodIndex());
+                notice.invoke(now.widget, Qt::DirectConnection);
+            }
+        };
+        if (!(now.look == was.look))
+            tell(QMetaMethod::fromSignal(&Widget::changed));
+        for (size_t p = 0; p < now.own.size() && p < was.own.size(); ++p)
+            if (now.own[p].second != was.own[p].second)
+                tell(now.own[p].first.notifySignal());
     }
 }
 
