@@ -14,6 +14,7 @@
 #include "requests/ships.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
+#include "scene/space/solar_system.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
@@ -153,6 +154,28 @@ TEST_F(Ships, ScuttlingAsksOnceAndSendsOnce) {
     Click("ConfirmationScreen/yes");
     EXPECT_THAT(SentKeys(13), ElementsAre(42));
     EXPECT_EQ(inventory().scuttlingShipID, 0);
+}
+
+TEST_F(Ships, TheInventoryPickingForAFleetSlotIsTheInventoryTabOverThePlanets) {
+    menu().fleetScreen.OpenFleetScreen();
+    Receive(FleetScreenPacket{.fleetName = "Guard", .fleetID = 4, .ownerName = "Acme"});
+    ASSERT_TRUE(menu().fleetScreen.Shown());
+    // Planets hidden as a screen with the setting to hide them left them.
+    GameVariables.hidePlanetsMenuOpen = true;
+    menu().HandleHidePlanets();
+    GameVariables.hidePlanetsMenuOpen = false;
+    ASSERT_FALSE(menu().solarSystem.Shown());
+    Advance(0.2);
+    Click("FleetScreen/slots/1/addRemoveTradeButton");
+    Receive(Row(1, 0, true));
+    EXPECT_TRUE(inventory().Shown());
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_TRUE(menu().solarSystem.Shown());
+    std::vector<bool> highlighted;
+    for (const MenuButton& tab : menu().navTabs.tabs.Rows())
+        highlighted.push_back(tab.button.Selected());
+    EXPECT_THAT(highlighted, ElementsAre(true, false, false, false, false, false, false));
+    EXPECT_EQ(TextOf("ShipInventory/rows/0/addRemoveTradeButton"), "Add to Fleet");
 }
 
 ShipStatsPacket Stats() {
