@@ -200,7 +200,8 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     EXPECT_THAT(supports, ElementsAre(0, 0, 0, 0, 0, 21));
     EXPECT_TRUE(stats.supportModuleSlots.At(5)->glow.Shown());
     EXPECT_EQ(stats.hologramModuleSlot.module.primaryKey, 31);
-    EXPECT_EQ(stats.landUnitShipSlotsArray.At(2)->unitName.Text(), GetLandUnitNameFromByte(5));
+    EXPECT_EQ(stats.landUnitShipSlotsArray.At(2)->unitIcon.Sprite(), Sprites::GetLandUnitSprite(5));
+    EXPECT_EQ(stats.landUnitShipSlotsArray.Size(), 3);
     EXPECT_TRUE(stats.landUnitShipSlotsParent.Shown());
 
     // Another corporation's modules cannot be taken out.
@@ -210,6 +211,50 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     Receive(foreign);
     EXPECT_FALSE(stats.weaponModuleSlots.At(1)->removeIcon.Shown());
     EXPECT_FALSE(stats.landUnitShipSlotsParent.Shown());
+}
+
+TEST_F(Ships, ATransportShowsTheHullAndArmourOfEachUnitAndNothingInAnEmptySlot) {
+    ShipStatsPacket carrying = Stats();
+    carrying.landUnits = {{8, 15000, 5000}, {2, 15000, 0}, {3, 10000, 4000}};
+    Receive(carrying);
+    const auto& slots = menu().shipStats.landUnitShipSlotsArray;
+    const struct {
+        float hull, armor;
+        bool locked;
+    } expected[] = {{0.5f, 0.5f, false}, {1, 0, false}, {0.5f, 1, true}};
+    for (int i = 0; i < 3; ++i) {
+        const LandUnitSlot& slot = *slots.At(i);
+        EXPECT_TRUE(slot.unitIcon.Shown() && slot.hpBar.Shown() && slot.armorBar.Shown()) << i;
+        EXPECT_FLOAT_EQ(slot.hpBar.Fill(), expected[i].hull) << i;
+        EXPECT_FLOAT_EQ(slot.armorBar.Fill(), expected[i].armor) << i;
+        EXPECT_EQ(slot.planetLockedIcon.Shown(), expected[i].locked) << i;
+        EXPECT_FALSE(slot.sendToShipButton.Shown() || slot.deleteButton.Shown()) << i;
+    }
+
+    // A unit that has left leaves its slot empty.
+    carrying.landUnits.resize(1);
+    Receive(carrying);
+    for (int i = 1; i < 3; ++i) {
+        const LandUnitSlot& slot = *slots.At(i);
+        EXPECT_FALSE(slot.unitIcon.Shown() || slot.blackBar.Shown() || slot.hpBar.Shown() || slot.armorBar.Shown() ||
+                     slot.planetLockedIcon.Shown())
+            << i;
+    }
+}
+
+TEST_F(Ships, BothRepairButtonsRepairTheShipShownAndOnlyAnUnrepairedOne) {
+    ShipStatsPacket broken = Stats();
+    broken.repairPaid = false;
+    Receive(broken);
+    Click("ShipStats/repairShip");
+    Click("ShipStats/repair");
+    EXPECT_THAT(SentKeys(PacketHandling::Code::repairShip), ElementsAre(7));
+    EXPECT_THAT(SentKeys(PacketHandling::Code::repairShipFromMenu), ElementsAre(7));
+
+    broken.repairPaid = true;
+    Receive(broken);
+    EXPECT_FALSE(menu().shipStats.repairShipButton.Shown());
+    EXPECT_FALSE(menu().shipStats.shipStatsRepairButton.Shown());
 }
 
 TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
