@@ -359,18 +359,31 @@ TEST_F(Modules, WithNoModuleSelectedNothingIsSent) {
 }
 
 TEST_F(Modules, AnEmptySlotPicksTheCategoryThatFitsIt) {
+    // A change of category is a tab's change, with its own request before the inventory's; a hologram slot always
+    // changes. While the button guard holds, the category stays as it is.
     const struct {
         quint8 current, slot, picked;
-    } cases[] = {{7, 101, 7}, {2, 101, 5}, {8, 100, 5}, {3, 0, 3}, {6, 2, 1}, {2, 150, 8}, {5, 151, 8}};
+        size_t requests;
+        bool guarded = false;
+    } cases[] = {{7, 101, 7, 1}, {2, 101, 5, 2}, {8, 100, 5, 2}, {3, 0, 3, 1},        {6, 2, 1, 2},
+                 {2, 150, 8, 2}, {5, 151, 8, 2}, {8, 150, 8, 2}, {2, 101, 2, 1, true}};
     for (const auto& each : cases) {
-        modules().currentModuleCategory = each.current;
+        modules().categories.SetIndex(each.current - 1);
+        modules().currentModuleCategory = GameVariables.moduleCategory = each.current;
         modules().pager.SetPage(3);
+        Advance(0.2);
+        if (each.guarded)
+            GameVariables.BeginAction();
         ForgetSent();
         modules().ModuleSlotClicked(each.slot, Module{});
         const auto sent = Sent<SendByteByteByte>();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].myByte2, each.slot);
-        EXPECT_EQ(sent[0].myByte3, each.picked) << int(each.current) << " " << int(each.slot);
+        const std::string name = std::to_string(each.current) + " " + std::to_string(each.slot);
+        ASSERT_EQ(sent.size(), each.requests) << name;
+        for (const SendByteByteByte& request : sent) {
+            EXPECT_EQ(request.myByte2, each.slot) << name;
+            EXPECT_EQ(request.myByte3, each.picked) << name;
+        }
+        EXPECT_EQ(modules().categories.Index(), each.picked - 1) << name;
         EXPECT_EQ(modules().pager.Page(), 1);
     }
 }
