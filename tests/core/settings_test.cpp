@@ -56,18 +56,21 @@ TEST_F(LoginTest, StoredSettingsApplyAndBrokenOnesReadAsTheirDefaults) {
     EXPECT_EQ(Serialize(Sent<SendByteByte>().at(0)), Serialize(SendByteByte{35, 2}));
 }
 
-TEST_F(LoginTest, TheBatterySaverLeavesTheLoginDecorationOut) {
+TEST_F(LoginTest, TheBatterySaverLeavesOnlyThePassingShipOut) {
     const auto decoration = [this] {
-        return std::ranges::count_if(world.Scene().Children(), [](engine::Object* object) {
-            return dynamic_cast<Planet*>(object) || dynamic_cast<LoginFlyby*>(object);
-        });
+        std::pair<int, int> planetsAndShips;
+        for (engine::Object* object : world.Scene().Children()) {
+            planetsAndShips.first += dynamic_cast<Planet*>(object) != nullptr;
+            planetsAndShips.second += dynamic_cast<LoginFlyby*>(object) != nullptr;
+        }
+        return planetsAndShips;
     };
     Launch();
-    EXPECT_EQ(decoration(), 2);
+    EXPECT_EQ(decoration(), std::pair(1, 1));
     Prefs().SetText("BatterySaverLogin", "True");
     LoadScene(LoginScene);
     Step();
-    EXPECT_EQ(decoration(), 0);
+    EXPECT_EQ(decoration(), std::pair(1, 0));
 }
 
 TEST_F(GameTest, TheAbilityBarTakesItsSize) {
