@@ -12,6 +12,7 @@
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/boosters.h"
 
 namespace Tessaryne {
 namespace {
@@ -149,6 +150,11 @@ TEST_F(LoginTest, OnlyAVideoWatchedToTheEndIsReported) {
     Receive(GameTest::SmallSystem());
     EXPECT_EQ(adverts->initialized, 1);
 
+    // The player asks; the server orders the video played.
+    Menu::instance->boosters.OpenBoostersScreen();
+    ForgetSent();
+    Click("Boosters/watchVideo");
+    EXPECT_THAT(SentCodes(), ElementsAre(21));
     Receive(SendByte{4});
     Advance(29.5);
     adverts->ready = true;
@@ -164,7 +170,10 @@ TEST_F(LoginTest, OnlyAVideoWatchedToTheEndIsReported) {
     EXPECT_THAT(SentCodes(), ElementsAre(20));
 }
 
-TEST_F(GameTest, WithoutAnAdvertServiceNoVideoIsEverReported) {
+TEST_F(GameTest, WithoutAnAdvertServiceNoVideoIsOfferedOrReported) {
+    menu().boosters.OpenBoostersScreen();
+    EXPECT_TRUE(menu().boosters.Visible());
+    EXPECT_FALSE(menu().boosters.watchVideo.Visible());
     Receive(SendByte{4});
     Advance(30.5);
     EXPECT_EQ(TextOf("Notification/header"), "Ad Couldn't Load");
