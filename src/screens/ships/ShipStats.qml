@@ -71,8 +71,8 @@ ScreenLayout {
                 Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
                 UiButton {
                     Layout.alignment: Qt.AlignBottom
-                    implicitWidth: 52
-                    implicitHeight: 40
+                    implicitWidth: 56
+                    implicitHeight: 44
                     widget: root.screen.repairShip
                     glyph: "refresh"
                     primary: true
