@@ -117,16 +117,16 @@ void MainMenu::LoadRememberedLogin() {
         plain = Prefs().Text(passwordKey);
         Prefs().Delete(passwordKey);
     }
-    Device().credentials->Read(passwordKey,
-                               [self = engine::Ref<MainMenu>(this), plain](std::optional<QString> password) {
-                                   if (!password && plain) {
-                                       password = plain;
-                                       Device().credentials->Write(passwordKey, *plain, [](bool) {});
-                                   }
-                                   // The answer may come after the player has begun to type.
-                                   if (self && password && self->passwordInput.Text().isEmpty())
-                                       self->passwordInput.SetText(*password);
-                               });
+    const auto remembered = [self = engine::Ref<MainMenu>(this), plain](std::optional<QString> password) {
+        if (!password && plain) {
+            password = plain;
+            Device().credentials->Write(passwordKey, *plain, [](bool) {});
+        }
+        // The answer may come after the player has begun to type.
+        if (self && password && self->passwordInput.Text().isEmpty())
+            self->passwordInput.SetText(*password);
+    };
+    Device().credentials->Read(passwordKey, remembered);
 }
 
 void MainMenu::StoreUsername() {

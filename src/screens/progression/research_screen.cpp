@@ -44,7 +44,8 @@ void ResearchEntry::HandleUpdatePacket(quint8 tier, const QString& unlockedName,
     effectText.SetText("Max " + unlockedName + " Count: " + Format(maximum) + " (Current: " + Format(currentCount) +
                        secondCount + ")");
     const bool upgradable = CanBeUpgraded(unlockedName, tier);
-    // The server's own figure for the next tier: it counts the line's offset once for each tier.
+    // The server's figure for the next tier scales the line's offset by the units per tier, where the current
+    // maximum adds it only once.
     const qint32 next = startingUnlocked + unlockedPerTier * (addToTier + tier + 1);
     nextEffectText.SetText(upgradable ? "Next Tier Effect: " + Format(next) : "Maxed!");
     const qint32 factor = upgradable ? tier * tier : 0;
