@@ -44,7 +44,7 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     }
     hologramModuleSlot.moduleSlotID = 150;
     for (int slot = 0; slot < carriedUnits; ++slot)
-        landUnitShipSlotsArray.Add().slotID = quint8(slot);
+        landUnitShipSlotsArray.Add();
     timerPanel.Hide();
     repairShipButton.Hide();
     hologramColorChangeButton.Hide();
