@@ -10,6 +10,7 @@
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/planet_guide.h"
@@ -272,6 +273,35 @@ TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
     Click("NameEntry/submit");
     EXPECT_THAT(SentCodes<SendByteString>(), ElementsAre(0));
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, TheTutorialMovesOnAtTheSubmitBeforeTheNameIsChecked) {
+    Guide& guide = menu().guide;
+    NameEntryScreen& entry = menu().nameEntry;
+    // A body with a name is colonised at once, and the tutorial waits for the player's submit.
+    Receive(PlanetScreenPacket{.primaryKey = 11, .planetname = "Haven", .ownerName = "None"});
+    guide.OpenStep(TutorialStep::TapColonize);
+    entry.OpenNameEntry(NameType::Planet);
+    EXPECT_EQ(guide.Step(), TutorialStep::EnterAName);
+    ASSERT_EQ(Sent<ColonizePlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ColonizePlanetPacket>()[0].newPlanetName, "Haven");
+
+    // A name that the filter refuses is not sent, but the step is done.
+    const struct {
+        NameType kind;
+        TutorialStep at, next;
+    } cases[] = {{NameType::Planet, TutorialStep::EnterAName, TutorialStep::FinalColonize},
+                 {NameType::Fleet, TutorialStep::NewFleet, TutorialStep::FleetStats}};
+    for (const auto& each : cases) {
+        entry.OpenNameEntry(each.kind);
+        guide.OpenStep(each.at);
+        Advance(0.2);
+        ForgetSent();
+        entry.nameInput.SetText("Bad-Name");
+        Click("NameEntry/submit");
+        EXPECT_EQ(guide.Step(), each.next);
+        EXPECT_TRUE(Sent<ColonizePlanetPacket>().empty() && Sent<SendByteString>().empty());
+    }
 }
 
 TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {

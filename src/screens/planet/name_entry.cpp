@@ -48,24 +48,43 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
     nameInput.Focus();
     if (nameType == NameType::Planet)
         Menu::instance->guide.Follow(TutorialStep::TapColonize, TutorialStep::EnterAName);
+    // A body that already has a name is colonised under it at once; the tutorial waits for the player's own submit.
     if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
         nameInput.SetText(GameVariables.planetSelected->planetName);
-        NameEntryButton();
+        SubmitPlanetName();
     }
 }
 
 void NameEntryScreen::NameEntryButton() {
-    const QString name = nameInput.Text();
-    if (!GameVariables.BeginAction() || !HasSubject(expectedNameType_) || !WordFilter::SafeName(name))
-        return;
+    // The tutorial moves on at the submit, whether or not the name passes.
+    Guide& guide = Menu::instance->guide;
     if (expectedNameType_ == NameType::Planet) {
+        guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
+        return SubmitPlanetName();
+    }
+    if (expectedNameType_ == NameType::Fleet)
+        guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
+    SubmitName();
+}
+
+bool NameEntryScreen::Submittable(const QString& name) const {
+    return GameVariables.BeginAction() && HasSubject(expectedNameType_) && WordFilter::SafeName(name);
+}
+
+void NameEntryScreen::SubmitPlanetName() {
+    const QString name = nameInput.Text();
+    if (Submittable(name))
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
-        Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
-    } else if (expectedNameType_ == NameType::RenamePlanet) {
+}
+
+void NameEntryScreen::SubmitName() {
+    const QString name = nameInput.Text();
+    if (!Submittable(name))
+        return;
+    if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
     } else if (expectedNameType_ == NameType::Fleet) {
         PacketHandling::SubmitFleetName(name);
-        Menu::instance->guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
     } else if (expectedNameType_ == NameType::RenameFleet) {
         PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {
