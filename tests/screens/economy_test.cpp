@@ -6,6 +6,7 @@
 #include "catalogue/materials.h"
 #include "engine/space/camera.h"
 #include "engine/storage/preferences.h"
+#include "requests/economy.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
@@ -169,6 +170,37 @@ TEST_F(Economy, TheHubBorrowsTheCameraAndGivesItBack) {
     Receive(SmallSystem());
     EXPECT_FALSE(onDeck());
     EXPECT_FLOAT_EQ(GameVariables.cam->local.position.z(), -100);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Economy, TheStatisticsOpenOnlyWithTheirOwnFigures) {
+    namespace Code = PacketHandling::Code;
+    // Another player's profile was the last thing the screen showed.
+    menu().corpStats.moreDataButton.Hide();
+    Receive(CorpWideStats{"Rival", 50});
+    ASSERT_TRUE(menu().corpStats.Shown());
+    Click("CorpStats/close");
+    Advance(0.2);
+
+    ForgetSent();
+    Click("CorpHub/buttons/Statistics/button");
+    EXPECT_THAT(SentCodes(), ElementsAre(Code::requestCorpStatsUpdates));
+    EXPECT_FALSE(menu().corpStats.Shown());
+    EXPECT_FALSE(menu().corpHub.Shown());
+    Receive(CorpWideStats{"Acme", 7});
+    EXPECT_TRUE(menu().corpStats.Shown());
+    EXPECT_EQ(TextOf("CorpStats/corpNameText"), "Corporation Name: Acme");
+    EXPECT_TRUE(Find("CorpStats/moreDataButton").Visible());
+
+    // Left before its figures came, the screen still tells the server to stop sending them.
+    Press(engine::Key::Escape);
+    Advance(0.2);
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Statistics/button");
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_THAT(SentCodes(), ElementsAre(Code::requestStopCorpStatsUpdates));
+    EXPECT_FALSE(menu().corpStats.Open());
     EXPECT_TRUE(Find("MainView").Visible());
 }
 
