@@ -8,7 +8,9 @@
 #include "engine/storage/assets.h"
 #include "scene/space/starlane_manager.h"
 #include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -152,6 +154,30 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
         EXPECT_EQ(TextOf("Notification/header"), header);
     }
     EXPECT_EQ(Serialize(Sent<SendByteByteByteShort>().at(0)), Serialize(SendByteByteByteShort{0, 4, 7, 2}));
+}
+
+TEST_F(Starmap, ViewingAChallengeFleetLeavesEveryScreenEvenWhenTheRequestCannotLeave) {
+    ChallengeFleetManager& list = menu().challengeFleets;
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        Click("MainView/dock/Corporation/button");
+        Click("CorpHub/buttons/Challenges/button");
+        ASSERT_TRUE(list.Shown());
+        ForgetSent();
+        if (refused)
+            GameVariables.messagesPerSecond = 5000;
+        Click("ChallengeFleets/entries/2/view");
+        EXPECT_FALSE(list.Shown());
+        EXPECT_FALSE(menu().corpHub.Shown());
+        EXPECT_TRUE(Find("MainView").Visible());
+        const std::vector<SendByteByte> sent = Sent<SendByteByte>();
+        ASSERT_EQ(sent.size(), refused ? 0u : 1u);
+        if (!refused) {
+            EXPECT_EQ(Serialize(sent[0]), Serialize(SendByteByte{27, list.entries.At(2)->challengeID}));
+        }
+        GameVariables.messagesPerSecond = 0;
+        Advance(0.2);
+    }
 }
 
 TEST_F(Starmap, ABadLaneTableLosesOnlyItsBadEntries) {
