@@ -84,6 +84,30 @@ TEST_F(Starmap, StarsOfOtherMapsAreSkipped) {
     EXPECT_FALSE(screen().GetStarByStarmapID(1004)->hasSelectedFleetIcon);
 }
 
+TEST_F(Starmap, OnlyTheStarsThatTheServerAddressesAreFound) {
+    const struct {
+        quint8 galaxy;
+        std::vector<qint16> found, missing;
+    } maps[] = {
+        {0, {0, 499, 30001}, {-1, 500, 999, 1000, 30000}},
+        {1, {1000, 1499, 30000}, {1500, 0, 30001}},
+        {2, {20001, 20005}, {20000, 20006}},
+        {3, {}, {20006}},
+        {4, {}, {20007}},
+    };
+    for (const auto& map : maps) {
+        SCOPED_TRACE(int(map.galaxy));
+        Open(map.galaxy);
+        for (const qint16 id : map.found)
+            EXPECT_NE(screen().GetStarByStarmapID(id), nullptr) << id;
+        for (const qint16 id : map.missing)
+            EXPECT_EQ(screen().GetStarByStarmapID(id), nullptr) << id;
+    }
+    // The raid map's star fills no panel.
+    Receive(StarMapInfoPacket{.explored = true, .starMapID = 20007, .totalPlanets = 4, .currentlyViewed = true});
+    EXPECT_FALSE(Find("StarmapScreen/starDetails").Shown());
+}
+
 TEST_F(Starmap, OpensAtTheViewedStarAndClosesBackToThePlanet) {
     for (const char* name : {"(M)", "Abaia (M)"}) {
         Corporation::instance->viewingStarName = name;
