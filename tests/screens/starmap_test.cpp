@@ -11,6 +11,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
 #include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -167,9 +168,20 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
     EXPECT_FALSE(Find("NPCShop/itemPanel").Shown());
 
     Receive(NPCShopPacket{4, {{7, 5}, {222, 1}}});
+    EXPECT_EQ(TextOf("NPCShop/items/1/resourceNameText"), "");
     Click("NPCShop/items/0/select");
-    Receive(NPCItemPacket{{0, 5, 10, 2, 0, 4, 3}});
-    EXPECT_EQ(TextOf("NPCShop/viewingItemCostText"), "10 Credits\n0 SteelBar\n3 CopperBar");
+    // The fields: resource, stock, credits, second cost's resource and amount, third cost's resource and amount.
+    const std::pair<NPCShopItem, QString> offers[] = {
+        {{0, 5, 10, 200, 0, 200, 0}, "10 Credits"},
+        {{0, 5, 10, 2, 7, 200, 0}, "10 Credits\n7 SteelBar"},
+        {{0, 5, 10, 2, 0, 4, 3}, "10 Credits\n3 CopperBar"},
+        {{0, 5, 10, 2, 7, 4, 3}, "10 Credits\n7 SteelBar\n3 CopperBar"},
+        {{0, 5, 10, 2, -7, 199, 3}, "10 Credits\n3 "},
+    };
+    for (const auto& [offer, cost] : offers) {
+        Receive(NPCItemPacket{offer});
+        EXPECT_EQ(TextOf("NPCShop/viewingItemCostText"), cost);
+    }
     for (const auto& [count, header] :
          {std::pair{"many", "Error!"}, {"-3", "Problem"}, {"40000", "Error!"}, {"2", "Error!"}}) {
         EXPECT_THAT(Sent<SendByteByteByteShort>(), IsEmpty());
@@ -202,6 +214,33 @@ TEST_F(Starmap, ViewingAChallengeFleetLeavesEveryScreenEvenWhenTheRequestCannotL
         GameVariables.messagesPerSecond = 0;
         Advance(0.2);
     }
+}
+
+TEST_F(Starmap, ThePickedShopItemGlowsThroughItsPictures) {
+    Open(1);
+    Click("StarmapScreen/shop");
+    Receive(NPCShopPacket{4, {{7, 5}, {8, 1}}});
+    const auto glow = [](int row) -> ItemGlowEffect& { return menu().npcShopScreen.itemSlotsList.At(row)->glow; };
+    EXPECT_FALSE(glow(0).Visible());
+    Click("NPCShop/items/0/select");
+    ASSERT_TRUE(glow(0).Visible());
+    std::vector<QString> shown;
+    // Looked at halfway between two changes.
+    Advance(0.05);
+    for (size_t frame = 0; frame <= glow(0).cycleSpritesArray.size(); ++frame) {
+        shown.push_back(glow(0).effectImage.Sprite());
+        Advance(0.1);
+    }
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), glow(0).cycleSpritesArray.size());
+    EXPECT_EQ(shown.back(), shown.front()) << "after the last picture comes the first";
+
+    Click("NPCShop/items/1/select");
+    EXPECT_FALSE(glow(0).Visible());
+    EXPECT_FALSE(glow(0).isPlaying);
+    EXPECT_TRUE(glow(1).isPlaying);
+    const QString stopped = glow(0).effectImage.Sprite();
+    Advance(0.3);
+    EXPECT_EQ(glow(0).effectImage.Sprite(), stopped);
 }
 
 TEST_F(Starmap, ABadLaneTableLosesOnlyItsBadEntries) {

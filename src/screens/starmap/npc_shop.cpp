@@ -10,7 +10,17 @@
 #include "requests/economy.h"
 #include "requests/star_map.h"
 
+#include <QMetaEnum>
+
 namespace Tessaryne {
+namespace {
+
+/// The trader names a resource by its catalogue name, and an id without one by nothing.
+QString ItemName(quint8 resourceID) {
+    return QMetaEnum::fromType<Materials::Id>().valueToKey(resourceID) ? Materials::Name(resourceID) : QString();
+}
+
+} // namespace
 
 NPCShop::NPCShop() : Screen("NPCShop", ui::Layer::Dialog) {
     countEntry.SetText("1");
@@ -46,15 +56,18 @@ void NPCShop::HandleShopPacket(const NPCShopPacket& shop) {
         ItemSlot& slot = itemSlotsList.Add();
         slot.resourceID = item.resourceID;
         slot.slotIcon.SetSprite(Sprites::GetResourceIcon(item.resourceID));
-        slot.resourceNameText.SetText(Materials::Name(item.resourceID));
+        slot.resourceNameText.SetText(ItemName(item.resourceID));
         slot.stockText.SetText("Stock: " + Format(item.stock));
         slot.select.SetSelected(item.resourceID == resourceIDSelected_);
+        slot.glow.SetShown(slot.select.Selected());
     }
 }
 
 void NPCShop::SelectItem(ItemSlot& slot) {
-    for (ItemSlot& other : itemSlotsList.Rows())
+    for (ItemSlot& other : itemSlotsList.Rows()) {
         other.select.SetSelected(&other == &slot);
+        other.glow.SetShown(&other == &slot);
+    }
     // Until the new offer arrives, the old one must not stand over a button that buys something else.
     if (std::exchange(resourceIDSelected_, slot.resourceID) != slot.resourceID)
         itemPanel.Hide();
@@ -71,12 +84,13 @@ void NPCShop::HandleItemPacket(const NPCShopItem& item) {
             slot.stockText.SetText(stock);
 
     QString cost = Format(item.creditCost) + " Credits";
-    if (item.cost2 > 0 || item.cost3 > 0)
-        cost += "\n" + Format(item.cost2) + " " + Materials::Name(item.cost2Type);
+    // Each further cost has a line only when there is something to pay.
+    if (item.cost2 > 0)
+        cost += "\n" + Format(item.cost2) + " " + ItemName(item.cost2Type);
     if (item.cost3 > 0)
-        cost += "\n" + Format(item.cost3) + " " + Materials::Name(item.cost3Type);
+        cost += "\n" + Format(item.cost3) + " " + ItemName(item.cost3Type);
     viewingItemIcon.SetSprite(Sprites::GetResourceIcon(id));
-    viewingItemNameText.SetText(Materials::Name(id));
+    viewingItemNameText.SetText(ItemName(id));
     viewingItemDescText.SetText(GetShopDescFromID(id));
     viewingItemStockText.SetText(stock);
     viewingItemCostText.SetText(cost);
