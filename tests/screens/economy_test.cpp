@@ -90,11 +90,25 @@ TEST_F(Economy, IncomeGoesToThePlanetOrTheCorporation) {
     EXPECT_EQ(TextOf("PlanetScreen/income/rows/0/name"), "RhodiumOre");
     EXPECT_TRUE(menu().corpStats.income.rows.Empty());
 
-    Receive(SendByte{21});
-    EXPECT_FALSE(menu().corpStats.income.figures.Shown());
+    // A corporation that keeps its income hidden shows neither figures nor rows, but keeps its tabs and help.
+    IncomeView& corporate = menu().corpStats.income;
+    const std::vector<ui::Widget*> secret = {&corporate.revenueText, &corporate.wagesText, &corporate.upkeepText,
+                                             &corporate.militaryBudgetText, &corporate.rows};
+    const std::vector<ui::Widget*> kept = {&corporate.tabs, &corporate.revenueHelp, &corporate.wagesHelp,
+                                           &corporate.budgetHelp};
     income.global = true;
+    Receive(CorpWideStats{});
     Receive(income);
-    EXPECT_TRUE(menu().corpStats.income.figures.Shown());
+    Receive(SendByte{21});
+    for (const ui::Widget* widget : secret)
+        EXPECT_FALSE(widget->Visible()) << widget->objectName().toStdString();
+    for (const ui::Widget* widget : kept)
+        EXPECT_TRUE(widget->Visible()) << widget->objectName().toStdString();
+    EXPECT_TRUE(corporate.incomeHiddenMessage.Visible());
+    Receive(income);
+    for (const ui::Widget* widget : secret)
+        EXPECT_TRUE(widget->Visible()) << widget->objectName().toStdString();
+    EXPECT_FALSE(corporate.incomeHiddenMessage.Visible());
     EXPECT_EQ(TextOf("CorpStats/income/militaryBudgetText"), "-24");
 }
 
