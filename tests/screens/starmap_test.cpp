@@ -216,6 +216,41 @@ TEST_F(Starmap, ViewingAChallengeFleetLeavesEveryScreenEvenWhenTheRequestCannotL
     }
 }
 
+TEST_F(Starmap, TheShopTakesTheMapsPlaceUntilItCloses) {
+    Open(1);
+    Receive(StarMapPacket{1});
+    const Star& star = *screen().GetStarByStarmapID(1003);
+    const QVector3D at = screen().map->WorldPose().ToWorld(QVector3D(star.position));
+    const QVector2D pixel = GameVariables.cam->Project(at).toVector2D() *
+                            QVector2D(float(world.input.screen.width()), float(world.input.screen.height()));
+    const auto tap = [&] {
+        world.input.mouse = pixel;
+        world.input.mousePressed = world.input.mouseHeld = true;
+        Step();
+        world.input.mousePressed = world.input.mouseHeld = false;
+        Step();
+    };
+    Click("StarmapScreen/shop");
+    EXPECT_FALSE(screen().Visible());
+    EXPECT_FALSE(screen().map->Visible());
+    EXPECT_FALSE(menu().quickSelectPlace.Visible());
+    const QVector3D camera = GameVariables.cam->local.position;
+    ForgetSent();
+    tap();
+    world.input.wheel = -5;
+    Step();
+    world.input.wheel = 0;
+    EXPECT_THAT(SentCodes<SendByteShort>(), IsEmpty()) << "no star is picked under the shop";
+    EXPECT_EQ(GameVariables.cam->local.position, camera);
+
+    Click("NPCShop/close");
+    EXPECT_TRUE(screen().Visible());
+    EXPECT_TRUE(screen().map->Visible());
+    EXPECT_TRUE(menu().quickSelectPlace.Visible());
+    tap();
+    EXPECT_EQ(GameVariables.selectedStarMapID, 1003);
+}
+
 TEST_F(Starmap, ThePickedShopItemGlowsThroughItsPictures) {
     Open(1);
     Click("StarmapScreen/shop");

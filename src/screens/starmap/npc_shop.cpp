@@ -9,6 +9,9 @@
 #include "core/shell/wait.h"
 #include "requests/economy.h"
 #include "requests/star_map.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
 
 #include <QMetaEnum>
 
@@ -28,6 +31,11 @@ NPCShop::NPCShop() : Screen("NPCShop", ui::Layer::Dialog) {
 }
 
 void NPCShop::OpenNPCShop(quint8 shopID) {
+    // The shop takes the map's place, so that a tap beside it reaches no star and drags no map.
+    Menu& menu = *Menu::instance;
+    menu.quickSelectPlace.Hide();
+    menu.starMap.Hide();
+    menu.touchHandler.touchMode = TouchMode::Locked;
     resourceIDSelected_.reset();
     itemSlotsList.Clear();
     itemPanel.Hide();
@@ -38,9 +46,14 @@ void NPCShop::OpenNPCShop(quint8 shopID) {
 }
 
 void NPCShop::CloseNPCShopScreen() {
-    if (Shown())
-        PacketHandling::NPCShopClosed();
+    if (!Shown())
+        return;
     Hide();
+    Menu& menu = *Menu::instance;
+    menu.starMap.Show();
+    menu.quickSelectPlace.Show();
+    menu.touchHandler.touchMode = TouchMode::Overview;
+    PacketHandling::NPCShopClosed();
 }
 
 void NPCShop::OnUpdate() {

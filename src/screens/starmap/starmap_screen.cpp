@@ -65,9 +65,10 @@ void StarmapScreen::OpenStarmapScreen() {
 }
 
 void StarmapScreen::CloseSystemsScreen() {
-    if (!Shown())
-        return;
     Menu& menu = *Menu::instance;
+    // The shop stands in for the map while it is open.
+    if (!Shown() && !menu.npcShopScreen.Shown())
+        return;
     starmapCameraPosition_ = GameVariables.cam->local.position;
     Settings::PostProcessingOn();
     menu.camera.Reattach();
