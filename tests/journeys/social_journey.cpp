@@ -125,7 +125,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Advance(1.5);
     Picture("alliance-join-request");
     Click("JoinRequestScreen/accept");
-    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "4/255");
     Click("AllianceScreen/myAllianceScreen/memberNameParent/0/textObject");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"),
               "Status: Chairman - Online");

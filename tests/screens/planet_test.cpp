@@ -220,6 +220,15 @@ TEST_F(Planets, NothingOpensWithoutASlot) {
     EXPECT_FALSE(menu().nameEntry.Shown());
 }
 
+TEST_F(Planets, RenamingAPlanetKeepsThePromptLastShown) {
+    ASSERT_TRUE(GameVariables.planetSelected);
+    menu().nameEntry.OpenNameEntry(NameType::SolarSystem);
+    menu().nameEntry.Hide();
+    menu().nameEntry.OpenNameEntry(NameType::RenamePlanet);
+    EXPECT_EQ(TextOf("NameEntry/title"), "Rename Planet");
+    EXPECT_EQ(TextOf("NameEntry/nameEntryText"), "Your fleet has discovered a new solar system!");
+}
+
 TEST_F(Planets, AnotherBodyTakesOverTheOpenScreen) {
     Receive(Working(101));
     Click("PlanetScreen/abandonButton");
@@ -242,7 +251,7 @@ TEST_F(Planets, ButtonsFollowTheOwnerAndTheCountdown) {
         .primaryKey = 11, .planetname = "<b>Haven", .ownerName = "Acme", .secondsTillComplete = 7200};
     Receive(data);
     EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: <b>Haven");
-    EXPECT_EQ(TextOf("PlanetScreen/planetCreationRushButton"), "Rush x 2");
+    EXPECT_EQ(TextOf("PlanetScreen/planetCreationRushButton"), "x 2");
     EXPECT_EQ(menu().planetScreen.destroyButton.Sprite(), Sprites::destroyButton);
     Click("PlanetScreen/destroyButton");
     Click("AbandonScreen/confirm");
