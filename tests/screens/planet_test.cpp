@@ -78,8 +78,10 @@ TEST_F(Planets, TheUpgradeHeaderOffersOnlyWhatCanBeUpgraded) {
         {101, 4, "Max Tier reached!"},
         {1, 4, hidden},
         {224, 1, "Max Tier reached!"},
-        {155, 1, "Max Tier reached!"},
-        {221, 2, "Max Tier reached!"},
+        {228, 3, "Max Tier reached!"},
+        {155, 1, "Tier 2 Upgrade Requirements:"},
+        {221, 2, "Tier 3 Upgrade Requirements:"},
+        {221, 4, "Max Tier reached!"},
     };
     Click("BuildingSlots/slots/3/info");
     const BuildingStatsScreen& screen = menu().buildingStats;
