@@ -194,12 +194,21 @@ TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
 }
 
 TEST_F(Planets, TheSwitchWaitsForTheServer) {
+    const ui::Toggle& toggle = menu().buildingStats.activeToggle;
     Receive(Working(101));
     Click("BuildingSlots/slots/3/info");
-    menu().buildingStats.activeToggle.Change(false);
-    menu().buildingStats.activeToggle.Change(false);
-    EXPECT_TRUE(menu().buildingStats.activeToggle.On());
-    EXPECT_THAT(SentCodes<SendByteBool>(), ElementsAre(3));
+    // Asked and unanswered, then refused by the action guard: the switch keeps the server's word. Each tap asks, as
+    // the layout's does, for the opposite of what it shows.
+    const auto tap = [&] { Find<ui::Toggle>("BuildingStats/activeToggle").Change(!toggle.On()); };
+    tap();
+    tap();
+    EXPECT_TRUE(toggle.On());
+    ASSERT_EQ(Sent<SendByteBool>().size(), 1u);
+    EXPECT_EQ(Serialize(Sent<SendByteBool>()[0]), Serialize(SendByteBool{3, false}));
+    BuildingSlotPacket off = Working(101);
+    off.active = false;
+    Receive(off);
+    EXPECT_FALSE(toggle.On());
 }
 
 TEST_F(Planets, NothingOpensWithoutASlot) {

@@ -183,6 +183,8 @@ void BuildingStatsScreen::ChangeBuildingMode(int mode) {
 }
 
 void BuildingStatsScreen::ToggleBuildingActive(bool active) {
+    // The switch shows the server's word: it changes when the slot's update arrives.
+    activeToggle.SetOn(!active);
     Menu::instance->buildingSlots.Order(PacketHandling::ToggleBuildingActive, active);
     Refresh();
 }
