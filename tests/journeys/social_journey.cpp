@@ -43,6 +43,9 @@ TEST_F(Journey, ChatsOnEveryChannel) {
 
     Click("ChatScreen/channelBar/viewProfile");
     EXPECT_EQ(TextOf("CorpStats/corpNameText"), QString("Corporation Name: Dax Korrigan"));
+    EXPECT_TRUE(Find("CorpStats/income/incomeHiddenMessage").Visible());
+    EXPECT_TRUE(Find("CorpStats/income/tabs").Visible());
+    Picture("profile-income-hidden");
     Press(Qt::Key_Escape);
 
     Click("ChatScreen/channelBar/enterFullscreenButton");

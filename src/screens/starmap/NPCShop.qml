@@ -57,7 +57,7 @@ DialogFrame {
                             anchors.centerIn: parent
                             visible: slot.row.glow.self.shown && widget.shown
                             widget: slot.row.glow.effectImage
-                            size: 150
+                            size: 170
                         }
                         UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
                     }
