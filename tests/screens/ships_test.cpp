@@ -582,6 +582,8 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
                             .ownerName = "Rival",
                             .leaderPrimaryKey = 3,
                             .leaderName = "Vex",
+                            .leaderLevel = 7,
+                            .leaderUnspent = 2,
                             .leaderEXPPercent = 0.5f};
     fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .fleetSlotID = 3}, {.primaryKey = 10, .fleetSlotID = 12}};
     Receive(fleet);
@@ -593,6 +595,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
         EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
     EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
+    EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "7|2");
     EXPECT_EQ(screen.fleetLeaderEntry.fleetComTraitText.Plain(),
               "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
 
@@ -603,6 +606,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+    EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "0|0");
     EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
 }
 

@@ -21,7 +21,8 @@ const std::map<NameType, std::pair<QString, QString>> titlesAndPrompts{
     {NameType::SolarSystem, {"New Solar System", "Your fleet has discovered a new solar system!"}},
     {NameType::Fleet, {"New Fleet", fleetPrompt}},
     {NameType::RenameFleet, {"Rename Fleet", fleetPrompt}},
-    {NameType::RenamePlanet, {"Rename Planet", "Planet names can contain letters, numbers and spaces only."}},
+    // A planet's new name is asked for under the prompt last shown.
+    {NameType::RenamePlanet, {"Rename Planet", {}}},
 };
 
 /// Tells the player when a planet's name is asked for without a planet.
@@ -43,7 +44,8 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
         return;
     expectedNameType_ = nameType;
     title.SetText(titlesAndPrompts.at(nameType).first);
-    nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
+    if (const QString& prompt = titlesAndPrompts.at(nameType).second; !prompt.isNull())
+        nameEntryText.SetText(prompt);
     Show();
     nameInput.Focus();
     if (nameType == NameType::Planet)
