@@ -13,10 +13,12 @@
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "scene/space/touch_handler.h"
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 #include "screens/social/chat.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -73,6 +75,19 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
         EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
         EXPECT_EQ(battle().Ships().size(), 4u);
     }
+}
+
+TEST_F(Battles, TheStarMapOverABattleGivesTheBattlesViewBackAsItWas) {
+    Enter();
+    GameVariables.cam->local.position = {0, 0, -22};
+    Receive(SendByteByte{1, 1});
+    ASSERT_TRUE(menu().starMap.Shown());
+    Click("StarmapScreen/close");
+    EXPECT_EQ(GameVariables.cam->Parent(), GameVariables.camPivot.Get());
+    EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -22));
+    EXPECT_EQ(menu().touchHandler.touchMode, TouchMode::Battle);
+    EXPECT_TRUE(battle().Visible());
+    EXPECT_FALSE(Find("MainView").Visible()) << "the main view stays away from the battle";
 }
 
 TEST_F(Battles, ALockedCameraTakesNoWheelOrDragUntilUnlocked) {

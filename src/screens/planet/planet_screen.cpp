@@ -71,10 +71,10 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         menu.CloseAllScreens();
         return false;
     }
-    if (planet->IsStar())
+    if (planet->IsStar()) {
         GameLogic::SmallNotification("Uhh...", "Sorry, unable to colonize the sun. Maybe Dyson Spheres some day?", 5);
-    if (!planet->HasSlots())
         return false;
+    }
 
     PacketHandling::RequestPlanetInfo();
     menu.terraforming.CloseTerraformingScreen();
@@ -105,7 +105,8 @@ void PlanetScreen::ShowSlots() {
     Menu& menu = *Menu::instance;
     menu.MenuOpen(true, false, true, false);
     menu.touchHandler.touchMode = TouchMode::Inspect;
-    menu.buildingSlots.Show();
+    // An asteroid has its statistics but nothing to build on.
+    menu.buildingSlots.SetShown(GameVariables.planetSelected && GameVariables.planetSelected->HasSlots());
     ShowPanel(planetStatsScreen);
 }
 
@@ -145,8 +146,8 @@ void PlanetScreen::OpenPlanetStatsScreen() {
 void PlanetScreen::BodySelected() {
     Menu& menu = *Menu::instance;
     const Planet* planet = GameVariables.planetSelected;
-    const bool hasSlots = planet && planet->HasSlots();
-    const qint32 key = hasSlots ? planet->primaryKey : 0;
+    const bool opens = planet && planet->primaryKey != 0 && !planet->IsStar();
+    const qint32 key = opens ? planet->primaryKey : 0;
     const bool another = std::exchange(shownKey_, key) != key;
     if (another) {
         // What was asked about the last body must not be answered for this one.
@@ -155,11 +156,14 @@ void PlanetScreen::BodySelected() {
         menu.buildingSlots.Reset(planet && planet->IsGasGiant());
         income.Fill({});
     }
-    if (hasSlots)
+    if (opens)
         HandleColonizeInvadeButtons();
     if (!Shown() && !menu.buildingList.Shown())
         return;
-    if (!hasSlots) {
+    // The building list belongs to a slot, which an asteroid has not.
+    if (opens && !planet->HasSlots())
+        menu.buildingList.Hide();
+    if (!opens) {
         menu.buildingList.Hide();
         menu.HandleUnhidePlanets();
         return CloseBuildingSlotsScreen();
