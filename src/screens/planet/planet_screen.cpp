@@ -2,6 +2,7 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/planet_types.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
@@ -181,7 +182,8 @@ void PlanetScreen::Fill(const PlanetScreenPacket& data) {
 
 void PlanetScreen::HandleColonizeInvadeButtons() {
     const Planet& planet = *GameVariables.planetSelected;
-    title.SetText(literal(planet.planetName));
+    // An asteroid goes by the name of its kind, as on the top bar, whatever the server calls it.
+    title.SetText(NotAnAsteroid(planet.planetType) ? literal(planet.planetName) : AsteroidName(planet.planetType));
     piracyCooldown.SetShown(planet.lastPiratedSeconds > 0);
     piracyCooldown.SetTimeRemaining("Piracy Cooldown:\n", planet.lastPiratedSeconds, piracyCooldown.Shown());
     planetCreationRushButton.SetShown(!planet.destroyingPlanet && planet.secondsTillComplete >= 1);
