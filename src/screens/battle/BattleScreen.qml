@@ -236,12 +236,16 @@ ScreenLayout {
                 widget: row.pin
                 z: 1000
 
-                // Beside the ship's bar, on the side away from the middle of the view, above the other numbers
-                // of its ship, and kept inside the field.
+                // Beside the ship's bar, on the side away from the middle of the view where there is room, above
+                // the other numbers of its ship, and kept inside the field.
                 Rectangle {
                     readonly property real lift: number.widget.lift * root.pinScale
-                    readonly property real wantX: number.x > root.width / 2 ? 46 * root.pinScale
-                                                                            : -46 * root.pinScale - width
+                    readonly property real rightX: 46 * root.pinScale
+                    readonly property real leftX: -46 * root.pinScale - width
+                    readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width
+                    readonly property bool roomLeft: number.x + leftX >= root.field.x
+                    readonly property real wantX: (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
+                                                  ? rightX : leftX
 
                     x: Math.max(root.field.x - number.x,
                                 Math.min(wantX, root.field.x + root.field.width - width - number.x))
