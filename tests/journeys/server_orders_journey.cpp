@@ -20,6 +20,13 @@ TEST_F(Journey, StepsToAnAsteroidFieldAndReadsTheMassLeft) {
     EXPECT_EQ(TextOf("MainView/gasMassText"), "4100/30000");
     EXPECT_EQ(TextOf("MainView/refugeesSavedText"), "Refugees Saved: 42000/100000");
     Picture("asteroid-field");
+    // A double tap opens its planet screen: its figures, and no slots to build on.
+    Tap(*GameVariables.planetSelected, 2);
+    EXPECT_TRUE(Find("PlanetScreen/planetStatsScreen").Visible());
+    EXPECT_FALSE(Find("BuildingSlots").Visible());
+    EXPECT_EQ(TextOf("PlanetScreen/title"), "Iron Asteroid");
+    Picture("asteroid-planet-screen");
+    Click("PlanetScreen/close");
     Resize({1024, 768});
     Picture("asteroid-field-1024");
 

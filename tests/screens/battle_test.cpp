@@ -13,10 +13,12 @@
 #include "scene/battle/ship_object.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
+#include "scene/space/touch_handler.h"
 #include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 #include "screens/social/chat.h"
+#include "screens/starmap/starmap_screen.h"
 
 namespace Tessaryne {
 namespace {
@@ -73,6 +75,19 @@ TEST_F(Battles, TheViewersRoleDecidesTheTitleTheBarsAndTheControls) {
         EXPECT_EQ(Find("BattleScreen/retreatButton").Shown(), role.controls);
         EXPECT_EQ(battle().Ships().size(), 4u);
     }
+}
+
+TEST_F(Battles, TheStarMapOverABattleGivesTheBattlesViewBackAsItWas) {
+    Enter();
+    GameVariables.cam->local.position = {0, 0, -22};
+    Receive(SendByteByte{1, 1});
+    ASSERT_TRUE(menu().starMap.Shown());
+    Click("StarmapScreen/close");
+    EXPECT_EQ(GameVariables.cam->Parent(), GameVariables.camPivot.Get());
+    EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -22));
+    EXPECT_EQ(menu().touchHandler.touchMode, TouchMode::Battle);
+    EXPECT_TRUE(battle().Visible());
+    EXPECT_FALSE(Find("MainView").Visible()) << "the main view stays away from the battle";
 }
 
 TEST_F(Battles, ALockedCameraTakesNoWheelOrDragUntilUnlocked) {
@@ -158,43 +173,100 @@ TEST_F(Battles, AWarningFadesAndShowingItAgainStartsItsFadeAfresh) {
     EXPECT_FALSE(warning.Visible());
 }
 
-TEST_F(Battles, DamageIsCountedIntoRisingNumbers) {
+TEST_F(Battles, EachBarShowsItsFourFiguresAndTheHullTakesTheSidesColour) {
+    Enter();
+    const BattleShipBar& own = *menu().battleScreen.statuses.At(2);
+    const BattleShipBar& enemy = *menu().battleScreen.statuses.At(0);
+    ASSERT_EQ(own.ship, battle().GetShip(100));
+    ASSERT_EQ(enemy.ship, battle().GetShip(0));
+    const auto figures = [](const BattleShipBar& bar) {
+        return std::vector{bar.shieldText.Text(), bar.armorText.Text(), bar.hullText.Text(), bar.energyText.Text()};
+    };
+    EXPECT_THAT(figures(own), ElementsAre("1000", "1000", "5000", "0"));
+    for (const auto& [bar, colour] :
+         {std::pair{&own, CustomColors::greenHPBarColor}, {&enemy, CustomColors::redHPBarColor}}) {
+        EXPECT_EQ(bar->hullBar.Color(), colour);
+        EXPECT_EQ(bar->hullText.Color(), colour);
+    }
+
+    // What the server reports shows at once; a figure driven below 0 reads 0.
+    Receive(ShipHealthPacket{100, 1000, 250, -40, 3100});
+    Receive(SendByteByteShortShort{0, 100, 60, 100});
+    Advance(0.05);
+    EXPECT_THAT(figures(own), ElementsAre("250", "0", "3100", "60"));
+    EXPECT_FLOAT_EQ(own.shieldBar.Fill(), 0.25f);
+    EXPECT_FLOAT_EQ(own.armorBar.Fill(), 0);
+    EXPECT_FLOAT_EQ(own.energyBar.Fill(), 0.6f);
+}
+
+TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
     Enter();
     auto& numbers = menu().battleScreen.damageNumbers;
-    const auto newest = [&numbers] {
-        return std::pair(numbers.At(numbers.Size() - 1)->text.Text(), numbers.At(numbers.Size() - 1)->text.Color());
+    const auto shown = [&numbers] {
+        std::vector<std::pair<QString, QColor>> all;
+        for (const BattleDamageNumber& number : numbers.Rows())
+            all.emplace_back(number.text.Text(), number.text.Color());
+        return all;
     };
     // One quarter second's changes make one number, whose colour tells loss from repair.
     Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});
     Advance(0.3);
-    ASSERT_EQ(numbers.Size(), 1);
-    EXPECT_EQ(newest(), std::pair(QString("500"), CustomColors::redHPBarColor));
-    Advance(1.5);
-    EXPECT_EQ(numbers.Size(), 1) << "a number stands for two seconds";
-    Advance(0.5);
-    EXPECT_EQ(numbers.Size(), 0);
-    // A shield driven below 0 shows 0 and recharges from there.
-    Receive(ShipHealthPacket{1, 1000, -50, 1000, 4900});
-    EXPECT_EQ(battle().GetShip(1)->currentShield, 0);
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("500"), CustomColors::redHPBarColor)));
+    // Within its first second the same kind adds to it rather than piling up.
+    Receive(ShipHealthPacket{1, 1000, 300, 1000, 4900});
     Advance(0.3);
-    Receive(ShipHealthPacket{1, 1000, 40, 1000, 4900});
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), CustomColors::redHPBarColor)));
+    // A repair is a number of its own, which stands above the loss; energy shows at once, with its sign.
+    Receive(ShipHealthPacket{1, 1000, 340, 1000, 4900});
     Advance(0.3);
-    EXPECT_EQ(newest(), std::pair(QString("40"), CustomColors::greenHPBarColor));
-    // A swing to the far end of the range is counted whole.
+    Receive(SendByteByteShort{0, 1, 7});
+    Receive(SendByteByteShort{0, 1, 5});
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), CustomColors::redHPBarColor),
+                                     std::pair(QString("40"), CustomColors::greenHPBarColor),
+                                     std::pair(QString("-12"), CustomColors::energyColor)));
+    Advance(0.3);
+    EXPECT_LT(numbers.At(0)->pin.Lift(), numbers.At(1)->pin.Lift());
+    EXPECT_LT(numbers.At(1)->pin.Lift(), numbers.At(2)->pin.Lift());
+    // Another ship's loss is its own number, standing at the foot of its own stack.
+    Receive(ShipHealthPacket{100, 1000, 900, 1000, 5000});
+    Advance(0.3);
+    ASSERT_EQ(numbers.Size(), 4);
+    EXPECT_EQ(numbers.At(3)->ship, battle().GetShip(100));
+    EXPECT_LT(numbers.At(3)->pin.Lift(), numbers.At(1)->pin.Lift());
+
+    // Past its first second a loss takes the place of the fading one, and each goes two seconds after it came.
     Receive(ShipHealthPacket{1, 1000, INT32_MIN, 1000, 4900});
     Advance(0.3);
-    EXPECT_EQ(newest().first, "2147483688");
-    // Energy shows at once, with its sign.
-    Receive(SendByteByteShort{0, 1, 7});
-    EXPECT_EQ(newest(), std::pair(QString("-7"), CustomColors::energyColor));
-
+    EXPECT_EQ(
+        std::ranges::count_if(numbers.Rows(), [](auto& n) { return n.ship->slotID == 1 && n.value < 0 && !n.energy; }),
+        1);
+    EXPECT_EQ(numbers.At(numbers.Size() - 1)->text.Text(), "2147483988") << "a swing to the far end is counted whole";
     Advance(2.1);
+    EXPECT_EQ(numbers.Size(), 0);
+
     GameVariables.displayDamageNumbers = false;
     Receive(ShipHealthPacket{1, 1000, 0, 500, 4900});
     Receive(SendByteByteShort{0, 1, 7});
     Advance(0.3);
     EXPECT_EQ(numbers.Size(), 0) << "the setting turns numbers off";
     GameVariables.displayDamageNumbers = true;
+}
+
+TEST_F(Battles, TrailsGoAndComeForMissilesInFlightAndThoseFiredAfter) {
+    Enter();
+    Receive(AttackPacket{0, 100, 3});
+    auto& first = dynamic_cast<Missile&>(*battle().projectiles.Child<Ability>());
+    ASSERT_TRUE(first.TrailShown());
+    Click("BattleScreen/trails");
+    EXPECT_FALSE(first.TrailShown());
+    EXPECT_EQ(menu().battleScreen.trailsButton.Sprite(), "Icons/Ui/hide");
+    Receive(AttackPacket{1, 101, 3});
+    for (const engine::Object* entry : battle().projectiles.Children())
+        EXPECT_FALSE(dynamic_cast<const Missile&>(*entry).TrailShown());
+    Advance(0.2);
+    Click("BattleScreen/trails");
+    for (const engine::Object* entry : battle().projectiles.Children())
+        EXPECT_TRUE(dynamic_cast<const Missile&>(*entry).TrailShown());
 }
 
 TEST_F(Battles, StatusEffectsMarkTheirShipAndPrismGelItsSide) {

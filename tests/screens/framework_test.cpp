@@ -1,6 +1,7 @@
 #include "rig/game_test.h"
 
 #include "catalogue/game_variables.h"
+#include "engine/space/camera.h"
 #include "requests/economy.h"
 #include "requests/fleets.h"
 #include "requests/land_units.h"
@@ -38,6 +39,7 @@
 #include "screens/military/invasion.h"
 #include "screens/military/land_unit_inventory.h"
 #include "screens/military/production.h"
+#include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
 #include "screens/planet/planet_screen.h"
@@ -54,6 +56,7 @@
 #include "screens/ships/ship_stats.h"
 #include "screens/social/alliance.h"
 #include "screens/social/bazaar.h"
+#include "screens/social/chat.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -210,6 +213,42 @@ INSTANTIATE_TEST_SUITE_P(EveryId, ReturningTo, testing::ValuesIn(returning),
                          [](const testing::TestParamInfo<Returning>& info) {
                              return "Id" + std::to_string(int(info.param.id));
                          });
+
+TEST_F(Framework, EscapeKeepsThePlayersZoomAndLeavesOnlyAPreviewThatIsOpen) {
+    Menu& menu = this->menu();
+    const Planet* planet = GameVariables.planetSelected;
+    GameVariables.cam->local.position = {0, 0, -37};
+    Press(engine::Key::Escape);
+    EXPECT_EQ(GameVariables.cam->local.position, QVector3D(0, 0, -37));
+
+    menu.shipPreview.PreviewSpaceship(1, true);
+    ASSERT_TRUE(menu.shipPreview.previewedShip);
+    ASSERT_TRUE(menu.productionStats.Shown());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(menu.shipPreview.previewedShip);
+    EXPECT_FALSE(menu.productionStats.Shown());
+    EXPECT_EQ(GameVariables.camPivot->Parent(), planet) << "the camera is back at the planet";
+    EXPECT_TRUE(menu.mainView.Shown());
+}
+
+TEST_F(Framework, HiddenInterfaceComesBackWithTheChatHiddenBehindItsButton) {
+    Menu& menu = this->menu();
+    ASSERT_TRUE(menu.chat.Visible());
+    Click("MainView/tools/Hide UI/button");
+    EXPECT_TRUE(menu.uiHidden);
+    EXPECT_TRUE(menu.chat.chatHidden);
+    for (const ui::Screen* screen : std::initializer_list<const ui::Screen*>{&menu.chat, &menu.chatTab, &menu.mainView})
+        EXPECT_FALSE(screen->Visible()) << screen->Name().toStdString();
+
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(menu.uiHidden);
+    EXPECT_TRUE(menu.mainView.Visible());
+    EXPECT_FALSE(menu.chat.Visible());
+    EXPECT_TRUE(menu.chatTab.Visible());
+    Click("ChatTab/unhideButton");
+    EXPECT_TRUE(menu.chat.Visible());
+    EXPECT_FALSE(menu.chatTab.Visible());
+}
 
 TEST_F(Framework, BackPassesTheScreenOnViewAndDropsUnknownIds) {
     Menu& menu = this->menu();

@@ -320,6 +320,9 @@ TEST_F(PlanetManagement, TheBenchDumpsItsLookOrSaysWhyItCannot) {
     bench.Open();
     EXPECT_EQ(bench.message.Plain(), "Regenerating!");
     EXPECT_FALSE(menu().solarSystem.GetPlanetByPrimaryKey(11)->Shown());
+    Click("TestPlanetSurface/showPlanets");
+    for (const qint32 key : {11, 12, 13, 14})
+        EXPECT_TRUE(menu().solarSystem.GetPlanetByPrimaryKey(key)->Shown()) << key;
     bench.noiseType.Change(4.6f);
     bench.dump.Click();
     QFile preset(folder.filePath("Preset.txt"));

@@ -2,10 +2,13 @@
 
 #include "catalogue/building_kinds.h"
 #include "catalogue/corporation.h"
+#include "catalogue/game_variables.h"
 #include "catalogue/materials.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/messages/storage.h"
+#include "requests/planet_view.h"
+#include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -20,7 +23,9 @@
 namespace Tessaryne {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+namespace Code = PacketHandling::Code;
 
 class Planets : public GameTest {
 protected:
@@ -212,20 +217,49 @@ TEST_F(Planets, TheSwitchWaitsForTheServer) {
     EXPECT_FALSE(toggle.On());
 }
 
-TEST_F(Planets, NothingOpensWithoutASlot) {
+TEST_F(Planets, AnAsteroidOpensOnItsStatisticsWithoutSlotsAndAStarNotAtAll) {
     Receive(BuildingSlotPacket{22, 1});
     Receive(SendByteByte{4, 22});
     EXPECT_FALSE(menu().buildingStats.Visible());
 
+    // The server moves the open screen on to the asteroid, which has no slot to build on or to open.
     Receive(SendByteInt{1, 14});
+    const auto onStatisticsAlone = [this] {
+        return menu().planetScreen.Shown() && menu().planetScreen.planetStatsScreen.Visible() &&
+               !menu().buildingSlots.Visible() && !Find("MainView").Visible();
+    };
+    EXPECT_TRUE(onStatisticsAlone());
     Receive(SendByteByte{4, 0});
-    EXPECT_FALSE(menu().planetScreen.Shown());
-    EXPECT_TRUE(Find("MainView").Visible());
-    EXPECT_THAT(SentCodes(), ElementsAre(5));
+    EXPECT_FALSE(menu().buildingStats.Visible());
+    EXPECT_THAT(SentCodes(), Contains(Code::requestPlanetInfo));
 
+    // Opened afresh from the dock, and by a double tap on the viewed asteroid.
+    Planet& asteroid = *GameVariables.planetSelected;
+    for (const bool dock : {true, false}) {
+        Click("PlanetScreen/close");
+        ASSERT_TRUE(Find("MainView").Visible());
+        ForgetSent();
+        if (dock) {
+            Click("MainView/dock/Planet/button");
+        } else {
+            asteroid.PlanetClicked();
+            asteroid.PlanetClicked();
+        }
+        EXPECT_TRUE(onStatisticsAlone()) << dock;
+        EXPECT_THAT(SentCodes(), Contains(Code::requestPlanetInfo)) << dock;
+        Advance(0.6);
+    }
+
+    // A star has no screen: the dock says why, and a double tap opens nothing.
+    Click("PlanetScreen/close");
     menu().solarSystem.SelectStar();
+    Planet& star = *GameVariables.planetSelected;
     Click("MainView/dock/Planet/button");
     EXPECT_EQ(Notice(), "Sorry, unable to colonize the sun. Maybe Dyson Spheres some day?");
+    EXPECT_FALSE(menu().planetScreen.Shown());
+    star.PlanetClicked();
+    star.PlanetClicked();
+    EXPECT_FALSE(menu().planetScreen.Shown());
     Click("MainView/dock/Overview/button");
     menu().nameEntry.OpenNameEntry(NameType::Planet);
     EXPECT_EQ(Notice(), "No planet selected!");

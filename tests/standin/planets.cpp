@@ -1,4 +1,5 @@
 #include "catalogue/building_kinds.h"
+#include "catalogue/planet_types.h"
 #include "requests/buildings.h"
 #include "requests/planet_view.h"
 #include "standin/economy.h"
@@ -59,7 +60,9 @@ void SendSlot(
 
 void SendPlanet(Session& session) {
     SendPlanetData(session);
-    for (quint8 id = 0; id < buildingSlotCount; ++id)
+    // An asteroid has nothing to build on.
+    const Body* body = session.State<View>().Selected();
+    for (quint8 id = 0; body && NotAnAsteroid(body->type) && id < buildingSlotCount; ++id)
         SendSlot(session, id);
     SendIncome(session, false);
     session.Send(SendByteString{5, "Surveyed by the Vesper expedition.\nFirst settled by " + corpName + "."});

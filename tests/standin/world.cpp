@@ -138,15 +138,19 @@ void SendPlanetData(Session& session) {
                   45,         0.31f,
                   96.5f,      120,
                   47};
-    packet.waterStored = 640;
-    packet.waterStorageMax = 1000;
+    // An asteroid has no air to breathe and no water to keep.
+    const bool asteroid = !NotAnAsteroid(body->type);
+    if (asteroid)
+        packet.habitability = 0;
+    packet.waterStored = asteroid ? 0 : 640;
+    packet.waterStorageMax = asteroid ? 0 : 1000;
     packet.ownerName = body->owner;
     packet.ownerActive = true;
     packet.hubMultiplier = 100;
     packet.collectable = body->key == starterPlanet;
     packet.pvpShieldSeconds = body->key == starterPlanet ? 5400 : 0;
     session.Send(packet);
-    if (!NotAnAsteroid(body->type))
+    if (asteroid)
         session.Send(AsteroidMass{qint16(21400 - body->key % 7 * 900), 9300, 2650, qint16(body->key % 3 * 4100)});
 }
 

@@ -13,6 +13,7 @@ class Pin : public ui::Widget {
     Q_PROPERTY(QPointF place READ Place NOTIFY moved)
     Q_PROPERTY(float unit READ Unit NOTIFY moved)
     Q_PROPERTY(bool inSight READ InSight NOTIFY moved)
+    Q_PROPERTY(float lift MEMBER lift_ NOTIFY changed)
 
 public:
     using Widget::Widget;
@@ -25,6 +26,9 @@ public:
     /// The part of the window's height that one unit of the node's space covers at the pin.
     float Unit() const { return unit_; }
     bool InSight() const { return inSight_; }
+    /// How far above the point, in layout units, the part stands: parts on one point stack by it.
+    float Lift() const { return lift_; }
+    void SetLift(float lift) { Assign(lift_, lift); }
 
 Q_SIGNALS:
     void moved();
@@ -41,6 +45,7 @@ private:
     QPointF place_;
     float unit_ = 0;
     bool inSight_ = false;
+    float lift_ = 0;
 };
 
 } // namespace ui

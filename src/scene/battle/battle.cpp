@@ -436,6 +436,14 @@ Ability* Battle::CreateNewProjectile(quint8 effectID) {
     return entry;
 }
 
+void Battle::ToggleTrails() {
+    trailsOn = !trailsOn;
+    for (const std::vector<Ability*>& pool : pools_)
+        for (Ability* entry : pool)
+            if (auto* missile = dynamic_cast<Missile*>(entry))
+                missile->ShowTrail(trailsOn);
+}
+
 Battle::Shot Battle::Aim(BattleShip& attackingShip, BattleShip& victimShip, Ability* ability) {
     if (!ability)
         return {};

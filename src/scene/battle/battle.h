@@ -74,6 +74,10 @@ public:
     /// The entries of every pool, for the pools' own checks.
     size_t PoolSize(quint8 effectID) const;
 
+    /// Shows or hides the missiles' trails, those in flight and those fired after.
+    void ToggleTrails();
+    bool trailsOn = true;
+
     BattleShip* shipSelected() const;
     engine::Ref<BattleShip> selected;
 

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "core/shell/my_math.h"
 #include "engine/core/world.h"
+#include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/feedback/lifetimes.h"
 
@@ -177,7 +178,7 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
     explosion_.Hide();
     flash_.Hide();
     trail_.points.clear();
-    trail_.Show();
+    ShowTrail(target.battle.trailsOn);
     PlaySound(look.fireSound);
     if (flyOutward) {
         const float side = MyMath::ChanceSuccess(50) ? -1.0f : 1.0f;
@@ -188,6 +189,14 @@ void Missile::Fire(QVector3D from, BattleShip& target, QVector3D aim) {
         turnAt_ = Now();
     }
     PlayShot({{timeoutSeconds, [this] { EndOfLife(); }}});
+}
+
+void Missile::ShowTrail(bool shown) {
+    trail_.SetShown(shown);
+}
+
+bool Missile::TrailShown() const {
+    return trail_.Shown();
 }
 
 void Missile::OnUpdate() {

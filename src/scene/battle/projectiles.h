@@ -88,6 +88,8 @@ public:
     void Fire(QVector3D from, BattleShip& target, QVector3D aim);
     void Explode();
     bool Exploded() const { return exploded_; }
+    void ShowTrail(bool shown);
+    bool TrailShown() const;
 
     float timeoutSeconds = 3;
     /// Seekers first drift off to one side, then turn on their target.

@@ -78,7 +78,7 @@ void Planet::PlanetClicked() {
 void Planet::TapViewedBody() {
     Menu& menu = *Menu::instance;
     menu.touchHandler.StopRotating();
-    if (std::exchange(GameVariables.waitingForPlanetDoubleClick, true) && HasSlots()) {
+    if (std::exchange(GameVariables.waitingForPlanetDoubleClick, true) && !IsStar()) {
         const bool hub = menu.corpHub.Shown();
         if (hub)
             menu.corpHub.CloseShipDeckScreen();

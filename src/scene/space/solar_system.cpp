@@ -177,6 +177,12 @@ void SolarSystem::SelectPlanet(qint32 viewingplanet) {
     menu.BodySelected();
 }
 
+void SolarSystem::ToggleAllPlanetsOn() {
+    for (Planet* body : GameVariables.planetList)
+        if (body)
+            body->Show();
+}
+
 Planet* SolarSystem::GetPlanetByPrimaryKey(qint32 primaryKey) const {
     for (Planet* body : GameVariables.planetList)
         if (body && body->primaryKey == primaryKey)

@@ -24,6 +24,9 @@ public:
     void EnlargeAllPlanets();
     void NormalizeAllPlanets();
 
+    /// Shows every body of the system again, whichever screen had hidden it.
+    void ToggleAllPlanetsOn();
+
     void SelectStar();
     /// Tells the server and puts the camera on the body; on the star when no body has the key.
     void SelectPlanet(qint32 viewingplanet);

@@ -8,14 +8,25 @@ import Tessaryne
 ScreenLayout {
     id: root
 
-    // A cooldown: the face darkens from the top as long as seconds are left, and counts them down.
+    // What hangs on the ships grows in a small window, so that its figures never drop below a readable size.
+    readonly property real pinScale: Math.max(1, 0.7 / Theme.scale)
+    // The ships' numbers keep to the field: clear of the title, the controls on the right and the ability bar.
+    readonly property rect field: Qt.rect(Theme.pad, title.y + title.height,
+                                          controls.x - Theme.gap - Theme.pad,
+                                          (bar.visible ? bar.y : height) - Theme.gap - title.y - title.height)
+
+    readonly property color shieldTone: "#4aa3ff"
+    readonly property color armorTone: "#e8a446"
+    readonly property color energyTone: "#b070ff"
+
+    // A cooldown over a face: dimmed as long as seconds are left, which it counts down, with a strip along its foot
+    // that drains with each second.
     component CooldownFace: UiItem {
         id: face
 
         required property var timer
 
         widget: timer.self
-        // While it cools down the face is dimmed, and a strip along its foot drains with each second.
         Rectangle {
             anchors.fill: parent
             visible: face.timer.text.shown
@@ -25,11 +36,11 @@ ScreenLayout {
         UiItem {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.margins: 4
+            anchors.leftMargin: 4
             widget: face.timer.ring
             visible: face.timer.text.shown
             width: (parent.width - 8) * face.timer.ring.fill
-            height: 5
+            height: 4
 
             Rectangle { anchors.fill: parent; radius: 2; color: Theme.accent }
         }
@@ -44,7 +55,6 @@ ScreenLayout {
         UiItem {
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 4
             width: 20
             height: 20
             widget: face.timer.checkbox
@@ -53,12 +63,40 @@ ScreenLayout {
         }
     }
 
+    // A slot of the ability bar: its picture with the cooldown over it, and a line of captions under it that the
+    // cooldown leaves readable.
+    component Slot: Item {
+        id: slot
+
+        property alias face: faceArea.data
+        property alias captions: captionLine.data
+        required property var timer
+
+        Item {
+            id: faceArea
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: captionLine.top
+            anchors.bottomMargin: 2
+        }
+        CooldownFace { anchors.fill: faceArea; timer: slot.timer }
+        RowLayout {
+            id: captionLine
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 24
+        }
+    }
+
     component StatBar: Rectangle {
         property real fill
         property color tone
 
         Layout.fillWidth: true
-        implicitHeight: 5
+        Layout.minimumWidth: 76
+        implicitHeight: 4
         radius: 2
         color: "#c0040811"
         border.color: "#60000000"
@@ -68,6 +106,17 @@ ScreenLayout {
             radius: 2
             color: parent.tone
         }
+    }
+
+    // A bar's figure, in the bar's colour.
+    component Figure: UiLabel {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 13
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        style: Text.Outline
+        styleColor: "#e0000000"
+        elide: Text.ElideNone
     }
 
     Item {
@@ -83,6 +132,8 @@ ScreenLayout {
                 required property var row
 
                 widget: row.pin
+                // The nearer ship's bar stands over the farther one's.
+                z: unit
 
                 UiItem {
                     // The frame of the picked ship.
@@ -100,34 +151,77 @@ ScreenLayout {
                         border.width: 3
                     }
                 }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: bars.top
-                    anchors.bottomMargin: 3
-                    spacing: 2
+                Item {
+                    id: holder
 
-                    Repeater {
-                        model: status.row.marks.model
+                    readonly property bool onRight: status.x > root.width / 2
 
-                        UiImage {
-                            required property var row
-                            widget: row.icon
-                            size: 30
-                        }
-                    }
-                }
-                ColumnLayout {
-                    id: bars
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.top
-                    // Narrow enough that the bars of neighbouring slots stay apart.
-                    width: 76
-                    spacing: 1
+                    width: plateFace.width
+                    height: plateFace.height
+                    scale: root.pinScale
+                    transformOrigin: Item.Bottom
 
-                    StatBar { fill: status.row.shieldBar.fill; tone: "#3f9dff" }
-                    StatBar { fill: status.row.armorBar.fill; tone: "#e0a040" }
-                    StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 7 }
-                    StatBar { fill: status.row.energyBar.fill; tone: "#b070ff"; implicitHeight: 3 }
+                    // The marks, on the side towards the middle of the view, which the numbers leave free.
+                    Grid {
+                        x: holder.onRight ? -width - 3 : holder.width + 3
+                        anchors.bottom: parent.bottom
+                        flow: Grid.TopToBottom
+                        rows: 2
+                        spacing: 2
+                        layoutDirection: holder.onRight ? Qt.RightToLeft : Qt.LeftToRight
+
+                        Repeater {
+                            model: status.row.marks.model
+
+                            UiImage {
+                                required property var row
+                                widget: row.icon
+                                size: 24
+                            }
+                        }
+                    }
+                    // The four bars, and their figures under them in the bars' colours: shield and armour, then
+                    // hull and energy. A dark plate keeps them readable over fire and planets.
+                    Rectangle {
+                        id: plateFace
+                        width: plate.implicitWidth + 8
+                        height: plate.implicitHeight + 6
+                        radius: 4
+                        color: "#a8040811"
+
+                        ColumnLayout {
+                            id: plate
+                            anchors.centerIn: parent
+                            spacing: 1
+
+                            StatBar { fill: status.row.shieldBar.fill; tone: root.shieldTone }
+                            StatBar { fill: status.row.armorBar.fill; tone: root.armorTone }
+                            StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 6 }
+                            StatBar { fill: status.row.energyBar.fill; tone: root.energyTone; implicitHeight: 3 }
+                            GridLayout {
+                                Layout.fillWidth: true
+                                Layout.topMargin: 1
+                                columns: 2
+                                rowSpacing: 0
+                                columnSpacing: 4
+
+                                Figure { widget: status.row.shieldText; tone: root.shieldTone }
+                                Figure {
+                                    widget: status.row.armorText
+                                    tone: root.armorTone
+                                    horizontalAlignment: Text.AlignRight
+                                }
+                                Figure { widget: status.row.hullText; font.weight: Font.Bold }
+                                Figure {
+                                    widget: status.row.energyText
+                                    tone: root.energyTone
+                                    horizontalAlignment: Text.AlignRight
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -140,20 +234,45 @@ ScreenLayout {
                 required property var row
 
                 widget: row.pin
+                z: 1000
 
-                UiLabel {
-                    anchors.centerIn: parent
-                    widget: number.row.text
-                    font.pixelSize: Theme.large
-                    font.weight: Font.Bold
-                    style: Text.Outline
-                    styleColor: "black"
+                // Beside the ship's bar, on the side away from the middle of the view where there is room, above
+                // the other numbers of its ship, and kept inside the field.
+                Rectangle {
+                    readonly property real lift: number.widget.lift * root.pinScale
+                    readonly property real rightX: 46 * root.pinScale
+                    readonly property real leftX: -46 * root.pinScale - width
+                    readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width
+                    readonly property bool roomLeft: number.x + leftX >= root.field.x
+                    readonly property real wantX: (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
+                                                  ? rightX : leftX
+
+                    x: Math.max(root.field.x - number.x,
+                                Math.min(wantX, root.field.x + root.field.width - width - number.x))
+                    y: Math.max(root.field.y - number.y,
+                                Math.min(-27 * root.pinScale - height / 2 - lift,
+                                         root.field.y + root.field.height - height - number.y))
+                    width: figure.implicitWidth + 12 * root.pinScale
+                    height: figure.implicitHeight
+                    radius: height / 2
+                    color: "#b0000000"
+
+                    UiLabel {
+                        id: figure
+                        anchors.centerIn: parent
+                        widget: number.row.text
+                        font.pixelSize: 19 * root.pinScale
+                        font.weight: Font.Bold
+                        style: Text.Outline
+                        styleColor: "black"
+                    }
                 }
             }
         }
     }
 
     UiLabel {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.topBar
         widget: root.screen.victoryText
@@ -166,6 +285,7 @@ ScreenLayout {
     }
 
     ColumnLayout {
+        id: controls
         anchors.right: parent.right
         anchors.rightMargin: Theme.pad
         y: Theme.topBar + Theme.gap
@@ -173,6 +293,7 @@ ScreenLayout {
 
         UiButton { Layout.fillWidth: true; widget: root.screen.hideBattleButton; glyph: "left"; text: "Leave" }
         UiButton { Layout.fillWidth: true; widget: root.screen.cameraLock; text: "Camera" }
+        UiButton { Layout.fillWidth: true; widget: root.screen.trails; text: "Trails" }
         UiButton { Layout.fillWidth: true; widget: root.screen.abilityGuide; glyph: "bolt"; text: "Abilities" }
         UiColumn {
             Layout.fillWidth: true
@@ -237,17 +358,29 @@ ScreenLayout {
 
                 Caption { text: "Energy"; color: Theme.muted; font.pixelSize: Theme.small }
                 UiLabel { widget: root.screen.energyText; font.pixelSize: Theme.large }
-                UiBar { Layout.fillWidth: true; widget: root.screen.energyBar; tone: "#b070ff" }
+                UiBar { Layout.fillWidth: true; widget: root.screen.energyBar; tone: root.energyTone }
             }
+            // The cooldown that every ability shares.
             Rectangle {
-                implicitWidth: 84
-                implicitHeight: 84
+                implicitWidth: 128
+                implicitHeight: 128
                 radius: Theme.radius
                 color: Theme.well
                 border.color: Theme.border
 
-                Icon { anchors.centerIn: parent; sprite: "Icons/Signs/timer"; size: 52 }
-                CooldownFace { anchors.fill: parent; timer: root.screen.mainCooldownTimer }
+                Slot {
+                    anchors.fill: parent
+                    anchors.margins: Theme.tight
+                    timer: root.screen.mainCooldownTimer
+                    face: Icon { anchors.centerIn: parent; sprite: "Icons/Signs/timer"; size: 60 }
+                    captions: Caption {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Cooldown"
+                        color: Theme.muted
+                        font.pixelSize: Theme.small
+                    }
+                }
             }
             UiRepeater {
                 widget: root.screen.abilityButtons
@@ -263,26 +396,24 @@ ScreenLayout {
                     padding: Theme.tight
 
                     contentItem: Item {
-                        ColumnLayout {
+                        Slot {
                             anchors.fill: parent
-                            spacing: 2
-                            visible: ability.row.abilityIcon.shown
-
-                            UiImage { Layout.alignment: Qt.AlignHCenter; widget: ability.row.abilityIcon; size: 66 }
-                            RowLayout {
-                                Layout.fillWidth: true
-                                UiLabel { widget: ability.row.energyCostText; tone: "#c9a4ff"; font.pixelSize: Theme.small }
-                                Item { Layout.fillWidth: true }
+                            timer: ability.row.timer
+                            face: [
+                                UiImage { anchors.centerIn: parent; widget: ability.row.abilityIcon; size: 66 },
+                                Caption {
+                                    anchors.centerIn: parent
+                                    visible: !ability.row.abilityIcon.shown
+                                    text: "—"
+                                    color: Theme.muted
+                                }
+                            ]
+                            captions: [
+                                UiLabel { widget: ability.row.energyCostText; tone: "#c9a4ff"; font.pixelSize: Theme.small },
+                                Item { Layout.fillWidth: true },
                                 UiLabel { widget: ability.row.targetsText; tone: Theme.muted; font.pixelSize: Theme.small }
-                            }
+                            ]
                         }
-                        Caption {
-                            anchors.centerIn: parent
-                            visible: !ability.row.abilityIcon.shown
-                            text: "—"
-                            color: Theme.muted
-                        }
-                        CooldownFace { anchors.fill: parent; timer: ability.row.timer }
                         UiItem {
                             anchors.fill: parent
                             anchors.margins: -4

@@ -3,6 +3,7 @@
 #include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
 #include "catalogue/sprites.h"
+#include "catalogue/text.h"
 #include "core/shell/custom_debug.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
@@ -25,8 +26,12 @@ using namespace engine;
 namespace {
 
 constexpr int abilitySlots = 6;
-/// A number stands for a second, fades for another, and gathers the changes of a quarter second.
+/// A number stands for a second, fades for another, and gathers the changes of a quarter second; what comes within
+/// its steady second adds to it.
 constexpr double numberSeconds = 2, numberSteady = 1, numberPeriod = 0.25;
+/// Layout units: how far a number rises over its life, and how far each number of its ship stands above the one
+/// before it.
+constexpr float numberRise = 14, numberStep = 26;
 
 struct MarkLook {
     QString sprite;
@@ -45,7 +50,7 @@ const std::array<MarkLook, size_t(ShipMark::Count)> markLooks{{
     {"Icons/Abilities/drawFire", {}},
     {"Icons/Abilities/onslaught", {}},
     {"Icons/Abilities/brace", {}},
-    {"Icons/Ui/left", {240, 80, 63}},
+    {"Icons/Abilities/retreat", {}},
 }};
 
 float Share(qint64 part, qint64 whole) {
@@ -150,7 +155,9 @@ QString AbilityButton::GetTargetingType() const {
 void BattleShipBar::Follow(BattleShip& followed) {
     ship = &followed;
     pin.Follow(&followed, {0, 1.25f, 0});
-    hullBar.SetColor(followed.enemyShip ? QColor(240, 80, 63) : QColor(22, 198, 89));
+    const QColor hull = followed.enemyShip ? CustomColors::redHPBarColor : CustomColors::greenHPBarColor;
+    hullBar.SetColor(hull);
+    hullText.SetColor(hull);
     marks.Clear();
     shownMarks = 0;
     Refresh();
@@ -163,8 +170,10 @@ void BattleShipBar::Refresh() {
     armorBar.SetFill(Share(figures.currentArmor, figures.maxArmor));
     hullBar.SetFill(Share(figures.currentHP, figures.maxHP));
     energyBar.SetFill(Share(figures.energy, figures.maxEnergy));
-    hullText.SetText(QString::number(std::max(0, figures.currentHP)));
-    shieldText.SetText(QString::number(std::max(0, figures.currentShield)));
+    shieldText.SetText(Format(std::max(0, figures.currentShield)));
+    armorText.SetText(Format(std::max(0, figures.currentArmor)));
+    hullText.SetText(Format(std::max(0, figures.currentHP)));
+    energyText.SetText(Format(std::max<qint16>(0, figures.energy)));
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -192,6 +201,7 @@ BattleScreen::BattleScreen()
     battleCameraLocked = Prefs().Flag("BattleCameraLocked", true);
     battleCamLockIcon.SetSprite(battleCameraLocked ? Sprites::cameraLockedSprite : Sprites::cameraUnLockedSprite);
     aiEnabledButton.SetSprite(Sprites::aiEnabledIcon);
+    trailsButton.SetSprite("Icons/Ui/eye");
     energyBar.SetFill(0);
     for (ui::Panel* warning : {&lowEnergy, &cooldownNotUp}) {
         warning->Add<UIImageFadeOut>(1.8f);
@@ -247,6 +257,13 @@ void BattleScreen::LockBattleCamera() {
     Prefs().SetFlag("BattleCameraLocked", battleCameraLocked);
 }
 
+void BattleScreen::ToggleTrails() {
+    ButtonAudio::PlayToggleSound();
+    Battle& battle = Menu::instance->battle;
+    battle.ToggleTrails();
+    trailsButton.SetSprite(battle.trailsOn ? "Icons/Ui/eye" : "Icons/Ui/hide");
+}
+
 void BattleScreen::ExitBattleButtonClicked() {
     ButtonAudio::PlayActionPerformedSound();
     Menu::instance->CloseAllScreens();
@@ -268,16 +285,36 @@ void BattleScreen::ForgetShips() {
 }
 
 void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
-    BattleDamageNumber& number = damageNumbers.Add();
-    number.ship = &ship;
-    number.bornAt = Now();
+    // A ship shows one number of each kind: loss, repair and energy. A change within the number's steady second
+    // adds to it; a later one takes the place of the number as it fades.
+    const double now = Now();
+    BattleDamageNumber* number = nullptr;
+    for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
+        BattleDamageNumber& shown = *damageNumbers.At(i);
+        if (shown.ship != &ship || shown.energy != energy || (shown.value >= 0) != (change >= 0))
+            continue;
+        if (now - shown.bornAt < numberSteady)
+            number = &shown;
+        else
+            damageNumbers.RemoveAt(i);
+    }
+    if (number) {
+        number->value += change;
+    } else {
+        number = &damageNumbers.Add();
+        number->ship = &ship;
+        number->energy = energy;
+        number->value = change;
+        number->bornAt = now;
+        number->pin.SetOpacity(1);
+        number->pin.SetLift(0);
+        number->pin.Follow(&ship, {0, 1.25f, 0});
+    }
     // The colour tells loss from repair; energy keeps its sign, since its colour is one.
-    number.text.SetText(QString::number(energy ? change : std::abs(change)));
-    number.text.SetColor(energy        ? CustomColors::energyColor
-                         : change >= 0 ? CustomColors::greenHPBarColor
-                                       : CustomColors::redHPBarColor);
-    number.pin.SetOpacity(1);
-    number.pin.Follow(&ship, {0, 2.1f, 0});
+    number->text.SetText(Format(energy ? number->value : std::abs(number->value)));
+    number->text.SetColor(energy               ? CustomColors::energyColor
+                          : number->value >= 0 ? CustomColors::greenHPBarColor
+                                               : CustomColors::redHPBarColor);
 }
 
 void BattleScreen::OnLateUpdate() {
@@ -295,14 +332,19 @@ void BattleScreen::OnLateUpdate() {
             if (const qint64 change = status.ship->TakeChange(); change != 0 && GameVariables.displayDamageNumbers)
                 ShowNumber(*status.ship, change);
     }
-    for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
-        BattleDamageNumber& number = *damageNumbers.At(i);
-        const double age = now - number.bornAt;
-        if (age >= numberSeconds || !number.ship) {
+    // The numbers of one ship stand one above the other, oldest lowest, beside its bar.
+    for (int i = damageNumbers.Size() - 1; i >= 0; --i)
+        if (now - damageNumbers.At(i)->bornAt >= numberSeconds || !damageNumbers.At(i)->ship)
             damageNumbers.RemoveAt(i);
-            continue;
-        }
-        number.pin.Follow(number.ship, {0, 2.1f + float(age) * 0.9f, 0});
+    std::vector<const BattleShip*> below;
+    for (BattleDamageNumber& number : damageNumbers.Rows()) {
+        const double age = now - number.bornAt;
+        const auto under = std::ranges::count(below, number.ship.Get());
+        below.push_back(number.ship);
+        const float lift = float(under) * numberStep + float(age / numberSeconds) * numberRise;
+        // A number glides to a place that opens under it.
+        const float from = number.pin.Lift();
+        number.pin.SetLift(lift > from ? lift : from - std::min(from - lift, FrameTime() * 200));
         number.pin.SetOpacity(
             float(age < numberSteady ? 1 : 1 - (age - numberSteady) / (numberSeconds - numberSteady)));
     }

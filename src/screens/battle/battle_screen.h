@@ -55,7 +55,8 @@ struct MarkIcon : ui::Group {
     ui::Image icon{this, "icon"};
 };
 
-/// The floating bar of one ship: shield, armour, hull and energy, its marks, and whether it is picked.
+/// The floating bar of one ship: shield, armour, hull and energy, each with its figure, its marks, and whether it
+/// is picked.
 struct BattleShipBar : ui::Group {
     void Follow(BattleShip& ship);
     void Refresh();
@@ -67,18 +68,24 @@ struct BattleShipBar : ui::Group {
     ui::Image hullBar{this, "hullBar"};
     ui::Image energyBar{this, "energyBar"};
     ui::Label hullText{this, "hullText"};
+    ui::Label armorText{this, "armorText"};
     ui::Label shieldText{this, "shieldText"};
+    ui::Label energyText{this, "energyText"};
     ui::Panel selectedMark{this, "selectedMark"};
     /// The picture of each mark the ship carries, in the order of `ShipMark`.
     ui::List<MarkIcon> marks{this, "marks"};
     unsigned long shownMarks = 0;
 };
 
-/// A number that rises from a ship and fades: red for damage taken, green for repairs.
+/// A number that rises over a ship's bar and fades: red for damage taken, green for repairs, and energy's own
+/// colour for energy. What the same ship takes of the same kind within the number's first second adds to it, and
+/// the numbers of one ship stack, the newest lowest, so that each stays readable.
 struct BattleDamageNumber : ui::Group {
     ui::Pin pin{this, "pin"};
     ui::Label text{this, "text"};
     engine::Ref<BattleShip> ship;
+    qint64 value = 0;
+    bool energy = false;
     double bornAt = 0;
 };
 
@@ -94,6 +101,7 @@ public:
     void UnselectAllAbilities();
     void ClearAbilityBar(bool clearEnergyBar);
     void LockBattleCamera();
+    void ToggleTrails();
     void ExitBattleButtonClicked();
     /// The low-energy and cooldown warnings fade and hide themselves.
     void ShowWarning(ui::Panel& warning);
@@ -116,6 +124,8 @@ public:
     ui::Panel lowEnergy{this, "lowEnergy"};
     ui::Panel cooldownNotUp{this, "cooldownNotUp"};
     ui::Button battleCamLockIcon{this, "cameraLock", [this] { LockBattleCamera(); }};
+    /// Shows or hides the trails of the missiles in flight and of those fired after.
+    ui::Button trailsButton{this, "trails", [this] { ToggleTrails(); }};
     ui::Button hideBattleButton{this, "hideBattleButton", [this] { ExitBattleButtonClicked(); }};
     ui::Button abilityGuide;
     bool battleCameraLocked = true;

@@ -159,8 +159,14 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
      }},
     {21, [](Menu& menu) { menu.fleetEncounter.Hide(); }},
     {21, [](Menu& menu) { menu.buildingList.Hide(); }},
-    // Leaving the ship preview hides the production statistics beside it.
-    {21, [](Menu& menu) { menu.shipPreview.ExitSpaceshipPreview(); }},
+    // Only an open preview is left, since leaving it puts the camera back at the planet's own distance; the
+    // production statistics beside it go either way.
+    {21,
+     [](Menu& menu) {
+         if (menu.shipPreview.previewedShip)
+             menu.shipPreview.ExitSpaceshipPreview();
+         menu.productionStats.Hide();
+     }},
     {21, [](Menu& menu) { menu.moduleStats.Hide(); }},
     {21, [](Menu& menu) { menu.navTabs.Hide(); }},
     // Hides the raid setup with the party screen.

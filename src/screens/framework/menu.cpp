@@ -261,6 +261,9 @@ void Menu::ToggleOnMainButtons() {
 
 void Menu::HideUI() {
     uiHidden = true;
+    // The chat is hidden as by its own button, so that the interface comes back with only its unhide button.
+    chat.HideChat();
+    chatTab.Hide();
     TempHideChat();
     ToggleOffMainButtons();
     statusBar.Hide();

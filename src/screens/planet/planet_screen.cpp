@@ -2,6 +2,7 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/planet_types.h"
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/shell/game_logic.h"
@@ -71,10 +72,10 @@ bool PlanetScreen::OpenBuildingSlotsScreen() {
         menu.CloseAllScreens();
         return false;
     }
-    if (planet->IsStar())
+    if (planet->IsStar()) {
         GameLogic::SmallNotification("Uhh...", "Sorry, unable to colonize the sun. Maybe Dyson Spheres some day?", 5);
-    if (!planet->HasSlots())
         return false;
+    }
 
     PacketHandling::RequestPlanetInfo();
     menu.terraforming.CloseTerraformingScreen();
@@ -105,7 +106,8 @@ void PlanetScreen::ShowSlots() {
     Menu& menu = *Menu::instance;
     menu.MenuOpen(true, false, true, false);
     menu.touchHandler.touchMode = TouchMode::Inspect;
-    menu.buildingSlots.Show();
+    // An asteroid has its statistics but nothing to build on.
+    menu.buildingSlots.SetShown(GameVariables.planetSelected && GameVariables.planetSelected->HasSlots());
     ShowPanel(planetStatsScreen);
 }
 
@@ -145,8 +147,8 @@ void PlanetScreen::OpenPlanetStatsScreen() {
 void PlanetScreen::BodySelected() {
     Menu& menu = *Menu::instance;
     const Planet* planet = GameVariables.planetSelected;
-    const bool hasSlots = planet && planet->HasSlots();
-    const qint32 key = hasSlots ? planet->primaryKey : 0;
+    const bool opens = planet && planet->primaryKey != 0 && !planet->IsStar();
+    const qint32 key = opens ? planet->primaryKey : 0;
     const bool another = std::exchange(shownKey_, key) != key;
     if (another) {
         // What was asked about the last body must not be answered for this one.
@@ -155,11 +157,14 @@ void PlanetScreen::BodySelected() {
         menu.buildingSlots.Reset(planet && planet->IsGasGiant());
         income.Fill({});
     }
-    if (hasSlots)
+    if (opens)
         HandleColonizeInvadeButtons();
     if (!Shown() && !menu.buildingList.Shown())
         return;
-    if (!hasSlots) {
+    // The building list belongs to a slot, which an asteroid has not.
+    if (opens && !planet->HasSlots())
+        menu.buildingList.Hide();
+    if (!opens) {
         menu.buildingList.Hide();
         menu.HandleUnhidePlanets();
         return CloseBuildingSlotsScreen();
@@ -177,7 +182,8 @@ void PlanetScreen::Fill(const PlanetScreenPacket& data) {
 
 void PlanetScreen::HandleColonizeInvadeButtons() {
     const Planet& planet = *GameVariables.planetSelected;
-    title.SetText(literal(planet.planetName));
+    // An asteroid goes by the name of its kind, as on the top bar, whatever the server calls it.
+    title.SetText(NotAnAsteroid(planet.planetType) ? literal(planet.planetName) : AsteroidName(planet.planetType));
     piracyCooldown.SetShown(planet.lastPiratedSeconds > 0);
     piracyCooldown.SetTimeRemaining("Piracy Cooldown:\n", planet.lastPiratedSeconds, piracyCooldown.Shown());
     planetCreationRushButton.SetShown(!planet.destroyingPlanet && planet.secondsTillComplete >= 1);

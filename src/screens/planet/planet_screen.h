@@ -15,7 +15,7 @@ public:
 
     /// Opens the screen on its statistics.
     void Open();
-    /// False when the viewed body has no slots to show, or the camera is moving.
+    /// False for a star, which has no screen, or while the camera is moving. An asteroid opens without slots.
     bool OpenBuildingSlotsScreen();
     void CloseBuildingSlotsScreen();
     void OpenPlanetStatsScreen();
@@ -33,7 +33,7 @@ public:
 
     void Fill(const PlanetScreenPacket& data);
     void ShowDestroyButton(bool destroying);
-    /// Moves the open screens on to a newly selected body, or closes them if it has no slots.
+    /// Moves the open screens on to a newly selected body, or closes them for a star.
     void BodySelected();
 
     ui::Panel planetStatsScreen{this, "planetStatsScreen"};

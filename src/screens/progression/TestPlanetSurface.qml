@@ -40,6 +40,7 @@ ScreenLayout {
         UiButton { Layout.fillWidth: true; widget: root.screen.randomSeed; glyph: "dice"; text: "Random Seed" }
         UiButton { Layout.fillWidth: true; widget: root.screen.regenerate; glyph: "refresh"; text: "Regenerate"; primary: true }
         UiButton { Layout.fillWidth: true; widget: root.screen.dump; glyph: "orders"; text: "Dump Preset" }
+        UiButton { Layout.fillWidth: true; widget: root.screen.showPlanets; glyph: "orbits"; text: "Show Planets" }
         Item { Layout.fillHeight: true }
         UiParagraph { widget: root.screen.message; tone: Theme.accent }
     }

@@ -64,7 +64,9 @@ bool DumpSettingsToText(const Planet& planet) {
     return WriteDeveloperFile("Preset.txt", text);
 }
 
-TestPlanetSurface::TestPlanetSurface() : Screen("TestPlanetSurface") {
+TestPlanetSurface::TestPlanetSurface()
+    : Screen("TestPlanetSurface"),
+      showPlanets(this, "showPlanets", [] { Menu::instance->solarSystem.ToggleAllPlanetsOn(); }) {
     message.Hide();
 }
 
@@ -150,9 +152,7 @@ void TestPlanetSurface::Exit() {
     if (planet_)
         planet_->Remove();
     Hide();
-    for (const engine::Ref<Planet>& planet : GameVariables.planetList)
-        if (planet)
-            planet->Show();
+    menu.solarSystem.ToggleAllPlanetsOn();
     if (Planet* planet = GameVariables.planetSelected) {
         menu.touchHandler.touchMode = TouchMode::Planet;
         menu.camera.ZoomToObject(*planet, true);

@@ -42,6 +42,8 @@ public:
     ui::Slider meteorActivity{this, "meteorActivity", 0, 1, [this](float value) { ChangeMeteorActivity(value); }};
     ui::Slider noiseType{this, "noiseType", 0, 5.99f, [this](float value) { ChangeNoiseType(value); }};
     ui::Button dump{this, "dump", [this] { DumpPreset(); }};
+    /// Brings the system's bodies back around the bench's planet, to see its look beside theirs.
+    ui::Button showPlanets;
     ui::Button exit{this, "exit", [this] { Exit(); }};
 
 private:

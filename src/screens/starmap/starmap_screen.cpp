@@ -15,9 +15,11 @@
 #include "engine/storage/preferences.h"
 #include "requests/star_map.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/battle.h"
 #include "scene/feedback/banners.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/camera_rig.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/screen_id.h"
@@ -52,6 +54,9 @@ void StarmapScreen::OpenStarmapScreen() {
     if (Shown())
         return;
     Settings::PostProcessingOff();
+    battleCameraPose_.reset();
+    if (menu.battleScreen.Shown())
+        battleCameraPose_ = GameVariables.cam->local;
     menu.MenuOpen(true, false, false, true);
     menu.quickSelectPlace.Show();
     menu.touchHandler.touchMode = TouchMode::Overview;
@@ -72,7 +77,14 @@ void StarmapScreen::CloseSystemsScreen() {
     starmapCameraPosition_ = GameVariables.cam->local.position;
     Settings::PostProcessingOn();
     menu.camera.Reattach();
-    GameVariables.cam->local = {{0, 0, -100}};
+    // A battle goes on under the map, and its view comes back as the player left it.
+    const bool battle = menu.battleScreen.Shown();
+    if (!battle)
+        GameVariables.cam->local = {{0, 0, -100}};
+    else if (battleCameraPose_)
+        GameVariables.cam->local = *battleCameraPose_;
+    else
+        menu.battle.CameraToBattle();
     menu.npcShopScreen.CloseNPCShopScreen();
     menu.specialOrdersScreen.CloseSpecialOrdersScreen();
     PacketHandling::SendStarmapClosedPacket();
@@ -80,6 +92,11 @@ void StarmapScreen::CloseSystemsScreen() {
     // The page that explains the map goes with it.
     menu.guide.starmapGuide.Hide();
     Hide();
+    if (battle) {
+        menu.MenuOpen(true, false, true, false);
+        menu.touchHandler.touchMode = TouchMode::Battle;
+        return;
+    }
     menu.MenuOpen(false, false, true, true);
     if (menu.solarSystem.planetsEnlarged)
         menu.camera.ZoomToSolarSystem();

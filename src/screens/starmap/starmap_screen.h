@@ -109,6 +109,8 @@ private:
     /// The star last reported to the server as selected.
     std::optional<qint16> currentlySelectedStar_;
     QVector3D starmapCameraPosition_{0, 0, -140};
+    /// Where the camera stood over a battle that the map was opened from, to stand there again when it closes.
+    std::optional<engine::Pose> battleCameraPose_;
     QString jumpToStarUponOpenStarmap_;
     bool doubleTappingStar_ = false;
     /// Where a press that may still become a tap began.
