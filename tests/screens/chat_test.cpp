@@ -157,6 +157,27 @@ TEST_F(Chat, ARecolouredChannelRedrawsItsLinesButNeverAMessage) {
     EXPECT_TRUE(options.blockListPanel.Shown());
 }
 
+TEST_F(Chat, ANewFontSizeRedrawsTheLinesOnView) {
+    Line(0, "Bob", "before");
+    Line(2, "Cy", "also before");
+    const auto sizes = [&] {
+        QStringList sizes;
+        for (ClickableChat& row : lines().Rows())
+            sizes << row.textObject.Text().section('>', 0, 0);
+        return sizes;
+    };
+    EXPECT_THAT(sizes(), ElementsAre("<size=25", "<size=25"));
+    Click("MainView/tools/Settings/button");
+    Find<ui::Choice>("SettingsScreen/page").Change(2);
+    Find<ui::Choice>("SettingsScreen/rows/Chat font size/dropdown").Change(4);
+    Line(0, "Bob", "after");
+    EXPECT_THAT(sizes(), ElementsAre("<size=40", "<size=40", "<size=40"));
+    // A line redrawn for another reason keeps the new size.
+    menu().chatOptions.channels.At(4)->shown.Change(false);
+    EXPECT_THAT(sizes(), ElementsAre("<size=40", "<size=40", "<size=40"));
+    EXPECT_EQ(engine::Prefs().Text("ChatFontSize"), "4");
+}
+
 TEST_F(Chat, TheBlockListDropsLinesAndSurvivesAnyName) {
     ChatOptions& options = menu().chatOptions;
     Click("ChatScreen/channelBar/options");
