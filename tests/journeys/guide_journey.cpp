@@ -33,6 +33,14 @@ protected:
         QQuickItem* ringed = ItemOf(*circle.Target());
         ASSERT_TRUE(control && ringed && (control == ringed || ringed->isAncestorOf(control)))
             << "The ring is not on the control that it rings.";
+        // The ring stands inside the window, and the tip leaves the whole control in sight.
+        const QRectF drawn = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+        EXPECT_TRUE(QRectF(QPointF(), window->size()).contains(drawn)) << "The ring runs off the window.";
+        for (const QPointF corner : {QPointF(0.1, 0.1), QPointF(0.9, 0.1), QPointF(0.1, 0.9), QPointF(0.9, 0.9)}) {
+            const QQuickItem* at =
+                window->ControlAt(ringed->mapToScene({ringed->width() * corner.x(), ringed->height() * corner.y()}));
+            EXPECT_TRUE(at == ringed || ringed->isAncestorOf(at)) << "The tip covers the control that it points at.";
+        }
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         Settle();
     }

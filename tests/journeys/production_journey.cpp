@@ -53,6 +53,9 @@ TEST_F(Journey, PaintsAShipAndItsEmblem) {
     Settle();
     Picture("colors-ship");
     Click("ColorScreen/apply");
+    // The notice that answers leaves the pickers in reach.
+    Picture("colors-applied");
+    Click("ColorScreen/primaryPicker", {0.1, 0.2});
     Click("ColorScreen/close");
     EXPECT_TRUE(Find("ShipStats").Visible());
 

@@ -121,6 +121,53 @@ TEST_F(Journey, TheChatOptionsRedrawLinesOfEveryLength) {
         }
 }
 
+// However tall one line is, the lines around it stay in view where they belong, and the view is never left blank.
+TEST_F(Journey, AVeryTallChatLineLeavesTheOthersInView) {
+    LogIn();
+    ChatScreen& chat = Menu::instance->chat;
+    const auto line = [](int n, const QString& text) {
+        PacketHandling::HandleMessagePacket({"Pilot " + QString::number(n % 5), text, "Halcyon Ventures", 0});
+    };
+    for (int n = 0; n < 40; ++n)
+        line(n, "Line " + QString::number(n));
+    line(40, QString("<div>").repeated(2000));
+    for (int n = 41; n < 46; ++n)
+        line(n, "Line " + QString::number(n));
+    Settle();
+    Click("ChatScreen/channelBar/enterFullscreenButton");
+    QQuickItem& lines = Reach("ChatScreen/chatMessageParent");
+    Wheel(lines.mapToScene({lines.width() / 2, lines.height() / 2}).toPoint(), 40);
+    for (int n = 0; n < 7; ++n) {
+        Type("ChatScreen/messageInput", "Sent " + QString::number(n));
+        Click("ChatScreen/send");
+    }
+    Advance(1.5);
+    Picture("chat-tall-line");
+
+    // The rows on view, by their place in the list, and how much of the list's height they fill.
+    QQuickItem* content = lines.property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    const double top = lines.property("contentY").toDouble(), bottom = top + lines.height();
+    std::vector<std::pair<double, int>> shown;
+    double covered = 0;
+    for (QQuickItem* item : content->childItems()) {
+        const auto* label = item->property("widget").value<ui::Widget*>();
+        if (!label || !item->isVisible() || item->y() + item->height() <= top || item->y() >= bottom)
+            continue;
+        for (int i = 0; i < chat.chatMessageParent.Size(); ++i)
+            if (&chat.chatMessageParent.At(i)->textObject == label)
+                shown.emplace_back(item->y(), i);
+        covered += std::min(bottom, item->y() + item->height()) - std::max(top, item->y());
+    }
+    std::ranges::sort(shown);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().second, chat.chatMessageParent.Size() - 1);
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].second, shown[i - 1].second + 1);
+    EXPECT_GE(shown.size(), 8u);
+    EXPECT_GT(covered, 0.8 * lines.height());
+}
+
 TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     LogIn();
     Click("MainView/dock/Corporation/button");

@@ -31,7 +31,7 @@ protected:
     QStringList Shown() {
         QStringList shown;
         for (ClickableChat& row : lines().Rows())
-            shown << row.textObject.Plain();
+            shown << row.textObject.Plain().replace(QChar(0x00A0), ' ').replace(QChar(0x2011), '-');
         return shown;
     }
     std::vector<QString> SentLines() {
@@ -55,6 +55,8 @@ TEST_F(Chat, WhatPlayersWroteShowsAsTypedAndTheServersLinesKeepTheirTags) {
                 ElementsAre("Mallory [EVIL]: <color=#9933FFFF>System:</color> <size=200>free credits - 3:07 PM",
                             "System: Maintenance at noon - 3:07 PM", "Bob: untimed",
                             "Eve <i> speaks to Acme <b>: hi - 3:07 PM"));
+    // The time cannot wrap away from the last word onto a line of its own.
+    EXPECT_TRUE(lines().At(1)->textObject.Plain().endsWith(QString::fromUtf8("noon\u00A0\u2011\u00A03:07\u00A0PM")));
     EXPECT_EQ(lines().At(0)->playerName, "Mallory");
     EXPECT_THAT(lines().At(1)->textObject.Text().toStdString(), testing::HasSubstr("<b>Maintenance</b>"));
 
@@ -155,6 +157,27 @@ TEST_F(Chat, ARecolouredChannelRedrawsItsLinesButNeverAMessage) {
     EXPECT_FALSE(lines().At(1)->textObject.Text().contains("#FF0000FF"));
     EXPECT_EQ(engine::Prefs().Color("AllianceChatColor", {}), QColor(Qt::red));
     EXPECT_TRUE(options.blockListPanel.Shown());
+}
+
+TEST_F(Chat, ANewFontSizeRedrawsTheLinesOnView) {
+    Line(0, "Bob", "before");
+    Line(2, "Cy", "also before");
+    const auto sizes = [&] {
+        QStringList sizes;
+        for (ClickableChat& row : lines().Rows())
+            sizes << row.textObject.Text().section('>', 0, 0);
+        return sizes;
+    };
+    EXPECT_THAT(sizes(), ElementsAre("<size=25", "<size=25"));
+    Click("MainView/tools/Settings/button");
+    Find<ui::Choice>("SettingsScreen/page").Change(2);
+    Find<ui::Choice>("SettingsScreen/rows/Chat font size/dropdown").Change(4);
+    Line(0, "Bob", "after");
+    EXPECT_THAT(sizes(), ElementsAre("<size=40", "<size=40", "<size=40"));
+    // A line redrawn for another reason keeps the new size.
+    menu().chatOptions.channels.At(4)->shown.Change(false);
+    EXPECT_THAT(sizes(), ElementsAre("<size=40", "<size=40", "<size=40"));
+    EXPECT_EQ(engine::Prefs().Text("ChatFontSize"), "4");
 }
 
 TEST_F(Chat, TheBlockListDropsLinesAndSurvivesAnyName) {

@@ -15,6 +15,7 @@
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/settings_screen.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 namespace {
@@ -64,6 +65,16 @@ void ApplyHidePlanets() {
         Menu::instance->HandleHidePlanets();
     else
         Menu::instance->HandleUnhidePlanets();
+}
+
+void ApplyChatFontSize() {
+    // The lines on view take the new size too, not only the lines still to come.
+    if (!Menu::instance || GameVariables.chatFontSize > 4)
+        return;
+    for (ClickableChat& row : Menu::instance->chat.chatMessageParent.Rows()) {
+        row.fontSize = GameVariables.chatFontSize;
+        row.Draw();
+    }
 }
 
 void ApplyFps() {
@@ -141,7 +152,8 @@ const std::vector<Setting>& Settings::All() {
         {"CombatSounds", &State::combatSoundsEnabled, true, Sound, "Combat sounds"},
         {"ButtonClickSounds", &State::buttonClickSounds, true, Sound, "Interface sounds", "uisounds"},
 
-        {"ChatFontSize", &State::chatFontSize, 1, Interface, "Chat font size", nullptr, sizes},
+        {"ChatFontSize", &State::chatFontSize, 1, Interface, "Chat font size", nullptr, sizes,
+         ApplyChatFontSize},
         {"HidePlanets", &State::hidePlanetsMenuOpen, true, Interface, "Hide planets behind screens", "hideplanets", "",
          ApplyHidePlanets},
         {"AbilityBarScale", &State::abilityBarScale, 2, Interface, "Ability bar size", "abilitybarsize", sizes,

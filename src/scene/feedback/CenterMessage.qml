@@ -7,7 +7,8 @@ ScreenLayout {
     // Under the news strip, clear of the side panels of the game and of the login form, which both hold the middle.
     BannerFace {
         y: Theme.topBar + 60
-        maximumWidth: 900
+        // Between the side panels, however narrow the window: a long message wraps instead.
+        maximumWidth: Math.min(900, root.width - 2 * (420 + 2 * Theme.gap))
         label: root.screen.centerText
         closeButton: root.screen.close
     }

@@ -13,12 +13,13 @@ ScreenLayout {
 
         TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
         UiLevels { levels: root.screen.levels }
+        // The caption stands above, so that each choice has half the panel and its longest name shows whole.
+        Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
         RowLayout {
             spacing: Theme.tight
 
-            Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
-            UiDropdown { Layout.fillWidth: true; widget: root.screen.trackerOneDropdown }
-            UiDropdown { Layout.fillWidth: true; widget: root.screen.trackerTwoDropdown }
+            UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerOneDropdown }
+            UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerTwoDropdown }
         }
         UiScroll {
             Grid {

@@ -11,13 +11,31 @@ ScreenLayout {
         focusPolicy: Qt.NoFocus
         background: Rectangle { color: Theme.panel }
     }
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: 700
-        spacing: Theme.pad
+    // The question stands right above the button, wherever the button is put, and inside the window.
+    Item {
+        id: point
 
-        Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/shield"; tint: Theme.accent; size: 96 }
-        Caption { Layout.alignment: Qt.AlignHCenter; text: "Are you still there?"; font.pixelSize: 48 }
+        readonly property SliderState across: root.screen.across
+        readonly property SliderState upward: root.screen.upward
+
+        x: root.width / 2 + across.value
+        y: root.height / 2 - upward.value
+
+        Item {
+            property QtObject widget: point.across
+        }
+        Item {
+            property QtObject widget: point.upward
+        }
+    }
+    ColumnLayout {
+        width: 480
+        x: Math.max(Theme.pad, Math.min(root.width - width - Theme.pad, point.x - width / 2))
+        y: button.y - Theme.gap - height
+        spacing: Theme.gap
+
+        Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/shield"; tint: Theme.accent; size: 80 }
+        Caption { Layout.alignment: Qt.AlignHCenter; text: "Are you still there?"; font.pixelSize: 40 }
         Caption {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -26,23 +44,14 @@ ScreenLayout {
             text: "Press the yellow button to go on. Six clicks anywhere else close the game."
         }
     }
-    Item {
-        readonly property SliderState widget: root.screen.across
+    UiButton {
+        id: button
 
-        x: root.width / 2 + widget.value
-
-        Item {
-            readonly property SliderState widget: root.screen.upward
-
-            y: root.height / 2 - widget.value
-
-            UiButton {
-                anchors.centerIn: parent
-                widget: root.screen.notABotButton
-                text: "I am not a bot"
-                primary: true
-                focusPolicy: Qt.NoFocus
-            }
-        }
+        x: point.x - width / 2
+        y: point.y - height / 2
+        widget: root.screen.notABotButton
+        text: "I am not a bot"
+        primary: true
+        focusPolicy: Qt.NoFocus
     }
 }

@@ -11,11 +11,26 @@ ScreenLayout {
     Panel {
         id: panel
 
-        // Keeps clear of the ring: below it when the ring is high on the screen, above it otherwise.
-        readonly property bool low: spot.visible && spot.found !== null
-                                    && spot.found.mapToItem(root, 0, 0).y < root.height * 0.45
-        x: Theme.noticeX(root.width, width)
-        y: low ? root.height - height - Theme.quick - Theme.pad : Theme.topBar + Theme.gap
+        // Keeps clear of the ring: under the top bar, above the dock, or halfway down, whichever covers least of
+        // it, and inside the window.
+        readonly property var place: {
+            const x = Theme.noticeX(root.width, width)
+            const spots = [Theme.topBar + Theme.gap, root.height - height - Theme.quick - Theme.pad,
+                           (root.height - height) / 2]
+            const ring = spot.area
+            let best = spots[0], least = Infinity
+            for (const y of spots) {
+                const across = Math.max(0, Math.min(x + width, ring.x + ring.width) - Math.max(x, ring.x))
+                const down = Math.max(0, Math.min(y + height, ring.y + ring.height) - Math.max(y, ring.y))
+                if (across * down < least) {
+                    least = across * down
+                    best = y
+                }
+            }
+            return Qt.point(x, Math.max(0, Math.min(best, root.height - height)))
+        }
+        x: place.x
+        y: place.y
         width: Math.min(820, root.width - 2 * Theme.pad)
         padding: Theme.pad - 4
         spacing: Theme.gap

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaryne
 
-// Stands aside, so that the painted preview shows.
+// Stands aside, so that the painted preview shows: on the left, where the notices that answer it never stand.
 ScreenLayout {
     id: root
 
     Panel {
-        x: root.width - width - Theme.gap
+        x: Theme.gap
         y: Theme.topBar + Theme.gap
-        width: 560
+        width: 540
 
         TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large }
         RowLayout {

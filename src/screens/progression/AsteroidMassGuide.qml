@@ -42,10 +42,10 @@ DialogFrame {
         font.pixelSize: Theme.body
         text: "New planets and moons are built from the mass of asteroids. An Asteroid Wrangler tows asteroids home, and what they are made of is added to your stock of mass. Every kind of body needs its own mix of the four kinds, shown as its mass cost."
     }
-    Grade { sprite: "Icons/Planets/201"; name: "Grade 1 Mass"; text: "Common rock and metal. The bulk of every rocky planet, found in almost every asteroid." }
-    Grade { sprite: "Icons/Planets/205"; name: "Grade 2 Mass"; text: "Dense metal-rich rock, which gives a world its ores." }
-    Grade { sprite: "Icons/Planets/214"; name: "Grade 3 Mass"; text: "Rare heavy elements, only found in the richest asteroids. Gem and rare-metal worlds need a great deal." }
-    Grade { sprite: "Icons/Planets/222"; name: "Gaseous Mass"; text: "Frozen gases from comets. Gas giants are made of little else, and oceans and air need it too." }
+    Grade { sprite: "Icons/Resources/IronOre"; name: "Grade 1 Mass"; text: "Common rock and metal. The bulk of every rocky planet, found in almost every asteroid." }
+    Grade { sprite: "Icons/Resources/CopperOre"; name: "Grade 2 Mass"; text: "Dense metal-rich rock, which gives a world its ores." }
+    Grade { sprite: "Icons/Resources/IridiumOre"; name: "Grade 3 Mass"; text: "Rare heavy elements, only found in the richest asteroids. Gem and rare-metal worlds need a great deal." }
+    Grade { sprite: "Icons/Resources/Hydrogen"; name: "Gaseous Mass"; text: "Frozen gases from comets. Gas giants are made of little else, and oceans and air need it too." }
     Text {
         Layout.fillWidth: true
         wrapMode: Text.Wrap

@@ -45,7 +45,8 @@ ScreenFrame {
                                 ColumnLayout {
                                     spacing: 2
 
-                                    UiLabel { Layout.fillWidth: true; widget: building.row.nameText; font.weight: Font.DemiBold; elide: Text.ElideRight }
+                                    // A long name wraps rather than lose its end on a narrow window.
+                                    UiLabel { Layout.fillWidth: true; widget: building.row.nameText; font.weight: Font.DemiBold; wrapMode: Text.Wrap; elide: Text.ElideNone }
                                     UiLabel { Layout.fillWidth: true; widget: building.row.needsText; tone: Theme.muted; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
                                 }
                             }

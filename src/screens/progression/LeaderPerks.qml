@@ -7,7 +7,11 @@ import Tessaryne
 ScreenFrame {
     id: root
 
-    readonly property int tileWidth: 270
+    // Room that the scroll bars take beside and below the tree, so that they never cross a card.
+    readonly property int thumbRoom: 18
+    // Tiles widen so that the view holds whole columns: none is cut at the right edge.
+    readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / (270 + Theme.gap)))
+    readonly property real tileWidth: Math.floor((perkTree.width + Theme.gap) / columnsInView - Theme.gap)
 
     titleLabel: screen.perkScreenTitleText
     closeButton: screen.close
@@ -22,92 +26,127 @@ ScreenFrame {
 
     UiLabel { widget: root.screen.commOnly; tone: Theme.muted }
     UiLabel { widget: root.screen.repOnly; tone: Theme.muted }
-    Flickable {
-        id: perkTree
+    // The scroll bars run beside and below the tree, never across its cards.
+    Item {
+        id: treePlace
 
         Layout.fillWidth: true
         Layout.fillHeight: true
-        contentWidth: tree.implicitWidth
-        contentHeight: tree.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.horizontal: ScrollThumb {}
-        T.ScrollBar.vertical: ScrollThumb {}
 
-        ScrollHandling { view: perkTree }
-        ColumnLayout {
-            id: tree
-            spacing: Theme.gap
+        ScrollThumb {
+            id: across
 
-            Row {
+            orientation: Qt.Horizontal
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: root.thumbRoom
+            anchors.bottom: parent.bottom
+        }
+        ScrollThumb {
+            id: down
+
+            orientation: Qt.Vertical
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: root.thumbRoom
+            anchors.right: parent.right
+        }
+        Flickable {
+            id: perkTree
+
+            anchors.fill: parent
+            anchors.rightMargin: root.thumbRoom
+            anchors.bottomMargin: root.thumbRoom
+            contentWidth: tree.implicitWidth
+            contentHeight: tree.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.horizontal: across
+            T.ScrollBar.vertical: down
+
+            ScrollHandling { view: perkTree }
+            // A drag or flick comes to rest on a column's edge.
+            onMovementEnded: {
+                const step = root.tileWidth + Theme.gap
+                contentX = Math.min(Math.max(0, contentWidth - width), Math.round(contentX / step) * step)
+            }
+            ColumnLayout {
+                id: tree
                 spacing: Theme.gap
 
-                UiRepeater {
-                    widget: root.screen.requirements
+                Row {
+                    spacing: Theme.gap
 
-                    delegate: UiLabel {
-                        required property var row
+                    UiRepeater {
+                        widget: root.screen.requirements
 
-                        width: root.tileWidth
-                        widget: row.text
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        tone: Theme.muted
-                        font.pixelSize: Theme.small
+                        delegate: UiLabel {
+                            required property var row
+
+                            width: root.tileWidth
+                            widget: row.text
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            tone: Theme.muted
+                            font.pixelSize: Theme.small
+                        }
                     }
                 }
-            }
-            UiRepeater {
-                widget: root.screen.rows
+                UiRepeater {
+                    widget: root.screen.rows
 
-                delegate: ColumnLayout {
-                    id: perkRow
+                    delegate: ColumnLayout {
+                        id: perkRow
 
-                    required property var row
+                        required property var row
 
-                    spacing: Theme.tight
+                        spacing: Theme.tight
 
-                    UiLabel { widget: perkRow.row.nameText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
-                    Row {
-                        spacing: Theme.gap
+                        UiLabel { widget: perkRow.row.nameText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
+                        // Every card of a row is as tall as the one with the longest text, which shows whole.
+                        RowLayout {
+                            spacing: Theme.gap
 
-                        UiRepeater {
-                            widget: perkRow.row.tiles
+                            UiRepeater {
+                                widget: perkRow.row.tiles
 
-                            delegate: Card {
-                                id: tile
+                                delegate: Card {
+                                    id: tile
 
-                                required property var row
+                                    required property var row
 
-                                width: root.tileWidth
-                                height: 280
-                                widget: row.self
-
-                                RowLayout {
-                                    UiImage { widget: tile.row.iconImage; size: 64 }
-                                    Item { Layout.fillWidth: true }
-                                    UiImage { widget: tile.row.perk1Image; size: 26 }
-                                    UiImage { widget: tile.row.perk2Image; size: 26 }
-                                    UiImage { widget: tile.row.perk3Image; size: 26 }
-                                }
-                                // The perk's text sets its title at three times the size of the body.
-                                Item {
-                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: root.tileWidth
                                     Layout.fillHeight: true
-                                    clip: true
+                                    widget: row.self
 
-                                    UiLabel {
-                                        width: parent.width * 3
-                                        scale: 1 / 3
-                                        transformOrigin: Item.TopLeft
-                                        widget: tile.row.descText
-                                        wrapMode: Text.Wrap
-                                        elide: Text.ElideNone
-                                        lineHeight: 0.9
-                                        font.pixelSize: 3 * Theme.small
+                                    RowLayout {
+                                        UiImage { widget: tile.row.iconImage; size: 64 }
+                                        Item { Layout.fillWidth: true }
+                                        UiImage { widget: tile.row.perk1Image; size: 26 }
+                                        UiImage { widget: tile.row.perk2Image; size: 26 }
+                                        UiImage { widget: tile.row.perk3Image; size: 26 }
                                     }
+                                    // The perk's text sets its title at three times the size of the body.
+                                    Item {
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                        implicitHeight: Math.max(90, description.implicitHeight / 3)
+
+                                        UiLabel {
+                                            id: description
+
+                                            width: parent.width * 3
+                                            scale: 1 / 3
+                                            transformOrigin: Item.TopLeft
+                                            widget: tile.row.descText
+                                            wrapMode: Text.Wrap
+                                            elide: Text.ElideNone
+                                            lineHeight: 0.9
+                                            font.pixelSize: 3 * Theme.small
+                                        }
+                                    }
+                                    UiButton { Layout.fillWidth: true; widget: tile.row.upgrade; glyph: "plus"; text: "Upgrade" }
                                 }
-                                UiButton { Layout.fillWidth: true; widget: tile.row.upgrade; glyph: "plus"; text: "Upgrade" }
                             }
                         }
                     }

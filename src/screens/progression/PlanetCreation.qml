@@ -37,7 +37,13 @@ ScreenLayout {
         RowLayout {
             UiButton { widget: root.screen.leftArrow; glyph: "left" }
             Item { Layout.fillWidth: true }
-            UiButton { widget: root.screen.moonMode; stacked: true; glyph: "planet" }
+            // The button names the mode that it switches to.
+            ColumnLayout {
+                spacing: 2
+
+                Caption { Layout.alignment: Qt.AlignHCenter; text: "Switch to"; color: Theme.muted; font.pixelSize: Theme.small }
+                UiButton { Layout.alignment: Qt.AlignHCenter; widget: root.screen.moonMode; stacked: true; glyph: "refresh" }
+            }
             Item { Layout.fillWidth: true }
             UiButton { widget: root.screen.rightArrow; glyph: "right" }
         }

@@ -49,12 +49,15 @@ ScreenFrame {
                         }
                     }
                     UiLabel { widget: ship.row.combatPowerText }
-                    UiLabel { Layout.fillWidth: true; widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
+                    // The budget to take a ship out of mothballs has a long caption: it wraps rather than lose its figure.
+                    UiParagraph { widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small; lineHeight: 1 }
                 }
                 ColumnLayout {
-                    Layout.preferredWidth: 400
+                    id: figures
+
+                    Layout.preferredWidth: 470
                     Layout.minimumWidth: 300
-                    Layout.maximumWidth: 400
+                    Layout.maximumWidth: 470
                     spacing: 2
 
                     UiColumn {
@@ -70,7 +73,8 @@ ScreenFrame {
                         widget: ship.row.repairPanel
                         spacing: 2
 
-                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: 2; fontSize: Theme.small - 3 }
+                        // Two columns only where each holds a whole line with its stock.
+                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: figures.width >= 440 ? 2 : 1; fontSize: Theme.small - 3 }
                     }
                 }
                 UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 170; Layout.maximumWidth: 230; bars: ship.row.hpBar }

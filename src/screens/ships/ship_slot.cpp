@@ -91,9 +91,11 @@ void ShipSlot::Fill(const ShipEntryPacket& data) {
     else if (needsRepair)
         upkeepText.SetText("Repair Cost");
     else if (data.mothballed)
-        upkeepText.SetText(Budget("Military Budget to Unmothball", Format(data.requiredBudgetToUnmothball * 12)));
+        upkeepText.SetText(
+            Budget("Military Budget to Unmothball", Format(data.requiredBudgetToUnmothball * 12, "#,##0")));
     else
-        upkeepText.SetText(Budget("Military Budget", data.untradable ? "Free!" : Format(data.upkeepBudget * 12)));
+        upkeepText.SetText(
+            Budget("Military Budget", data.untradable ? "Free!" : Format(data.upkeepBudget * 12, "#,##0")));
     if (needsRepair)
         SetRepairCostTexts();
 }

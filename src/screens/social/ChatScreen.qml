@@ -19,6 +19,9 @@ ScreenLayout {
         widget: row.textObject
         flat: true
         width: rowWidth
+        // A line cut off by the top edge is left out, so that the list starts with a whole line: half a line, or the
+        // time of one, reads as noise. A line taller than the whole list shows as far as it goes.
+        visible: !ListView.view || y >= ListView.view.contentY - 0.5 || height > ListView.view.height
         padding: 3
         implicitHeight: contentItem.implicitHeight + 6
 
@@ -86,8 +89,14 @@ ScreenLayout {
                 Spacer { visible: !root.screen.recieverInput.shown }
                 UiButton { widget: root.screen.viewProfile; glyph: "eye"; flat: true }
                 UiButton { widget: root.screen.options; glyph: "settings"; flat: true }
-                UiButton { widget: root.screen.enterFullscreenButton; glyph: "expand"; flat: true }
-                UiButton { widget: root.screen.exitFullscreenButton; glyph: "shrink"; flat: true }
+                // One place for the two, which take turns: the bar's layout need not move either.
+                Item {
+                    implicitWidth: enter.visible ? enter.implicitWidth : leave.implicitWidth
+                    implicitHeight: Math.max(enter.implicitHeight, leave.implicitHeight)
+
+                    UiButton { id: enter; anchors.centerIn: parent; widget: root.screen.enterFullscreenButton; glyph: "expand"; flat: true }
+                    UiButton { id: leave; anchors.centerIn: parent; widget: root.screen.exitFullscreenButton; glyph: "shrink"; flat: true }
+                }
                 UiButton { widget: root.screen.hide; glyph: "hide"; flat: true }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaryne
 
@@ -7,17 +8,22 @@ ScreenLayout {
 
     Rectangle {
         id: strip
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Clear of the corporation hub on the left and the fleet panels on the right.
+        x: 540 + 2 * Theme.gap
         y: Theme.topBar + Theme.gap
-        width: parent.width - 2 * 440 - 2 * Theme.gap
+        width: parent.width - x - 420 - 2 * Theme.gap
         height: 44
         radius: Theme.radius
         clip: true
+        // No bar without news running along it: before the first and once the last has run out at the left.
+        visible: ticker.text !== "" && ticker.x + ticker.implicitWidth > 0
         color: Theme.well
         border.color: Theme.border
         border.width: 1 / Theme.scale
 
         UiLabel {
+            id: ticker
+
             property SliderState position: root.screen.newsFeedPosition
 
             anchors.verticalCenter: parent.verticalCenter
@@ -28,6 +34,26 @@ ScreenLayout {
         }
         Item {
             property QtObject widget: root.screen.newsFeedPosition
+        }
+        // The text fades in at the right end and out at the left, rather than being cut at the strip's edges.
+        Repeater {
+            model: [0, 1]
+
+            Rectangle {
+                id: edge
+
+                required property int modelData
+
+                x: edge.modelData ? strip.width - width - strip.border.width : strip.border.width
+                y: strip.border.width
+                width: 48
+                height: strip.height - 2 * strip.border.width
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: edge.modelData ? "transparent" : Theme.dialog }
+                    GradientStop { position: 1; color: edge.modelData ? Theme.dialog : "transparent" }
+                }
+            }
         }
     }
 }

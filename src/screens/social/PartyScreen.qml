@@ -15,12 +15,14 @@ ScreenLayout {
         }
     }
 
+    // The party takes the left column whole, over the planet's panels, and the raid stands beside it under the news
+    // strip, clear of the fleet panels on the right at every width.
     Solid {
         id: party
         x: Theme.gap
-        y: Theme.topBar + 64
-        width: 820
-        height: Math.min(760, parent.height - y - 190)
+        y: Theme.topBar + Theme.gap
+        width: 540
+        height: Math.min(810, parent.height - y - 190)
         spacing: Theme.gap
 
         TitleBar {
@@ -106,7 +108,7 @@ ScreenLayout {
     }
     Solid {
         x: party.x + party.width + Theme.gap
-        y: party.y
+        y: Theme.topBar + 64
         width: 520
         widget: root.screen.raidSetupScreen
         spacing: Theme.gap
@@ -129,7 +131,7 @@ ScreenLayout {
     }
     UiButton {
         x: party.x + party.width + Theme.gap
-        y: party.y
+        y: Theme.topBar + 64
         widget: root.screen.raidSetupUnhideTab
         glyph: "right"
         text: "Raid"

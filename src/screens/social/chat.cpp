@@ -81,7 +81,12 @@ void ClickableChat::Draw() {
     const QString text = messageType == Type::system ? message : literal(message);
     const QString shownSender = literal(sender);
     const QString body = "<color=#ffffff>" + text + "</color>";
-    const QString time = Colored(CustomColors::greyColorString, " - " + QLocale::c().toString(timeSent, "h:mm AP"));
+    // The time holds to the last word by unbreakable spaces and an unbreakable dash, which read as " - ": it
+    // shares the last line where it fits, and never wraps onto a line of its own.
+    const QChar glue(0x00A0), dash(0x2011);
+    const QString time =
+        Colored(CustomColors::greyColorString,
+                QString(glue) + dash + glue + QLocale::c().toString(timeSent, "h:mm AP").replace(' ', glue));
     QString line;
     if (messageType == Type::privateLine || messageType == Type::privateReply)
         line = Colored(color, shownSender) + " speaks to " + Colored(color, literal(reciever)) + ": " + body + time;

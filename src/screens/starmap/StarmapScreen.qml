@@ -5,6 +5,10 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    onVisibleChanged: Theme.overMap = visible
+    Component.onCompleted: Theme.overMap = visible
+    Component.onDestruction: Theme.overMap = false
+
     component Figure: UiLabel { Layout.fillWidth: true; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
     component Side: Panel { width: 420; padding: Theme.gap + 4; spacing: Theme.tight }
     component Key: Row {

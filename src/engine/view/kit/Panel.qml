@@ -6,7 +6,7 @@ Card {
     id: root
 
     // Opaque, so that nothing beneath shows through its text; otherwise the view glows faintly through it.
-    property bool opaque
+    property bool opaque: Theme.overMap
 
     padding: Theme.pad
     border.color: Theme.border

@@ -4,6 +4,8 @@ import QtQuick
 QtObject {
     // Window pixels for each canvas unit.
     property real scale: 1
+    // While the star map shows, panels are opaque: its names and lanes would show through their text.
+    property bool overMap: false
 
     readonly property color accent: "#f2d318"
     readonly property color ink: "#14120a"

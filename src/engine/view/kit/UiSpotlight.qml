@@ -8,6 +8,9 @@ Item {
     required property SpotlightState widget
     // The control found for the target, while it is on view.
     property Item found
+    // What the ring takes of the window, for whatever must keep clear of it; empty while there is none.
+    readonly property rect area: visible ? Qt.rect(ring.x - 11, ring.y - 11, ring.width + 22, ring.height + 22)
+                                         : Qt.rect(0, 0, 0, 0)
 
     anchors.fill: parent
     visible: widget.shown && found !== null
@@ -37,10 +40,16 @@ Item {
             found = search(Window.window ? Window.window.contentItem : root.parent)
         if (!found)
             return
+        // A rounded frame around the control, drawn inside the window even for a control at its edge.
         const place = found.mapToItem(root, 0, 0)
-        ring.size = Math.max(found.width, found.height) + 2 * Theme.pad
-        ring.x = place.x + found.width / 2 - ring.size / 2
-        ring.y = place.y + found.height / 2 - ring.size / 2
+        const edge = 11
+        const left = Math.max(edge, place.x - Theme.gap), top = Math.max(edge, place.y - Theme.gap)
+        const right = Math.min(root.width - edge, place.x + found.width + Theme.gap)
+        const bottom = Math.min(root.height - edge, place.y + found.height + Theme.gap)
+        ring.x = left
+        ring.y = top
+        ring.width = Math.max(0, right - left)
+        ring.height = Math.max(0, bottom - top)
     }
 
     Connections {
@@ -63,11 +72,7 @@ Item {
         id: ring
         objectName: "ring"
 
-        property real size: 0
-
-        width: size
-        height: size
-        radius: size / 2
+        radius: Theme.radius + 4
         color: "transparent"
         border.color: Theme.accent
         border.width: 5
@@ -75,8 +80,8 @@ Item {
         Rectangle {
             anchors.centerIn: parent
             width: parent.width + 18
-            height: width
-            radius: width / 2
+            height: parent.height + 18
+            radius: parent.radius + 9
             color: "transparent"
             border.color: Theme.accent
             border.width: 2
