@@ -175,11 +175,11 @@ TEST_F(Battles, AWarningFadesAndShowingItAgainStartsItsFadeAfresh) {
 
 TEST_F(Battles, EachBarShowsItsFourFiguresAndTheHullTakesTheSidesColour) {
     Enter();
-    const BattleShipBar& own = *menu().battleScreen.statuses.At(2);
-    const BattleShipBar& enemy = *menu().battleScreen.statuses.At(0);
+    const BattleHPBar& own = *menu().battleScreen.statuses.At(2);
+    const BattleHPBar& enemy = *menu().battleScreen.statuses.At(0);
     ASSERT_EQ(own.ship, battle().GetShip(100));
     ASSERT_EQ(enemy.ship, battle().GetShip(0));
-    const auto figures = [](const BattleShipBar& bar) {
+    const auto figures = [](const BattleHPBar& bar) {
         return std::vector{bar.shieldText.Text(), bar.armorText.Text(), bar.hullText.Text(), bar.energyText.Text()};
     };
     EXPECT_THAT(figures(own), ElementsAre("1000", "1000", "5000", "0"));
@@ -204,7 +204,7 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
     auto& numbers = menu().battleScreen.damageNumbers;
     const auto shown = [&numbers] {
         std::vector<std::pair<QString, QColor>> all;
-        for (const BattleDamageNumber& number : numbers.Rows())
+        for (const DamageNumber& number : numbers.Rows())
             all.emplace_back(number.text.Text(), number.text.Color());
         return all;
     };

@@ -152,7 +152,7 @@ QString AbilityButton::GetTargetingType() const {
     return "Ally";
 }
 
-void BattleShipBar::Follow(BattleShip& followed) {
+void BattleHPBar::Follow(BattleShip& followed) {
     ship = &followed;
     pin.Follow(&followed, {0, 1.25f, 0});
     const QColor hull = followed.enemyShip ? CustomColors::redHPBarColor : CustomColors::greenHPBarColor;
@@ -163,7 +163,7 @@ void BattleShipBar::Follow(BattleShip& followed) {
     Refresh();
 }
 
-void BattleShipBar::Refresh() {
+void BattleHPBar::Refresh() {
     const BattleShip& figures = *ship;
     pin.SetShown(!figures.Exploded());
     shieldBar.SetFill(Share(figures.currentShield, figures.maxShield));
@@ -288,9 +288,9 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
     // A ship shows one number of each kind: loss, repair and energy. A change within the number's steady second
     // adds to it; a later one takes the place of the number as it fades.
     const double now = Now();
-    BattleDamageNumber* number = nullptr;
+    DamageNumber* number = nullptr;
     for (int i = damageNumbers.Size() - 1; i >= 0; --i) {
-        BattleDamageNumber& shown = *damageNumbers.At(i);
+        DamageNumber& shown = *damageNumbers.At(i);
         if (shown.ship != &ship || shown.energy != energy || (shown.value >= 0) != (change >= 0))
             continue;
         if (now - shown.bornAt < numberSteady)
@@ -319,7 +319,7 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
 
 void BattleScreen::OnLateUpdate() {
     for (int i = statuses.Size() - 1; i >= 0; --i) {
-        BattleShipBar& status = *statuses.At(i);
+        BattleHPBar& status = *statuses.At(i);
         if (!status.ship || status.ship->Disposed())
             statuses.RemoveAt(i);
         else
@@ -328,7 +328,7 @@ void BattleScreen::OnLateUpdate() {
     const double now = Now();
     if (now - lastTick_ >= numberPeriod) {
         lastTick_ = now;
-        for (BattleShipBar& status : statuses.Rows())
+        for (BattleHPBar& status : statuses.Rows())
             if (const qint64 change = status.ship->TakeChange(); change != 0 && GameVariables.displayDamageNumbers)
                 ShowNumber(*status.ship, change);
     }
@@ -337,7 +337,7 @@ void BattleScreen::OnLateUpdate() {
         if (now - damageNumbers.At(i)->bornAt >= numberSeconds || !damageNumbers.At(i)->ship)
             damageNumbers.RemoveAt(i);
     std::vector<const BattleShip*> below;
-    for (BattleDamageNumber& number : damageNumbers.Rows()) {
+    for (DamageNumber& number : damageNumbers.Rows()) {
         const double age = now - number.bornAt;
         const auto under = std::ranges::count(below, number.ship.Get());
         below.push_back(number.ship);

@@ -57,7 +57,7 @@ struct MarkIcon : ui::Group {
 
 /// The floating bar of one ship: shield, armour, hull and energy, each with its figure, its marks, and whether it
 /// is picked.
-struct BattleShipBar : ui::Group {
+struct BattleHPBar : ui::Group {
     void Follow(BattleShip& ship);
     void Refresh();
 
@@ -79,8 +79,8 @@ struct BattleShipBar : ui::Group {
 
 /// A number that rises over a ship's bar and fades: red for damage taken, green for repairs, and energy's own
 /// colour for energy. What the same ship takes of the same kind within the number's first second adds to it, and
-/// the numbers of one ship stack, the newest lowest, so that each stays readable.
-struct BattleDamageNumber : ui::Group {
+/// the numbers of one ship stack, the oldest lowest, so that each stays readable.
+struct DamageNumber : ui::Group {
     ui::Pin pin{this, "pin"};
     ui::Label text{this, "text"};
     engine::Ref<BattleShip> ship;
@@ -132,8 +132,8 @@ public:
     /// Plays the victory and defeat jingles.
     engine::AudioSource resultSound;
 
-    ui::List<BattleShipBar> statuses{this, "statuses"};
-    ui::List<BattleDamageNumber> damageNumbers{this, "damageNumbers"};
+    ui::List<BattleHPBar> statuses{this, "statuses"};
+    ui::List<DamageNumber> damageNumbers{this, "damageNumbers"};
 
 protected:
     void OnLateUpdate() override;
