@@ -27,8 +27,11 @@ RowLayout {
             readonly property LabelState widget: root.titleLabel
 
             Layout.fillWidth: true
-            textFormat: widget ? widget.format : Text.PlainText
-            text: widget ? widget.text : root.title
+            // A screen's own title that is still empty gives way to the fixed one.
+            readonly property bool own: widget !== null && widget.text !== ""
+
+            textFormat: own ? widget.format : Text.PlainText
+            text: own ? widget.text : root.title
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         },
