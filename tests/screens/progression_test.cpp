@@ -71,6 +71,7 @@ TEST_F(Research, TheNextTierShowsWhatTheUpgradeWillShow) {
 
 TEST_F(Research, TheScreenAsksForItsRowsAndSendsUpgrades) {
     menu().research.OpenResearchScreen();
+    Receive(ResearchScreenPacket{});
     menu().research.tabs.Change(2);
     Click("ResearchScreen/shipsList/12/upgrade");
     Receive(ComputersMaxPacket{3, 8, 41});
