@@ -5,6 +5,7 @@
 #include "core/messages/fleets.h"
 #include "core/messages/land_units.h"
 #include "core/messages/leaders.h"
+#include "core/messages/market.h"
 #include "core/messages/research.h"
 #include "core/messages/ships.h"
 #include "core/messages/social.h"
@@ -68,6 +69,7 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -409,6 +411,18 @@ const Awaiting awaiting[] = {
     {"TopPlayers", [](Menu& menu) -> ui::Screen& { return menu.topPlayers; },
      [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); },
      [](GameTest& test, Menu&) { test.Receive(TopPlayersPacket{.topID = 1}); }},
+    {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
+     [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},
+    {"LeaderRecruit", [](Menu& menu) -> ui::Screen& { return menu.leaderRecruit; },
+     [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(LeaderRecruitPool{}); }},
+    {"LeaderInventory", [](Menu& menu) -> ui::Screen& { return menu.leaderInventory; },
+     [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(LeaderInventory{}); }},
+    {"NPCShop", [](Menu& menu) -> ui::Screen& { return menu.npcShopScreen; },
+     [](Menu& menu) { menu.npcShopScreen.OpenNPCShop(2); },
+     [](GameTest& test, Menu&) { test.Receive(NPCShopPacket{.shopID = 2}); }},
     {"BuildingStats", [](Menu& menu) -> ui::Screen& { return menu.buildingStats; }, nullptr,
      [](GameTest& test, Menu& menu) {
          test.Receive(BuildingSlotPacket{.slotID = 0, .planetid = 11});

@@ -9,6 +9,7 @@ ScreenFrame {
 
     readonly property int tileWidth: 270
 
+    title: "Leader Perks"
     titleLabel: screen.perkScreenTitleText
     closeButton: screen.close
     tools: [

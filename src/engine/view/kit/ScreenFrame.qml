@@ -22,7 +22,7 @@ ScreenLayout {
         width: Math.min(root.maximumWidth, root.width - 2 * Theme.pad)
         height: root.height - y - Theme.pad
 
-        TitleBar { id: bar }
+        TitleBar { id: bar; toolsShown: root.waitingFor === "" }
         Rule {}
         ColumnLayout {
             id: body

@@ -11,6 +11,8 @@ RowLayout {
     property LabelState titleLabel
     property ButtonState closeButton
     property int fontSize: Theme.title
+    // Off while the screen waits for the data that its tools act on.
+    property bool toolsShown: true
     default property alias tools: toolRow.data
 
     Layout.fillHeight: false
@@ -37,6 +39,7 @@ RowLayout {
         },
         RowLayout {
             id: toolRow
+            visible: root.toolsShown
             Layout.fillWidth: false
             spacing: Theme.gap
         },

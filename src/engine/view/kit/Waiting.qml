@@ -32,8 +32,7 @@ ColumnLayout {
     Caption {
         id: line
 
-        Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: root.width
+        Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.muted
