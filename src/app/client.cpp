@@ -42,13 +42,12 @@ void AddLoginBackdrop(Object& scene) {
     GameVariables.cam->fieldOfView = 32;
     GameVariables.cam->nearClip = 1;
     scene.Add<Light>().local.rotation = Euler({22, 68, 0});
-    // The battery saver leaves out the decoration: the planet, the costliest thing to draw, and the passing ship.
-    if (GameVariables.batterySaver)
-        return;
     Planet& planet = scene.Add<Planet>("Amerald");
     planet.local = {{29, 0, 135}, Euler({12, 0, -14})};
     planet.RenderAtSelectedQuality(false, false);
-    scene.Add<LoginFlyby>();
+    // The battery saver leaves out only the passing ship; the planet stays.
+    if (!GameVariables.batterySaver)
+        scene.Add<LoginFlyby>();
 }
 
 void BuildStartUpScene(Object& scene) {

@@ -40,7 +40,7 @@ BuildingKind ReadKind(const QJsonValue& data) {
         {"obstacle", &BuildingKind::obstacle},         {"switchable", &BuildingKind::switchable},
         {"idleIsZero", &BuildingKind::idleIsZero},     {"pollutes", &BuildingKind::pollutes},
         {"fillsStorage", &BuildingKind::fillsStorage}, {"hidesLastHeader", &BuildingKind::hidesLastHeader},
-        {"hidesPower", &BuildingKind::hidesPower},
+        {"hidesPower", &BuildingKind::hidesPower},     {"unupgradable", &BuildingKind::unupgradable},
     };
 
     BuildingKind kind;

@@ -79,6 +79,8 @@ struct BuildingKind {
 
     bool obstacle = false, switchable = false, idleIsZero = false, pollutes = false, fillsStorage = false;
     bool hidesLastHeader = false, hidesPower = false;
+    /// Reads as at its last tier whatever its tier.
+    bool unupgradable = false;
 };
 
 QString GetSlotSpecialtyText(quint8 slotSpecialty);

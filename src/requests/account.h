@@ -7,7 +7,7 @@
 namespace Tessaryne::PacketHandling {
 
 namespace Code {
-inline constexpr quint8 requestLoginData = 2, deleteAccount = 16, videoAdWatched = 20, logOut = 33;
+inline constexpr quint8 requestLoginData = 2, deleteAccount = 16, videoAdWatched = 20, watchVideo = 21, logOut = 33;
 inline constexpr quint8 setDefenseNotifications = 35;
 } // namespace Code
 
@@ -37,6 +37,10 @@ inline void DeleteAccount() {
 }
 inline void SetDefenseNotifications(quint8 id) {
     Send(SendByteByte{Code::setDefenseNotifications, id});
+}
+/// Asks for a rewarded video, which the server then orders played.
+inline void SendWatchVideoRequest() {
+    Send(SendByte{Code::watchVideo});
 }
 inline void SendVideoAdWatched() {
     Send(SendByte{Code::videoAdWatched});

@@ -33,7 +33,6 @@ void UpdateResearchScreenText(quint8 id, quint8 tier, qint16 count, qint16 count
         return;
     entry->HandleUpdatePacket(tier, line->name, count, HasSecondCount(id) ? count2 : noSecondCount, line->resourceCost,
                               line->researchCost, line->unlockedPerTier, line->startingUnlocked, line->addToTier);
-    entry->upgrade.SetEnabled(ResearchEntry::CanBeUpgraded(line->name, tier));
 }
 
 void HandleSendOneTimeResearch(const SendOneTimeResearch& data) {

@@ -147,16 +147,41 @@ TEST_F(LoginTest, OnlyARegistrationThatWasSentIsRememberedAndLoggedIn) {
     EXPECT_EQ(engine::Prefs().Text("StoredUsername"), "pilot");
 }
 
-TEST_F(LoginTest, APlainStoredPasswordMovesToProtectedStorage) {
-    engine::Prefs().SetText("StoredPassword", "plain");
-    Launch();
-    EXPECT_EQ(MainMenu::instance->passwordInput.Text(), "plain");
-    EXPECT_EQ(credentials->secrets["StoredPassword"], "plain");
+// An older version kept the password in the clear among the preferences. It moves into protected storage where
+// that takes it, and is forgotten where it does not; either way the preferences on disk never hold it again.
+TEST_F(LoginTest, APlainStoredPasswordNeverStaysOnDisk) {
+    const auto onDisk = [this] {
+        QFile file(folder.filePath("preferences.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    bool launched = false;
+    for (const bool protectedStorage : {true, false}) {
+        SCOPED_TRACE(protectedStorage);
+        credentials->secrets.clear();
+        credentials->available = protectedStorage;
+        engine::Prefs().SetText("StoredPassword", "plain");
+        ASSERT_TRUE(onDisk().contains("plain"));
+        if (!std::exchange(launched, true))
+            Launch();
+        else
+            LoadScene(LoginScene);
+        Step();
+        EXPECT_FALSE(engine::Prefs().Has("StoredPassword"));
+        EXPECT_FALSE(onDisk().contains("plain"));
+        EXPECT_EQ(credentials->secrets.value("StoredPassword"), protectedStorage ? "plain" : "");
+        // This run still logs in with it.
+        EXPECT_EQ(MainMenu::instance->passwordInput.Text(), "plain");
+    }
 
-    credentials->available = false;
-    Click("MainMenu/storePassword");
-    EXPECT_EQ(TextOf("Notification/header"), "Error");
-    EXPECT_FALSE(engine::Prefs().Has("StoredPassword"));
+    // Storing a password never puts it among the preferences either, whether the protected storage takes it or not.
+    for (const bool protectedStorage : {false, true}) {
+        credentials->available = protectedStorage;
+        MainMenu::instance->passwordInput.SetText("typed");
+        Click("MainMenu/storePassword");
+        EXPECT_EQ(TextOf("Notification/header"), protectedStorage ? "Saved" : "Error");
+        EXPECT_FALSE(onDisk().contains("typed"));
+    }
+    EXPECT_EQ(credentials->secrets.value("StoredPassword"), "typed");
 }
 
 TEST_F(LoginTest, ThreePasswordResetsAreAllowed) {

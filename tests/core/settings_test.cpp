@@ -12,6 +12,7 @@
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
+#include "screens/progression/boosters.h"
 
 namespace Tessaryne {
 namespace {
@@ -56,18 +57,21 @@ TEST_F(LoginTest, StoredSettingsApplyAndBrokenOnesReadAsTheirDefaults) {
     EXPECT_EQ(Serialize(Sent<SendByteByte>().at(0)), Serialize(SendByteByte{35, 2}));
 }
 
-TEST_F(LoginTest, TheBatterySaverLeavesTheLoginDecorationOut) {
+TEST_F(LoginTest, TheBatterySaverLeavesOnlyThePassingShipOut) {
     const auto decoration = [this] {
-        return std::ranges::count_if(world.Scene().Children(), [](engine::Object* object) {
-            return dynamic_cast<Planet*>(object) || dynamic_cast<LoginFlyby*>(object);
-        });
+        std::pair<int, int> planetsAndShips;
+        for (engine::Object* object : world.Scene().Children()) {
+            planetsAndShips.first += dynamic_cast<Planet*>(object) != nullptr;
+            planetsAndShips.second += dynamic_cast<LoginFlyby*>(object) != nullptr;
+        }
+        return planetsAndShips;
     };
     Launch();
-    EXPECT_EQ(decoration(), 2);
+    EXPECT_EQ(decoration(), std::pair(1, 1));
     Prefs().SetText("BatterySaverLogin", "True");
     LoadScene(LoginScene);
     Step();
-    EXPECT_EQ(decoration(), 0);
+    EXPECT_EQ(decoration(), std::pair(1, 0));
 }
 
 TEST_F(GameTest, TheAbilityBarTakesItsSize) {
@@ -163,6 +167,11 @@ TEST_F(LoginTest, OnlyAVideoWatchedToTheEndIsReported) {
     Receive(GameTest::SmallSystem());
     EXPECT_EQ(adverts->initialized, 1);
 
+    // The player asks; the server orders the video played.
+    Menu::instance->boosters.OpenBoostersScreen();
+    ForgetSent();
+    Click("Boosters/watchVideo");
+    EXPECT_THAT(SentCodes(), ElementsAre(21));
     Receive(SendByte{4});
     Advance(29.5);
     adverts->ready = true;
@@ -178,7 +187,10 @@ TEST_F(LoginTest, OnlyAVideoWatchedToTheEndIsReported) {
     EXPECT_THAT(SentCodes(), ElementsAre(20));
 }
 
-TEST_F(GameTest, WithoutAnAdvertServiceNoVideoIsEverReported) {
+TEST_F(GameTest, WithoutAnAdvertServiceNoVideoIsOfferedOrReported) {
+    menu().boosters.OpenBoostersScreen();
+    EXPECT_TRUE(menu().boosters.Visible());
+    EXPECT_FALSE(menu().boosters.watchVideo.Visible());
     Receive(SendByte{4});
     Advance(30.5);
     EXPECT_EQ(TextOf("Notification/header"), "Ad Couldn't Load");

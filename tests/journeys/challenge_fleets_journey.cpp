@@ -23,7 +23,8 @@ TEST_F(Journey, LooksAtAndFightsAChallengeFleet) {
     EXPECT_TRUE(TextOf("FleetScreen/fleetScreenFleetName").contains("Ashen Talons"));
     Picture("challenge-fleet-viewed");
     Click("FleetScreen/close");
-    EXPECT_TRUE(Find("ChallengeFleets").Visible());
+    EXPECT_FALSE(Find("ChallengeFleets").Visible());
+    Click("CorpHub/buttons/Challenges/button");
 
     Click("ChallengeFleets/entries/2/fight");
     EXPECT_FALSE(Find("ChallengeFleets").Visible());

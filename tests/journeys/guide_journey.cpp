@@ -223,7 +223,8 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
           "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits", "Planet Creation"}) {
         Click(QString("Guide/tabs/") + topic + "/button");
         EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
-        if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" || QString(topic) == "Colonizing")
+        if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" ||
+            QString(topic) == "Colonizing" || QString(topic) == "Build Order")
             Picture(QString("guide-") + QString(topic).toLower().replace(' ', '-'));
     }
     Click("Guide/tabs/Economy Breakdown/button");

@@ -17,7 +17,26 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Click("ShipInventory/pager/next");
     EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 2/3");
     Picture("ship-inventory-page-2");
+
+    // A transport carries two of its three land units.
+    Click("ShipInventory/rows/3/view");
+    EXPECT_EQ(TextOf("ShipStats/shipTypeText"), "Ship Type: Transport Ship");
+    EXPECT_TRUE(Find("ShipStats/landUnitShipSlots/1/hpBar").Visible());
+    EXPECT_FALSE(Find("ShipStats/landUnitShipSlots/2/unitIcon").Visible());
+    Picture("ship-stats-transport");
+    Click("NavTabs/tabs/Ships/button");
+    EXPECT_EQ(TextOf("ShipInventory/rows/3/shipNameText"), "Transport Ship");
     Click("ShipInventory/pager/last");
+    EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 1/3");
+
+    // A wrecked ship is repaired from its statistics.
+    Click("ShipInventory/rows/7/view");
+    EXPECT_TRUE(Find("ShipStats/repair").Visible());
+    Picture("ship-stats-unrepaired");
+    Click("ShipStats/repairShip");
+    EXPECT_FALSE(Find("ShipStats/repairShip").Visible());
+    EXPECT_FALSE(Find("ShipStats/repair").Visible());
+    Click("NavTabs/tabs/Ships/button");
 
     Click("ShipInventory/rows/0/view");
     EXPECT_EQ(TextOf("ShipStats/shipTypeText"), "Ship Type: Falcon - Fighter");

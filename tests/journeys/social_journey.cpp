@@ -43,6 +43,9 @@ TEST_F(Journey, ChatsOnEveryChannel) {
 
     Click("ChatScreen/channelBar/viewProfile");
     EXPECT_EQ(TextOf("CorpStats/corpNameText"), QString("Corporation Name: Dax Korrigan"));
+    EXPECT_TRUE(Find("CorpStats/income/incomeHiddenMessage").Visible());
+    EXPECT_TRUE(Find("CorpStats/income/tabs").Visible());
+    Picture("profile-income-hidden");
     Press(Qt::Key_Escape);
 
     Click("ChatScreen/channelBar/enterFullscreenButton");
@@ -125,7 +128,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Advance(1.5);
     Picture("alliance-join-request");
     Click("JoinRequestScreen/accept");
-    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "4/255");
     Click("AllianceScreen/myAllianceScreen/memberNameParent/0/textObject");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"),
               "Status: Chairman - Online");

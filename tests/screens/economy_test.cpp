@@ -6,6 +6,7 @@
 #include "catalogue/materials.h"
 #include "engine/space/camera.h"
 #include "engine/storage/preferences.h"
+#include "requests/economy.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
@@ -89,11 +90,25 @@ TEST_F(Economy, IncomeGoesToThePlanetOrTheCorporation) {
     EXPECT_EQ(TextOf("PlanetScreen/income/rows/0/name"), "RhodiumOre");
     EXPECT_TRUE(menu().corpStats.income.rows.Empty());
 
-    Receive(SendByte{21});
-    EXPECT_FALSE(menu().corpStats.income.figures.Shown());
+    // A corporation that keeps its income hidden shows neither figures nor rows, but keeps its tabs and help.
+    IncomeView& corporate = menu().corpStats.income;
+    const std::vector<ui::Widget*> secret = {&corporate.revenueText, &corporate.wagesText, &corporate.upkeepText,
+                                             &corporate.militaryBudgetText, &corporate.rows};
+    const std::vector<ui::Widget*> kept = {&corporate.tabs, &corporate.revenueHelp, &corporate.wagesHelp,
+                                           &corporate.budgetHelp};
     income.global = true;
+    Receive(CorpWideStats{});
     Receive(income);
-    EXPECT_TRUE(menu().corpStats.income.figures.Shown());
+    Receive(SendByte{21});
+    for (const ui::Widget* widget : secret)
+        EXPECT_FALSE(widget->Visible()) << widget->objectName().toStdString();
+    for (const ui::Widget* widget : kept)
+        EXPECT_TRUE(widget->Visible()) << widget->objectName().toStdString();
+    EXPECT_TRUE(corporate.incomeHiddenMessage.Visible());
+    Receive(income);
+    for (const ui::Widget* widget : secret)
+        EXPECT_TRUE(widget->Visible()) << widget->objectName().toStdString();
+    EXPECT_FALSE(corporate.incomeHiddenMessage.Visible());
     EXPECT_EQ(TextOf("CorpStats/income/militaryBudgetText"), "-24");
 }
 
@@ -169,6 +184,37 @@ TEST_F(Economy, TheHubBorrowsTheCameraAndGivesItBack) {
     Receive(SmallSystem());
     EXPECT_FALSE(onDeck());
     EXPECT_FLOAT_EQ(GameVariables.cam->local.position.z(), -100);
+    EXPECT_TRUE(Find("MainView").Visible());
+}
+
+TEST_F(Economy, TheStatisticsOpenOnlyWithTheirOwnFigures) {
+    namespace Code = PacketHandling::Code;
+    // Another player's profile was the last thing the screen showed.
+    menu().corpStats.moreDataButton.Hide();
+    Receive(CorpWideStats{"Rival", 50});
+    ASSERT_TRUE(menu().corpStats.Shown());
+    Click("CorpStats/close");
+    Advance(0.2);
+
+    ForgetSent();
+    Click("CorpHub/buttons/Statistics/button");
+    EXPECT_THAT(SentCodes(), ElementsAre(Code::requestCorpStatsUpdates));
+    EXPECT_FALSE(menu().corpStats.Shown());
+    EXPECT_FALSE(menu().corpHub.Shown());
+    Receive(CorpWideStats{"Acme", 7});
+    EXPECT_TRUE(menu().corpStats.Shown());
+    EXPECT_EQ(TextOf("CorpStats/corpNameText"), "Corporation Name: Acme");
+    EXPECT_TRUE(Find("CorpStats/moreDataButton").Visible());
+
+    // Left before its figures came, the screen still tells the server to stop sending them.
+    Press(engine::Key::Escape);
+    Advance(0.2);
+    Click("MainView/dock/Corporation/button");
+    Click("CorpHub/buttons/Statistics/button");
+    ForgetSent();
+    Press(engine::Key::Escape);
+    EXPECT_THAT(SentCodes(), ElementsAre(Code::requestStopCorpStatsUpdates));
+    EXPECT_FALSE(menu().corpStats.Open());
     EXPECT_TRUE(Find("MainView").Visible());
 }
 

@@ -141,8 +141,15 @@ const Returning returning[] = {
     {ScreenID::Production, [](Menu& m, const GameTest&) { return m.production.Shown(); }},
     {ScreenID::Storage, [](Menu& m, const GameTest&) { return m.storage.Shown(); }},
     {ScreenID::PlanetsOwned, [](Menu& m, const GameTest&) { return m.planetsOwned.Shown(); }},
-    {ScreenID::CorpStats, [](Menu& m, const GameTest&) { return m.corpStats.Shown(); }},
-    {ScreenID::MoreData, [](Menu& m, const GameTest&) { return m.corpStats.moreDataMode.Visible(); }},
+    // The statistics wait for their figures, asked for again.
+    {ScreenID::CorpStats,
+     [](Menu& m, const GameTest& t) {
+         return m.corpStats.Open() && Asks<SendByte, PacketHandling::Code::requestCorpStatsUpdates>(m, t);
+     }},
+    {ScreenID::MoreData,
+     [](Menu& m, const GameTest& t) {
+         return m.corpStats.Open() && Asks<SendByte, PacketHandling::Code::requestMoreData>(m, t);
+     }},
     {ScreenID::PlanetStats,
      [](Menu& m, const GameTest&) { return PanelOfPlanetShows(m, m.planetScreen.planetRegularModeLeft); }},
     {ScreenID::SolarSystemStats, [](Menu& m, const GameTest&) { return m.solarSystemStats.Shown(); }},
@@ -223,6 +230,7 @@ TEST_F(Framework, BackPassesTheScreenOnViewAndDropsUnknownIds) {
     menu.CloseAllScreens();
     Advance(0.2);
     menu.corpStats.OpenCorpStatsScreen();
+    Receive(CorpWideStats{});
     Advance(0.2);
     ASSERT_TRUE(menu.corpStats.Shown());
     menu.GoToPreviousScreen();
@@ -280,6 +288,9 @@ TEST_F(Framework, TheHistoryHoldsTheLastNineScreensOnce) {
         SCOPED_TRACE(index);
         Advance(0.2);
         menu.GoToPreviousScreen();
+        // The statistics show with their first figures.
+        if (screens[index].first == ScreenID::CorpStats)
+            Receive(CorpWideStats{});
         EXPECT_TRUE(screens[index].second->Shown());
     }
     Advance(0.2);

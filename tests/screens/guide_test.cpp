@@ -3,9 +3,12 @@
 #include "core/messages/economy.h"
 #include "core/messages/storage.h"
 #include "engine/storage/preferences.h"
+#include "scene/space/planet.h"
+#include "scene/space/solar_system.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_stats.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/battle_guide.h"
@@ -140,6 +143,17 @@ TEST_F(HelpScreen, OpensOnGettingStartedAndKeepsTheLastTopic) {
     EXPECT_TRUE(menu().mainView.Shown());
     Click("MainView/rail/Guide/button");
     EXPECT_EQ(TextOf("Guide/guideTitle"), "Trade");
+}
+
+TEST_F(HelpScreen, WaitsForTheCameraToSettle) {
+    Click("Guide/close");
+    menu().solarSystem.GetPlanetByPrimaryKey(13)->PlanetClicked();
+    ASSERT_FALSE(menu().camera.doneLerping);
+    Click("MainView/rail/Guide/button");
+    EXPECT_FALSE(guide().Shown());
+    Advance(4.5);
+    Click("MainView/rail/Guide/button");
+    EXPECT_TRUE(guide().Shown());
 }
 
 TEST_F(HelpScreen, NoTopicShowsWhatTheLastOneLeft) {

@@ -10,6 +10,7 @@
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
 #include "screens/framework/menu.h"
+#include "screens/guide/guide.h"
 #include "screens/planet/name_entry.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/planet_guide.h"
@@ -78,8 +79,10 @@ TEST_F(Planets, TheUpgradeHeaderOffersOnlyWhatCanBeUpgraded) {
         {101, 4, "Max Tier reached!"},
         {1, 4, hidden},
         {224, 1, "Max Tier reached!"},
-        {155, 1, "Max Tier reached!"},
-        {221, 2, "Max Tier reached!"},
+        {228, 3, "Max Tier reached!"},
+        {155, 1, "Tier 2 Upgrade Requirements:"},
+        {221, 2, "Tier 3 Upgrade Requirements:"},
+        {221, 4, "Max Tier reached!"},
     };
     Click("BuildingSlots/slots/3/info");
     const BuildingStatsScreen& screen = menu().buildingStats;
@@ -192,12 +195,21 @@ TEST_F(Planets, TheCountdownRunsWhileTheSlotsAreHidden) {
 }
 
 TEST_F(Planets, TheSwitchWaitsForTheServer) {
+    const ui::Toggle& toggle = menu().buildingStats.activeToggle;
     Receive(Working(101));
     Click("BuildingSlots/slots/3/info");
-    menu().buildingStats.activeToggle.Change(false);
-    menu().buildingStats.activeToggle.Change(false);
-    EXPECT_TRUE(menu().buildingStats.activeToggle.On());
-    EXPECT_THAT(SentCodes<SendByteBool>(), ElementsAre(3));
+    // Asked and unanswered, then refused by the action guard: the switch keeps the server's word. Each tap asks, as
+    // the layout's does, for the opposite of what it shows.
+    const auto tap = [&] { Find<ui::Toggle>("BuildingStats/activeToggle").Change(!toggle.On()); };
+    tap();
+    tap();
+    EXPECT_TRUE(toggle.On());
+    ASSERT_EQ(Sent<SendByteBool>().size(), 1u);
+    EXPECT_EQ(Serialize(Sent<SendByteBool>()[0]), Serialize(SendByteBool{3, false}));
+    BuildingSlotPacket off = Working(101);
+    off.active = false;
+    Receive(off);
+    EXPECT_FALSE(toggle.On());
 }
 
 TEST_F(Planets, NothingOpensWithoutASlot) {
@@ -218,6 +230,15 @@ TEST_F(Planets, NothingOpensWithoutASlot) {
     menu().nameEntry.OpenNameEntry(NameType::Planet);
     EXPECT_EQ(Notice(), "No planet selected!");
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, RenamingAPlanetKeepsThePromptLastShown) {
+    ASSERT_TRUE(GameVariables.planetSelected);
+    menu().nameEntry.OpenNameEntry(NameType::SolarSystem);
+    menu().nameEntry.Hide();
+    menu().nameEntry.OpenNameEntry(NameType::RenamePlanet);
+    EXPECT_EQ(TextOf("NameEntry/title"), "Rename Planet");
+    EXPECT_EQ(TextOf("NameEntry/nameEntryText"), "Your fleet has discovered a new solar system!");
 }
 
 TEST_F(Planets, AnotherBodyTakesOverTheOpenScreen) {
@@ -242,7 +263,7 @@ TEST_F(Planets, ButtonsFollowTheOwnerAndTheCountdown) {
         .primaryKey = 11, .planetname = "<b>Haven", .ownerName = "Acme", .secondsTillComplete = 7200};
     Receive(data);
     EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: <b>Haven");
-    EXPECT_EQ(TextOf("PlanetScreen/planetCreationRushButton"), "Rush x 2");
+    EXPECT_EQ(TextOf("PlanetScreen/planetCreationRushButton"), "x 2");
     EXPECT_EQ(menu().planetScreen.destroyButton.Sprite(), Sprites::destroyButton);
     Click("PlanetScreen/destroyButton");
     Click("AbandonScreen/confirm");
@@ -272,6 +293,35 @@ TEST_F(Planets, TheServersQuestionForASystemNameSurvivesClosingAll) {
     Click("NameEntry/submit");
     EXPECT_THAT(SentCodes<SendByteString>(), ElementsAre(0));
     EXPECT_FALSE(menu().nameEntry.Shown());
+}
+
+TEST_F(Planets, TheTutorialMovesOnAtTheSubmitBeforeTheNameIsChecked) {
+    Guide& guide = menu().guide;
+    NameEntryScreen& entry = menu().nameEntry;
+    // A body with a name is colonised at once, and the tutorial waits for the player's submit.
+    Receive(PlanetScreenPacket{.primaryKey = 11, .planetname = "Haven", .ownerName = "None"});
+    guide.OpenStep(TutorialStep::TapColonize);
+    entry.OpenNameEntry(NameType::Planet);
+    EXPECT_EQ(guide.Step(), TutorialStep::EnterAName);
+    ASSERT_EQ(Sent<ColonizePlanetPacket>().size(), 1u);
+    EXPECT_EQ(Sent<ColonizePlanetPacket>()[0].newPlanetName, "Haven");
+
+    // A name that the filter refuses is not sent, but the step is done.
+    const struct {
+        NameType kind;
+        TutorialStep at, next;
+    } cases[] = {{NameType::Planet, TutorialStep::EnterAName, TutorialStep::FinalColonize},
+                 {NameType::Fleet, TutorialStep::NewFleet, TutorialStep::FleetStats}};
+    for (const auto& each : cases) {
+        entry.OpenNameEntry(each.kind);
+        guide.OpenStep(each.at);
+        Advance(0.2);
+        ForgetSent();
+        entry.nameInput.SetText("Bad-Name");
+        Click("NameEntry/submit");
+        EXPECT_EQ(guide.Step(), each.next);
+        EXPECT_TRUE(Sent<ColonizePlanetPacket>().empty() && Sent<SendByteString>().empty());
+    }
 }
 
 TEST_F(Planets, ABuildingOpenedFromTheOwnedPlanetsGoesBackToThatList) {

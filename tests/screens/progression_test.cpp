@@ -46,11 +46,15 @@ TEST_F(Research, TheNextTierShowsWhatTheUpgradeWillShow) {
         int resources, points;
     };
     const Case cases[] = {
-        {101, 1, 5, "Max Fighter Count: 6 (Current: 3)", "Next Tier Effect: 10", 50, 50},
+        // The next tier multiplies the line's offset where the current maximum adds it once.
+        {101, 1, 5, "Max Fighter Count: 6 (Current: 3)", "Next Tier Effect: 16", 50, 50},
+        {102, 2, noSecondCount, "Max Repair Ship Count: 5 (Current: 3)", "Next Tier Effect: 8", 200, 200},
         {108, 3, noSecondCount, "Max Dreadnought Count: 2 (Current: 3)", "Next Tier Effect: 3", 450, 450},
         {3, 2, noSecondCount, "Max Mine & Refinery Count: 8 (Current: 3)", "Next Tier Effect: 12", 200, 200},
+        {155, 3, 9, "Max Mobile Drone Count: 3 (Current: 3)", "Next Tier Effect: 4", 4500, 4500},
+        // Only the cap itself is the end: past it, the line goes on.
         {155, 4, 9, "Max Mobile Drone Count: 4 (Current: 3)", "Maxed!", 0, 0},
-        {155, 5, 9, "Max Mobile Drone Count: 5 (Current: 3)", "Maxed!", 0, 0},
+        {155, 5, 9, "Max Mobile Drone Count: 5 (Current: 3)", "Next Tier Effect: 6", 12500, 12500},
         {31, 0, 9, "Max Fusion Reactors Count: 0 (Current: 3)", "Next Tier Effect: 1", 0, 0},
     };
     for (const Case& each : cases) {
@@ -60,7 +64,6 @@ TEST_F(Research, TheNextTierShowsWhatTheUpgradeWillShow) {
         EXPECT_EQ(row.nextEffectText.Plain(), each.next);
         EXPECT_EQ(row.resourceCostScript.amount, each.resources) << each.effect;
         EXPECT_EQ(row.researchCostScript.amount, each.points) << each.effect;
-        EXPECT_EQ(row.upgrade.Enabled(), each.resources > 0 || each.tier == 0);
     }
     Receive(SendSingleResearch{40, 1, 3, 3});
     Receive(SendOneTimeResearch{2, true});
@@ -74,12 +77,17 @@ TEST_F(Research, TheScreenAsksForItsRowsAndSendsUpgrades) {
     Receive(ResearchScreenPacket{});
     menu().research.tabs.Change(2);
     Click("ResearchScreen/shipsList/12/upgrade");
+    // The server judges every upgrade, that of a line at its cap too.
+    Receive(SendSingleResearch{155, 4, 3, 9});
+    menu().research.tabs.Change(3);
+    Click("ResearchScreen/landUnitsList/5/upgrade");
     Receive(ComputersMaxPacket{3, 8, 41});
     EXPECT_EQ(TextOf("ResearchScreen/supercomputersMaxText"), "Supercomputers Built/Max: 3/8");
     EXPECT_EQ(TextOf("ResearchScreen/researchUpgradesTotalText"), "Research Upgrades Done: 41");
     EXPECT_THAT(SentCodes(), ElementsAre(34));
-    ASSERT_EQ(Sent<SendByteByte>().size(), 1u);
+    ASSERT_EQ(Sent<SendByteByte>().size(), 2u);
     EXPECT_EQ(Sent<SendByteByte>()[0].myByte2, 112);
+    EXPECT_EQ(Sent<SendByteByte>()[1].myByte2, 155);
     EXPECT_FALSE(menu().research.civilianList.Shown());
     Press(engine::Key::Escape);
     EXPECT_FALSE(menu().research.Shown());

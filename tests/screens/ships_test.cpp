@@ -14,6 +14,7 @@
 #include "requests/ships.h"
 #include "scene/battle/hologram.h"
 #include "scene/battle/ship_object.h"
+#include "scene/space/solar_system.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
 #include "screens/fleets/program_ai.h"
@@ -155,6 +156,28 @@ TEST_F(Ships, ScuttlingAsksOnceAndSendsOnce) {
     EXPECT_EQ(inventory().scuttlingShipID, 0);
 }
 
+TEST_F(Ships, TheInventoryPickingForAFleetSlotIsTheInventoryTabOverThePlanets) {
+    menu().fleetScreen.OpenFleetScreen();
+    Receive(FleetScreenPacket{.fleetName = "Guard", .fleetID = 4, .ownerName = "Acme"});
+    ASSERT_TRUE(menu().fleetScreen.Shown());
+    // Planets hidden as a screen with the setting to hide them left them.
+    GameVariables.hidePlanetsMenuOpen = true;
+    menu().HandleHidePlanets();
+    GameVariables.hidePlanetsMenuOpen = false;
+    ASSERT_FALSE(menu().solarSystem.Shown());
+    Advance(0.2);
+    Click("FleetScreen/slots/1/addRemoveTradeButton");
+    Receive(Row(1, 0, true));
+    EXPECT_TRUE(inventory().Shown());
+    EXPECT_FALSE(menu().fleetScreen.Shown());
+    EXPECT_TRUE(menu().solarSystem.Shown());
+    std::vector<bool> highlighted;
+    for (const MenuButton& tab : menu().navTabs.tabs.Rows())
+        highlighted.push_back(tab.button.Selected());
+    EXPECT_THAT(highlighted, ElementsAre(true, false, false, false, false, false, false));
+    EXPECT_EQ(TextOf("ShipInventory/rows/0/addRemoveTradeButton"), "Add to Fleet");
+}
+
 ShipStatsPacket Stats() {
     ShipStatsPacket stats{.shipID = 7, .ownerName = "Acme", .shipType = 102, .weaponSlotsMax = 2, .supportSlotsMax = 9};
     stats.weaponSlotsArray = {{11, 1, 2, 1, 0}, {12, 2, 1, 5, 0}, {13, 3, 1, 7, 0}, {14, 100, 1, 0, 0}};
@@ -177,7 +200,8 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     EXPECT_THAT(supports, ElementsAre(0, 0, 0, 0, 0, 21));
     EXPECT_TRUE(stats.supportModuleSlots.At(5)->glow.Shown());
     EXPECT_EQ(stats.hologramModuleSlot.module.primaryKey, 31);
-    EXPECT_EQ(stats.landUnitShipSlotsArray.At(2)->unitName.Text(), GetLandUnitNameFromByte(5));
+    EXPECT_EQ(stats.landUnitShipSlotsArray.At(2)->unitIcon.Sprite(), Sprites::GetLandUnitSprite(5));
+    EXPECT_EQ(stats.landUnitShipSlotsArray.Size(), 3);
     EXPECT_TRUE(stats.landUnitShipSlotsParent.Shown());
 
     // Another corporation's modules cannot be taken out.
@@ -187,6 +211,50 @@ TEST_F(Ships, ModulesAndUnitsBeyondTheSlotsAreIgnored) {
     Receive(foreign);
     EXPECT_FALSE(stats.weaponModuleSlots.At(1)->removeIcon.Shown());
     EXPECT_FALSE(stats.landUnitShipSlotsParent.Shown());
+}
+
+TEST_F(Ships, ATransportShowsTheHullAndArmourOfEachUnitAndNothingInAnEmptySlot) {
+    ShipStatsPacket carrying = Stats();
+    carrying.landUnits = {{8, 15000, 5000}, {2, 15000, 0}, {3, 10000, 4000}};
+    Receive(carrying);
+    const auto& slots = menu().shipStats.landUnitShipSlotsArray;
+    const struct {
+        float hull, armor;
+        bool locked;
+    } expected[] = {{0.5f, 0.5f, false}, {1, 0, false}, {0.5f, 1, true}};
+    for (int i = 0; i < 3; ++i) {
+        const LandUnitSlot& slot = *slots.At(i);
+        EXPECT_TRUE(slot.unitIcon.Shown() && slot.hpBar.Shown() && slot.armorBar.Shown()) << i;
+        EXPECT_FLOAT_EQ(slot.hpBar.Fill(), expected[i].hull) << i;
+        EXPECT_FLOAT_EQ(slot.armorBar.Fill(), expected[i].armor) << i;
+        EXPECT_EQ(slot.planetLockedIcon.Shown(), expected[i].locked) << i;
+        EXPECT_FALSE(slot.sendToShipButton.Shown() || slot.deleteButton.Shown()) << i;
+    }
+
+    // A unit that has left leaves its slot empty.
+    carrying.landUnits.resize(1);
+    Receive(carrying);
+    for (int i = 1; i < 3; ++i) {
+        const LandUnitSlot& slot = *slots.At(i);
+        EXPECT_FALSE(slot.unitIcon.Shown() || slot.blackBar.Shown() || slot.hpBar.Shown() || slot.armorBar.Shown() ||
+                     slot.planetLockedIcon.Shown())
+            << i;
+    }
+}
+
+TEST_F(Ships, BothRepairButtonsRepairTheShipShownAndOnlyAnUnrepairedOne) {
+    ShipStatsPacket broken = Stats();
+    broken.repairPaid = false;
+    Receive(broken);
+    Click("ShipStats/repairShip");
+    Click("ShipStats/repair");
+    EXPECT_THAT(SentKeys(PacketHandling::Code::repairShip), ElementsAre(7));
+    EXPECT_THAT(SentKeys(PacketHandling::Code::repairShipFromMenu), ElementsAre(7));
+
+    broken.repairPaid = true;
+    Receive(broken);
+    EXPECT_FALSE(menu().shipStats.repairShipButton.Shown());
+    EXPECT_FALSE(menu().shipStats.shipStatsRepairButton.Shown());
 }
 
 TEST_F(Ships, ThePreviewWearsTheEmblemLastReported) {
@@ -292,18 +360,31 @@ TEST_F(Modules, WithNoModuleSelectedNothingIsSent) {
 }
 
 TEST_F(Modules, AnEmptySlotPicksTheCategoryThatFitsIt) {
+    // A change of category is a tab's change, with its own request before the inventory's; a hologram slot always
+    // changes. While the button guard holds, the category stays as it is.
     const struct {
         quint8 current, slot, picked;
-    } cases[] = {{7, 101, 7}, {2, 101, 5}, {8, 100, 5}, {3, 0, 3}, {6, 2, 1}, {2, 150, 8}, {5, 151, 8}};
+        size_t requests;
+        bool guarded = false;
+    } cases[] = {{7, 101, 7, 1}, {2, 101, 5, 2}, {8, 100, 5, 2}, {3, 0, 3, 1},        {6, 2, 1, 2},
+                 {2, 150, 8, 2}, {5, 151, 8, 2}, {8, 150, 8, 2}, {2, 101, 2, 1, true}};
     for (const auto& each : cases) {
-        modules().currentModuleCategory = each.current;
+        modules().categories.SetIndex(each.current - 1);
+        modules().currentModuleCategory = GameVariables.moduleCategory = each.current;
         modules().pager.SetPage(3);
+        Advance(0.2);
+        if (each.guarded)
+            GameVariables.BeginAction();
         ForgetSent();
         modules().ModuleSlotClicked(each.slot, Module{});
         const auto sent = Sent<SendByteByteByte>();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].myByte2, each.slot);
-        EXPECT_EQ(sent[0].myByte3, each.picked) << int(each.current) << " " << int(each.slot);
+        const std::string name = std::to_string(each.current) + " " + std::to_string(each.slot);
+        ASSERT_EQ(sent.size(), each.requests) << name;
+        for (const SendByteByteByte& request : sent) {
+            EXPECT_EQ(request.myByte2, each.slot) << name;
+            EXPECT_EQ(request.myByte3, each.picked) << name;
+        }
+        EXPECT_EQ(modules().categories.Index(), each.picked - 1) << name;
         EXPECT_EQ(modules().pager.Page(), 1);
     }
 }
@@ -504,6 +585,8 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
                             .ownerName = "Rival",
                             .leaderPrimaryKey = 3,
                             .leaderName = "Vex",
+                            .leaderLevel = 7,
+                            .leaderUnspent = 2,
                             .leaderEXPPercent = 0.5f};
     fleet.shipsArray = {{.primaryKey = 9, .shipType = 2, .fleetSlotID = 3}, {.primaryKey = 10, .fleetSlotID = 12}};
     Receive(fleet);
@@ -515,6 +598,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
         EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
     EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
+    EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "7|2");
     EXPECT_EQ(screen.fleetLeaderEntry.fleetComTraitText.Plain(),
               "Sharpshooter\n+10% Ballistic Damage\n-10% Electric Damage");
 
@@ -525,6 +609,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_TRUE(screen.slots.At(3)->removeFromFleetButton.Shown());
     EXPECT_EQ(screen.fleetLeaderEntry.nameText.Plain(), "No Fleet Commander");
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
+    EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "0|0");
     EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
 }
 

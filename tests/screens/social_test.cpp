@@ -47,12 +47,12 @@ TEST_F(Social, AllianceMembersShowTheirStandingAndTheLeaderActsOnTheOneViewed) {
     Receive(
         AllianceScreenPacket{"<b>Fleet</b>", "Ann", {"Ann-Chairman", "Bo-Jo-Member", "Solo", "<size=90>Cy-"}, true});
     EXPECT_FALSE(alliance.Waiting());
-    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "Members: 4/255");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "4/255");
+    EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/leaderNameText"), "Ann");
     QStringList rows;
     for (AllianceMemberRow& row : alliance.memberNameParent.Rows())
         rows << row.playerName + "|" + row.textObject.Plain();
-    EXPECT_EQ(rows, QStringList(
-                        {"Ann|Ann  -  Chairman", "Bo|Bo  -  Jo-Member", "Solo|Solo", "<size=90>Cy|<size=90>Cy  -  "}));
+    EXPECT_EQ(rows, QStringList({"Ann|Ann  -  Chairman", "Bo|Bo  -  Jo", "Solo|Solo", "<size=90>Cy|<size=90>Cy  -  "}));
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/allianceNameText"), "<b>Fleet</b>");
 
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");

@@ -8,7 +8,10 @@
 #include "engine/storage/assets.h"
 #include "scene/space/starlane_manager.h"
 #include "scene/space/touch_handler.h"
+#include "screens/economy/corp_hub.h"
 #include "screens/framework/menu.h"
+#include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -82,6 +85,30 @@ TEST_F(Starmap, StarsOfOtherMapsAreSkipped) {
     EXPECT_FALSE(screen().GetStarByStarmapID(1004)->hasSelectedFleetIcon);
 }
 
+TEST_F(Starmap, OnlyTheStarsThatTheServerAddressesAreFound) {
+    const struct {
+        quint8 galaxy;
+        std::vector<qint16> found, missing;
+    } maps[] = {
+        {0, {0, 499, 30001}, {-1, 500, 999, 1000, 30000}},
+        {1, {1000, 1499, 30000}, {1500, 0, 30001}},
+        {2, {20001, 20005}, {20000, 20006}},
+        {3, {}, {20006}},
+        {4, {}, {20007}},
+    };
+    for (const auto& map : maps) {
+        SCOPED_TRACE(int(map.galaxy));
+        Open(map.galaxy);
+        for (const qint16 id : map.found)
+            EXPECT_NE(screen().GetStarByStarmapID(id), nullptr) << id;
+        for (const qint16 id : map.missing)
+            EXPECT_EQ(screen().GetStarByStarmapID(id), nullptr) << id;
+    }
+    // The raid map's star fills no panel.
+    Receive(StarMapInfoPacket{.explored = true, .starMapID = 20007, .totalPlanets = 4, .currentlyViewed = true});
+    EXPECT_FALSE(Find("StarmapScreen/starDetails").Shown());
+}
+
 TEST_F(Starmap, OpensAtTheViewedStarAndClosesBackToThePlanet) {
     for (const char* name : {"(M)", "Abaia (M)"}) {
         Corporation::instance->viewingStarName = name;
@@ -141,9 +168,20 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
     EXPECT_FALSE(Find("NPCShop/itemPanel").Shown());
 
     Receive(NPCShopPacket{4, {{7, 5}, {222, 1}}});
+    EXPECT_EQ(TextOf("NPCShop/items/1/resourceNameText"), "");
     Click("NPCShop/items/0/select");
-    Receive(NPCItemPacket{{0, 5, 10, 2, 0, 4, 3}});
-    EXPECT_EQ(TextOf("NPCShop/viewingItemCostText"), "10 Credits\n0 SteelBar\n3 CopperBar");
+    // The fields: resource, stock, credits, second cost's resource and amount, third cost's resource and amount.
+    const std::pair<NPCShopItem, QString> offers[] = {
+        {{0, 5, 10, 200, 0, 200, 0}, "10 Credits"},
+        {{0, 5, 10, 2, 7, 200, 0}, "10 Credits\n7 SteelBar"},
+        {{0, 5, 10, 2, 0, 4, 3}, "10 Credits\n3 CopperBar"},
+        {{0, 5, 10, 2, 7, 4, 3}, "10 Credits\n7 SteelBar\n3 CopperBar"},
+        {{0, 5, 10, 2, -7, 199, 3}, "10 Credits\n3 "},
+    };
+    for (const auto& [offer, cost] : offers) {
+        Receive(NPCItemPacket{offer});
+        EXPECT_EQ(TextOf("NPCShop/viewingItemCostText"), cost);
+    }
     for (const auto& [count, header] :
          {std::pair{"many", "Error!"}, {"-3", "Problem"}, {"40000", "Error!"}, {"2", "Error!"}}) {
         EXPECT_THAT(Sent<SendByteByteByteShort>(), IsEmpty());
@@ -152,6 +190,92 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
         EXPECT_EQ(TextOf("Notification/header"), header);
     }
     EXPECT_EQ(Serialize(Sent<SendByteByteByteShort>().at(0)), Serialize(SendByteByteByteShort{0, 4, 7, 2}));
+}
+
+TEST_F(Starmap, ViewingAChallengeFleetLeavesEveryScreenEvenWhenTheRequestCannotLeave) {
+    ChallengeFleetManager& list = menu().challengeFleets;
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        Click("MainView/dock/Corporation/button");
+        Click("CorpHub/buttons/Challenges/button");
+        ASSERT_TRUE(list.Shown());
+        ForgetSent();
+        if (refused)
+            GameVariables.messagesPerSecond = 5000;
+        Click("ChallengeFleets/entries/2/view");
+        EXPECT_FALSE(list.Shown());
+        EXPECT_FALSE(menu().corpHub.Shown());
+        EXPECT_TRUE(Find("MainView").Visible());
+        const std::vector<SendByteByte> sent = Sent<SendByteByte>();
+        ASSERT_EQ(sent.size(), refused ? 0u : 1u);
+        if (!refused) {
+            EXPECT_EQ(Serialize(sent[0]), Serialize(SendByteByte{27, list.entries.At(2)->challengeID}));
+        }
+        GameVariables.messagesPerSecond = 0;
+        Advance(0.2);
+    }
+}
+
+TEST_F(Starmap, TheShopTakesTheMapsPlaceUntilItCloses) {
+    Open(1);
+    Receive(StarMapPacket{1});
+    const Star& star = *screen().GetStarByStarmapID(1003);
+    const QVector3D at = screen().map->WorldPose().ToWorld(QVector3D(star.position));
+    const QVector2D pixel = GameVariables.cam->Project(at).toVector2D() *
+                            QVector2D(float(world.input.screen.width()), float(world.input.screen.height()));
+    const auto tap = [&] {
+        world.input.mouse = pixel;
+        world.input.mousePressed = world.input.mouseHeld = true;
+        Step();
+        world.input.mousePressed = world.input.mouseHeld = false;
+        Step();
+    };
+    Click("StarmapScreen/shop");
+    EXPECT_FALSE(screen().Visible());
+    EXPECT_FALSE(screen().map->Visible());
+    EXPECT_FALSE(menu().quickSelectPlace.Visible());
+    const QVector3D camera = GameVariables.cam->local.position;
+    ForgetSent();
+    tap();
+    world.input.wheel = -5;
+    Step();
+    world.input.wheel = 0;
+    EXPECT_THAT(SentCodes<SendByteShort>(), IsEmpty()) << "no star is picked under the shop";
+    EXPECT_EQ(GameVariables.cam->local.position, camera);
+
+    Click("NPCShop/close");
+    EXPECT_TRUE(screen().Visible());
+    EXPECT_TRUE(screen().map->Visible());
+    EXPECT_TRUE(menu().quickSelectPlace.Visible());
+    tap();
+    EXPECT_EQ(GameVariables.selectedStarMapID, 1003);
+}
+
+TEST_F(Starmap, ThePickedShopItemGlowsThroughItsPictures) {
+    Open(1);
+    Click("StarmapScreen/shop");
+    Receive(NPCShopPacket{4, {{7, 5}, {8, 1}}});
+    const auto glow = [](int row) -> ItemGlowEffect& { return menu().npcShopScreen.itemSlotsList.At(row)->glow; };
+    EXPECT_FALSE(glow(0).Visible());
+    Click("NPCShop/items/0/select");
+    ASSERT_TRUE(glow(0).Visible());
+    std::vector<QString> shown;
+    // Looked at halfway between two changes.
+    Advance(0.05);
+    for (size_t frame = 0; frame <= glow(0).cycleSpritesArray.size(); ++frame) {
+        shown.push_back(glow(0).effectImage.Sprite());
+        Advance(0.1);
+    }
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), glow(0).cycleSpritesArray.size());
+    EXPECT_EQ(shown.back(), shown.front()) << "after the last picture comes the first";
+
+    Click("NPCShop/items/1/select");
+    EXPECT_FALSE(glow(0).Visible());
+    EXPECT_FALSE(glow(0).isPlaying);
+    EXPECT_TRUE(glow(1).isPlaying);
+    const QString stopped = glow(0).effectImage.Sprite();
+    Advance(0.3);
+    EXPECT_EQ(glow(0).effectImage.Sprite(), stopped);
 }
 
 TEST_F(Starmap, ABadLaneTableLosesOnlyItsBadEntries) {

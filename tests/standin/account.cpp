@@ -14,6 +14,8 @@ const Feature account([](Session& session) {
     session.On<Ping>([&](const Ping& ping) { session.Send(Pong{ping.clientTime, ping.clientTime}); });
     session.On<LoginPacket>([&](auto&) { session.Send(SceneChangePacket{2}); });
     session.On<RegisterPacket>([&](auto&) { session.Send(SendByteNonAuth{1}); });
+    // Asked for a rewarded video, the server orders one played.
+    session.On(PacketHandling::Code::watchVideo, [&] { session.Send(SendByte{4}); });
     session.On(PacketHandling::Code::deleteAccount, [&] {
         session.Send(NotificationPacket{"Delete Account", "The stand-in server has no account to delete."});
     });

@@ -14,6 +14,8 @@ constexpr int shipsPerPage = 8;
 
 struct ShipPage {
     int page = 1;
+    /// Whether the ship last asked for was one ship rather than a page; a repair answers with what is on view.
+    bool viewingOne = false;
 };
 
 struct Hull {
@@ -100,9 +102,20 @@ void Changed(Session& session, qint32 shipKey) {
 void Install(Session& session) {
     Hangar& hangar = session.State<Hangar>();
     int& page = session.State<ShipPage>().page;
-    session.On(Code::openShipInventory, [&] { SendPage(session, page = 1); });
-    session.On<SendByteShort>(Code::goToShipsPage, [&](auto& request) { SendPage(session, page = request.myShort); });
-    session.On<SendByteInt>(Code::viewShip, [&](auto& request) { SendShipStats(session, request.myInt); });
+    bool& viewingOne = session.State<ShipPage>().viewingOne;
+    // The inventory opens again at the page that the player left, as the client's pager still shows it.
+    session.On(Code::openShipInventory, [&] {
+        viewingOne = false;
+        SendPage(session, page);
+    });
+    session.On<SendByteShort>(Code::goToShipsPage, [&](auto& request) {
+        viewingOne = false;
+        SendPage(session, page = request.myShort);
+    });
+    session.On<SendByteInt>(Code::viewShip, [&](auto& request) {
+        viewingOne = true;
+        SendShipStats(session, request.myInt);
+    });
 
     for (const quint8 code : {Code::repairShip, Code::repairShipFromMenu, Code::repairShipFromFleet})
         session.On<SendByteInt>(code, [&, code](auto& request) {
@@ -110,7 +123,7 @@ void Install(Session& session) {
                 ship->repairPaid = true;
                 ship->health = 1;
                 session.Send(SendByte{26});
-                if (code == Code::repairShip)
+                if (code == Code::repairShip && !viewingOne)
                     Refresh(session);
                 else
                     Changed(session, ship->key);
@@ -268,7 +281,7 @@ void SendShipStats(Session& session, qint32 shipKey) {
             (module.slot >= 100 ? stats.supportSlotsArray : stats.weaponSlotsArray).push_back(fitted);
     }
     if (ship->type == 102)
-        stats.landUnits = {{3, 180, 60}, {6, 140, 90}};
+        stats.landUnits = {{4, 16000, 3000}, {6, 6300, 450}};
     session.Send(stats);
 }
 

@@ -56,6 +56,8 @@ const Feature chat([](Session& session) {
         stats.corpName = request.myString;
         stats.allianceName = "The Crimson Fleet";
         session.Send(stats);
+        // Other players keep their income to themselves.
+        session.Send(SendByte{21});
     });
 });
 

@@ -110,23 +110,23 @@ void MainMenu::LoadRememberedLogin() {
     passwordInput.SetMasked(!showPassword.Selected());
     usernameInput.SetText(Prefs().Text(usernameKey));
 
-    Device().credentials->Read(passwordKey, [self = engine::Ref<MainMenu>(this)](std::optional<QString> password) {
-        if (!self)
-            return;
-        if (password) {
-            Prefs().Delete(passwordKey);
-        } else if (Prefs().Has(passwordKey)) {
-            // An older version kept the password among the preferences.
-            password = Prefs().Text(passwordKey);
-            Device().credentials->Write(passwordKey, *password, [self](bool stored) {
-                if (self && stored)
-                    Prefs().Delete(passwordKey);
-            });
+    // An older version kept the password among the plain preferences. It leaves them at once, whatever the
+    // protected storage answers and however late: moved there if it takes it, otherwise forgotten.
+    std::optional<QString> plain;
+    if (Prefs().Has(passwordKey)) {
+        plain = Prefs().Text(passwordKey);
+        Prefs().Delete(passwordKey);
+    }
+    const auto remembered = [self = engine::Ref<MainMenu>(this), plain](std::optional<QString> password) {
+        if (!password && plain) {
+            password = plain;
+            Device().credentials->Write(passwordKey, *plain, [](bool) {});
         }
         // The answer may come after the player has begun to type.
-        if (password && self->passwordInput.Text().isEmpty())
+        if (self && password && self->passwordInput.Text().isEmpty())
             self->passwordInput.SetText(*password);
-    });
+    };
+    Device().credentials->Read(passwordKey, remembered);
 }
 
 void MainMenu::StoreUsername() {

@@ -34,6 +34,10 @@ void RewardedVideo::OnRemoved() {
         Service().listener = nullptr;
 }
 
+void RewardedVideo::RequestVideo() {
+    PacketHandling::SendWatchVideoRequest();
+}
+
 void RewardedVideo::PlayAd() {
     waiting_.Stop();
     waiting_ = Run(WaitForAd());

@@ -11,6 +11,8 @@ public:
     /// Whether this device can show adverts at all.
     static bool Available();
 
+    /// The watch-video button: the server answers with the order to play one.
+    static void RequestVideo();
     void PlayAd();
 
 protected:

@@ -155,8 +155,7 @@ void BuildingStatsScreen::ShowBuilding(const BuildingSlotPacket& slot, const Bui
     buildingModeDropdown.SetOptions(modes);
     buildingModeDropdown.SetIndex(slot.buildingMode);
 
-    // A building that cannot be upgraded has a next-tier text of its own for every tier, the last included.
-    const bool maxed = slot.tier >= highestBuildingTier || kind.nextTier.size() >= highestBuildingTier;
+    const bool maxed = slot.tier >= highestBuildingTier || kind.unupgradable;
     buildingNextUpgradeText.SetText(maxed ? "Max Tier reached!"
                                           : "Tier " + Format(slot.tier + 1) + " Upgrade Requirements:");
     buildingNextUpgradeText.SetShown(slot.tier != highestBuildingTier || !kind.hidesLastHeader);
@@ -188,6 +187,8 @@ void BuildingStatsScreen::ChangeBuildingMode(int mode) {
 }
 
 void BuildingStatsScreen::ToggleBuildingActive(bool active) {
+    // The switch shows the server's word: it changes when the slot's update arrives.
+    activeToggle.SetOn(!active);
     Menu::instance->buildingSlots.Order(PacketHandling::ToggleBuildingActive, active);
     Refresh();
 }

@@ -12,6 +12,7 @@ ColumnLayout {
         implicitWidth: 44
         implicitHeight: 34
     }
+    // A kept secret leaves the figure's caption and help, with a dash for its value.
     component Figure: RowLayout {
         id: figure
 
@@ -19,14 +20,14 @@ ColumnLayout {
         required property LabelState label
 
         Layout.fillHeight: false
-        visible: label.shown
+        visible: label.shown || root.income.incomeHiddenMessage.shown
 
         Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted }
         UiLabel { Layout.maximumWidth: 200; widget: figure.label; font.weight: Font.Medium }
+        Caption { visible: !figure.label.shown; text: "—"; color: Theme.muted }
     }
 
-    UiColumn {
-        widget: root.income.figures
+    ColumnLayout {
         spacing: Theme.tight
 
         Figure { title: "Revenue"; label: root.income.revenueText; Mark { widget: root.income.revenueHelp } }

@@ -25,7 +25,10 @@ void CorpStatsScreen::OpenCorpStatsScreen() {
     moreDataButton.Show();
     incomeVisibilityDropdown.Show();
     SetMoreDataShown(false);
-    TakeOverView();
+    // The screen itself waits for its figures, so that it never shows those of the last corporation viewed.
+    awaitingFigures_ = !Shown();
+    Menu::instance->corpHub.CloseShipDeckScreen();
+    Menu::instance->MenuOpen(true, false, false, false);
 }
 
 void CorpStatsScreen::TakeOverView() {
@@ -34,7 +37,16 @@ void CorpStatsScreen::TakeOverView() {
     Show();
 }
 
+void CorpStatsScreen::StopUpdates() {
+    if (!Open())
+        return;
+    awaitingFigures_ = false;
+    Hide();
+    PacketHandling::RequestStopCorpStatsUpdates();
+}
+
 void CorpStatsScreen::CloseCorpStatsScreen() {
+    awaitingFigures_ = false;
     PacketHandling::RequestStopCorpStatsUpdates();
     Hide();
     SetMoreDataShown(false);
@@ -53,7 +65,7 @@ void CorpStatsScreen::OpenMoreDataMode() {
         OpenCorpStatsScreen();
     else if (!GameVariables.BeginAction())
         return;
-    if (!Shown())
+    if (!Open())
         return;
     Menu::instance->AddPreviousScreenViewed(ScreenID::MoreData);
     SetMoreDataShown(true);
@@ -91,8 +103,10 @@ void CorpStatsScreen::Display(const CorpWideStats& data) {
         "Pirates Defeated: " + Format(data.piratesDefeated),
         "PvP Fleet Battles Won: " + Format(data.pvpBattlesWon),
     });
+    // Asked for by the player, the screen opens in the mode chosen meanwhile; another player's profile in its first.
     if (!Shown()) {
-        SetMoreDataShown(false);
+        if (!std::exchange(awaitingFigures_, false))
+            SetMoreDataShown(false);
         TakeOverView();
     }
 }

@@ -19,6 +19,10 @@ public:
     void OpenCorpStatsMode();
 
     void Display(const CorpWideStats& data);
+    /// Closes the screen, or stops the figures that are on their way to it, and tells the server.
+    void StopUpdates();
+    /// On view, or asked for and shown as soon as its first figures arrive.
+    bool Open() const { return Shown() || awaitingFigures_; }
     void ShowMoreData(const MoreDataPacket& data);
     void ShowIncomeVisibility(quint8 setting);
     /// Another player's profile hides the controls that are the owner's.
@@ -48,6 +52,7 @@ private:
     void SetMoreDataShown(bool shown);
 
     const std::vector<quint8> visibilitySettings_;
+    bool awaitingFigures_ = false;
 };
 
 } // namespace Tessaryne

@@ -33,12 +33,16 @@ void IncomeView::Fill(const IncomeMaterialsPacket& data) {
     for (size_t i = 0; i < data.incomes.size(); ++i)
         incomes_[materialsWireOrder[i]] = data.incomes[i];
     FillRows();
-    figures.Show();
+    for (ui::Label* figure : {&revenueText, &wagesText, &militaryBudgetText})
+        figure->Show();
+    rows.Show();
     incomeHiddenMessage.Hide();
 }
 
 void IncomeView::Conceal() {
-    figures.Hide();
+    for (ui::Label* figure : {&revenueText, &wagesText, &upkeepText, &militaryBudgetText})
+        figure->Hide();
+    rows.Hide();
     incomeHiddenMessage.Show();
 }
 

@@ -19,16 +19,15 @@ public:
     IncomeView(engine::Object* owner, QString name);
 
     void Fill(const IncomeMaterialsPacket& data);
-    /// For a corporation that keeps its income to itself.
+    /// For a corporation that keeps its income to itself: the figures and rows go, the tabs and help stay.
     void Conceal();
 
-    ui::Panel figures{this, "figures"};
-    ui::Label revenueText{&figures, "revenueText"}, wagesText{&figures, "wagesText"};
-    ui::Label upkeepText{&figures, "upkeepText"}, militaryBudgetText{&figures, "militaryBudgetText"};
-    HelpButton revenueHelp{&figures, "revenueHelp", "gdp"}, wagesHelp{&figures, "wagesHelp", "wages"};
-    HelpButton budgetHelp{&figures, "budgetHelp", "militarybudget"};
-    ui::Choice tabs{&figures, "tabs", {"Materials", "Consumables"}, [this](int) { ChangeTab(); }};
-    ui::List<Row> rows{&figures, "rows"};
+    ui::Label revenueText{this, "revenueText"}, wagesText{this, "wagesText"};
+    ui::Label upkeepText{this, "upkeepText"}, militaryBudgetText{this, "militaryBudgetText"};
+    HelpButton revenueHelp{this, "revenueHelp", "gdp"}, wagesHelp{this, "wagesHelp", "wages"};
+    HelpButton budgetHelp{this, "budgetHelp", "militarybudget"};
+    ui::Choice tabs{this, "tabs", {"Materials", "Consumables"}, [this](int) { ChangeTab(); }};
+    ui::List<Row> rows{this, "rows"};
     ui::Label incomeHiddenMessage{this, "incomeHiddenMessage", "This corporation keeps its income hidden."};
 
 private:

@@ -40,8 +40,14 @@ ScreenFrame {
                     spacing: 2
 
                     UiLabel { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.nameText; font.weight: Font.DemiBold }
-                    UiLabel { widget: root.screen.fleetLeaderEntry.levelText; font.pixelSize: Theme.small }
-                    UiLabel { widget: root.screen.fleetLeaderEntry.unspentText; font.pixelSize: Theme.small; tone: Theme.muted }
+                    RowLayout {
+                        spacing: Theme.tight
+
+                        Caption { text: "Level"; font.pixelSize: Theme.small; color: Theme.muted }
+                        UiLabel { widget: root.screen.fleetLeaderEntry.levelText; font.pixelSize: Theme.small }
+                        Caption { Layout.leftMargin: Theme.gap; text: "Unspent points"; font.pixelSize: Theme.small; color: Theme.muted }
+                        UiLabel { widget: root.screen.fleetLeaderEntry.unspentText; font.pixelSize: Theme.small }
+                    }
                     RowLayout {
                         UiBar { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.expBar }
                         UiLabel { widget: root.screen.fleetLeaderEntry.expText; font.pixelSize: Theme.small }

@@ -150,8 +150,8 @@ void FleetScreen::FillCommander(const FleetScreenPacket& data) {
     const bool led = data.leaderPrimaryKey != 0;
     const float progress = led && data.leaderEXPPercent > 0 ? std::min(data.leaderEXPPercent, 1.0f) : 0.0f;
     leader.nameText.SetText(led ? literal(data.leaderName) : "No Fleet Commander");
-    leader.levelText.SetText("Level " + Format(led ? data.leaderLevel : 0));
-    leader.unspentText.SetText("Unspent points: " + Format(led ? data.leaderUnspent : 0));
+    leader.levelText.SetText(Format(led ? data.leaderLevel : 0));
+    leader.unspentText.SetText(Format(led ? data.leaderUnspent : 0));
     leader.expBar.SetFill(progress);
     leader.expText.SetText(progress > 0 ? Format(progress * 100.0, "0.00") + "%" : "0%");
     leader.portrait.SetSprite(Sprites::GetLeaderPortrait(led ? data.headType : 0));

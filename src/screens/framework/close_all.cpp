@@ -109,7 +109,7 @@ const std::multimap<int, void (*)(Menu&)> closingSteps{
          if (menu.shipStats.Shown())
              menu.shipStats.CloseShipStats();
      }},
-    {10, [](Menu& menu) { CloseWithNotice(menu.corpStats, PacketHandling::RequestStopCorpStatsUpdates); }},
+    {10, [](Menu& menu) { menu.corpStats.StopUpdates(); }},
     {11,
      [](Menu& menu) {
          if (menu.terraforming.Shown() || menu.extremeCustom.Shown())

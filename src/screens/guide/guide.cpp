@@ -12,6 +12,7 @@
 #include "screens/economy/corp_hub.h"
 #include "screens/fleets/fleet_list.h"
 #include "screens/fleets/fleet_screen.h"
+#include "screens/framework/camera_rig.h"
 #include "screens/framework/links.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -218,6 +219,8 @@ Guide::Guide(engine::Object& root)
 
 void Guide::OpenGuideScreen() {
     Menu& menu = *Menu::instance;
+    if (!menu.camera.doneLerping)
+        return;
     menu.AddPreviousScreenViewed(ScreenID::Help);
     menu.MenuOpen(true, false, false, false);
     Show();

@@ -174,17 +174,15 @@ void ModulesInventoryScreen::ModuleSlotClicked(quint8 moduleSlotID, const Module
     if (module.primaryKey != 0) {
         menu.moduleStats.ViewModuleClicked(module);
     } else {
-        // The category that fits the slot; within the slot's kind, the one on show stays.
-        quint8 category = currentModuleCategory;
+        // The category that fits the slot, chosen as a tab would choose it; within the slot's kind, the one on show
+        // stays.
+        const quint8 category = currentModuleCategory;
         if (moduleSlotID >= 150)
-            category = hologramCategory;
+            ChangeModulesCategory(hologramCategory);
         else if (moduleSlotID >= 100 && (category < firstSupportCategory || category == hologramCategory))
-            category = firstSupportCategory;
+            ChangeModulesCategory(firstSupportCategory);
         else if (moduleSlotID < 100 && category >= firstSupportCategory)
-            category = 1;
-        currentModuleCategory = GameVariables.moduleCategory = category;
-        categories.SetIndex(category - 1);
-        pager.SetPage(1);
+            ChangeModulesCategory(1);
         PacketHandling::RequestModulesInventory();
     }
     menu.moduleStats.moduleStatsReturnsToShip = true;

@@ -42,7 +42,13 @@ ScreenLayout {
             }
             UiPlanetFigures { figures: root.screen.figures }
             UiLabel { Layout.alignment: Qt.AlignHCenter; widget: root.screen.piracyCooldown; horizontalAlignment: Text.AlignHCenter; tone: Theme.bad }
-            UiButton { Layout.fillWidth: true; widget: root.screen.planetCreationRushButton }
+            RowLayout {
+                visible: root.screen.planetCreationRushButton.shown
+                spacing: Theme.gap
+
+                Caption { Layout.fillWidth: true; text: "Finish the creation now"; color: Theme.muted }
+                UiButton { widget: root.screen.planetCreationRushButton }
+            }
             UiButton { Layout.fillWidth: true; widget: root.screen.colonizeButton; glyph: "flag"; text: "Colonize"; primary: true }
             Grid {
                 columns: 3

@@ -21,7 +21,8 @@ const std::map<NameType, std::pair<QString, QString>> titlesAndPrompts{
     {NameType::SolarSystem, {"New Solar System", "Your fleet has discovered a new solar system!"}},
     {NameType::Fleet, {"New Fleet", fleetPrompt}},
     {NameType::RenameFleet, {"Rename Fleet", fleetPrompt}},
-    {NameType::RenamePlanet, {"Rename Planet", "Planet names can contain letters, numbers and spaces only."}},
+    // A planet's new name is asked for under the prompt last shown.
+    {NameType::RenamePlanet, {"Rename Planet", {}}},
 };
 
 /// Tells the player when a planet's name is asked for without a planet.
@@ -43,29 +44,49 @@ void NameEntryScreen::OpenNameEntry(NameType nameType) {
         return;
     expectedNameType_ = nameType;
     title.SetText(titlesAndPrompts.at(nameType).first);
-    nameEntryText.SetText(titlesAndPrompts.at(nameType).second);
+    if (const QString& prompt = titlesAndPrompts.at(nameType).second; !prompt.isNull())
+        nameEntryText.SetText(prompt);
     Show();
     nameInput.Focus();
     if (nameType == NameType::Planet)
         Menu::instance->guide.Follow(TutorialStep::TapColonize, TutorialStep::EnterAName);
+    // A body that already has a name is colonised under it at once; the tutorial waits for the player's own submit.
     if (nameType == NameType::Planet && GameVariables.planetSelected->planetName != "Unnamed") {
         nameInput.SetText(GameVariables.planetSelected->planetName);
-        NameEntryButton();
+        SubmitPlanetName();
     }
 }
 
 void NameEntryScreen::NameEntryButton() {
-    const QString name = nameInput.Text();
-    if (!GameVariables.BeginAction() || !HasSubject(expectedNameType_) || !WordFilter::SafeName(name))
-        return;
+    // The tutorial moves on at the submit, whether or not the name passes.
+    Guide& guide = Menu::instance->guide;
     if (expectedNameType_ == NameType::Planet) {
+        guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
+        return SubmitPlanetName();
+    }
+    if (expectedNameType_ == NameType::Fleet)
+        guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
+    SubmitName();
+}
+
+bool NameEntryScreen::Submittable(const QString& name) const {
+    return GameVariables.BeginAction() && HasSubject(expectedNameType_) && WordFilter::SafeName(name);
+}
+
+void NameEntryScreen::SubmitPlanetName() {
+    const QString name = nameInput.Text();
+    if (Submittable(name))
         PacketHandling::ColonizePlanet(Corporation::instance->viewingPlanetID, name);
-        Menu::instance->guide.Follow(TutorialStep::EnterAName, TutorialStep::FinalColonize);
-    } else if (expectedNameType_ == NameType::RenamePlanet) {
+}
+
+void NameEntryScreen::SubmitName() {
+    const QString name = nameInput.Text();
+    if (!Submittable(name))
+        return;
+    if (expectedNameType_ == NameType::RenamePlanet) {
         PacketHandling::RenamePlanet(GameVariables.planetSelected->primaryKey, name);
     } else if (expectedNameType_ == NameType::Fleet) {
         PacketHandling::SubmitFleetName(name);
-        Menu::instance->guide.Follow(TutorialStep::NewFleet, TutorialStep::FleetStats);
     } else if (expectedNameType_ == NameType::RenameFleet) {
         PacketHandling::RenameFleet(GameVariables.viewingFleetID, name);
     } else if (expectedNameType_ == NameType::SolarSystem) {

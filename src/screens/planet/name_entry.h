@@ -25,6 +25,11 @@ public:
 
 private:
     void NameEntryButton();
+    void SubmitPlanetName();
+    /// Every other kind of name.
+    void SubmitName();
+    /// The button guard, a subject to name, and a name that the filter passes.
+    bool Submittable(const QString& name) const;
     void GenerateName();
 
     NameType expectedNameType_ = NameType::Planet;

@@ -181,7 +181,7 @@ void PlanetScreen::HandleColonizeInvadeButtons() {
     piracyCooldown.SetShown(planet.lastPiratedSeconds > 0);
     piracyCooldown.SetTimeRemaining("Piracy Cooldown:\n", planet.lastPiratedSeconds, piracyCooldown.Shown());
     planetCreationRushButton.SetShown(!planet.destroyingPlanet && planet.secondsTillComplete >= 1);
-    planetCreationRushButton.SetText("Rush x " + Format(std::max(planet.secondsTillComplete / 3600, 1)));
+    planetCreationRushButton.SetText("x " + Format(std::max(planet.secondsTillComplete / 3600, 1)));
 
     const bool mine = planet.ownerName == Corporation::instance->corpName;
     colonizeButton.SetShown(!mine && planet.ownerName == noOwner);

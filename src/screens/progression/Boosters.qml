@@ -36,5 +36,22 @@ DialogFrame {
             }
         }
     }
+    Card {
+        Layout.fillWidth: true
+        widget: root.screen.videoOffer
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Icon { sprite: "Icons/Ui/video"; size: 72; tint: Theme.accent }
+            ColumnLayout {
+                spacing: 2
+
+                Caption { Layout.fillWidth: true; text: "Rewarded Video"; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+                Caption { Layout.fillWidth: true; text: "Watch a short video advert to the end for a reward."; color: Theme.muted; wrapMode: Text.Wrap }
+            }
+            UiButton { widget: root.screen.watchVideo; glyph: "video"; text: "Watch"; primary: true }
+        }
+    }
     HelpMark { Layout.alignment: Qt.AlignRight; widget: root.screen.help }
 }

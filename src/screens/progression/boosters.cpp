@@ -44,11 +44,13 @@ Boosters::Boosters() : Screen("Boosters", ui::Layer::Dialog) {
                 BuyBoosterClicked(*row.boosterID);
         };
     }
+    videoOffer.Hide();
 }
 
 void Boosters::OpenBoostersScreen() {
     Menu::instance->corpHub.CloseShipDeckScreen();
     Menu::instance->MenuOpen(true, false, false, false);
+    videoOffer.SetShown(RewardedVideo::Available());
     Show();
 }
 

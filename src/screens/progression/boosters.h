@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/rewarded_video.h"
 #include "core/shell/timers.h"
 #include "engine/ui/list.h"
 #include "engine/ui/screen.h"
@@ -31,6 +32,9 @@ public:
 
     ui::Button close{this, "close", [this] { CloseBoostersScreen(); }};
     ui::List<BoosterRow> rows{this, "rows"};
+    /// Offered only where the device can show adverts.
+    ui::Panel videoOffer{this, "videoOffer"};
+    ui::Button watchVideo{&videoOffer, "watchVideo", [] { RewardedVideo::RequestVideo(); }};
     HelpButton help{this, "help", "pvpshield"};
 };
 

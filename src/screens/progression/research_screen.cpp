@@ -44,8 +44,10 @@ void ResearchEntry::HandleUpdatePacket(quint8 tier, const QString& unlockedName,
     effectText.SetText("Max " + unlockedName + " Count: " + Format(maximum) + " (Current: " + Format(currentCount) +
                        secondCount + ")");
     const bool upgradable = CanBeUpgraded(unlockedName, tier);
-    // The next tier's figure is the maximum that the row shows once the upgrade is done.
-    nextEffectText.SetText(upgradable ? "Next Tier Effect: " + Format(maximum + unlockedPerTier) : "Maxed!");
+    // The server's figure for the next tier scales the line's offset by the units per tier, where the current
+    // maximum adds it only once.
+    const qint32 next = startingUnlocked + unlockedPerTier * (addToTier + tier + 1);
+    nextEffectText.SetText(upgradable ? "Next Tier Effect: " + Format(next) : "Maxed!");
     const qint32 factor = upgradable ? tier * tier : 0;
     resourceCostScript.amount = resourceCost * factor;
     researchCostScript.amount = researchCost * factor;
@@ -54,7 +56,8 @@ void ResearchEntry::HandleUpdatePacket(quint8 tier, const QString& unlockedName,
 }
 
 bool ResearchEntry::CanBeUpgraded(const QString& unlockedName, quint8 tier) {
-    return tier < ResearchTierCap(unlockedName);
+    // Only the cap itself: a line that the server has taken past it can be upgraded again.
+    return tier != ResearchTierCap(unlockedName);
 }
 
 void ResearchEntry::HandleOneTimeResearchUpdatePacket(bool complete) {

@@ -12,7 +12,7 @@ struct ResearchEntry : ui::Group {
     void HandleUpdatePacket(quint8 tier, const QString& unlockedName, qint16 currentCount, qint16 currentCount2,
                             qint32 resourceCost, qint32 researchCost, quint8 unlockedPerTier, quint8 startingUnlocked,
                             qint16 addToTier);
-    /// False from the line's cap on.
+    /// False at the line's cap.
     static bool CanBeUpgraded(const QString& unlockedName, quint8 tier);
     void HandleOneTimeResearchUpdatePacket(bool complete);
 

@@ -71,7 +71,19 @@ ScreenLayout {
             Figure { label: root.screen.expText; bar: root.screen.expBarImage }
             Figure { label: root.screen.shieldText; bar: root.screen.shieldBarImage; tone: Theme.info }
             Figure { label: root.screen.armorText; bar: root.screen.armorBarImage }
-            Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
+            RowLayout {
+                spacing: Theme.pad
+
+                Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
+                UiButton {
+                    Layout.alignment: Qt.AlignBottom
+                    implicitWidth: 56
+                    implicitHeight: 44
+                    widget: root.screen.repairShip
+                    glyph: "refresh"
+                    primary: true
+                }
+            }
             RowLayout {
                 spacing: Theme.pad
 
@@ -125,27 +137,20 @@ ScreenLayout {
                     spacing: Theme.tight
 
                     Heading { text: "Land Units" }
-                    UiRepeater {
-                        widget: root.screen.landUnitShipSlots
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.tight
 
-                        RowLayout {
-                            id: unit
+                        UiRepeater {
+                            widget: root.screen.landUnitShipSlots
 
-                            required property var row
+                            UiLandUnitSlot {
+                                required property var row
 
-                            spacing: Theme.tight
-
-                            UiImage { widget: unit.row.unitIcon; size: 44 }
-                            UiLabel { Layout.fillWidth: true; widget: unit.row.unitName; font.pixelSize: Theme.small }
-                            UiItem {
-                                widget: unit.row.planetLockedIcon
-                                implicitWidth: 22
-                                implicitHeight: 22
-
-                                Icon { anchors.fill: parent; sprite: "Icons/Ui/planet"; tint: Theme.muted }
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 130
+                                slot: row
                             }
-                            UiLabel { widget: unit.row.hpText; font.pixelSize: Theme.small; tone: Theme.good }
-                            UiLabel { widget: unit.row.armorText; font.pixelSize: Theme.small; tone: Theme.muted }
                         }
                     }
                 }

@@ -57,8 +57,17 @@ void ShipInventoryScreen::HandleEntry(const ShipEntryPacket& data) {
         return;
     rows.Truncate(refilled_);
 
+    // Unlike the other screens of the tabs, the inventory shows the planets again, whether it lists the ships or
+    // picks one for a fleet slot.
     Menu& menu = *Menu::instance;
-    menu.navTabs.ShowTabScreen(*this, GameVariables.fleetSlotSelected == 255 ? NavTab::ShipInventory : NavTab::Fleet);
+    menu.corpHub.CloseIfShown();
+    menu.shipPreview.ExitSpaceshipPreview();
+    menu.HandleUnhidePlanets();
+    menu.MenuOpen(true, false, false, false);
+    menu.TempHideChat();
+    menu.navTabs.CloseAllOtherNavTabScreens();
+    Show();
+    menu.navTabs.SetNavTabHighlighted(NavTab::ShipInventory);
     rows.ScrollToTop();
     // While a ship is picked for a trade, the only way out is back to the trade.
     close.SetShown(!GameVariables.tradingShips);

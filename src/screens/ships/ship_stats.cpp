@@ -37,23 +37,6 @@ QString Figure(double amount) {
 
 } // namespace
 
-void CarriedUnitSlot::SetSlotEmpty() {
-    unitIcon.SetSprite(Sprites::emptyIcon);
-    unitName.SetText("Empty");
-    planetLockedIcon.Hide();
-    hpText.SetText({});
-    armorText.SetText({});
-}
-
-void CarriedUnitSlot::SetSlotActive(quint8 unitType, qint16 hp, qint16 armor) {
-    unitIcon.SetSprite(Sprites::GetLandUnitSprite(unitType));
-    unitName.SetText(GetLandUnitNameFromByte(unitType));
-    // The odd types defend a planet and cannot leave it.
-    planetLockedIcon.SetShown(unitType % 2 == 1);
-    hpText.SetText("HP: " + Format(hp));
-    armorText.SetText("Armor: " + Format(armor));
-}
-
 ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     for (int slot = 0; slot < slotsOfAKind; ++slot) {
         weaponModuleSlots.Add().moduleSlotID = quint8(slot);
@@ -61,16 +44,16 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     }
     hologramModuleSlot.moduleSlotID = 150;
     for (int slot = 0; slot < carriedUnits; ++slot)
-        landUnitShipSlotsArray.Add().SetSlotEmpty();
+        landUnitShipSlotsArray.Add();
     close.wayOut = true;
     ShowNoShip();
 }
 
 void ShipStatsScreen::ShowNoShip() {
     selectAShipText.Show();
-    for (ui::Widget* action : std::initializer_list<ui::Widget*>{&timerPanel, &shipStatsRepairButton, &mothballButton,
-                                                                 &scuttle, &unequipAllModulesButton, &paint,
-                                                                 &timeCrystalColorCost, &hologramColorChangeButton})
+    for (ui::Widget* action : std::initializer_list<ui::Widget*>{
+             &timerPanel, &repairShipButton, &shipStatsRepairButton, &mothballButton, &scuttle,
+             &unequipAllModulesButton, &paint, &timeCrystalColorCost, &hologramColorChangeButton})
         action->Hide();
 }
 
@@ -160,6 +143,7 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     shipOwnerNameText.SetText("Property of: " + Yellow(literal(data.ownerName) + " "));
     untradableIcon.SetShown(data.untradable);
     timeCrystalColorCost.SetShown(IsDefaultPaint(data.primaryColor, data.secondaryColor));
+    repairShipButton.SetShown(!data.repairPaid);
     shipStatsRepairButton.SetShown(!data.repairPaid);
 
     mothballTimerTicking = false;
@@ -184,12 +168,12 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     timerPanel.SetShown(data.secondsRemaining > 0);
 
     FillModuleSlots(data);
-    for (CarriedUnitSlot& slot : landUnitShipSlotsArray.Rows())
+    for (LandUnitSlot& slot : landUnitShipSlotsArray.Rows())
         slot.SetSlotEmpty();
     // A ship carries three at most; more are not shown.
     for (int i = 0; i < std::min(int(data.landUnits.size()), carriedUnits); ++i) {
         const CarriedLandUnit& unit = data.landUnits[size_t(i)];
-        landUnitShipSlotsArray.At(i)->SetSlotActive(unit.landUnitID, unit.hp, unit.armor);
+        landUnitShipSlotsArray.At(i)->Fill(unit.landUnitID, unit.hp, unit.armor);
     }
     landUnitShipSlotsParent.SetShown(data.shipType == transportShip);
 
@@ -267,6 +251,11 @@ void ShipStatsScreen::FillModuleSlots(const ShipStatsPacket& data) {
 void ShipStatsScreen::ShipStatsSkipShipTimer() {
     if (GameVariables.BeginAction())
         PacketHandling::ShipStatsSkipShipTimer(shipStatsRepairPK);
+}
+
+void ShipStatsScreen::RepairShip() {
+    if (shipStatsRepairPK != 0)
+        PacketHandling::RepairShip(shipStatsRepairPK);
 }
 
 void ShipStatsScreen::RepairShipFromShipStats() {

@@ -3,24 +3,13 @@
 #include "core/shell/timers.h"
 #include "engine/ui/list.h"
 #include "engine/ui/screen.h"
+#include "screens/military/land_units.h"
 #include "screens/modules/module_slot.h"
 #include "screens/ships/ship_slot.h"
 
 namespace Tessaryne {
 
 struct ShipStatsPacket;
-
-/// A land unit that a transport ship carries.
-struct CarriedUnitSlot : ui::Group {
-    void SetSlotEmpty();
-    void SetSlotActive(quint8 unitType, qint16 hp, qint16 armor);
-
-    ui::Image unitIcon{this, "unitIcon"};
-    ui::Label unitName{this, "unitName"};
-    ui::Panel planetLockedIcon{this, "planetLockedIcon"};
-    ui::Label hpText{this, "hpText"};
-    ui::Label armorText{this, "armorText"};
-};
 
 /// One ship in full: its figures, its module slots and the land units that it carries, beside its preview.
 class ShipStatsScreen : public ui::Screen {
@@ -60,6 +49,8 @@ public:
     ui::Label shipStatsRepairingText{&timerPanel, "shipStatsRepairingText"};
     TimerTick shipStatsTimerText{&timerPanel, "shipStatsTimerText"};
     ui::Button shipStatsSkipTimerButton{&timerPanel, "skipTimer", [this] { ShipStatsSkipShipTimer(); }};
+    /// The two ways to repair a ship that is not yet repaired: beside its hull, and among the screen's actions.
+    ui::Button repairShipButton{this, "repairShip", [this] { RepairShip(); }};
     ui::Button shipStatsRepairButton{this, "repair", [this] { RepairShipFromShipStats(); }};
     ui::Button mothballButton{this, "mothball", [this] { MothballClicked(); }};
     ui::Button scuttle{this, "scuttle", [this] { ScuttleClicked(); }};
@@ -73,7 +64,8 @@ public:
     ui::List<ModuleSlot> supportModuleSlots{this, "supportModuleSlots"};
     ModuleSlot hologramModuleSlot{this, "hologramModuleSlot"};
     ui::Panel landUnitShipSlotsParent{this, "landUnitShipSlotsParent"};
-    ui::List<CarriedUnitSlot> landUnitShipSlotsArray{&landUnitShipSlotsParent, "landUnitShipSlots"};
+    /// The three land units that a transport ship carries.
+    ui::List<LandUnitSlot> landUnitShipSlotsArray{&landUnitShipSlotsParent, "landUnitShipSlots"};
 
     /// The ship that the repair, mothball and skip buttons act on.
     qint32 shipStatsRepairPK = 0;
@@ -81,6 +73,7 @@ public:
 
 private:
     void ShipStatsSkipShipTimer();
+    void RepairShip();
     void RepairShipFromShipStats();
     void MothballClicked();
     void ScuttleClicked();

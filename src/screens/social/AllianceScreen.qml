@@ -65,8 +65,14 @@ ScreenFrame {
                         spacing: 0
 
                         UiLabel { Layout.fillWidth: true; widget: root.screen.allianceNameText; font.pixelSize: Theme.large }
-                        UiLabel { widget: root.screen.leaderNameText; tone: Theme.muted }
+                        RowLayout {
+                            spacing: Theme.tight
+
+                            Caption { text: "Leader:"; color: Theme.muted }
+                            UiLabel { Layout.fillWidth: true; widget: root.screen.leaderNameText; tone: Theme.muted }
+                        }
                     }
+                    Caption { text: "Members"; color: Theme.muted }
                     UiLabel { widget: root.screen.membersCountText }
                 }
                 UiList {

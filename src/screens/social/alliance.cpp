@@ -86,17 +86,17 @@ void AllianceScreen::Fill(const AllianceScreenPacket& data) {
     if (!data.leader)
         memberOptionsPanel.Hide();
     allianceNameText.SetText(literal(data.allianceName));
-    leaderNameText.SetText("Leader: " + literal(data.leaderName));
-    membersCountText.SetText("Members: " + Format(data.members.size()) + "/255");
+    leaderNameText.SetText(literal(data.leaderName));
+    membersCountText.SetText(Format(data.members.size()) + "/255");
     memberNameParent.Clear();
     for (const QString& member : data.members) {
-        // A name and, after the first hyphen, its standing. A line without a hyphen is all name.
-        const qsizetype hyphen = member.indexOf('-');
+        // A name and, after a hyphen, its standing; anything after a further hyphen is not shown. A line without a
+        // hyphen is all name.
+        const QStringList parts = member.split('-');
         AllianceMemberRow& row = memberNameParent.Add();
-        row.playerName = hyphen < 0 ? member : member.first(hyphen);
+        row.playerName = parts[0];
         row.message = member;
-        row.textObject.SetText(hyphen < 0 ? literal(member)
-                                          : literal(row.playerName) + "  -  " + literal(member.sliced(hyphen + 1)));
+        row.textObject.SetText(parts.size() < 2 ? literal(member) : literal(parts[0]) + "  -  " + literal(parts[1]));
     }
 }
 

@@ -48,7 +48,19 @@ DialogFrame {
                 contentItem: ColumnLayout {
                     spacing: 2
 
-                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: slot.row.slotIcon; size: 100 }
+                    Item {
+                        Layout.alignment: Qt.AlignHCenter
+                        implicitWidth: 100
+                        implicitHeight: 100
+
+                        UiImage {
+                            anchors.centerIn: parent
+                            visible: slot.row.glow.self.shown && widget.shown
+                            widget: slot.row.glow.effectImage
+                            size: 170
+                        }
+                        UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
+                    }
                     UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
                     UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
                 }

@@ -45,10 +45,8 @@ void ChallengeFleetEntry::Fill(const QJsonValue& definition) {
 
 void ChallengeFleetEntry::ViewChallengeFleet() const {
     ButtonAudio::PlayViewSound();
-    ChallengeFleetManager& list = Menu::instance->challengeFleets;
+    // The fleet that the server shows takes the whole view, also when the request cannot leave now.
     Menu::instance->CloseAllScreens();
-    // The list stays behind the fleet that the server shows, so that closing the fleet comes back to it.
-    list.ShowAgain();
     PacketHandling::ViewChallengeFleet(challengeID);
 }
 
@@ -75,10 +73,6 @@ ChallengeFleetManager::ChallengeFleetManager()
 void ChallengeFleetManager::OpenChallengeFleetScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::ChallengeFleets);
     PacketHandling::RequestChallengeFleetScreen();
-    ShowAgain();
-}
-
-void ChallengeFleetManager::ShowAgain() {
     Menu& menu = *Menu::instance;
     menu.corpHub.CloseShipDeckScreen();
     menu.MenuOpen(true, false, false, false);

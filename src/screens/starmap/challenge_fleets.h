@@ -31,8 +31,6 @@ public:
 
     void OpenChallengeFleetScreen();
     void CloseChallengeFleetScreen();
-    /// Shows the list as it was, without asking the server again.
-    void ShowAgain();
     void MarkComplete(const std::deque<bool>& complete);
     void ShowLimit(quint8 challengesLeft, qint16 minutesWaited);
 

@@ -9,8 +9,21 @@
 #include "core/shell/wait.h"
 #include "requests/economy.h"
 #include "requests/star_map.h"
+#include "scene/space/touch_handler.h"
+#include "screens/framework/menu.h"
+#include "screens/starmap/starmap_screen.h"
+
+#include <QMetaEnum>
 
 namespace Tessaryne {
+namespace {
+
+/// The trader names a resource by its catalogue name, and an id without one by nothing.
+QString ItemName(quint8 resourceID) {
+    return QMetaEnum::fromType<Materials::Id>().valueToKey(resourceID) ? Materials::Name(resourceID) : QString();
+}
+
+} // namespace
 
 NPCShop::NPCShop() : Screen("NPCShop", ui::Layer::Dialog) {
     countEntry.SetText("1");
@@ -22,6 +35,11 @@ NPCShop::NPCShop() : Screen("NPCShop", ui::Layer::Dialog) {
 }
 
 void NPCShop::OpenNPCShop(quint8 shopID) {
+    // The shop takes the map's place, so that a tap beside it reaches no star and drags no map.
+    Menu& menu = *Menu::instance;
+    menu.quickSelectPlace.Hide();
+    menu.starMap.Hide();
+    menu.touchHandler.touchMode = TouchMode::Locked;
     resourceIDSelected_.reset();
     itemSlotsList.Clear();
     itemPanel.Hide();
@@ -33,9 +51,14 @@ void NPCShop::OpenNPCShop(quint8 shopID) {
 }
 
 void NPCShop::CloseNPCShopScreen() {
-    if (Shown())
-        PacketHandling::NPCShopClosed();
+    if (!Shown())
+        return;
     Hide();
+    Menu& menu = *Menu::instance;
+    menu.starMap.Show();
+    menu.quickSelectPlace.Show();
+    menu.touchHandler.touchMode = TouchMode::Overview;
+    PacketHandling::NPCShopClosed();
 }
 
 void NPCShop::OnUpdate() {
@@ -52,15 +75,18 @@ void NPCShop::HandleShopPacket(const NPCShopPacket& shop) {
         ItemSlot& slot = itemSlotsList.Add();
         slot.resourceID = item.resourceID;
         slot.slotIcon.SetSprite(Sprites::GetResourceIcon(item.resourceID));
-        slot.resourceNameText.SetText(Materials::Name(item.resourceID));
+        slot.resourceNameText.SetText(ItemName(item.resourceID));
         slot.stockText.SetText("Stock: " + Format(item.stock));
         slot.select.SetSelected(item.resourceID == resourceIDSelected_);
+        slot.glow.SetShown(slot.select.Selected());
     }
 }
 
 void NPCShop::SelectItem(ItemSlot& slot) {
-    for (ItemSlot& other : itemSlotsList.Rows())
+    for (ItemSlot& other : itemSlotsList.Rows()) {
         other.select.SetSelected(&other == &slot);
+        other.glow.SetShown(&other == &slot);
+    }
     // Until the new offer arrives, the old one must not stand over a button that buys something else.
     if (std::exchange(resourceIDSelected_, slot.resourceID) != slot.resourceID)
         itemPanel.Hide();
@@ -77,12 +103,13 @@ void NPCShop::HandleItemPacket(const NPCShopItem& item) {
             slot.stockText.SetText(stock);
 
     QString cost = Format(item.creditCost) + " Credits";
-    if (item.cost2 > 0 || item.cost3 > 0)
-        cost += "\n" + Format(item.cost2) + " " + Materials::Name(item.cost2Type);
+    // Each further cost has a line only when there is something to pay.
+    if (item.cost2 > 0)
+        cost += "\n" + Format(item.cost2) + " " + ItemName(item.cost2Type);
     if (item.cost3 > 0)
-        cost += "\n" + Format(item.cost3) + " " + Materials::Name(item.cost3Type);
+        cost += "\n" + Format(item.cost3) + " " + ItemName(item.cost3Type);
     viewingItemIcon.SetSprite(Sprites::GetResourceIcon(id));
-    viewingItemNameText.SetText(Materials::Name(id));
+    viewingItemNameText.SetText(ItemName(id));
     viewingItemDescText.SetText(GetShopDescFromID(id));
     viewingItemStockText.SetText(stock);
     viewingItemCostText.SetText(cost);

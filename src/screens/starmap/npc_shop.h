@@ -3,6 +3,7 @@
 #include "core/messages/market.h"
 #include "engine/ui/list.h"
 #include "engine/ui/screen.h"
+#include "screens/starmap/item_glow.h"
 
 namespace Tessaryne {
 
@@ -15,6 +16,8 @@ public:
         ui::Image slotIcon{this, "slotIcon"};
         ui::Label resourceNameText{this, "resourceNameText"};
         ui::Label stockText{this, "stockText"};
+        /// Marks the item picked.
+        ItemGlowEffect glow{this, "glow"};
     };
 
     NPCShop();

@@ -65,9 +65,10 @@ void StarmapScreen::OpenStarmapScreen() {
 }
 
 void StarmapScreen::CloseSystemsScreen() {
-    if (!Shown())
-        return;
     Menu& menu = *Menu::instance;
+    // The shop stands in for the map while it is open.
+    if (!Shown() && !menu.npcShopScreen.Shown())
+        return;
     starmapCameraPosition_ = GameVariables.cam->local.position;
     Settings::PostProcessingOn();
     menu.camera.Reattach();
@@ -203,7 +204,11 @@ void StarmapScreen::SelectStar(qint16 starMapID) {
 }
 
 Star* StarmapScreen::GetStarByStarmapID(qint16 starMapID) {
-    return map ? map->Edit(starMapID) : nullptr;
+    // The server's star commands address the two galaxies, the alien homeworlds and the two home systems; the raid
+    // maps' stars are not among them.
+    const auto within = [starMapID](int first, int last) { return starMapID >= first && starMapID <= last; };
+    const bool addressed = within(0, 499) || within(1000, 1499) || within(20001, 20005) || within(30000, 30001);
+    return addressed && map ? map->Edit(starMapID) : nullptr;
 }
 
 void StarmapScreen::MovePirateKing(qint16 starMapID) {
