@@ -17,8 +17,8 @@ Menu& menu() {
     return *Menu::instance;
 }
 
-/// Until the server says which of its two views applies.
-const QString fetching = "Fetching your alliance…";
+/// The overlay's line until the server says which of the two views applies.
+const QString fetchingAllianceScreen = "Fetching your alliance…";
 
 } // namespace
 
@@ -34,7 +34,7 @@ void AllianceMemberRow::AllianceMemberClicked() {
 
 AllianceScreen::AllianceScreen() : Screen("AllianceScreen") {
     close.wayOut = true;
-    Await(fetching);
+    Await(fetchingAllianceScreen);
     joinAllianceScreen.Hide();
     myAllianceScreen.Hide();
     memberOptionsPanel.Hide();
@@ -49,7 +49,7 @@ void AllianceScreen::OpenAllianceScreen() {
     menu.HandleHidePlanets();
     menu.TempHideChat();
     menu.MenuOpen(true, false, false, false);
-    Await(fetching);
+    Await(fetchingAllianceScreen);
     joinAllianceScreen.Hide();
     myAllianceScreen.Hide();
     leaveAllianceScreen.Hide();
