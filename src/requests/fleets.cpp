@@ -51,6 +51,7 @@ void HandleSendProgramAIScreen(const SendProgramAIScreen& data) {
     ProgramAIScreen& screen = Menu::instance->programAI;
     for (int slot = 0; slot < screen.aiAbilitySetters.Size(); ++slot)
         screen.aiAbilitySetters.At(slot)->SetAbility(data.abilityList[size_t(slot)]);
+    screen.Arrived();
 }
 
 } // namespace Tessaryne::PacketHandling

@@ -80,6 +80,7 @@ void HandleInvadePlanet(const Tessaryne::InvadePlanet& data) {
     screen.invasionDefenderNameText.SetText(literal(data.defenderName));
     FillSide(screen.landUnitSlotsDefenderArray, data.defenders);
     FillSide(screen.landUnitSlotsAttackerArray, data.attackers);
+    screen.Arrived();
 }
 
 void HandleLandBattleHPPacket(const LandBattleHPPacket& data) {

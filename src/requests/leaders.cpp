@@ -32,6 +32,7 @@ QString JobTitle(const Leader& leader) {
 
 void HandleLeaderRecruitPool(const LeaderRecruitPool& data) {
     LeaderRecruitScreen& screen = Menu::instance->leaderRecruit;
+    screen.Arrived();
     screen.recruits.Clear();
     screen.leaderRecruitNoLeadersAvailable.SetShown(data.leaderArray.empty());
     const qint64 cost = 50000 * qint64(data.numberOfLeaders) + 50000;
@@ -49,6 +50,7 @@ void HandleLeaderRecruitPool(const LeaderRecruitPool& data) {
 
 void HandleLeaderInventory(const LeaderInventory& data) {
     LeaderInventoryScreen& screen = Menu::instance->leaderInventory;
+    screen.Arrived();
     screen.leaders.Clear();
     screen.inventoryNoLeadersAvailable.SetShown(data.leaderArray.empty());
     for (const Leader& leader : data.leaderArray) {
@@ -73,6 +75,7 @@ void HandleLeaderInventory(const LeaderInventory& data) {
 
 void HandleStellarRep(const StellarRep& data) {
     SolarSystemStatsScreen& screen = Menu::instance->solarSystemStats;
+    screen.Arrived();
     LeaderEntry& entry = screen.stellarRepEntry;
     entry.primaryKey = data.leaderPrimaryKey;
     const bool serving = data.leaderPrimaryKey != 0;

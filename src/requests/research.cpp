@@ -19,6 +19,7 @@ void HandleResearchScreenPacket(const ResearchScreenPacket& data) {
         const ResearchLineState& line = data.lines[i];
         UpdateResearchScreenText(researchWireOrder[i], line.tier, line.count, line.count2);
     }
+    Screen().Arrived();
 }
 
 void HandleSingleResearch(const SendSingleResearch& data) {

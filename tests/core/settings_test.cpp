@@ -106,6 +106,23 @@ TEST_F(GameTest, VolumesAreStoredHoweverTheSettingsClose) {
     EXPECT_TRUE(Find("SettingsScreen").Visible());
 }
 
+TEST_F(GameTest, ThePageOnViewIsTheLitTabsFromTheFirstShowing) {
+    const auto& page = Find<ui::Choice>("SettingsScreen/page");
+    const auto accountShows = [this] { return Find("SettingsScreen/account").Visible(); };
+    const auto presetsShow = [this] { return Find("SettingsScreen/presets").Visible(); };
+    // As the screen first stands, before it is ever opened.
+    Find("SettingsScreen").Show();
+    EXPECT_EQ(page.Index(), 0);
+    EXPECT_FALSE(accountShows());
+    EXPECT_TRUE(presetsShow());
+    for (const int tab : {3, 0, 1, 3, 2}) {
+        SCOPED_TRACE(tab);
+        Find<ui::Choice>("SettingsScreen/page").Change(tab);
+        EXPECT_EQ(accountShows(), tab == 3);
+        EXPECT_EQ(presetsShow(), tab == 0);
+    }
+}
+
 TEST_F(GameTest, DeletingTheAccountNeedsTheWordAndLoggingOutKeepsTheConnection) {
     Click("MainView/tools/Settings/button");
     Find<ui::Choice>("SettingsScreen/page").Change(3);

@@ -59,6 +59,8 @@ private:
             Picture(QString("every-%1-%2").arg(Size(), screen.Name()));
         EXPECT_TRUE(window->LayoutOf(screen)) << screen.Name().toStdString() << " has no layout";
         CheckWidgets(screen, screen.Name());
+        if (screen.Waiting())
+            CheckWaiting(screen);
         for (engine::Object* object : wereHidden)
             object->Hide();
         if (hidesChat)
@@ -81,6 +83,25 @@ private:
                 EXPECT_TRUE(!item || Reachable(*item)) << "it is off screen";
             }
             CheckWidgets(*widget, path);
+        }
+    }
+
+    /// A screen that waits for its data says so, and offers nothing but its ways out.
+    void CheckWaiting(ui::Screen& screen) {
+        SCOPED_TRACE(screen.Name().toStdString() + ", waiting");
+        QQuickItem* layout = window->LayoutOf(screen);
+        const auto shown = layout ? layout->findChildren<QQuickItem*>("waiting") : QList<QQuickItem*>{};
+        EXPECT_TRUE(std::ranges::any_of(shown, &QQuickItem::isVisible)) << "it does not say that it waits";
+        CheckNothingLive(screen);
+    }
+
+    void CheckNothingLive(engine::Object& parent) {
+        for (engine::Object* child : parent.Children()) {
+            const auto* button = dynamic_cast<ui::Button*>(child);
+            if (QQuickItem* item = button ? ItemOf(*button, false) : nullptr; item && !button->wayOut) {
+                EXPECT_FALSE(item->isVisible() && item->isEnabled()) << button->Name().toStdString() << " is live";
+            }
+            CheckNothingLive(*child);
         }
     }
 

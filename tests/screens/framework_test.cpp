@@ -1,6 +1,14 @@
 #include "rig/game_test.h"
 
 #include "catalogue/game_variables.h"
+#include "core/messages/battle.h"
+#include "core/messages/fleets.h"
+#include "core/messages/land_units.h"
+#include "core/messages/leaders.h"
+#include "core/messages/market.h"
+#include "core/messages/research.h"
+#include "core/messages/ships.h"
+#include "core/messages/social.h"
 #include "engine/space/camera.h"
 #include "requests/economy.h"
 #include "requests/fleets.h"
@@ -15,7 +23,9 @@
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/battle/battle_management.h"
+#include "screens/battle/battle_results.h"
 #include "screens/battle/battle_screen.h"
+#include "screens/battle/fleet_encounter.h"
 #include "screens/buildings/building_list.h"
 #include "screens/buildings/building_slots.h"
 #include "screens/buildings/building_stats.h"
@@ -29,6 +39,7 @@
 #include "screens/fleets/program_ai.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/camera_rig.h"
+#include "screens/framework/confirmation.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/framework/nav_tabs.h"
@@ -42,6 +53,7 @@
 #include "screens/military/ship_preview.h"
 #include "screens/modules/module_stats.h"
 #include "screens/modules/modules_inventory.h"
+#include "screens/planet/abandon.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/consumables.h"
 #include "screens/progression/leader_perks.h"
@@ -60,6 +72,7 @@
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
+#include "screens/starmap/npc_shop.h"
 #include "screens/starmap/special_orders.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -384,6 +397,123 @@ TEST_F(Framework, EachNavigationTabLeadsToItsScreen) {
         EXPECT_TRUE(returning[tab - 1].back(menu, *this));
     }
 }
+
+/// A screen that waits for its data: how a player comes to it before the data (or none: the screen as it first
+/// stands), and the data.
+struct Awaiting {
+    const char* name;
+    ui::Screen& (*screen)(Menu&);
+    void (*open)(Menu&);
+    void (*arrive)(GameTest&, Menu&);
+};
+
+void PrintTo(const Awaiting& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const Awaiting awaiting[] = {
+    {"Alliance", [](Menu& menu) -> ui::Screen& { return menu.alliance; },
+     [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }, [](GameTest& test, Menu&) { test.Receive(SendByte{8}); }},
+    {"BuySell", [](Menu& menu) -> ui::Screen& { return menu.buySell; }, nullptr,
+     [](GameTest&, Menu& menu) { menu.buySell.BuyResourceButton(1); }},
+    {"Confirmation", [](Menu& menu) -> ui::Screen& { return menu.confirmation; }, nullptr,
+     [](GameTest&, Menu& menu) { menu.confirmation.OpenConfirmationScreen(Confirm::UnfleetAllShips, [] {}); }},
+    {"Abandon", [](Menu& menu) -> ui::Screen& { return menu.abandonScreen; }, nullptr,
+     [](GameTest&, Menu& menu) { menu.abandonScreen.OpenAbandonScreen(); }},
+    {"JoinRequest", [](Menu& menu) -> ui::Screen& { return menu.joinRequest; }, nullptr,
+     [](GameTest& test, Menu&) {
+         test.Receive(SendByteString{3, "Vega"});
+     }},
+    {"TradeAccept", [](Menu& menu) -> ui::Screen& { return menu.tradeAccept; }, nullptr,
+     [](GameTest& test, Menu&) {
+         test.Receive(SendByteString{1, "Vega"});
+     }},
+    {"Trade", [](Menu& menu) -> ui::Screen& { return menu.trade; }, nullptr,
+     [](GameTest& test, Menu&) {
+         test.Receive(TradeScreenPacket{true, "Acme", "Vega"});
+     }},
+    {"BattleResults", [](Menu& menu) -> ui::Screen& { return menu.battleResults; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(BattleResultPacket{}); }},
+    {"FleetEncounter", [](Menu& menu) -> ui::Screen& { return menu.fleetEncounter; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(EnemiesEncounteredPacket{}); }},
+    {"Invasion", [](Menu& menu) -> ui::Screen& { return menu.invasion; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(InvadePlanet{.openInvasionScreen = true}); }},
+    {"Fleet", [](Menu& menu) -> ui::Screen& { return menu.fleetScreen; },
+     [](Menu& menu) { menu.fleetScreen.ViewFleet(5, true); },
+     [](GameTest& test, Menu&) { test.Receive(FleetScreenPacket{.fleetID = 5, .ownerName = "Acme"}); }},
+    {"ShipStats", [](Menu& menu) -> ui::Screen& { return menu.shipStats; },
+     [](Menu& menu) { menu.shipStats.ViewShip(7, 1); },
+     [](GameTest& test, Menu&) { test.Receive(ShipStatsPacket{.shipID = 7, .shipType = 1}); }},
+    {"ModuleStats", [](Menu& menu) -> ui::Screen& { return menu.moduleStats; },
+     [](Menu& menu) { menu.moduleStats.ViewModuleClicked(Module{.primaryKey = 4, .moduleID = 1, .tier = 1}); },
+     [](GameTest& test, Menu&) {
+         test.Receive(UpdateModuleStatsPacket{1, 1, 0});
+     }},
+    {"LeaderPerks", [](Menu& menu) -> ui::Screen& { return menu.leaderPerks; },
+     [](Menu& menu) { menu.leaderPerks.ViewLeaderPerks(3); },
+     [](GameTest& test, Menu&) { test.Receive(LeaderPerks{.commanderMode = true}); }},
+    {"Research", [](Menu& menu) -> ui::Screen& { return menu.research; },
+     [](Menu& menu) { menu.research.OpenResearchScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(ResearchScreenPacket{}); }},
+    {"ProgramAI", [](Menu& menu) -> ui::Screen& { return menu.programAI; },
+     [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(SendProgramAIScreen{}); }},
+    {"TopPlayers", [](Menu& menu) -> ui::Screen& { return menu.topPlayers; },
+     [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); },
+     [](GameTest& test, Menu&) { test.Receive(TopPlayersPacket{.topID = 1}); }},
+    {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
+     [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},
+    {"LeaderRecruit", [](Menu& menu) -> ui::Screen& { return menu.leaderRecruit; },
+     [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(LeaderRecruitPool{}); }},
+    {"LeaderInventory", [](Menu& menu) -> ui::Screen& { return menu.leaderInventory; },
+     [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(LeaderInventory{}); }},
+    {"NPCShop", [](Menu& menu) -> ui::Screen& { return menu.npcShopScreen; },
+     [](Menu& menu) { menu.npcShopScreen.OpenNPCShop(2); },
+     [](GameTest& test, Menu&) { test.Receive(NPCShopPacket{.shopID = 2}); }},
+    {"BuildingStats", [](Menu& menu) -> ui::Screen& { return menu.buildingStats; }, nullptr,
+     [](GameTest& test, Menu& menu) {
+         test.Receive(BuildingSlotPacket{.slotID = 0, .planetid = 11});
+         menu.buildingStats.OpenBuildingStatsScreen(0);
+     }},
+};
+
+class Waiting : public GameTest, public testing::WithParamInterface<Awaiting> {
+protected:
+    /// Clicks every button on view, as an impatient player would.
+    static void ClickAll(engine::Object& parent) {
+        for (engine::Object* child : parent.Children()) {
+            if (auto* button = dynamic_cast<ui::Button*>(child); button && !button->wayOut)
+                button->Click();
+            ClickAll(*child);
+        }
+    }
+};
+
+TEST_P(Waiting, AScreenBeforeItsDataOffersOnlyItsWayOut) {
+    Menu& menu = this->menu();
+    ui::Screen& screen = GetParam().screen(menu);
+    if (GetParam().open)
+        GetParam().open(menu);
+    else
+        screen.Show();
+    ASSERT_TRUE(screen.Shown());
+    EXPECT_TRUE(screen.Waiting());
+    Advance(0.2);
+    ForgetSent();
+    ClickAll(screen);
+    EXPECT_TRUE(transport.sent.empty());
+    EXPECT_TRUE(screen.Shown());
+
+    Advance(0.2);
+    GetParam().arrive(*this, menu);
+    EXPECT_FALSE(screen.Waiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Waiting, testing::ValuesIn(awaiting),
+                         [](const testing::TestParamInfo<Awaiting>& info) { return info.param.name; });
 
 } // namespace
 } // namespace Tessaryne

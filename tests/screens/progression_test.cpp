@@ -74,6 +74,7 @@ TEST_F(Research, TheNextTierShowsWhatTheUpgradeWillShow) {
 
 TEST_F(Research, TheScreenAsksForItsRowsAndSendsUpgrades) {
     menu().research.OpenResearchScreen();
+    Receive(ResearchScreenPacket{});
     menu().research.tabs.Change(2);
     Click("ResearchScreen/shipsList/12/upgrade");
     // The server judges every upgrade, that of a line at its cap too.

@@ -347,6 +347,7 @@ TEST_F(Modules, AListThatArrivesUnderTheQuestionDestroysTheModuleAskedAbout) {
 
 TEST_F(Modules, WithNoModuleSelectedNothingIsSent) {
     menu().moduleStats.Show();
+    Receive(UpdateModuleStatsPacket{1, 1, 0});
     menu().moduleStats.moduleTierUpgradePanel.Show();
     menu().moduleStats.moduleQualityUpgradePanel.Show();
     GameVariables.selectedModule.reset();
@@ -524,6 +525,7 @@ TEST_F(Fleets, AbilitySlotsCycleThroughTheList) {
     } cases[] = {{8, 1, 101}, {101, -1, 8}, {247, 1, 101}, {247, -1, 8}, {103, 1, 102}, {102, -1, 103}};
     AIAbilitySetter& setter = *menu().programAI.aiAbilitySetters.At(4);
     menu().programAI.Show();
+    Receive(SendProgramAIScreen{});
     for (const auto& each : cases) {
         setter.SetAbility(each.held);
         ForgetSent();
@@ -568,6 +570,7 @@ TEST_F(Fleets, TheFleetScreenReturnsWhereItWasOpenedFrom) {
 
     // The AI program tells the server the fleet screen has closed before it asks for the program.
     screen.ViewFleet(9, false);
+    Receive(FleetScreenPacket{.fleetID = 9, .ownerName = "Acme"});
     Advance(0.2);
     ForgetSent();
     Click("FleetScreen/programAI");

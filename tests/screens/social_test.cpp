@@ -41,12 +41,12 @@ protected:
 TEST_F(Social, AllianceMembersShowTheirStandingAndTheLeaderActsOnTheOneViewed) {
     AllianceScreen& alliance = menu().alliance;
     alliance.OpenAllianceScreen();
-    EXPECT_TRUE(alliance.fetchingAllianceScreen.Visible());
+    EXPECT_TRUE(alliance.Waiting());
     EXPECT_THAT(SentCodes(), ElementsAre(36));
     Receive(SendByte{9});
     Receive(
         AllianceScreenPacket{"<b>Fleet</b>", "Ann", {"Ann-Chairman", "Bo-Jo-Member", "Solo", "<size=90>Cy-"}, true});
-    EXPECT_FALSE(alliance.fetchingAllianceScreen.Visible());
+    EXPECT_FALSE(alliance.Waiting());
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/membersCountText"), "4/255");
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/leaderNameText"), "Ann");
     QStringList rows;

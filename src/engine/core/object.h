@@ -51,6 +51,7 @@ public:
                 return match;
         return nullptr;
     }
+    template <class T> const T* Enclosing() const { return const_cast<Object*>(this)->Enclosing<T>(); }
 
     void SetShown(bool shown);
     void Show() { SetShown(true); }

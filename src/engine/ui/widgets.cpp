@@ -1,5 +1,7 @@
 #include "engine/ui/widgets.h"
 
+#include "engine/ui/screen.h"
+
 #include "engine/core/log.h"
 
 namespace ui {
@@ -46,8 +48,15 @@ const markup::Translated& Label::Translated() const {
     return *translated_;
 }
 
-void Button::Click() {
+bool Button::Live() const {
     if (!Visible() || !Enabled())
+        return false;
+    const auto* screen = Enclosing<Screen>();
+    return wayOut || !screen || !screen->Waiting();
+}
+
+void Button::Click() {
+    if (!Live())
         return;
     Notify(onAnyClick);
     Notify(action);

@@ -142,8 +142,11 @@ public:
     Button(engine::Object* owner, QString name, std::function<void()> action)
         : Label(owner, std::move(name)), action(std::move(action)) {}
 
-    /// Does nothing while the button is hidden or disabled.
+    /// Does nothing while the button is hidden or disabled, or while its screen waits for data, unless it is a
+    /// way out.
     Q_INVOKABLE void Click();
+    /// Whether a click would act now.
+    bool Live() const;
 
     const QString& Sprite() const { return sprite_; }
     void SetSprite(const QString& sprite) { Assign(sprite_, sprite); }
@@ -151,6 +154,8 @@ public:
     void SetSelected(bool selected) { Assign(selected_, selected); }
 
     std::function<void()> action;
+    /// Leaves its screen, so it answers while the screen waits.
+    bool wayOut = false;
     /// Runs before every button's action.
     static inline std::function<void()> onAnyClick;
 

@@ -25,7 +25,10 @@ void FillSide(TextPairs& rows, const std::vector<ShipOutcome>& ships) {
 
 } // namespace
 
-BattleResultsScreen::BattleResultsScreen() : Screen("BattleResultsScreen", ui::Layer::Dialog) {}
+BattleResultsScreen::BattleResultsScreen() : Screen("BattleResultsScreen", ui::Layer::Dialog) {
+    close.wayOut = true;
+    Await();
+}
 
 void BattleResultsScreen::Fill(const BattleResultPacket& data) {
     resultsWonLost.SetText(data.victory ? "Battle Won" : "Battle Lost");
@@ -40,6 +43,7 @@ void BattleResultsScreen::Fill(const BattleResultPacket& data) {
     const bool playerAttacked = Corporation::instance && data.attackerName == Corporation::instance->corpName;
     resultsScreenLeftColorPanel.SetColor(playerAttacked ? CustomColors::redBGColor : CustomColors::greenBGColor);
     resultsScreenRightColorPanel.SetColor(playerAttacked ? CustomColors::greenBGColor : CustomColors::redBGColor);
+    Arrived();
     Show();
 }
 

@@ -27,7 +27,10 @@ void FillLineUp(TextPairs& rows, const std::vector<Ship>& ships) {
 
 } // namespace
 
-FleetEncounterScreen::FleetEncounterScreen() : Screen("FleetEncounterScreen") {}
+FleetEncounterScreen::FleetEncounterScreen() : Screen("FleetEncounterScreen") {
+    close.wayOut = true;
+    Await();
+}
 
 void FleetEncounterScreen::OpenFleetEncounteredScreen() {
     if (GameVariables.actionDelay || !Menu::instance->camera.doneLerping)
@@ -66,6 +69,7 @@ void FleetEncounterScreen::Fill(const EnemiesEncounteredPacket& data) {
     defenderNameText.SetText(literal(data.defenderCorpName));
     defenderCombatPowerText.SetText(Format(data.defenderCombatPower));
     FillLineUp(defenderFleetSlotsText, data.defenderShipsArray);
+    Arrived();
     Menu::instance->MenuOpen(true, false, false, false);
     Show();
 }

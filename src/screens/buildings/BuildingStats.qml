@@ -13,6 +13,7 @@ ScreenFrame {
         padding: Theme.gap + 6
     }
 
+    title: "Sector"
     titleLabel: screen.buildingNameText
     closeButton: screen.back
     maximumWidth: screen.improvements.shown ? 1560 : 1060

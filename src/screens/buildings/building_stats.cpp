@@ -67,6 +67,9 @@ BuildingStatsScreen::BuildingStatsScreen() : Screen("BuildingStats") {
     specialty.action = [] { Menu::instance->slotSpecialty.OpenAddSlotSpecialtyPanel(); };
     storage.action = OpenStorageFromBuildingStatsScreen;
     back.action = [] { Menu::instance->planetScreen.BuildingStatsScreenBack(); };
+    back.wayOut = true;
+    // Until a slot is chosen.
+    Await();
 }
 
 void BuildingStatsScreen::OpenBuildingStatsScreen(int slotID) {
@@ -92,6 +95,7 @@ void BuildingStatsScreen::UpdateBuildingStatsScreen(const BuildingSlotPacket& sl
     static const Table<QString> tierColors{{2, blueColorString}, {3, orangeColorString}, {4, purpleColorString}};
     const BuildingKind* kind = BuildingKind::Find(slot.buildingID);
     const bool isBuilding = kind && !kind->obstacle;
+    Arrived();
 
     icon.SetSprite(kind || slot.buildingID == 0 ? Sprites::GetBuildingIcon(slot.buildingID, slot.slotID)
                                                 : Sprites::questionMarkSprite);

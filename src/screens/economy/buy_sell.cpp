@@ -36,6 +36,11 @@ QString HelpKey(quint8 resourceID) {
 BuySellScreen::BuySellScreen() : Screen("BuySellScreen"), amounts_(ServerValues("buySellAmounts", 4)) {
     for (const quint8 amount : amounts_)
         orders.Add().button.action = [this, amount] { BuySellOrder(amount); };
+    resourceDumpedNotifcation.Hide();
+    SetBuying(false);
+    close.wayOut = true;
+    // Until a resource of the storage is chosen.
+    Await();
 }
 
 void BuySellScreen::BuyResourceButton(quint8 resourceID) {
@@ -47,6 +52,7 @@ void BuySellScreen::BuyResourceButton(quint8 resourceID) {
     menu.navTabs.Hide();
     selectedResourceID = resourceID;
     menu.MenuOpen(true, false, true, false);
+    Arrived();
     Show();
     PacketHandling::RequestBazaarBestPrices(resourceID);
 

@@ -42,8 +42,9 @@ FleetScreen::FleetScreen() : Screen("FleetScreen") {
         ship.FillFleetSlot(nullptr);
     }
     secondsLeftExploringText.Hide();
-    // The screen opens before its fleet arrives: until then it shows no commander rather than an empty one.
     FillCommander({});
+    close.wayOut = true;
+    Await();
 }
 
 void FleetScreen::OpenFleetScreen() {
@@ -81,6 +82,7 @@ void FleetScreen::CloseFleetScreen() {
 void FleetScreen::ViewFleet(qint32 primaryKey, bool returnToMainScreen) {
     ButtonAudio::PlayViewSound();
     Menu::instance->returnToMainScreenOnClose = returnToMainScreen;
+    Await();
     PacketHandling::RequestFleetDataFromID(primaryKey);
     OpenFleetScreen();
     Menu::instance->guide.Follow(TutorialStep::FleetStats, TutorialStep::AddShip);
@@ -92,6 +94,7 @@ void FleetScreen::ViewSelectedFleet() {
         return;
     menu.MenuOpen(true, false, false, false);
     menu.returnToMainScreenOnClose = true;
+    Await();
     PacketHandling::RequestFleetDataFromID(GameVariables.selectedFleetID);
     OpenFleetScreen();
 }
@@ -105,6 +108,7 @@ void FleetScreen::ViewLastFleet() {
 }
 
 void FleetScreen::Fill(const FleetScreenPacket& data) {
+    Arrived();
     GameVariables.viewingFleetID = data.fleetID;
     fleetScreenFleetName.SetText(Field("Fleet Name:", literal(data.fleetName)));
     aroundStarText.SetText(Field("Around Star:", literal(data.aroundStar)));

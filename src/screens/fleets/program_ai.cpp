@@ -34,6 +34,8 @@ void AIAbilitySetter::Step(int step) {
 ProgramAIScreen::ProgramAIScreen() : Screen("ProgramAI") {
     for (int slot = 0; slot < programSlots; ++slot)
         aiAbilitySetters.Add().slot = quint8(slot);
+    close.wayOut = true;
+    Await();
 }
 
 void ProgramAIScreen::OpenProgramAIScreen() {
@@ -43,6 +45,7 @@ void ProgramAIScreen::OpenProgramAIScreen() {
     menu.shipPreview.ExitSpaceshipPreview();
     menu.fleetScreen.Hide();
     menu.navTabs.Hide();
+    Await();
     PacketHandling::RequestProgramAIScreen();
     Show();
     menu.MenuOpen(true, false, false, false);

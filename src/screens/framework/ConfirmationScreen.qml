@@ -5,6 +5,7 @@ import Tessaryne
 DialogFrame {
     id: root
 
+    title: "Are you sure?"
     titleLabel: screen.header
     closeButton: screen.no
 

@@ -31,6 +31,7 @@ void ConfirmationScreen::OpenConfirmationScreen(Confirm confirmationType, std::f
     confirmationHeaderText.SetText(header);
     confirmationBodyText.SetText(body);
     action_ = std::move(action);
+    Arrived();
     Show();
 }
 

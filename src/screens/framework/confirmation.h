@@ -17,7 +17,10 @@ enum class Confirm {
 /// The question before an action that cannot be undone.
 class ConfirmationScreen : public ui::Screen {
 public:
-    ConfirmationScreen() : Screen("ConfirmationScreen", ui::Layer::Dialog) {}
+    ConfirmationScreen() : Screen("ConfirmationScreen", ui::Layer::Dialog) {
+        no.wayOut = true;
+        Await();
+    }
 
     /// `action` holds its own copy of what it acts on, so a list that changes meanwhile cannot misdirect it.
     void OpenConfirmationScreen(Confirm confirmationType, std::function<void()> action);

@@ -50,6 +50,8 @@ SettingsScreen::SettingsScreen() : Screen("SettingsScreen") {
     logOut.SetShown(InGameScene());
     if (!InGameScene())
         page.SetOptions(page.Options().first(accountPage));
+    // The page on view is the lit tab's from the first showing.
+    ShowPage();
 }
 
 void SettingsScreen::OpenSettings() {

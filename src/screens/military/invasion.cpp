@@ -5,7 +5,10 @@
 
 namespace Tessaryne {
 
-InvasionScreen::InvasionScreen() : Screen("InvasionScreen") {}
+InvasionScreen::InvasionScreen() : Screen("InvasionScreen") {
+    close.wayOut = true;
+    Await();
+}
 
 void InvasionScreen::InvadePlanetClicked() {
     PacketHandling::InvadePlanet();

@@ -12,6 +12,7 @@ ScreenFrame {
         padding: Theme.gap + 6
     }
 
+    title: "Module"
     titleLabel: screen.moduleStatsNameText
     closeButton: screen.back
     maximumWidth: 1500

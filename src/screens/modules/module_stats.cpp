@@ -37,13 +37,17 @@ QString QualityName(quint8 moduleID, quint8 quality) {
 
 } // namespace
 
-ModuleStatsScreen::ModuleStatsScreen() : Screen("ModuleStats") {}
+ModuleStatsScreen::ModuleStatsScreen() : Screen("ModuleStats") {
+    back.wayOut = true;
+    Await();
+}
 
 void ModuleStatsScreen::ViewModuleClicked(const Module& module) {
     Menu& menu = *Menu::instance;
     if (!GameVariables.BeginAction())
         return;
     GameVariables.selectedModule = module;
+    Await();
     PacketHandling::RequestModuleStats(module.primaryKey);
     menu.modulesInventory.Hide();
     OpenModuleStatsScreen(false);
@@ -73,6 +77,7 @@ void ModuleStatsScreen::ModuleStatsScreenBack() {
 }
 
 void ModuleStatsScreen::Fill(const UpdateModuleStatsPacket& data) {
+    Arrived();
     shown_ = Module{.moduleID = data.moduleID, .tier = data.tier, .quality = data.quality};
     moduleStatsIcon.SetSprite(Sprites::GetModuleIcon(data.moduleID));
     moduleStatsGlow.SetColor(GetModuleQualityColor(data.quality));

@@ -5,6 +5,7 @@ import Tessaryne
 DialogFrame {
     id: root
 
+    title: "Planet"
     titleLabel: screen.title
     closeButton: screen.cancel
 

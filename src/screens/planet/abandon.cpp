@@ -21,6 +21,7 @@ void AbandonScreen::Ask(bool abandon, const QString& verb, const QString& questi
     title.SetText(verb + " Planet");
     abandonScreenText.SetText(question);
     confirm.SetText(verb);
+    Arrived();
     Show();
 }
 

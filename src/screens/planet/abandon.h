@@ -7,7 +7,10 @@ namespace Tessaryne {
 /// The question before the viewed planet is given up or destroyed.
 class AbandonScreen : public ui::Screen {
 public:
-    AbandonScreen() : Screen("AbandonScreen", ui::Layer::Dialog) {}
+    AbandonScreen() : Screen("AbandonScreen", ui::Layer::Dialog) {
+        cancel.wayOut = true;
+        Await();
+    }
 
     void OpenAbandonScreen() { Ask(true, "Abandon", "Are you sure you want abandon this planet?"); }
     /// For a planet that is already being destroyed, the server decides what follows.

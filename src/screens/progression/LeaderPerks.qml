@@ -13,6 +13,7 @@ ScreenFrame {
     readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / (270 + Theme.gap)))
     readonly property real tileWidth: Math.floor((perkTree.width + Theme.gap) / columnsInView - Theme.gap)
 
+    title: "Leader Perks"
     titleLabel: screen.perkScreenTitleText
     closeButton: screen.close
     tools: [

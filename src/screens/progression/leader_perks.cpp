@@ -160,6 +160,8 @@ LeaderPerksScreen::LeaderPerksScreen() : Screen("LeaderPerks") {
     }
     for (int i = 0; i < tilesPerRow; ++i)
         perkTreeLevelReqTextArray.Add();
+    close.wayOut = true;
+    Await();
     resetPoints.action = [] {
         Menu::instance->confirmation.OpenConfirmationScreen(Confirm::ResetPoints, PacketHandling::ResetLeaderPoints);
     };
@@ -179,6 +181,7 @@ void LeaderPerksScreen::ViewLeaderPerks(qint32 primaryKey) {
     Show();
     menu.solarSystemStats.Hide();
     menu.navTabs.Hide();
+    Await();
     PacketHandling::ViewLeaderPerks(primaryKey);
     menu.MenuOpen(true, false, true, false);
 }
@@ -202,6 +205,7 @@ void LeaderPerksScreen::UpdatePerksScreen(bool commanderMode, quint8 level, quin
                                           const std::vector<qint16>& topPerksArray,
                                           const std::vector<qint16>& middlePerksArray,
                                           const std::vector<qint16>& bottomPerksArray) {
+    Arrived();
     commanderMode ? EnableFleetCommPerksMode() : EnableStellarRepPerksMode();
     perkScreenTitleText.SetText(commanderMode ? "Fleet Commander" : "Stellar Representative");
     const std::array<const char*, 3> names = commanderMode ? std::array{"Ship Knowledge", "Offensive", "Defensive"}

@@ -130,6 +130,7 @@ void LeaderEntry::HireRepClicked() const {
 void LeaderRecruitScreen::OpenLeaderRecruitScreen() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::LeaderRecruitment);
+    Await();
     PacketHandling::RequestLeaderRecruits();
     Show();
     menu.corpHub.CloseShipDeckScreen();
@@ -146,10 +147,13 @@ void LeaderRecruitScreen::CloseLeaderRecruitScreen() {
 
 LeaderInventoryScreen::LeaderInventoryScreen() : Screen("LeaderInventory") {
     inventoryNoLeadersAvailable.Hide();
+    close.wayOut = true;
+    Await();
 }
 
 void LeaderInventoryScreen::OpenStellarRepScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::StellarReps);
+    Await();
     PacketHandling::RequestRepInventory();
     Open(true);
 }
@@ -157,6 +161,7 @@ void LeaderInventoryScreen::OpenStellarRepScreen() {
 void LeaderInventoryScreen::OpenFleetCommandersScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::FleetCommanders);
     Menu::instance->fleetScreen.Hide();
+    Await();
     PacketHandling::RequestCommanderInventory();
     Menu::instance->quickSelectPlace.Hide();
     Open(false);

@@ -53,7 +53,10 @@ struct LeaderEntry : ui::Group {
 /// The leaders who are ready to be hired.
 class LeaderRecruitScreen : public ui::Screen {
 public:
-    LeaderRecruitScreen() : Screen("LeaderRecruit") {}
+    LeaderRecruitScreen() : Screen("LeaderRecruit") {
+        close.wayOut = true;
+        Await();
+    }
 
     void OpenLeaderRecruitScreen();
     void CloseLeaderRecruitScreen();

@@ -91,11 +91,14 @@ ResearchScreen::ResearchScreen() : Screen("ResearchScreen") {
             unused->Hide();
     }
     ShowTab();
+    close.wayOut = true;
+    Await();
 }
 
 void ResearchScreen::OpenResearchScreen() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::Research);
+    Await();
     PacketHandling::RequestResearchScreen();
     menu.corpHub.CloseShipDeckScreen();
     menu.HandleHidePlanets();

@@ -35,12 +35,15 @@ SolarSystemStatsScreen::SolarSystemStatsScreen() : Screen("SolarSystemStats") {
         Menu::instance->solarSystemStats.Hide();
         inventory.OpenStellarRepScreen();
     };
+    close.wayOut = true;
+    Await();
 }
 
 void SolarSystemStatsScreen::OpenSolarSystemStatsScreen() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::SolarSystemStats);
     menu.leaderInventory.viewingStellarRep = true;
+    Await();
     PacketHandling::RequestStellarRep();
     Show();
     menu.planetScreen.Hide();

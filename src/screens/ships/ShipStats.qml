@@ -7,6 +7,10 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    readonly property string waitingFor: screen.self.waitingFor
+    // A ship's figures and orders show once its data is in.
+    readonly property bool ready: waitingFor === "" && !screen.selectAShipText.shown
+
     component Figure: ColumnLayout {
         id: figure
 
@@ -47,8 +51,10 @@ ScreenLayout {
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
         TitleBar { titleLabel: root.screen.shipTypeText; closeButton: root.screen.close; fontSize: Theme.large }
-        UiParagraph { widget: root.screen.selectAShipText; tone: Theme.muted }
+        Waiting { visible: root.waitingFor !== ""; Layout.fillHeight: false; text: root.waitingFor }
+        UiParagraph { visible: root.waitingFor === "" && widget.shown; widget: root.screen.selectAShipText; tone: Theme.muted }
         UiScroll {
+            visible: root.ready
             spacing: Theme.tight
 
             RowLayout {
@@ -91,6 +97,7 @@ ScreenLayout {
             UiParagraph { widget: root.screen.modifier2Text; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
         }
         UiRow {
+            visible: root.ready && widget.shown
             widget: root.screen.timerPanel
             spacing: Theme.tight
 
@@ -102,6 +109,7 @@ ScreenLayout {
     }
 
     Panel {
+        visible: root.ready
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: Theme.topBar + Theme.gap

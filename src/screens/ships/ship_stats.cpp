@@ -45,10 +45,16 @@ ShipStatsScreen::ShipStatsScreen() : Screen("ShipStats") {
     hologramModuleSlot.moduleSlotID = 150;
     for (int slot = 0; slot < carriedUnits; ++slot)
         landUnitShipSlotsArray.Add();
-    timerPanel.Hide();
-    repairShipButton.Hide();
-    hologramColorChangeButton.Hide();
-    unequipAllModulesButton.Hide();
+    close.wayOut = true;
+    ShowNoShip();
+}
+
+void ShipStatsScreen::ShowNoShip() {
+    selectAShipText.Show();
+    for (ui::Widget* action : std::initializer_list<ui::Widget*>{
+             &timerPanel, &repairShipButton, &shipStatsRepairButton, &mothballButton, &scuttle,
+             &unequipAllModulesButton, &paint, &timeCrystalColorCost, &hologramColorChangeButton})
+        action->Hide();
 }
 
 void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
@@ -61,6 +67,7 @@ void ShipStatsScreen::ViewShip(qint32 primaryKey, quint8 shipType) {
     menu.CloseAllScreens();
     GameVariables.selectedShipID = primaryKey;
     GameVariables.selectedShipType = shipType;
+    Await();
     PacketHandling::ViewShip(primaryKey);
     menu.MenuOpen(true, false, true, false);
     Show();
@@ -78,6 +85,12 @@ void ShipStatsScreen::OpenShipStats() {
     menu.TempHideChat();
     if (!menu.shipPreview.previewedShip)
         menu.shipPreview.PreviewSpaceship(GameVariables.selectedShipType, false);
+    if (GameVariables.selectedShipID != 0) {
+        Await();
+    } else {
+        Arrived();
+        ShowNoShip();
+    }
     Show();
     menu.navTabs.SetNavTabHighlighted(NavTab::ShipStats);
     if (GameVariables.selectedShipID != 0)
@@ -101,8 +114,11 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     Menu& menu = *Menu::instance;
     GameVariables.selectedShipID = data.shipID;
     GameVariables.selectedShipType = data.shipType;
+    Arrived();
     selectAShipText.Hide();
-    unequipAllModulesButton.Show();
+    for (ui::Widget* action :
+         std::initializer_list<ui::Widget*>{&unequipAllModulesButton, &mothballButton, &scuttle, &paint})
+        action->Show();
     ShowOnPreview(data);
 
     shipTypeText.SetText("Ship Type: " + GetShipNameFromByte(data.shipType, true));

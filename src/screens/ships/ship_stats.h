@@ -78,6 +78,8 @@ private:
     void MothballClicked();
     void ScuttleClicked();
     void RemoveAllModules();
+    /// Before a ship is picked there is nothing to act on.
+    void ShowNoShip();
     void FillModuleSlots(const ShipStatsPacket& data);
     void ShowOnPreview(const ShipStatsPacket& data);
     static void OpenColorScreen(int type);

@@ -10,18 +10,11 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1500
 
-    // The three views take the same place: the server says which one shows.
+    // The two views take the same place: the server says which one shows.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        UiColumn {
-            anchors.centerIn: parent
-            widget: root.screen.fetchingAllianceScreen
-
-            Icon { Layout.alignment: Qt.AlignHCenter; sprite: "Icons/Ui/people"; size: 96; tint: Theme.muted }
-            Caption { Layout.alignment: Qt.AlignHCenter; text: "Fetching your alliance…"; color: Theme.muted }
-        }
         UiRow {
             anchors.left: parent.left
             anchors.right: parent.right

@@ -5,7 +5,9 @@ import Tessaryne
 DialogFrame {
     id: root
 
+    title: "Request"
     titleLabel: screen.joinRequestScreenTitleText
+    closeButton: screen.decline
     panelWidth: 700
 
     UiParagraph { widget: root.screen.joinRequestBodyText; font.pixelSize: Theme.large }

@@ -6,6 +6,7 @@ DialogFrame {
     id: root
 
     title: "Trade Request"
+    closeButton: screen.decline
     panelWidth: 640
 
     UiParagraph { widget: root.screen.requestersNameText; font.pixelSize: Theme.large; horizontalAlignment: Text.AlignHCenter }

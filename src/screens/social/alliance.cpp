@@ -17,6 +17,9 @@ Menu& menu() {
     return *Menu::instance;
 }
 
+/// The overlay's line until the server says which of the two views applies.
+const QString fetchingAllianceScreen = "Fetching your alliance…";
+
 } // namespace
 
 AllianceMemberRow::AllianceMemberRow() {
@@ -30,6 +33,10 @@ void AllianceMemberRow::AllianceMemberClicked() {
 }
 
 AllianceScreen::AllianceScreen() : Screen("AllianceScreen") {
+    close.wayOut = true;
+    Await(fetchingAllianceScreen);
+    joinAllianceScreen.Hide();
+    myAllianceScreen.Hide();
     memberOptionsPanel.Hide();
     leaveAllianceScreen.Hide();
     createAllianceTagInput.SetText("");
@@ -42,7 +49,7 @@ void AllianceScreen::OpenAllianceScreen() {
     menu.HandleHidePlanets();
     menu.TempHideChat();
     menu.MenuOpen(true, false, false, false);
-    fetchingAllianceScreen.Show();
+    Await(fetchingAllianceScreen);
     joinAllianceScreen.Hide();
     myAllianceScreen.Hide();
     leaveAllianceScreen.Hide();
@@ -63,13 +70,13 @@ void AllianceScreen::ReturnToView() {
 }
 
 void AllianceScreen::ShowJoinView() {
-    fetchingAllianceScreen.Hide();
+    Arrived();
     myAllianceScreen.Hide();
     joinAllianceScreen.Show();
 }
 
 void AllianceScreen::ShowMyAllianceView() {
-    fetchingAllianceScreen.Hide();
+    Arrived();
     joinAllianceScreen.Hide();
     myAllianceScreen.Show();
 }
@@ -168,7 +175,10 @@ void AllianceScreen::ActOnMember(Action action) {
     step.send(name);
 }
 
-JoinRequestScreen::JoinRequestScreen() : Screen("JoinRequestScreen", ui::Layer::Dialog) {}
+JoinRequestScreen::JoinRequestScreen() : Screen("JoinRequestScreen", ui::Layer::Dialog) {
+    decline.wayOut = true;
+    Await();
+}
 
 void JoinRequestScreen::ShowRequest(Mode mode, const QString& name) {
     joinRequestMode = mode;
@@ -181,6 +191,7 @@ void JoinRequestScreen::ShowRequest(Mode mode, const QString& name) {
         joinRequestBodyText.SetText(literal(name) + " invites you to join their party.");
         partyJoinName = name;
     }
+    Arrived();
     Show();
 }
 

@@ -28,7 +28,6 @@ public:
     void ViewAllianceMember(const QString& viewedName);
 
     ui::Button close{this, "close", [this] { CloseAllianceScreen(); }};
-    ui::Panel fetchingAllianceScreen{this, "fetchingAllianceScreen"};
 
     ui::Panel joinAllianceScreen{this, "joinAllianceScreen"};
     ui::TextInput joinAllianceInput{&joinAllianceScreen, "joinAllianceInput"};

@@ -43,11 +43,14 @@ void ReturnToHub(ui::Screen& screen) {
 TopPlayersScreen::TopPlayersScreen() : Screen("TopPlayersScreen") {
     for (int i = 0; i < rankedPlayers; ++i)
         ranks.Add().placeText.SetText(QString::number(i + 1));
+    close.wayOut = true;
+    Await();
 }
 
 void TopPlayersScreen::OpenTopPlayersList() {
     topID = 1;
     rankings.SetIndex(0);
+    Await();
     PacketHandling::OpenTopPlayersScreen(topID);
     OpenFromHub(*this, ScreenID::TopPlayers);
     menu().quickSelectPlace.Hide();
@@ -57,6 +60,7 @@ void TopPlayersScreen::RequestTopPlayersList(int id) {
     if (id == topID || id < 1 || id > 6)
         return;
     topID = quint8(id);
+    Await();
     PacketHandling::OpenTopPlayersScreen(topID);
 }
 
@@ -68,6 +72,7 @@ void TopPlayersScreen::Fill(const TopPlayersPacket& data) {
     static const Table<QString> titles{{1, "Credit Consolidators"}, {2, "Space Ship Connoisseurs"},
                                        {3, "Planet Colonizers"},    {4, "Iridium Hoarders"},
                                        {5, "Pirate Destroyers"},    {6, "PvPers"}};
+    Arrived();
     for (Rank& rank : ranks.Rows()) {
         rank.nameText.SetText("None");
         rank.valueText.SetText("0");

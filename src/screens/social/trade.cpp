@@ -52,10 +52,14 @@ void TradeRequestScreen::RequestTrade() {
     Hide();
 }
 
-TradeAcceptScreen::TradeAcceptScreen() : Screen("TradeAcceptScreen", ui::Layer::Dialog) {}
+TradeAcceptScreen::TradeAcceptScreen() : Screen("TradeAcceptScreen", ui::Layer::Dialog) {
+    decline.wayOut = true;
+    Await();
+}
 
 void TradeAcceptScreen::OpenTradeAcceptScreen(const QString& requestersName) {
     requestersNameText.SetText("Begin trade with:\n" + literal(requestersName) + "?");
+    Arrived();
     Show();
 }
 
@@ -75,8 +79,12 @@ TradeScreen::TradeScreen() : Screen("TradeScreen") {
     GameVariables.tradingModules = false;
     senderAccepted.SetColor(QColor(22, 198, 89));
     recieverAccepted.SetColor(QColor(22, 198, 89));
+    senderAccepted.Hide();
+    recieverAccepted.Hide();
     priceEntry.SetText("1");
     ShowTab(0);
+    // Until the server opens a trade, there is nothing to offer or accept.
+    Await();
 }
 
 void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
@@ -87,6 +95,7 @@ void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
     senderAccepted.Hide();
     recieverAccepted.Hide();
     trading = true;
+    Arrived();
     Show();
     Menu::instance->MenuOpen(true, false, false, false);
 }

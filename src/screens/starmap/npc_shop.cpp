@@ -28,6 +28,10 @@ QString ItemName(quint8 resourceID) {
 NPCShop::NPCShop() : Screen("NPCShop", ui::Layer::Dialog) {
     countEntry.SetText("1");
     countEntry.onSubmit = [this] { BuySelectedItem(); };
+    itemPanel.Hide();
+    ShopMsgText.Hide();
+    close.wayOut = true;
+    Await();
 }
 
 void NPCShop::OpenNPCShop(quint8 shopID) {
@@ -40,6 +44,7 @@ void NPCShop::OpenNPCShop(quint8 shopID) {
     itemSlotsList.Clear();
     itemPanel.Hide();
     ShopMsgText.Hide();
+    Await();
     Show();
     PacketHandling::RequestNPCShop(shopID);
     PacketHandling::RequestMoney();
@@ -64,6 +69,7 @@ void NPCShop::HandleShopPacket(const NPCShopPacket& shop) {
     if (!Shown())
         return;
     shopIDSelected_ = shop.shopID;
+    Arrived();
     itemSlotsList.Clear();
     for (const NPCShopItem& item : shop.itemsArray) {
         ItemSlot& slot = itemSlotsList.Add();

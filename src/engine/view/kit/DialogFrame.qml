@@ -11,6 +11,8 @@ ScreenLayout {
     property alias closeButton: bar.closeButton
     property int panelWidth: 760
     default property alias content: body.data
+    // While the dialog waits for its question, this stands in place of its content.
+    readonly property string waitingFor: screen.self ? screen.self.waitingFor : ""
 
     data: [
         Rectangle {
@@ -33,8 +35,14 @@ ScreenLayout {
             Rule {}
             ColumnLayout {
                 id: body
+                visible: root.waitingFor === ""
                 Layout.fillWidth: true
                 spacing: Theme.pad - Theme.tight
+            }
+            Waiting {
+                visible: root.waitingFor !== ""
+                Layout.fillHeight: false
+                text: root.waitingFor
             }
         }
     ]

@@ -13,6 +13,8 @@ ScreenLayout {
     property alias tools: bar.tools
     property int maximumWidth: 1840
     default property alias content: body.data
+    // While the screen waits for its data, this stands in place of its content.
+    readonly property string waitingFor: screen.self ? screen.self.waitingFor : ""
 
     data: Panel {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -20,13 +22,18 @@ ScreenLayout {
         width: Math.min(root.maximumWidth, root.width - 2 * Theme.pad)
         height: root.height - y - Theme.pad
 
-        TitleBar { id: bar }
+        TitleBar { id: bar; toolsShown: root.waitingFor === "" }
         Rule {}
         ColumnLayout {
             id: body
+            visible: root.waitingFor === ""
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.gap
+        }
+        Waiting {
+            visible: root.waitingFor !== ""
+            text: root.waitingFor
         }
     }
 }

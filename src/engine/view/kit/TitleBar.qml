@@ -11,6 +11,8 @@ RowLayout {
     property LabelState titleLabel
     property ButtonState closeButton
     property int fontSize: Theme.title
+    // Off while the screen waits for the data that its tools act on.
+    property bool toolsShown: true
     default property alias tools: toolRow.data
 
     Layout.fillHeight: false
@@ -27,13 +29,17 @@ RowLayout {
             readonly property LabelState widget: root.titleLabel
 
             Layout.fillWidth: true
-            textFormat: widget ? widget.format : Text.PlainText
-            text: widget ? widget.text : root.title
+            // A screen's own title that is still empty gives way to the fixed one.
+            readonly property bool own: widget !== null && widget.text !== ""
+
+            textFormat: own ? widget.format : Text.PlainText
+            text: own ? widget.text : root.title
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         },
         RowLayout {
             id: toolRow
+            visible: root.toolsShown
             Layout.fillWidth: false
             spacing: Theme.gap
         },
