@@ -27,8 +27,8 @@ RowLayout {
             readonly property LabelState widget: root.titleLabel
 
             Layout.fillWidth: true
-            textFormat: widget ? widget.format : Text.PlainText
-            text: widget ? widget.text : root.title
+            markupFormat: widget ? widget.format : Text.PlainText
+            markup: widget ? widget.text : root.title
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         },
