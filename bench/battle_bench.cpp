@@ -131,11 +131,9 @@ MEASURE(KeptMemory) {
     bench.FinishPainting();
     standin::Session& session = bench.Server();
     int round = 0;
-    double highest = 0;
     const auto drawn = [&](double seconds) {
         bench.Advance(seconds);
         bench.DrawFrame();
-        highest = std::max(highest, HeapMiB());
     };
     // Most battles give way to the next; every twentieth is ended by the server.
     const auto battles = [&](int count) {
@@ -147,8 +145,6 @@ MEASURE(KeptMemory) {
                     MessagePacket{"", QString("Shot %1 hits.").arg(round), "", PacketHandling::ChatType::battle});
                 drawn(0.25);
             }
-            if (i % 20 == 0)
-                std::printf("battle %d: %.1f MiB (highest %.1f)\n", i, HeapMiB(), highest), std::fflush(stdout);
             if (i % 20 == 19 || i == count - 1) {
                 session.Send(SendByte{43});
                 drawn(3.5);
@@ -162,8 +158,6 @@ MEASURE(KeptMemory) {
             standin::ShowSystem(session, home, home.bodies[size_t(i) % home.bodies.size()].key);
             drawn(0.05);
             drawn(1.0 / 60);
-            if (i % 50 == 0)
-                std::printf("system %d: %.1f MiB (highest %.1f)\n", i, HeapMiB(), highest), std::fflush(stdout);
         }
     };
     const auto settled = [&] {
@@ -174,14 +168,12 @@ MEASURE(KeptMemory) {
     battles(20);
     systems(50);
     const double warm = settled();
-    highest = 0;
-    battles(qEnvironmentVariableIntValue("KB"));
+    battles(500);
     const double afterBattles = settled();
-    systems(qEnvironmentVariableIntValue("KS"));
+    systems(1000);
     const double afterSystems = settled();
     Report(state, "MiB of heap kept by 500 battles, once 20 have been fought", afterBattles - warm, 4);
     Report(state, "MiB of heap kept by 1,000 solar systems shown after them", afterSystems - afterBattles, 4);
-    Report(state, "The most MiB of heap held meanwhile above that after warming up", highest - warm, 12);
 }
 
 /// Battle messages sent by the stand-in server over the socket, read, decoded and handled in the client's frames.
