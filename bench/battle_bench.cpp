@@ -3,11 +3,14 @@
 #include "core/connection/presistant_manager.h"
 #include "core/settings/settings.h"
 #include "requests/battles.h"
+#include "requests/chat.h"
 #include "scene/battle/battle.h"
 #include "screens/framework/menu.h"
 #include "standin/server.h"
+#include "standin/world.h"
 
 #include <QFile>
+#include <malloc.h>
 
 namespace Tessaryne {
 namespace {
@@ -113,6 +116,64 @@ MEASURE(Battles) {
     battles(180);
     const double after200 = ResidentMiB();
     Report(state, "Memory after 200 battles, as a share of that after 20", after200 / after20, 1.1);
+}
+
+/// What the heap holds, which unlike the resident size does not count pages that it has freed but kept.
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// Battles and solar systems that come and go, as over a long evening, each drawn, through the server's messages.
+MEASURE(KeptMemory) {
+    Bench bench;
+    bench.LogIn(Bench::size);
+    bench.FinishPainting();
+    standin::Session& session = bench.Server();
+    int round = 0;
+    const auto drawn = [&](double seconds) {
+        bench.Advance(seconds);
+        bench.DrawFrame();
+    };
+    // Most battles give way to the next; every twentieth is ended by the server.
+    const auto battles = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            session.Send(FullBattle());
+            for (int volley = 0; volley < 4; ++volley) {
+                Volley(round++, [&](const auto& message) { session.Send(message); });
+                session.Send(
+                    MessagePacket{"", QString("Shot %1 hits.").arg(round), "", PacketHandling::ChatType::battle});
+                drawn(0.25);
+            }
+            if (i % 20 == 19 || i == count - 1) {
+                session.Send(SendByte{43});
+                drawn(3.5);
+            }
+        }
+    };
+    // The same system again and again, with another body selected each time.
+    const standin::System home = standin::StarterSystem();
+    const auto systems = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            standin::ShowSystem(session, home, home.bodies[size_t(i) % home.bodies.size()].key);
+            drawn(0.05);
+            drawn(1.0 / 60);
+        }
+    };
+    const auto settled = [&] {
+        bench.FinishPainting();
+        drawn(1);
+        return HeapMiB();
+    };
+    battles(20);
+    systems(50);
+    const double warm = settled();
+    battles(500);
+    const double afterBattles = settled();
+    systems(1000);
+    const double afterSystems = settled();
+    Report(state, "MiB of heap kept by 500 battles, once 20 have been fought", afterBattles - warm, 4);
+    Report(state, "MiB of heap kept by 1,000 solar systems shown after them", afterSystems - afterBattles, 4);
 }
 
 /// Battle messages sent by the stand-in server over the socket, read, decoded and handled in the client's frames.

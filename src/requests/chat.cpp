@@ -57,7 +57,7 @@ bool RepeatLine(ui::List<ClickableChat>& lines, const MessagePacket& data, const
 void HandleMessagePacket(const MessagePacket& data) {
     if (data.messageType == ChatType::centre) {
         if (MenuShell::instance)
-            MenuShell::instance->centerMessage.Display(data.sender + ": " + data.message);
+            MenuShell::instance->centerMessage.Display(literal(data.sender) + ": " + literal(data.message));
         return;
     }
     if (!InGameScene() || !Menu::instance)

@@ -37,6 +37,8 @@ void RegisterMessages(Registry& registry) {
     registry.On(HandleTradeUpdatePacket);
     registry.On(HandleSolarSystem);
     registry.On(HandleHomeSystemPacket);
+    // Each system replaces the one before it whole.
+    registry.OnlyTheLatest({SolarSystemPacket::id, HomeSystemPacket::id});
     registry.On(HandleStarMapPacket);
     registry.On(HandleStarMapInfoPacket);
     registry.On(HandleSelectedFleetStarmapPacket);

@@ -163,6 +163,38 @@ TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
               << seconds << " s\n";
 }
 
+TEST_F(HostileServer, ABurstOfSystemsBuildsOnlyTheLastOfEachFrame) {
+    // Each system selects a body of its own, so that the server is told of each system that is built.
+    random.seed(3);
+    const auto burst = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            auto system = WildValues::Make<SolarSystemPacket>(random);
+            system.systemName = QString("Burst %1").arg(i);
+            system.planetTypeArray[0] = 2;
+            system.planetPKArray[0] = system.selectedPlanet = 1000 + i;
+            transport.events.push_back({engine::Transport::Event::Payload, Serialize(system).value()});
+        }
+        Step();
+    };
+    // 50 in one write, then 200 more: a frame with many systems builds only its last, which replaces them all.
+    burst(0, 50);
+    burst(50, 200);
+    std::vector<qint32> told;
+    for (const ClickedPlanetPacket& request : Sent<ClickedPlanetPacket>())
+        told.push_back(request.clickedPrimaryKey);
+    EXPECT_EQ(told, (std::vector{1049, 1249}));
+    EXPECT_EQ(TextOf("MainView/solarSystemText"), "Star: Burst 249");
+    EXPECT_TRUE(transport.open);
+}
+
+TEST_F(HostileServer, ASystemThatIsReplacedMustStillBeReadable) {
+    QByteArray broken = Serialize(SmallSystem()).value();
+    broken.chop(3);
+    transport.events.push_back({engine::Transport::Event::Payload, broken});
+    Receive(SmallSystem());
+    EXPECT_FALSE(transport.open);
+}
+
 TEST_F(LoginTest, BeforeLoginTheOpenMessagesWithExtremeValuesDoNoHarm) {
     Launch();
     std::vector<Kind> kinds = KindsRegistered(true);

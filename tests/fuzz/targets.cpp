@@ -193,14 +193,23 @@ QString CheckMarkup(QByteArrayView input) {
     const Reading server = Read(translated);
     if (!server.fault.isEmpty())
         return "The server's " + Shown(text) + " became " + server.fault + " in " + Shown(translated.text);
-    if (server.text != plain)
+    // The plain text leaves out the isolates, which are never drawn.
+    if (QString(server.text).remove(QChar(0x2068)).remove(QChar(0x2069)) != plain)
         return "The server's " + Shown(text) + " reads as " + Shown(server.text) + ", not " + Shown(plain);
     if (translated.text.size() > 50 * text.size() + 200)
         return "The server's " + Shown(text) + " grew " + QString::number(translated.text.size()) + " letters";
 
-    // Whatever a player wrote reads exactly as typed inside the server's tags, less what is never drawn.
+    // Whatever a player wrote reads exactly as typed inside the server's tags, less what is never drawn, and
+    // isolated: no direction control of its own is left to reach the words after it.
     QString typed = text;
     typed.remove(QChar(0x2060)).remove('\r');
+    typed.removeIf([](QChar letter) {
+        const char16_t code = letter.unicode();
+        return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+               code == 0x200F || code == 0x061C;
+    });
+    if (!typed.isEmpty())
+        typed = QChar(0x2068) + typed + QChar(0x2069);
     const markup::Translated spliced = markup::Translate(markup::Colored("red", markup::literal(text)) + "<b>!</b>");
     const Reading player = Read(spliced);
     if (!player.fault.isEmpty())

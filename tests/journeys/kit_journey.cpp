@@ -1,6 +1,8 @@
 #include "rig/journey.h"
 
 #include "catalogue/prices.h"
+#include "core/messages/account.h"
+#include "core/messages/battle.h"
 #include "engine/ui/screen.h"
 #include "engine/view/window.h"
 #include "screens/framework/cost_line.h"
@@ -106,6 +108,43 @@ TEST_F(Journey, ALayoutLetsGoOfTheRowsItLoses) {
     EXPECT_EQ(kit.costs.Size(), 1);
     kit.Remove();
     Settle();
+}
+
+} // namespace
+} // namespace Tessaryne
+
+namespace Tessaryne {
+namespace {
+
+TEST_F(Journey, ALineWithMarkupIsElidedAsPlainTextIs) {
+    Launch({1280, 720});
+    const QString words = " and twenty more words, which no dialog could ever hold on the one line of its title bar";
+    for (const QString& header : {"Header" + words, "<size=30>Header</size>" + words}) {
+        Server().Send(NotificationPacket{header, "Body", 0});
+        Settle();
+        QQuickItem& title = Reach("Notification/header");
+        QQuickItem& close = Reach("Notification/close");
+        const QRectF box = title.mapRectToScene(title.boundingRect());
+        EXPECT_LE(title.property("contentWidth").toReal(), title.width() + 1) << header.toStdString();
+        EXPECT_LE(box.right(), close.mapToScene({0, 0}).x()) << header.toStdString();
+        EXPECT_TRUE(title.property("truncated").toBool() || title.property("text").toString().contains(QChar(0x2026)))
+            << header.toStdString();
+        Picture(header.startsWith('<') ? "notification-header-markup" : "notification-header");
+    }
+}
+
+TEST_F(Journey, ABattlesLongTitleStaysOnScreen) {
+    LogIn({1024, 768});
+    const QString name = "The Exceedingly Long Named Mercantile Consortium of the Outer Rim";
+    Server().Send(BattleShipsPacket{2, {}, {}, name, "<color=red>" + name + "</color>", false});
+    Advance(1.4);
+    Settle();
+    QQuickItem& title = Reach("BattleScreen/victoryText");
+    const QRectF box = title.mapRectToScene(title.boundingRect());
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), window->width());
+    EXPECT_LE(title.property("contentWidth").toReal(), title.width() + 1);
+    Picture("battle-long-title");
 }
 
 } // namespace

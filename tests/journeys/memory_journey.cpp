@@ -1,9 +1,11 @@
 #include "rig/journey.h"
 
+#include "core/messages/battle.h"
 #include "core/shell/scenes.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle.h"
 #include "screens/framework/menu.h"
+#include "standin/world.h"
 
 #include <QFile>
 #include <QTest>
@@ -104,6 +106,60 @@ TEST_F(Memory, StaysLevelOverManyRounds) {
             EXPECT_LT(heap, heapEarly * 1.1) << "after " << round << " rounds";
     }
     std::printf("%.1f s a round\n", double(clock.elapsed()) / 1000 / rounds);
+}
+
+/// The same canned fleets, battle after battle, as a server may send them.
+BattleShipsPacket CannedBattle() {
+    BattleShipsPacket battle{2, {}, {}, "Raiders", "Home Guard", false};
+    for (quint8 slot = 0; slot < 16; ++slot) {
+        Ship ship;
+        ship.fleetSlotID = slot;
+        ship.shipType = quint8(slot < 12 ? 1 + slot % 14 : 150 + slot);
+        ship.maxHP = ship.currentHP = 9000;
+        if (slot < 12)
+            battle.attackerShipsArray.push_back(ship);
+        battle.defenderShipsArray.push_back(ship);
+    }
+    return battle;
+}
+
+TEST_F(Memory, StaysLevelOverManyBattlesAndSystemsInOneGame) {
+    bool ok = false;
+    const int rounds = std::max(qEnvironmentVariableIntValue("MEMORY_ROUNDS", &ok), 24);
+    const int early = std::max(rounds / 4, 6);
+    LogIn({1280, 720});
+    const standin::System home = standin::StarterSystem();
+    double heapEarly = 0;
+    for (int round = 1; round <= rounds && !HasFatalFailure(); ++round) {
+        // A battle that the next one takes the place of, or that the server ends, each drawn.
+        Server().Send(CannedBattle());
+        for (int volley = 0; volley < 3; ++volley) {
+            Server().Send(AttackPacket{quint8(volley), quint8(100 + volley), quint8(1 + volley)});
+            Advance(0.25);
+            window->grabWindow();
+        }
+        if (round % 4 == 0) {
+            Server().Send(SendByte{43});
+            Advance(3.5);
+        }
+        for (int shown = 0; shown < 2; ++shown) {
+            standin::ShowSystem(Server(), home, home.bodies[size_t(round + shown) % home.bodies.size()].key);
+            Settle();
+        }
+        if (round != early && round != rounds)
+            continue;
+        Server().Send(SendByte{43});
+        Advance(3.5);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
+        Settle();
+        const double heap = HeapMiB();
+        std::printf("After %d rounds in one game: heap %.1f MiB\n", round, heap);
+        std::fflush(stdout);
+        if (round == early)
+            heapEarly = heap;
+        else
+            EXPECT_LT(heap, heapEarly + 10) << "after " << round << " rounds";
+    }
 }
 
 } // namespace

@@ -60,9 +60,62 @@ TEST_F(Chat, WhatPlayersWroteShowsAsTypedAndTheServersLinesKeepTheirTags) {
     EXPECT_EQ(lines().At(0)->playerName, "Mallory");
     EXPECT_THAT(lines().At(1)->textObject.Text().toStdString(), testing::HasSubstr("<b>Maintenance</b>"));
 
-    Receive(MessagePacket{"Server", "<b>Restart</b> soon", "", 3});
-    EXPECT_EQ(TextOf("CenterMessage/centerText"), "Server: Restart soon");
+    // The centre line is a player's too.
+    Receive(MessagePacket{"<color=red>R</color>", "<size=120>H</size>", "", 3});
+    EXPECT_EQ(TextOf("CenterMessage/centerText"), "<color=red>R</color>: <size=120>H</size>");
     EXPECT_EQ(lines().Size(), 4);
+}
+
+/// How deep in direction embeddings and isolates the text stands after each letter, as the rules of bidirectional
+/// text pair them: the end of an isolate closes all that was opened inside it, and the end of an embedding closes no
+/// isolate. A direction mark outside any counts as a level too, since it turns the words around it.
+std::vector<int> DirectionDepths(const QString& text) {
+    std::vector<char> open;
+    std::vector<int> depths;
+    for (const QChar letter : text) {
+        const char16_t code = letter.unicode();
+        if ((code >= 0x202A && code <= 0x202B) || (code >= 0x202D && code <= 0x202E)) {
+            open.push_back('e');
+        } else if (code >= 0x2066 && code <= 0x2068) {
+            open.push_back('i');
+        } else if (code == 0x202C && !open.empty() && open.back() == 'e') {
+            open.pop_back();
+        } else if (code == 0x2069 && std::ranges::count(open, 'i')) {
+            while (open.back() != 'i')
+                open.pop_back();
+            open.pop_back();
+        }
+        const bool mark = code == 0x200E || code == 0x200F || code == 0x061C;
+        depths.push_back(int(open.size()) + (mark && open.empty() ? 1 : 0));
+    }
+    return depths;
+}
+
+TEST_F(Chat, WhatAPlayerWroteCannotTurnTheLineAroundAndKeepsItsLetters) {
+    const std::pair<const char*, const char*> hostile[] = {
+        {"Mallory", "\u202eEMIT EHT SI SIHT"},
+        {"\u202eMallory", "plain"},
+        {"Eve", "\u2069\u202eout of its isolate"},
+        {"Eve", "\u2067an isolate left open"},
+        {"Eve\u202d", "\u202boverride \u202c\u202c\u200f"},
+        {"Trent\u200f", "\u061cmarks\u200e"},
+    };
+    for (const auto& [sender, message] : hostile) {
+        Line(0, sender, message);
+        const ClickableChat& row = *lines().At(lines().Size() - 1);
+        const QString drawn = row.textObject.property("text").toString();
+        const std::vector<int> depths = DirectionDepths(drawn);
+        // The client's own words: the colon after the sender, and the time at the end.
+        const qsizetype colon = drawn.indexOf(':'), time = drawn.lastIndexOf(" - ");
+        ASSERT_GT(colon, 0);
+        ASSERT_GT(time, colon);
+        EXPECT_EQ(depths[size_t(colon)], 0) << sender;
+        EXPECT_EQ(depths[size_t(time)], 0) << message;
+        EXPECT_EQ(depths.back(), 0) << message;
+        QString letters = QString(sender) + ": " + message;
+        letters.removeIf([](QChar letter) { return letter.category() == QChar::Other_Format; });
+        EXPECT_EQ(row.textObject.Plain(), letters + " - 3:07 PM");
+    }
 }
 
 TEST_F(Chat, ARepeatMovesItsLineDownButAPrivateLineToAnotherPlayerIsNew) {

@@ -317,12 +317,12 @@ TEST_F(Starmap, NamesKeepTheirStarsWhilePanningAndTakeTheirNewColours) {
     ASSERT_GT(names.Size(), 0);
     const Star* star = names.At(0)->star;
     const QColor unexplored = names.At(0)->text.Color();
-    EXPECT_EQ(names.At(0)->text.Text(), star->starName);
+    EXPECT_EQ(names.At(0)->text.Plain(), star->starName);
 
     GameVariables.cam->local.position += {30, 0, 0};
     Advance(0.1);
     for (const StarNames::Name& name : names.Rows())
-        EXPECT_EQ(name.text.Text(), name.star->starName);
+        EXPECT_EQ(name.text.Plain(), name.star->starName);
 
     Receive(StarMapPacket{0, {{star->starMapID, 3}}});
     Advance(0.1);

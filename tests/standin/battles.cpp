@@ -1,7 +1,9 @@
 #include "requests/battles.h"
+#include "requests/chat.h"
 #include "requests/intro.h"
 #include "requests/star_map.h"
 
+#include "catalogue/ship_types.h"
 #include "core/messages/ships.h"
 #include "standin/world.h"
 
@@ -77,12 +79,18 @@ Fighter* Alive(std::vector<Fighter>& side, int pick) {
 
 void Hurt(Session& session, Fighter& victim, qint32 damage) {
     Ship& ship = victim.ship;
+    const bool alive = ship.currentHP > 0;
     const qint32 onShield = std::min(ship.currentShield, damage);
     ship.currentShield -= onShield;
     const qint32 onArmor = std::min(ship.currentArmor, (damage - onShield) / 2);
     ship.currentArmor -= onArmor;
     ship.currentHP = std::max(0, ship.currentHP - (damage - onShield - onArmor));
     session.Send(ShipHealthPacket{victim.slot, ship.maxShield, ship.currentShield, ship.currentArmor, ship.currentHP});
+    // The battle's own lines tell of each loss, and leave a while later.
+    if (alive && ship.currentHP == 0)
+        session.Send(MessagePacket{
+            "", (victim.slot < 100 ? corpName : raiders) + " lost a " + GetShipNameFromByte(ship.shipType, false) + ".",
+            "", PacketHandling::ChatType::battle});
 }
 
 /// The status marks of the script, by the round in which they come and go: every one of them shows mid-battle.

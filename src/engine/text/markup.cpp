@@ -9,6 +9,15 @@ namespace {
 
 /// After a "<", says that it opens no tag. It is never drawn.
 constexpr QChar joiner(0x2060);
+/// Around what a player wrote: its direction is its own, and ends where it ends, whatever it holds.
+constexpr QChar isolateStart(0x2068), isolateEnd(0x2069);
+
+/// The marks and embeddings that set the direction of the text after them.
+bool SetsDirection(QChar letter) {
+    const char16_t code = letter.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+}
 constexpr qsizetype longestTag = 24;
 constexpr size_t deepestNesting = 32;
 constexpr int smallestSize = 8;
@@ -98,7 +107,11 @@ template <class Emit> bool Scan(QStringView text, Emit emit) {
 } // namespace
 
 QString literal(QString text) {
-    return text.replace('<', QString('<') + joiner);
+    // A player's own direction controls could reach past the isolate's end, so they go; the letters stay.
+    text.removeIf(SetsDirection);
+    if (text.isEmpty())
+        return text;
+    return isolateStart + text.replace('<', QString('<') + joiner) + isolateEnd;
 }
 
 QString Colored(const QString& color, const QString& text) {
@@ -109,9 +122,20 @@ QString Hex(const QColor& color) {
     return QString::asprintf("#%02X%02X%02X%02X", color.red(), color.green(), color.blue(), color.alpha());
 }
 
+namespace {
+
+/// The text without tags, as it is drawn.
+QString Untagged(const QString& text) {
+    QString untagged;
+    Scan(text, [&](const QString& run, const Style&) { untagged += run; });
+    return untagged;
+}
+
+} // namespace
+
 QString Plain(const QString& text) {
-    QString plain;
-    Scan(text, [&](const QString& run, const Style&) { plain += run; });
+    QString plain = Untagged(text);
+    plain.removeIf([](QChar letter) { return letter == isolateStart || letter == isolateEnd; });
     return plain;
 }
 
@@ -150,7 +174,7 @@ Translated Translate(const QString& text) {
         }
         result.text += closers;
     });
-    return tagged ? result : Translated{Plain(text), Translated::PlainText};
+    return tagged ? result : Translated{Untagged(text), Translated::PlainText};
 }
 
 } // namespace markup

@@ -6,7 +6,8 @@
 /// The tags that labels understand: color, size, b, i and sup. Anything else shows as it was typed.
 namespace markup {
 
-/// Wraps text that a player wrote, so that no part of it is taken for a tag.
+/// Wraps text that a player wrote, so that no part of it is taken for a tag, and its direction, right to left or
+/// left to right, neither comes from nor reaches the words around it. Its own direction controls are dropped.
 QString literal(QString text);
 
 /// `color` is a name, or "#" and 6 or 8 hexadecimal digits.
@@ -14,7 +15,7 @@ QString Colored(const QString& color, const QString& text);
 /// "#RRGGBBAA" in capitals.
 QString Hex(const QColor& color);
 
-/// The text as the player reads it, without tags.
+/// The text as the player reads it, without tags or the marks of `literal`.
 QString Plain(const QString& text);
 
 struct Translated {

@@ -101,6 +101,9 @@ float Upload(const Mesh& mesh, QQuick3DGeometry& geometry, bool first) {
 /// The renderer copies each picture and builds its smaller levels within the frame, and one large surface has two.
 constexpr qint64 replacedTexelsPerFrame = 1 << 20;
 
+/// What the renderer keeps of this many mirrors, long gone, comes to a few MiB.
+constexpr unsigned renewedAfter = 1000;
+
 /// The texture limit leaves pictures at least this high.
 constexpr int leastHeight = 128;
 
@@ -150,6 +153,7 @@ void SpaceView::Release::operator()(QQuick3DObject* object) const {
 }
 
 SpaceView::Owned SpaceView::Make(const QByteArray& qml) {
+    ++made_;
     auto& component = components_[qml];
     if (!component) {
         component = std::make_unique<QQmlComponent>(&qml_);
@@ -166,6 +170,7 @@ void SpaceView::Present(Object& root) {
     ++frame_;
     painting_ = false;
     replacedTexels_ = 0;
+    onView_ = 0;
     Forget();
     if (const Camera* camera = Camera::main) {
         const QVector3D origin = camera->Position();
@@ -278,6 +283,7 @@ void SpaceView::PresentModel(Model& model, Pose pose) {
     if (!std::exchange(mirror.shown, true))
         properties.visible.write(&object, true);
     mirror.presented = frame_;
+    ++onView_;
 }
 
 void SpaceView::AddToBatch(const Model& model, const Pose& pose) {
@@ -309,6 +315,7 @@ SpaceView::MeshMirror& SpaceView::PresentMesh(const std::shared_ptr<Mesh>& mesh)
     MeshMirror& mirror = Lookup(meshes_, mesh.get(), mesh);
     const bool first = !mirror.object;
     if (first) {
+        ++made_;
         mirror.object.reset(new QQuick3DGeometry);
         mirror.object->setParentItem(&scene_);
     }
@@ -379,6 +386,14 @@ const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& samp
         mirror.data->setTextureData({reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()});
     }
     return mirror.object;
+}
+
+bool SpaceView::Spent() const {
+    if (made_ < renewedAfter)
+        return false;
+    // Hidden things keep their mirrors, so what has gone is weighed against what was on view.
+    const auto gone = std::ranges::count_if(models_, [](const auto& entry) { return !entry.second.source; });
+    return gone > 0 && gone * 4 >= onView_;
 }
 
 void SpaceView::Forget() {

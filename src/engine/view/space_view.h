@@ -24,6 +24,10 @@ public:
     void Present(engine::Object& root);
     /// Some model in the scene still waits for a texture.
     bool Painting() const { return painting_; }
+    /// The renderer keeps something of every mirror for as long as its view lives, long after the mirror has gone, so
+    /// a view that has made many should give way to a new one, which starts clean. The time for it is a frame that
+    /// has removed much of what is on view, since so much of the picture changes anyway.
+    bool Spent() const;
 
 private:
     struct Release {
@@ -109,6 +113,10 @@ private:
     QVector3D sunDirection_, sunColor_, ambient_;
     unsigned lighting_ = 1;
     unsigned frame_ = 0;
+    /// Mirrors made since the view began.
+    unsigned made_ = 0;
+    /// Models drawn in the last frame, batches apart.
+    qsizetype onView_ = 0;
     bool painting_ = false;
     /// Objects were removed in the frame last drawn.
     bool removing_ = false;

@@ -273,7 +273,11 @@ ScreenLayout {
 
     UiLabel {
         id: title
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Long names are elided clear of the controls at the sides.
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 320
+        horizontalAlignment: Text.AlignHCenter
         y: Theme.topBar
         widget: root.screen.victoryText
         visible: text !== ""

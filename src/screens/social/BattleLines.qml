@@ -7,6 +7,8 @@ ScreenLayout {
     id: root
 
     Column {
+        id: lines
+
         x: Theme.pad
         anchors.verticalCenter: parent.verticalCenter
         width: 640
@@ -18,7 +20,8 @@ ScreenLayout {
             UiLabel {
                 required property var row
 
-                width: parent.width
+                // A line that leaves is taken from the column before it goes.
+                width: lines.width
                 widget: row.text
                 wrapMode: Text.Wrap
                 style: Text.Outline

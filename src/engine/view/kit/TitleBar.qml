@@ -32,8 +32,8 @@ RowLayout {
             // A screen's own title that is still empty gives way to the fixed one.
             readonly property bool own: widget !== null && widget.text !== ""
 
-            textFormat: own ? widget.format : Text.PlainText
-            text: own ? widget.text : root.title
+            markupFormat: own ? widget.format : Text.PlainText
+            markup: own ? widget.text : root.title
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         },

@@ -9,6 +9,6 @@ Caption {
     visible: widget.shown
     opacity: widget.opacity
     color: widget.tinted ? widget.color : tone
-    textFormat: widget.format
-    text: widget.text
+    markupFormat: widget.format
+    markup: widget.text
 }
