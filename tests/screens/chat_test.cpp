@@ -103,7 +103,9 @@ TEST_F(Chat, WhatAPlayerWroteCannotTurnTheLineAroundAndKeepsItsLetters) {
     for (const auto& [sender, message] : hostile) {
         Line(0, sender, message);
         const ClickableChat& row = *lines().At(lines().Size() - 1);
-        const QString drawn = row.textObject.property("text").toString();
+        // The time is held to the line by unbreakable spaces and dash, which read as " - ".
+        const auto readable = [](QString text) { return text.replace(QChar(0x00A0), ' ').replace(QChar(0x2011), '-'); };
+        const QString drawn = readable(row.textObject.property("text").toString());
         const std::vector<int> depths = DirectionDepths(drawn);
         // The client's own words: the colon after the sender, and the time at the end.
         const qsizetype colon = drawn.indexOf(':'), time = drawn.lastIndexOf(" - ");
@@ -114,7 +116,7 @@ TEST_F(Chat, WhatAPlayerWroteCannotTurnTheLineAroundAndKeepsItsLetters) {
         EXPECT_EQ(depths.back(), 0) << message;
         QString letters = QString(sender) + ": " + message;
         letters.removeIf([](QChar letter) { return letter.category() == QChar::Other_Format; });
-        EXPECT_EQ(row.textObject.Plain(), letters + " - 3:07 PM");
+        EXPECT_EQ(readable(row.textObject.Plain()), letters + " - 3:07 PM");
     }
 }
 
