@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <optional>
+
 namespace Tessaryne {
 namespace {
 
@@ -87,12 +89,12 @@ MEASURE(SystemBurst) {
             session.Send(systems[i]);
     });
     QString last = "Star: " + systems.back().systemName;
-    double shown = 0;
+    std::optional<double> shown;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!shown && Menu::instance->mainView.solarSystemText.Plain() == last)
             shown = now();
-        if ((shown && now() > shown + 3) || now() > start + 300)
+        if ((shown && now() > *shown + 3) || now() > start + 300)
             loop.quit();
     });
     watch.start(5);
@@ -100,7 +102,7 @@ MEASURE(SystemBurst) {
     watch.stop();
 
     const double end = now();
-    Report(state, "Seconds until the last of 250 systems in a burst shows", shown ? shown - start : 999, 1);
+    Report(state, "Seconds until the last of 250 systems in a burst shows", shown ? *shown - start : 999, 1);
     Report(state, "The longest gap between frames meanwhile, in seconds", LongestGap(frames, start, end), 0.5);
     Report(state, "The longest gap between pings meanwhile, in seconds", LongestGap(pings, start, end), 2.5);
 
