@@ -1,5 +1,7 @@
 #include "rig/journey.h"
 
+#include <QQuickItem>
+
 #include "screens/framework/menu.h"
 #include "screens/social/trade.h"
 
@@ -16,6 +18,14 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     EXPECT_FALSE(Find("ShipInventory/rows/2/repairPanel").Visible());
     Click("ShipInventory/pager/next");
     EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 2/3");
+    // Rows filled again where they stand show their new figures whole.
+    for (const char* figure : {"combatPowerText", "shipLevelText", "expText", "weaponSlotsText", "supportSlotsText"})
+        for (int row : {1, 4}) {
+            const QString path = QString("ShipInventory/rows/%1/").arg(row) + figure;
+            QQuickItem* item = ItemOf(Find(path));
+            ASSERT_TRUE(item) << path.toStdString();
+            EXPECT_FALSE(item->property("truncated").toBool()) << path.toStdString();
+        }
     Picture("ship-inventory-page-2");
 
     // A transport carries two of its three land units.

@@ -287,9 +287,31 @@ TEST_F(Tutorials, TheBuildingTutorialFollowsThePlayer) {
     menu().buildingList.surfaceTabs.Change(1);
     Click("BuildingList/buildings/Storage/build");
     EXPECT_EQ(Step(), 0);
+    // One tip at a time: the last overlay waits under the page and comes back when it closes.
     EXPECT_TRUE(guide().economyBreakdown.Visible());
+    EXPECT_FALSE(guide().overlay.Visible());
+    Click("EconomyBreakdownGuide/close");
     EXPECT_TRUE(guide().overlay.Visible());
     EXPECT_EQ(TextOf("TutorialOverlay/heading"), "Well Done!");
+}
+
+TEST_F(Tutorials, AStepWaitsUnderAHelpPageAndOnlyOneShows) {
+    Click("Guide/tutorials/Fleet Tutorial/button");
+    guide().OpenStarmapGuide();
+    EXPECT_TRUE(guide().starmapGuide.Visible());
+    EXPECT_FALSE(guide().overlay.Visible());
+    EXPECT_FALSE(guide().overlay.circle.Visible());
+    guide().OpenStep(TutorialStep::NewFleet);
+    EXPECT_FALSE(guide().overlay.Visible());
+    Click("StarmapGuide/close");
+    EXPECT_TRUE(guide().overlay.Visible());
+    EXPECT_EQ(Step(), 22);
+
+    // A tutorial closed under a page stays closed.
+    guide().OpenBattleGuide();
+    guide().CloseTutorial();
+    guide().battleGuide.CloseGuide();
+    EXPECT_FALSE(guide().overlay.Visible());
 }
 
 TEST_F(Tutorials, AHookAtAnotherStepDoesNothing) {

@@ -215,6 +215,9 @@ Guide::Guide(engine::Object& root)
         overlay.chooser.Hide();
     };
     overlay.close.action = [this] { CloseTutorial(); };
+    for (ui::Screen* page : {static_cast<ui::Screen*>(&economyBreakdown), static_cast<ui::Screen*>(&starmapGuide),
+                             static_cast<ui::Screen*>(&battleGuide)})
+        connect(page, &ui::Widget::changed, this, [this] { YieldToPages(); });
 }
 
 void Guide::OpenGuideScreen() {
@@ -235,8 +238,10 @@ void Guide::CloseGuideScreen() {
     RemoveCircle();
     ButtonAudio::PlayCloseScreenSound();
     Hide();
-    if (std::exchange(overlayHidden_, false))
+    if (std::exchange(overlayHidden_, false)) {
         overlay.Show();
+        YieldToPages();
+    }
     Menu::instance->MenuOpen(false, false, false, false);
 }
 
@@ -305,6 +310,20 @@ void Guide::RemoveCircle() {
     overlay.circle.Hide();
 }
 
+void Guide::YieldToPages() {
+    const bool page = economyBreakdown.Shown() || starmapGuide.Shown() || battleGuide.Shown();
+    if (page && overlay.Shown()) {
+        overlay.Hide();
+        overlayUnderPage_ = true;
+    } else if (!page && std::exchange(overlayUnderPage_, false)) {
+        // The help screen hides the overlay too; it comes back when that closes.
+        if (Shown())
+            overlayHidden_ = true;
+        else
+            overlay.Show();
+    }
+}
+
 void Guide::HandleNewGuideOpened() {
     overlayHidden_ = false;
     if (Shown()) {
@@ -351,9 +370,11 @@ void Guide::OpenStep(TutorialStep step) {
     overlay.heading.SetText(text.section('\n', 0, 0));
     overlay.body.SetText(text.section('\n', 1));
     overlay.chooser.SetShown(IsLast(step));
+    overlayUnderPage_ = false;
     overlay.Show();
     currentlyActiveTutorialScreen = &overlay;
     Highlight(info->target);
+    YieldToPages();
 
     if (step == PlanetStats) {
         menu.chat.HideChat();
@@ -380,6 +401,7 @@ void Guide::CloseGuide() {
 void Guide::CloseTutorial() {
     CloseGuide();
     RemoveCircle();
+    overlayUnderPage_ = false;
     overlay.Hide();
     if (currentlyActiveTutorialScreen == &overlay)
         currentlyActiveTutorialScreen = nullptr;

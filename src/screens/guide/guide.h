@@ -132,6 +132,8 @@ public:
 private:
     void HandleNewGuideOpened();
     void RemoveCircle();
+    /// One tip at a time: while a help page stands, the tutorial's overlay and ring wait under it.
+    void YieldToPages();
     void Highlight(int target);
     void SetTab(const QString& title);
     void SummaryVideo();
@@ -142,6 +144,7 @@ private:
     bool firstOpen = true;
     /// The overlay that the help screen hid while it shows.
     bool overlayHidden_ = false;
+    bool overlayUnderPage_ = false;
 };
 
 } // namespace Tessaryne

@@ -52,11 +52,12 @@ ScreenFrame {
                     spacing: 2
 
                     UiLabel { Layout.fillWidth: true; widget: entry.row.moduleNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+                    // A row filled again where it stands keeps no width of its last use.
                     RowLayout {
-                        UiLabel { widget: entry.row.moduleTierText; tone: Theme.accent }
+                        UiLabel { Layout.minimumWidth: implicitWidth; widget: entry.row.moduleTierText; tone: Theme.accent }
                         UiLabel { Layout.fillWidth: true; widget: entry.row.moduleBonusText; font.pixelSize: Theme.small }
                     }
-                    UiLabel { widget: entry.row.moduleUpkeepText; font.pixelSize: Theme.small; tone: Theme.muted }
+                    UiLabel { Layout.fillWidth: true; widget: entry.row.moduleUpkeepText; font.pixelSize: Theme.small; tone: Theme.muted }
                 }
             }
             UiParagraph { Layout.fillHeight: true; widget: entry.row.moduleDescText; font.pixelSize: Theme.small; tone: Theme.muted; maximumLineCount: 3; elide: Text.ElideRight }

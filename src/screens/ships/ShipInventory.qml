@@ -48,7 +48,7 @@ ScreenFrame {
                             Icon { anchors.fill: parent; sprite: "Icons/Ui/padlock"; tint: Theme.muted }
                         }
                     }
-                    UiLabel { widget: ship.row.combatPowerText }
+                    UiLabel { Layout.fillWidth: true; widget: ship.row.combatPowerText }
                     // The budget to take a ship out of mothballs has a long caption: it wraps rather than lose its figure.
                     UiParagraph { widget: ship.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small; lineHeight: 1 }
                 }
@@ -60,14 +60,16 @@ ScreenFrame {
                     Layout.maximumWidth: 470
                     spacing: 2
 
+                    // The figures take the column's width: a row filled again where it stands keeps no width of its last use.
                     UiColumn {
+                        Layout.fillWidth: true
                         widget: ship.row.repairedPanel
                         spacing: 2
 
-                        UiLabel { widget: ship.row.shipLevelText }
-                        UiLabel { widget: ship.row.expText; font.pixelSize: Theme.small }
-                        UiLabel { widget: ship.row.weaponSlotsText; font.pixelSize: Theme.small }
-                        UiLabel { widget: ship.row.supportSlotsText; font.pixelSize: Theme.small }
+                        UiLabel { Layout.fillWidth: true; widget: ship.row.shipLevelText }
+                        UiLabel { Layout.fillWidth: true; widget: ship.row.expText; font.pixelSize: Theme.small }
+                        UiLabel { Layout.fillWidth: true; widget: ship.row.weaponSlotsText; font.pixelSize: Theme.small }
+                        UiLabel { Layout.fillWidth: true; widget: ship.row.supportSlotsText; font.pixelSize: Theme.small }
                     }
                     UiColumn {
                         widget: ship.row.repairPanel

@@ -61,11 +61,12 @@ ScreenLayout {
                     }
                 }
             }
+            // The name takes the width of the panel, so that its hint reads whole; a new party has a line of its own.
             RowLayout {
                 UiInput { Layout.fillWidth: true; widget: root.screen.joinRaidInput; placeholderText: "Party leader's name" }
                 UiButton { widget: root.screen.joinRaid; text: "Join" }
-                UiButton { widget: root.screen.createRaid; glyph: "plus"; text: "Create Party"; primary: true }
             }
+            UiButton { Layout.fillWidth: true; widget: root.screen.createRaid; glyph: "plus"; text: "Create Party"; primary: true }
         }
         UiColumn {
             Layout.fillHeight: true

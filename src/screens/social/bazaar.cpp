@@ -58,6 +58,8 @@ void BazaarScreen::BazaarEntry::BuyRemoveClicked() {
 
 BazaarScreen::BazaarScreen() : Screen("BazaarScreen") {
     bazaarbuyingAmountPanel.Hide();
+    // The public listings show first, so the switch offers the player's own.
+    toggleListingModeButtonText.SetText("View My Listings");
     bazaarBuyAmountInput.onSubmit = [this] { BazzarFinalBuySellButton(); };
 }
 
