@@ -27,6 +27,7 @@ ScreenFrame {
             Rectangle { Layout.alignment: Qt.AlignTop; implicitWidth: 6; implicitHeight: 34; radius: 3; color: column.tone }
             UiLabel {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 widget: column.header
                 font.pixelSize: Theme.large
                 wrapMode: Text.Wrap

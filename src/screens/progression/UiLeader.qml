@@ -63,10 +63,10 @@ Card {
 
             UiButton { widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
             UiButton { widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }
-            UiButton { widget: root.leader.spendPoints; glyph: "star"; text: "Perks" }
-            UiButton { widget: root.leader.assign; glyph: "flag"; text: "Assign"; primary: true }
-            UiButton { widget: root.leader.unassign; glyph: "minus"; text: "Unassign" }
-            UiButton { widget: root.leader.fire; glyph: "trash"; text: "Dismiss"; danger: true }
+            UiButton { Layout.minimumWidth: 180; widget: root.leader.spendPoints; glyph: "star"; text: "Perks" }
+            UiButton { Layout.minimumWidth: 180; widget: root.leader.assign; glyph: "flag"; text: "Assign"; primary: true }
+            UiButton { Layout.minimumWidth: 180; widget: root.leader.unassign; glyph: "minus"; text: "Unassign" }
+            UiButton { Layout.minimumWidth: 180; widget: root.leader.fire; glyph: "trash"; text: "Dismiss"; danger: true }
         }
     }
 }
