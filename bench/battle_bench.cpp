@@ -165,15 +165,31 @@ MEASURE(KeptMemory) {
         drawn(1);
         return HeapMiB();
     };
+    // The heap at one point, a battle just ended or a system just shown, swings by some MiB from one time to the
+    // next with what the 3D view and the last battle still hold, and with when the view was last renewed. So it is
+    // taken again and again, and what counts is its floor: memory kept for good raises every later reading.
+    const auto floors = [&](const auto& play, int rounds) {
+        std::vector<double> heaps;
+        for (int i = 0; i < rounds; ++i) {
+            play();
+            heaps.push_back(settled());
+        }
+        const auto quarter = heaps.begin() + rounds / 4;
+        return std::tuple(*std::ranges::min_element(heaps.begin(), quarter),
+                          *std::ranges::min_element(heaps.end() - rounds / 4, heaps.end()),
+                          std::ranges::max(heaps) - std::ranges::min(heaps));
+    };
     battles(20);
     systems(50);
-    const double warm = settled();
-    battles(500);
-    const double afterBattles = settled();
-    systems(1000);
-    const double afterSystems = settled();
-    Report(state, "MiB of heap kept by 500 battles, once 20 have been fought", afterBattles - warm, 4);
-    Report(state, "MiB of heap kept by 1,000 solar systems shown after them", afterSystems - afterBattles, 4);
+    settled();
+    const auto [firstBattles, lastBattles, battleSwing] = floors([&] { battles(20); }, 25);
+    const auto [firstSystems, lastSystems, systemSwing] = floors([&] { systems(50); }, 20);
+    Report(state, "MiB of heap kept by 500 battles: least of the last 120 less least of the first 120",
+           lastBattles - firstBattles, 4);
+    Report(state, "MiB of heap kept by 1,000 solar systems after them, measured in the same way",
+           lastSystems - firstSystems, 4);
+    Report(state, "MiB between the most and least heap seen after battles", battleSwing, 20);
+    Report(state, "MiB between the most and least heap seen after systems", systemSwing, 20);
 }
 
 /// Battle messages sent by the stand-in server over the socket, read, decoded and handled in the client's frames.
