@@ -108,11 +108,13 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
             Picture(QString("intro-%1").arg(step, 2, 10, QChar('0')));
         // The longest narration, at the smallest window and on a phone.
         if (step == 12) {
+            const QSize played = window->size();
             Resize({1024, 768});
             Picture("intro-12-small");
             Resize({2400, 1080});
             Picture("intro-12-phone");
-            Resize({1600, 900});
+            // The tutorial plays on at the size that the journey was given.
+            Resize(played);
         }
     }
     EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Scanners are picking up alien vessels"));
