@@ -41,8 +41,24 @@ protected:
                 window->ControlAt(ringed->mapToScene({ringed->width() * corner.x(), ringed->height() * corner.y()}));
             EXPECT_TRUE(at == ringed || ringed->isAncestorOf(at)) << "The tip covers the control that it points at.";
         }
+        // Nor does it hide the title of the panel that holds the control.
+        const QQuickItem* tip = spot->parentItem()->findChild<QQuickItem*>("tip");
+        ASSERT_TRUE(tip);
+        const QRectF tipArea = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+        if (const QQuickItem* title = TitleOf(ringed); title && tip->isVisible()) {
+            EXPECT_FALSE(tipArea.intersects(title->mapRectToScene(QRectF(0, 0, title->width(), title->height()))))
+                << "The tip covers the title of the panel that holds its control.";
+        }
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, point);
         Settle();
+    }
+    /// The title bar of the panel that holds the item, if it has one on view.
+    static const QQuickItem* TitleOf(const QQuickItem* item) {
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+            for (const QQuickItem* child : up->childItems())
+                if (child->isVisible() && child->property("keptClear").toString() == "title")
+                    return child;
+        return nullptr;
     }
     void LayOutAgain() {
         window->grabWindow();
@@ -92,11 +108,13 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
             Picture(QString("intro-%1").arg(step, 2, 10, QChar('0')));
         // The longest narration, at the smallest window and on a phone.
         if (step == 12) {
+            const QSize played = window->size();
             Resize({1024, 768});
             Picture("intro-12-small");
             Resize({2400, 1080});
             Picture("intro-12-phone");
-            Resize({1600, 900});
+            // The tutorial plays on at the size that the journey was given.
+            Resize(played);
         }
     }
     EXPECT_TRUE(TextOf("CutsceneText/cutSceneText").startsWith("Scanners are picking up alien vessels"));

@@ -10,24 +10,35 @@ ScreenLayout {
 
     Panel {
         id: panel
+        objectName: "tip"
 
-        // Keeps clear of the ring: under the top bar, above the dock, or halfway down, whichever covers least of
-        // it, and inside the window.
+        // Keeps clear of the ring: under the top bar, above the dock, halfway down, or next to the ring or a title,
+        // whichever covers least of it, and inside the window. Among those, it takes the one that covers least of the
+        // titles that the ring's panel and the chat show.
         readonly property var place: {
             const x = Theme.noticeX(root.width, width)
-            const spots = [Theme.topBar + Theme.gap, root.height - height - Theme.quick - Theme.pad,
-                           (root.height - height) / 2]
             const ring = spot.area
-            let best = spots[0], least = Infinity
-            for (const y of spots) {
-                const across = Math.max(0, Math.min(x + width, ring.x + ring.width) - Math.max(x, ring.x))
-                const down = Math.max(0, Math.min(y + height, ring.y + ring.height) - Math.max(y, ring.y))
-                if (across * down < least) {
-                    least = across * down
+            const titles = spot.titleAreas
+            const spots = [Theme.topBar + Theme.gap, root.height - height - Theme.quick - Theme.pad,
+                           (root.height - height) / 2, ring.y + ring.height, ring.y - height]
+            for (const title of titles)
+                spots.push(title.y + title.height + Theme.tight, title.y - height - Theme.tight)
+            const covered = (y, area) => Math.max(0, Math.min(x + width, area.x + area.width) - Math.max(x, area.x))
+                                         * Math.max(0, Math.min(y + height, area.y + area.height) - Math.max(y, area.y))
+            let best = spots[0], least = Infinity, leastTitles = Infinity
+            for (const spot of spots) {
+                const y = Math.max(0, Math.min(spot, root.height - height))
+                const onRing = covered(y, ring)
+                let onTitles = 0
+                for (const title of titles)
+                    onTitles += covered(y, title)
+                if (onRing < least || (onRing === least && onTitles < leastTitles)) {
+                    least = onRing
+                    leastTitles = onTitles
                     best = y
                 }
             }
-            return Qt.point(x, Math.max(0, Math.min(best, root.height - height)))
+            return Qt.point(x, best)
         }
         x: place.x
         y: place.y

@@ -69,6 +69,8 @@ ScreenLayout {
 
         Card {
             id: bar
+            // Tutorial tips keep off the chat's header.
+            readonly property string keptClear: "header"
             widget: root.screen.channelBar
             Layout.fillWidth: true
             padding: 2

@@ -13,6 +13,8 @@ RowLayout {
     property int fontSize: Theme.title
     // Off while the screen waits for the data that its tools act on.
     property bool toolsShown: true
+    // Tutorial tips keep off a panel's title.
+    readonly property string keptClear: "title"
     default property alias tools: toolRow.data
 
     Layout.fillHeight: false

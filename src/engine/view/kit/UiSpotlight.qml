@@ -12,6 +12,14 @@ Item {
     readonly property rect area: visible ? Qt.rect(ring.x - 11, ring.y - 11, ring.width + 22, ring.height + 22)
                                          : Qt.rect(0, 0, 0, 0)
 
+    // Titles and headers on view that a tip should leave readable, where there is room: the title of the panel
+    // that holds the control, and the chat's header.
+    property var titles: []
+    readonly property var titleAreas: {
+        ring.x; ring.y; ring.width; ring.height
+        return titles.filter(item => item.visible).map(item => item.mapToItem(root, 0, 0, item.width, item.height))
+    }
+
     anchors.fill: parent
     visible: widget.shown && found !== null
 
@@ -31,13 +39,48 @@ Item {
         }
         return null
     }
+    // The title bar nearest above the control in its own panel.
+    function titleOf(item) {
+        for (let up = item.parent; up; up = up.parent) {
+            if (up === root.parent)
+                return null
+            const children = up.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].keptClear === "title")
+                    return children[i]
+            }
+        }
+        return null
+    }
+    // Headers that stand on view wherever their screen is, such as the chat's.
+    function headers(item, into) {
+        if (!item.visible || item.opacity === 0 || item === root.parent)
+            return
+        if (item.keptClear === "header")
+            into.push(item)
+        const children = item.children
+        for (let i = 0; i < children.length; ++i)
+            headers(children[i], into)
+    }
+    function gatherTitles() {
+        const list = []
+        if (found) {
+            const own = titleOf(found)
+            if (own)
+                list.push(own)
+        }
+        headers(Window.window ? Window.window.contentItem : root.parent, list)
+        titles = list
+    }
     function follow() {
         if (!widget.shown || !widget.target) {
             found = null
             return
         }
-        if (!found || !found.visible || !drawsTarget(found))
+        if (!found || !found.visible || !drawsTarget(found)) {
             found = search(Window.window ? Window.window.contentItem : root.parent)
+            gatherTitles()
+        }
         if (!found)
             return
         // A rounded frame around the control, drawn inside the window even for a control at its edge.
@@ -66,6 +109,13 @@ Item {
         repeat: true
         running: root.widget.shown && root.widget.target !== null
         onTriggered: root.follow()
+    }
+    // Titles come and go with their screens.
+    Timer {
+        interval: 250
+        repeat: true
+        running: root.visible
+        onTriggered: root.gatherTitles()
     }
 
     Rectangle {
