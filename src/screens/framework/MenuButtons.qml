@@ -1,25 +1,19 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaryne
 
 // The buttons of a table, in the layout around it.
 UiRepeater {
-    id: buttons
-
-    property int buttonWidth: 106
-    property int fontSize: 17
-
     UiButton {
         required property var row
 
         widget: row.button
-        implicitWidth: buttons.buttonWidth
+        implicitWidth: 106
         implicitHeight: 70
         horizontalPadding: 2
         verticalPadding: 2
         stacked: true
         iconSize: 32
-        fontSize: buttons.fontSize
+        fontSize: 17
         base: Theme.panelTop
     }
 }
