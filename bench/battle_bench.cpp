@@ -10,7 +10,6 @@
 #include "standin/world.h"
 
 #include <QFile>
-#include <malloc.h>
 
 namespace Tessaryne {
 namespace {
@@ -116,12 +115,6 @@ MEASURE(Battles) {
     battles(180);
     const double after200 = ResidentMiB();
     Report(state, "Memory after 200 battles, as a share of that after 20", after200 / after20, 1.1);
-}
-
-/// What the heap holds, which unlike the resident size does not count pages that it has freed but kept.
-double HeapMiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// Battles and solar systems that come and go, as over a long evening, each drawn, through the server's messages.

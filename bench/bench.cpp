@@ -3,12 +3,10 @@
 #include "engine/view/window.h"
 #include "scene/space/scenery.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <ctime>
 #include <iostream>
-#include <unistd.h>
 
 namespace Tessaryne {
 namespace {
@@ -88,12 +86,6 @@ double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double ResidentMiB() {
-    QFile figures("/proc/self/statm");
-    figures.open(QIODevice::ReadOnly);
-    return figures.readLine().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGE_SIZE)) / (1 << 20);
 }
 
 void Report(benchmark::State& state, const QString& what, double figure, double target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rig/journey.h"
+#include "rig/memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +39,6 @@ bool RegisterMeasurement(const char* name, void (*measure)(benchmark::State&));
 double SecondsFor(const std::function<void()>& work);
 /// Processor time of this thread, which other work on a busy machine does not stretch.
 double ThreadSeconds();
-/// The resident memory of this process, in MiB.
-double ResidentMiB();
 /// Shows a figure beside the most that it should be.
 void Report(benchmark::State& state, const QString& what, double figure, double target);
 

@@ -1,4 +1,5 @@
 #include "rig/journey.h"
+#include "rig/memory.h"
 
 #include "core/messages/battle.h"
 #include "core/shell/scenes.h"
@@ -7,25 +8,10 @@
 #include "screens/framework/menu.h"
 #include "standin/world.h"
 
-#include <QFile>
 #include <QTest>
-#include <malloc.h>
 
 namespace Tessaryne {
 namespace {
-
-/// What the heap holds, which unlike the resident size does not count pages that it has freed but kept.
-double HeapMiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
-double ResidentMiB() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toDouble() * 4096 / (1 << 20);
-}
 
 class Memory : public Journey {
 protected:
