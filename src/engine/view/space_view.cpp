@@ -389,7 +389,9 @@ const SpaceView::Shared& SpaceView::PresentTexture(const Material::Sampler& samp
 }
 
 bool SpaceView::Spent() const {
-    if (made_ < renewedAfter)
+    // Only a frame that removes objects leaves mirrors without their things: the last drawing swept away the rest.
+    // So the mirrors, thousands in a battle, are not looked through in every frame.
+    if (made_ < renewedAfter || !World::Current().Removing())
         return false;
     // Hidden things keep their mirrors, so what has gone is weighed against what was on view.
     const auto gone = std::ranges::count_if(models_, [](const auto& entry) { return !entry.second.source; });
