@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         Journey::SetUp();
         world.platform.android = GetParam().phone;
+        world.platform.screenInches = GetParam().phone ? phoneInches : 0;
         GameVariables.forceTouchEnabled = GetParam().phone;
     }
 
@@ -61,6 +62,8 @@ private:
         CheckWidgets(screen, screen.Name());
         if (screen.Waiting())
             CheckWaiting(screen);
+        if (GetParam().phone && window->LayoutOf(screen))
+            CheckFingers(*window->LayoutOf(screen), screen.Name(), false);
         for (engine::Object* object : wereHidden)
             object->Hide();
         if (hidesChat)

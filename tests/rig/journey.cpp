@@ -17,10 +17,14 @@
 #include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
+#include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
 
 namespace Tessaryne {
 namespace {
@@ -195,6 +199,7 @@ void Journey::Open(QSize size) {
     if (const std::optional<DisplayOverride> display = RequestedDisplay()) {
         size = display->size;
         world.platform.android = display->phone;
+        world.platform.screenInches = display->phone ? phoneInches : 0;
         GameVariables.forceTouchEnabled = display->phone;
     }
     StartClient(world);
@@ -510,6 +515,68 @@ QPoint Journey::OpenSpace(int width) {
     Stop("No clear stretch of " + QString::number(width) + " pixels.");
 }
 
+void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostOnly) {
+    const double perMm = std::hypot(window->width(), window->height()) / (phoneInches * 25.4);
+    const double finger = 7 * perMm;
+    const double letter = 2.2 * perMm;
+    const double apart = 3 * perMm;
+    // Half a pixel for the rounding of the layouts.
+    constexpr double slack = 0.5;
+    std::vector<std::pair<QQuickItem*, QRectF>> controls;
+    std::vector<std::pair<QQuickItem*, QRectF>> dangers;
+    std::set<QString> told;
+    const auto fail = [&](const QString& what) {
+        if (told.insert(what).second)
+            ADD_FAILURE() << where.toStdString() << ": " << what.toStdString();
+    };
+    const auto topmost = [&](QQuickItem& item, QRectF box) {
+        const QQuickItem* top = window->ControlAt(box.center());
+        return top && (top == &item || item.isAncestorOf(top));
+    };
+    std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+        if (!item.isVisible() || item.opacity() == 0)
+            return;
+        const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+        const bool control =
+            item.isEnabled() && (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") ||
+                                 item.inherits("QQuickTextField") ||
+                                 (item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton));
+        if (control && (!topmostOnly || topmost(item, box))) {
+            if (std::min(box.width(), box.height()) < finger - slack)
+                fail(QString("%1 is %2 × %3 px")
+                         .arg(ControlName(item))
+                         .arg(box.width(), 0, 'f', 0)
+                         .arg(box.height(), 0, 'f', 0));
+            controls.emplace_back(&item, box);
+            if (item.property("danger").toBool())
+                dangers.emplace_back(&item, box);
+        }
+        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
+            const double pixels =
+                item.property("font").value<QFont>().pixelSize() * item.mapRectToScene(QRectF(0, 0, 0, 1)).height();
+            if (pixels < letter - slack)
+                fail(QString("\"%1\" in %2 has letters of %3 px")
+                         .arg(item.property("text").toString().left(40), ControlName(item))
+                         .arg(pixels, 0, 'f', 1));
+        }
+        for (QQuickItem* child : item.childItems())
+            visit(*child);
+    };
+    visit(root);
+    for (const auto& [danger, box] : dangers)
+        for (const auto& [other, near] : controls) {
+            if (other == danger || other->isAncestorOf(danger) || danger->isAncestorOf(other))
+                continue;
+            const double dx = std::max({0.0, near.left() - box.right(), box.left() - near.right()});
+            const double dy = std::max({0.0, near.top() - box.bottom(), box.top() - near.bottom()});
+            if (std::hypot(dx, dy) < apart - slack)
+                fail(QString("%1 stands %2 px from %3")
+                         .arg(ControlName(*danger))
+                         .arg(std::hypot(dx, dy), 0, 'f', 0)
+                         .arg(ControlName(*other)));
+        }
+}
+
 QImage Journey::Picture(const QString& name) {
     // Controls ease into their states in real time.
     const QDeadlineTimer eased(150);
@@ -525,6 +592,8 @@ QImage Journey::Picture(const QString& name) {
     screens.mkpath(".");
     const QImage picture = window->grabWindow();
     EXPECT_TRUE(picture.save(screens.filePath(name + ".png"), nullptr, 80));
+    if (Phone())
+        CheckFingers(*window->contentItem(), name, true);
     return picture;
 }
 

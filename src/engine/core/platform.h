@@ -16,6 +16,9 @@ class Transport;
 /// All that the client takes from the device it runs on. Tests pass their own.
 struct Platform {
     bool android = false;
+    /// The screen's diagonal in inches, for a screen that does not report its density (an emulated phone); 0 takes
+    /// the device's own report.
+    double screenInches = 0;
     int memoryMB = 8192;
     quint32 seed = 1;
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick3D
 import Tessaryne
 
-// The 3D view, and over it the canvas that holds the layouts. The canvas is 1600 × 1080 units at the least.
+// The 3D view, and over it the canvas that holds the layouts. The canvas is 1600 × 1080 units at the least, or on a
+// phone 1600 × 720, whose controls and letters are then larger.
 Item {
     id: root
 
@@ -17,10 +18,20 @@ Item {
     // Unloading the 3D view lets go of all that the renderer keeps for the objects that it has drawn.
     property bool spaceLoaded: true
 
+    // Window pixels that a fingertip and a readable letter need on a touch screen; none with a mouse.
+    property real fingerPixels
+    property real letterPixels
+    readonly property real desktopScale: Math.min(root.width / 1600, root.height / 1080)
+    // A screen too small for the desktop's controls to take a finger: the phone's layout, on a shorter canvas.
+    readonly property bool phone: fingerPixels > Theme.desktopTouch * desktopScale
+
+    Binding { target: Theme; property: "fingerPixels"; value: root.fingerPixels }
+    Binding { target: Theme; property: "letterPixels"; value: root.letterPixels }
+    Binding { target: Theme; property: "phone"; value: root.phone }
     Binding {
         target: Theme
         property: "scale"
-        value: Math.max(0.1, Math.min(root.width / 1600, root.height / 1080))
+        value: Math.max(0.1, root.phone ? Math.min(root.width / 1600, root.height / 720) : root.desktopScale)
     }
 
     function adopt(view) {

@@ -12,6 +12,7 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QScreen>
+#include <cmath>
 #include <ranges>
 #include <span>
 
@@ -145,6 +146,28 @@ void Window::FollowDisplaySettings() {
                                : (graphics.resolution / devicePixelRatio()).boundedTo(screen()->availableSize()));
 }
 
+void Window::FollowFingers() {
+    // What a fingertip needs (7 mm, and no less than Android's 48 density-independent pixels) and the least height of
+    // a readable letter (2.2 mm), in window pixels; nothing where a mouse points.
+    constexpr double fingerMm = 7;
+    constexpr double letterMm = 2.2;
+    constexpr double leastFinger = 48;
+    double finger = 0;
+    double letter = 0;
+    if (world_.platform.android) {
+        const double inches = world_.platform.screenInches;
+        const double perMm = inches > 0 ? std::hypot(width(), height()) / (inches * 25.4)
+                                        : screen()->physicalDotsPerInch() / 25.4 / devicePixelRatio();
+        finger = std::max(fingerMm * perMm, inches > 0 ? 0 : leastFinger);
+        letter = letterMm * perMm;
+    }
+    QQuickItem& stage = *rootObject();
+    if (stage.property("fingerPixels").toDouble() != finger)
+        stage.setProperty("fingerPixels", finger);
+    if (stage.property("letterPixels").toDouble() != letter)
+        stage.setProperty("letterPixels", letter);
+}
+
 void Window::FollowEffectSettings() {
     const engine::Graphics& graphics = engine::graphics;
     if (auto* effect = rootObject()->property("effect").value<QObject*>()) {
@@ -167,6 +190,7 @@ void Window::Present() {
         }
     }
     FollowSceneChanges();
+    FollowFingers();
     FollowEffectSettings();
     // A window that cannot be seen shows nothing, so that the changes under it cost no drawing.
     const bool unseen = Unseen();

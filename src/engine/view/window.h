@@ -40,6 +40,8 @@ private:
     /// Minimised, hidden or covered by the system: nothing drawn would be seen.
     bool Unseen() const;
     void FollowDisplaySettings();
+    /// Tells the layouts how large a finger and a letter must be on a touch screen.
+    void FollowFingers();
     void FollowEffectSettings();
     void FollowSceneChanges();
     std::unique_ptr<QQuickItem> Load(ui::Screen& screen);

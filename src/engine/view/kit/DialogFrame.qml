@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 // A titled panel in the middle, as tall as its column of children needs. It keeps clicks from all that is behind it.
@@ -33,11 +34,28 @@ ScreenLayout {
 
             TitleBar { id: bar; fontSize: Theme.large }
             Rule {}
-            ColumnLayout {
-                id: body
+            Flickable {
+                id: page
+
+                // A question taller than the window scrolls.
+                readonly property bool scrolls: body.implicitHeight > height + 1
+
                 visible: root.waitingFor === ""
                 Layout.fillWidth: true
-                spacing: Theme.pad - Theme.tight
+                Layout.fillHeight: true
+                implicitHeight: body.implicitHeight
+                interactive: scrolls
+                clip: scrolls
+                contentWidth: width
+                contentHeight: body.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                T.ScrollBar.vertical: ScrollThumb { visible: page.scrolls }
+
+                ColumnLayout {
+                    id: body
+                    width: page.width - (page.scrolls ? 16 : 0)
+                    spacing: Theme.pad - Theme.tight
+                }
             }
             Waiting {
                 visible: root.waitingFor !== ""

@@ -6,6 +6,6 @@ UiButton {
     glyph: "help"
     flat: true
     iconSize: 26
-    implicitWidth: 48
-    implicitHeight: 48
+    implicitWidth: Math.max(48, Theme.finger)
+    implicitHeight: Math.max(48, Theme.finger)
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 // A full screen: a titled panel under the top strip, whose children stand in a column.
@@ -24,12 +25,28 @@ ScreenLayout {
 
         TitleBar { id: bar; toolsShown: root.waitingFor === "" }
         Rule {}
-        ColumnLayout {
-            id: body
+        Flickable {
+            id: page
+
+            // On a phone a screen taller than its room scrolls; on a desktop each one fits.
+            readonly property bool scrolls: Theme.phone && body.implicitHeight > height
+
             visible: root.waitingFor === ""
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gap
+            interactive: scrolls
+            clip: scrolls
+            contentWidth: width
+            contentHeight: body.height
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ScrollThumb { visible: page.scrolls }
+
+            ColumnLayout {
+                id: body
+                width: page.width - (page.scrolls ? 16 : 0)
+                height: page.scrolls ? implicitHeight : page.height
+                spacing: Theme.gap
+            }
         }
         Waiting {
             visible: root.waitingFor !== ""

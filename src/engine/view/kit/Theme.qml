@@ -4,6 +4,15 @@ import QtQuick
 QtObject {
     // Window pixels for each canvas unit.
     property real scale: 1
+    // Window pixels that a fingertip and a readable letter need on a touch screen; none with a mouse.
+    property real fingerPixels
+    property real letterPixels
+    // Laid out for a phone: a canvas 720 units high, with controls and letters to match.
+    property bool phone
+    // The least side of a control that a finger must hit, and the least size of a letter, in canvas units; none with
+    // a mouse, where small controls keep their desktop size.
+    readonly property int finger: Math.ceil(fingerPixels / scale)
+    readonly property int letter: Math.ceil(letterPixels / scale)
     // While the star map shows, panels are opaque: its names and lanes would show through their text.
     property bool overMap: false
 
@@ -27,19 +36,20 @@ QtObject {
     readonly property color scrim: "#8c02040a"
 
     readonly property string font: "Inter"
-    readonly property int small: 19
-    readonly property int body: 22
-    readonly property int large: 27
-    readonly property int title: 34
+    readonly property int small: Math.max(19, letter)
+    readonly property int body: Math.max(22, letter + 2)
+    readonly property int large: Math.max(27, letter + 6)
+    readonly property int title: Math.max(34, letter + 10)
 
     readonly property int tight: 6
     readonly property int gap: 12
     readonly property int pad: 24
     readonly property int radius: 8
     // The height of a control: enough for a finger.
-    readonly property int touch: 60
+    readonly property int desktopTouch: 60
+    readonly property int touch: Math.max(desktopTouch, finger)
     // The strip along the top that full screens leave free for the money and the navigation tabs.
-    readonly property int topBar: 76
+    readonly property int topBar: touch + 16
     readonly property int quick: 110
     // Where the panels docked at the left end; passing notices keep to the right of it when there is room.
     readonly property int dockEnd: 564

@@ -47,7 +47,7 @@ UiTile {
                 textFormat: root.widget.format
                 text: root.widget.text || root.text
                 color: root.ink
-                font.pixelSize: root.fontSize
+                font.pixelSize: Math.max(root.fontSize, Theme.letter)
                 font.weight: Font.Medium
             }
         }

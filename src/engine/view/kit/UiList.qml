@@ -20,6 +20,8 @@ ListView {
     spacing: Theme.tight
     Layout.fillWidth: true
     Layout.fillHeight: true
+    // On a phone a screen that scrolls gives its lists their rows' room, not what is left.
+    Layout.minimumHeight: Theme.phone ? 3 * Theme.touch : 0
     visible: widget.shown
     clip: true
     boundsBehavior: Flickable.StopAtBounds

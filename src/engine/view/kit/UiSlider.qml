@@ -8,7 +8,7 @@ T.Slider {
     required property SliderState widget
 
     implicitWidth: 260
-    implicitHeight: Theme.touch - 8
+    implicitHeight: Math.max(Theme.touch - 8, Theme.finger)
     visible: widget.shown
     enabled: widget.enabled
     opacity: enabled ? 1 : 0.4

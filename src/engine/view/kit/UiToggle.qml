@@ -8,7 +8,7 @@ T.AbstractButton {
     required property ToggleState widget
 
     implicitWidth: implicitContentWidth + leftPadding
-    implicitHeight: Theme.touch - 8
+    implicitHeight: Math.max(Theme.touch - 8, Theme.finger)
     leftPadding: indicator.width + (text ? Theme.gap : 0)
     visible: widget.shown
     enabled: widget.enabled
