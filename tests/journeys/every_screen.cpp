@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 
+#include <cmath>
 #include <ostream>
 
 namespace Tessaryne {
@@ -133,6 +134,47 @@ TEST_P(EveryScreen, ShowsAllItsWidgets) {
     Click("MainView/dock/Overview/button");
     Settle();
     Picture(QString("overview-%1").arg(Size()));
+}
+
+/// A touch screen takes the desktop's layout where its controls already fit a finger, as on a large tablet, and the
+/// phone's, with a shorter canvas and larger controls, where they would not.
+TEST_F(Journey, ATouchScreenTakesTheLayoutThatFitsAFinger) {
+    if (qEnvironmentVariableIsSet("JOURNEY_DISPLAY"))
+        GTEST_SKIP() << "the cases choose their own displays";
+    struct Case {
+        const char* device;
+        QSize size;
+        bool android;
+        double inches;
+        bool phone;
+        double scale;
+    };
+    const Case cases[] = {
+        {"a desktop", {1920, 1080}, false, 0, false, 1},
+        {"a small desktop window", {1024, 768}, false, 0, false, 0.64},
+        {"a 6.5-inch phone", {2400, 1080}, true, 6.5, true, 1.5},
+        {"a 9.7-inch tablet", {2048, 1536}, true, 9.7, false, 1.28},
+        {"an 8-inch tablet", {1280, 800}, true, 8, true, 0.8},
+    };
+    Launch({1920, 1080});
+    QQuickItem& stage = *window->rootObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        world.platform.android = c.android;
+        world.platform.screenInches = c.inches;
+        window->resize(c.size);
+        Settle();
+        EXPECT_EQ(stage.property("phone").toBool(), c.phone);
+        EXPECT_NEAR(stage.property("canvas").value<QQuickItem*>()->scale(), c.scale, 0.005);
+        // The login button is of the kit's usual height.
+        const QQuickItem& login = Reach("MainMenu/login");
+        const double height = login.mapRectToScene(QRectF(0, 0, login.width(), login.height())).height();
+        const double perMm = std::hypot(c.size.width(), c.size.height()) / (c.inches * 25.4);
+        if (c.android)
+            EXPECT_GE(height, 7 * perMm) << "a finger misses it";
+        else
+            EXPECT_NEAR(height, 60 * c.scale, 0.5) << "the desktop keeps its size";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(At, EveryScreen,
