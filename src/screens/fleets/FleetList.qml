@@ -31,8 +31,8 @@ ScreenFrame {
                 ColumnLayout {
                     spacing: 0
 
-                    UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: 44 }
-                    UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: 44 }
+                    UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
+                    UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true

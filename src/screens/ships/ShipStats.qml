@@ -31,7 +31,8 @@ ScreenLayout {
         required property string heading
 
         Layout.fillWidth: true
-        spacing: Theme.tight
+        // On a phone the slots' remove buttons stand a finger's slip apart.
+        spacing: Theme.phone ? 32 : Theme.tight
 
         Heading { width: slots.width; text: slots.heading }
         UiRepeater {
@@ -77,8 +78,8 @@ ScreenLayout {
                 Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
                 UiButton {
                     Layout.alignment: Qt.AlignBottom
-                    implicitWidth: 56
-                    implicitHeight: 44
+                    implicitWidth: Math.max(56, Theme.finger)
+                    implicitHeight: Math.max(44, Theme.finger)
                     widget: root.screen.repairShip
                     glyph: "refresh"
                     primary: true
@@ -157,11 +158,12 @@ ScreenLayout {
             }
         }
         Rule {}
+        // On a phone the scuttle among these stands a finger's slip from its neighbours.
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            rowSpacing: Theme.tight
-            columnSpacing: Theme.tight
+            rowSpacing: Theme.phone ? 32 : Theme.tight
+            columnSpacing: Theme.phone ? 32 : Theme.tight
 
             UiButton { Layout.fillWidth: true; widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
             UiButton {
