@@ -161,6 +161,8 @@ ScreenLayout {
         // On a phone the scuttle among these stands a finger's slip from its neighbours.
         GridLayout {
             Layout.fillWidth: true
+            // Clear of the slots' remove buttons above, too.
+            Layout.topMargin: Theme.phone ? 32 : 0
             columns: 2
             rowSpacing: Theme.phone ? 32 : Theme.tight
             columnSpacing: Theme.phone ? 32 : Theme.tight
