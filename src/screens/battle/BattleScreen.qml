@@ -309,7 +309,7 @@ ScreenLayout {
             // Kept a finger's slip away from the other controls on a phone.
             UiButton {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.phone ? 32 - controls.spacing : 0
+                Layout.topMargin: Theme.phone ? Theme.slip - controls.spacing : 0
                 widget: root.screen.retreatButton
                 text: "Retreat"
                 danger: true
@@ -354,7 +354,7 @@ ScreenLayout {
 
         anchors.horizontalCenter: parent.horizontalCenter
         // On a phone the bar moves left as far as it must to stand clear of the retreat above its right end.
-        anchors.horizontalCenterOffset: Theme.phone ? Math.min(0, controls.x - 32 - (parent.width + width) / 2) : 0
+        anchors.horizontalCenterOffset: Theme.phone ? Math.min(0, controls.x - Theme.slip - (parent.width + width) / 2) : 0
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap
         padding: Theme.gap

@@ -24,6 +24,8 @@ ScreenFrame {
             required property var row
 
             width: list.rowWidth
+            // On a phone the bin at the end keeps a finger's slip from the rows around.
+            padding: Theme.phone ? Theme.slip : Theme.gap
 
             RowLayout {
                 spacing: Theme.gap
@@ -57,7 +59,12 @@ ScreenFrame {
                 UiButton { widget: fleet.row.goTo; glyph: "target" }
                 UiButton { widget: fleet.row.select; glyph: "check"; text: "Select" }
                 UiButton { widget: fleet.row.view; glyph: "eye"; text: "View"; primary: true }
-                UiButton { widget: fleet.row.erase; glyph: "trash"; danger: true }
+                UiButton {
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    widget: fleet.row.erase
+                    glyph: "trash"
+                    danger: true
+                }
             }
         }
     }

@@ -53,7 +53,7 @@ ScreenFrame {
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         // On a phone the retreat stands a finger's slip from the landing.
-        spacing: Theme.phone ? 32 : Theme.pad
+        spacing: Theme.phone ? Theme.slip : Theme.pad
 
         UiButton { widget: root.screen.unload; glyph: "down"; text: "Land Units from Orbit"; primary: true }
         UiButton { widget: root.screen.retreat; glyph: "up"; text: "Full Retreat"; danger: true }

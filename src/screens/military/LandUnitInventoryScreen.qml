@@ -70,7 +70,7 @@ ScreenFrame {
                 UiButton { widget: entry.row.goTo; glyph: "eye"; text: "Go To" }
                 // On a phone the bin stands a finger's slip from the other controls.
                 UiButton {
-                    Layout.leftMargin: Theme.phone ? 32 - Theme.gap : 0
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                     widget: entry.row.remove
                     glyph: "trash"
                     danger: true

@@ -10,7 +10,7 @@ Rectangle {
     required property var slot
 
     // On a phone the slot widens and grows to give its two buttons a finger's size and the bin a finger's slip.
-    implicitWidth: Theme.phone && buttons.visible ? 2 * Theme.finger + 32 + 2 * Theme.tight : 150
+    implicitWidth: Theme.phone && buttons.visible ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
     implicitHeight: 186 + (buttons.visible ? Math.max(0, Theme.finger - 44) : 0)
     radius: Theme.radius
     color: Theme.well
@@ -65,7 +65,7 @@ Rectangle {
             id: buttons
             Layout.fillWidth: true
             visible: root.slot.sendToShipButton.shown || root.slot.deleteButton.shown
-            spacing: Theme.phone ? 32 : 2
+            spacing: Theme.phone ? Theme.slip : 2
 
             UiButton { Layout.fillWidth: true; implicitHeight: Math.max(44, Theme.finger); widget: root.slot.sendToShipButton; glyph: "up"; flat: true }
             UiButton { Layout.fillWidth: true; implicitHeight: Math.max(44, Theme.finger); widget: root.slot.deleteButton; glyph: "trash"; flat: true }

@@ -78,8 +78,8 @@ ScreenFrame {
                 Spacer {}
                 UiButton {
                     // And from the buttons beside it.
-                    Layout.leftMargin: Theme.phone ? 32 - Theme.tight : 0
-                    Layout.rightMargin: Theme.phone ? 32 - Theme.tight : 0
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.tight : 0
+                    Layout.rightMargin: Theme.phone ? Theme.slip - Theme.tight : 0
                     widget: entry.row.erase
                     glyph: "trash"
                     danger: true

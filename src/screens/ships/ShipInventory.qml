@@ -88,7 +88,7 @@ ScreenFrame {
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     // On a phone the scuttle below keeps a finger's slip clear of the actions above and the next row.
                     Layout.bottomMargin: Theme.phone ? 20 : 0
-                    spacing: Theme.phone ? 32 : Theme.tight
+                    spacing: Theme.phone ? Theme.slip : Theme.tight
 
                     RowLayout {
                         Layout.alignment: Qt.AlignRight
@@ -112,7 +112,7 @@ ScreenFrame {
                         }
                         UiButton { widget: ship.row.view; glyph: "eye"; implicitHeight: Math.max(48, Theme.finger) }
                         UiButton {
-                            Layout.leftMargin: Theme.phone ? 32 - Theme.tight : 0
+                            Layout.leftMargin: Theme.phone ? Theme.slip - Theme.tight : 0
                             widget: ship.row.scuttle
                             glyph: "trash"
                             danger: true

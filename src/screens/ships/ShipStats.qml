@@ -32,7 +32,7 @@ ScreenLayout {
 
         Layout.fillWidth: true
         // On a phone the slots' remove buttons stand a finger's slip apart.
-        spacing: Theme.phone ? 32 : Theme.tight
+        spacing: Theme.phone ? Theme.slip : Theme.tight
 
         Heading { width: slots.width; text: slots.heading }
         UiRepeater {
@@ -162,10 +162,10 @@ ScreenLayout {
         GridLayout {
             Layout.fillWidth: true
             // Clear of the slots' remove buttons above, too.
-            Layout.topMargin: Theme.phone ? 32 : 0
+            Layout.topMargin: Theme.phone ? Theme.slip : 0
             columns: 2
-            rowSpacing: Theme.phone ? 32 : Theme.tight
-            columnSpacing: Theme.phone ? 32 : Theme.tight
+            rowSpacing: Theme.phone ? Theme.slip : Theme.tight
+            columnSpacing: Theme.phone ? Theme.slip : Theme.tight
 
             UiButton { Layout.fillWidth: true; widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
             UiButton {

@@ -9,7 +9,7 @@ Item {
     required property var slot
     property int size: 88
     // On a phone the remove button stands a finger's slip below the picture.
-    readonly property int below: Theme.phone ? 32 : Theme.tight
+    readonly property int below: Theme.phone ? Theme.slip : Theme.tight
 
     implicitWidth: size
     implicitHeight: size + below + Math.max(36, Theme.finger)

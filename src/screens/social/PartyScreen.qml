@@ -103,7 +103,7 @@ ScreenLayout {
                 }
             }
             RowLayout {
-                Layout.topMargin: Theme.phone ? 32 - Theme.gap : 0
+                Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                 Spacer {}
                 UiButton { widget: root.screen.leaveParty; text: "Leave Party"; danger: true }
             }

@@ -23,7 +23,7 @@ ScreenFrame {
                 required property var row
 
                 width: list.rowWidth
-                padding: Theme.phone ? 32 : Theme.gap
+                padding: Theme.phone ? Theme.slip : Theme.gap
 
                 RowLayout {
                     spacing: Theme.gap
@@ -47,7 +47,7 @@ ScreenFrame {
                     UiButton { widget: entry.row.view; glyph: "eye"; text: "View" }
                     // On a phone the fight stands a finger's slip from the view and from the rows around.
                     UiButton {
-                        Layout.leftMargin: Theme.phone ? 32 - Theme.gap : 0
+                        Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                         widget: entry.row.fight
                         text: "Fight"
                         danger: true
