@@ -288,13 +288,12 @@ ScreenLayout {
         styleColor: "#c0000000"
     }
 
-    // On a phone the column packs tighter, so that the retreat's slip keeps it clear of the rail below too.
     ColumnLayout {
         id: controls
         anchors.right: parent.right
         anchors.rightMargin: Theme.pad
-        y: Theme.topBar + (Theme.phone ? Theme.tight : Theme.gap)
-        spacing: Theme.phone ? Theme.tight : Theme.gap
+        y: Theme.topBar + Theme.gap
+        spacing: Theme.gap
 
         UiButton { Layout.fillWidth: true; widget: root.screen.hideBattleButton; glyph: "left"; text: "Leave" }
         UiButton { Layout.fillWidth: true; widget: root.screen.cameraLock; text: "Camera" }
@@ -303,13 +302,13 @@ ScreenLayout {
         UiColumn {
             Layout.fillWidth: true
             widget: root.screen.battleActiveScreen
-            spacing: controls.spacing
+            spacing: Theme.gap
 
             UiButton { Layout.fillWidth: true; widget: root.screen.aiEnabledButton; text: "Fleet AI" }
             // Kept a finger's slip away from the other controls on a phone.
             UiButton {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.phone ? Theme.slip - controls.spacing : 0
+                Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                 widget: root.screen.retreatButton
                 text: "Retreat"
                 danger: true
