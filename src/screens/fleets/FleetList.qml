@@ -24,8 +24,6 @@ ScreenFrame {
             required property var row
 
             width: list.rowWidth
-            // On a phone the bin at the end keeps a finger's slip from the rows around.
-            padding: Theme.phone ? Theme.slip : Theme.gap
 
             RowLayout {
                 spacing: Theme.gap
@@ -44,8 +42,9 @@ ScreenFrame {
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.fleetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.orbitingText; font.pixelSize: Theme.small }
                 }
+                // One column on a phone, where the row's actions need the width.
                 GridLayout {
-                    columns: 2
+                    columns: Theme.phone ? 1 : 2
                     columnSpacing: Theme.pad
                     rowSpacing: 2
 
@@ -59,8 +58,11 @@ ScreenFrame {
                 UiButton { widget: fleet.row.goTo; glyph: "target" }
                 UiButton { widget: fleet.row.select; glyph: "check"; text: "Select" }
                 UiButton { widget: fleet.row.view; glyph: "eye"; text: "View"; primary: true }
+                // On a phone the bin at the end keeps a finger's slip from its neighbours and the rows around.
                 UiButton {
                     Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    Layout.bottomMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                     widget: fleet.row.erase
                     glyph: "trash"
                     danger: true
