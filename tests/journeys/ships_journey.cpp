@@ -18,13 +18,11 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     EXPECT_FALSE(Find("ShipInventory/rows/2/repairPanel").Visible());
     Click("ShipInventory/pager/next");
     EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 2/3");
-    // Rows filled again where they stand show their new figures whole.
+    // Rows filled again where they stand show their new figures whole; a phone's short list scrolls to them.
     for (const char* figure : {"combatPowerText", "shipLevelText", "expText", "weaponSlotsText", "supportSlotsText"})
         for (int row : {1, 4}) {
             const QString path = QString("ShipInventory/rows/%1/").arg(row) + figure;
-            QQuickItem* item = ItemOf(Find(path));
-            ASSERT_TRUE(item) << path.toStdString();
-            EXPECT_FALSE(item->property("truncated").toBool()) << path.toStdString();
+            EXPECT_FALSE(Reach(path).property("truncated").toBool()) << path.toStdString();
         }
     Picture("ship-inventory-page-2");
 

@@ -373,6 +373,44 @@ TEST_F(Battles, TheAbilityBarShowsSixAbilitiesOfTheSelectedShip) {
     EXPECT_EQ(GameVariables.lastClickedAbility, 255);
 }
 
+TEST_F(Battles, AFingerBesideTheShipsPicksTheNearerOneInItsReach) {
+    Enter();
+    const engine::Camera& camera = *GameVariables.cam;
+    const auto centre = [&](quint8 slot) {
+        const QVector3D seen = camera.Project(battle().GetShip(slot)->Position());
+        return QVector2D(seen.x() * float(world.input.screen.width()), seen.y() * float(world.input.screen.height()));
+    };
+    const QVector2D first = centre(100);
+    const QVector2D second = centre(101);
+    const auto picked = [&](QVector2D pixel) -> int {
+        // Only a finger's reach can pick here: the point itself lies beside both ships.
+        EXPECT_FALSE(engine::RayCast(camera.RayThrough(pixel), 1e6f)) << pixel.x() << ", " << pixel.y();
+        ForgetSent();
+        world.input.touches = {{.position = pixel}};
+        Step();
+        world.input.touches.clear();
+        const auto sent = Sent<SendByteByte>();
+        return sent.empty() ? -1 : sent.back().myByte2;
+    };
+    ASSERT_GT((second - first).length(), 40);
+
+    // Both ships within the finger's reach: the nearer on screen is the one meant.
+    world.input.fingerPixels = 4 * (second - first).length();
+    EXPECT_EQ(picked(first + (second - first) * 0.4f), 100);
+    EXPECT_EQ(picked(first + (second - first) * 0.6f), 101);
+    // A small way past the first ship's outline, away from the second.
+    const QVector2D away = (first - second).normalized();
+    float past = 0;
+    while (engine::RayCast(camera.RayThrough(first + away * past), 1e6f))
+        past += 1;
+    world.input.fingerPixels = 110;
+    EXPECT_EQ(picked(first + away * (past + 20)), 100);
+    // Out of reach, and with a mouse, whose point is exact, nothing is picked.
+    EXPECT_EQ(picked(first + away * (past + 200)), -1);
+    world.input.fingerPixels = 0;
+    EXPECT_EQ(picked(first + away * (past + 20)), -1);
+}
+
 TEST_F(Battles, EnergyFollowsTheServerForTheSelectedShipAndBySlot) {
     Enter();
     Receive(SendByteByteShortShort{1, 0, 50, 100});

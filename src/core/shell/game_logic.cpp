@@ -8,6 +8,7 @@
 #include "engine/space/camera.h"
 #include "requests/chat.h"
 #include "scene/audio/button_audio.h"
+#include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/ship_object.h"
 #include "scene/space/collectable.h"
@@ -79,16 +80,20 @@ void GameLogic::HandleClick() {
 bool GameLogic::Tap(QVector2D position, bool overInterface) {
     constexpr float reach = 29952;
     const auto hit = engine::RayCast(GameVariables.cam->RayThrough(position), reach);
-    if (!hit)
+    BattleShip* ship = hit ? hit->node->Enclosing<BattleShip>() : nullptr;
+    // A finger that lands beside a ship in battle, or on the planet behind it, means the nearest ship in its reach.
+    if (!ship && Battle::instance && Battle::instance->Visible())
+        ship = Battle::instance->ShipNear(position, engine::World::Current().input.fingerPixels / 2);
+    if (!hit && !ship)
         return true;
     if (overInterface)
         return false;
-    if (auto* planet = dynamic_cast<Planet*>(hit->node))
+    if (ship)
+        ship->ShipClicked();
+    else if (auto* planet = dynamic_cast<Planet*>(hit->node))
         planet->PlanetClicked();
     else if (auto* crate = dynamic_cast<Collectable*>(hit->node))
         crate->CollectableClicked();
-    else if (auto* ship = hit->node->Enclosing<BattleShip>())
-        ship->ShipClicked();
     else if (auto* orbiting = dynamic_cast<ShipObject*>(hit->node))
         orbiting->ShipClicked();
     return true;

@@ -38,6 +38,8 @@ struct Input {
     bool mouseOverInterface = false;
 
     std::vector<Touch> touches;
+    /// How wide a fingertip is, in window pixels, on a touch screen; 0 where a mouse points.
+    float fingerPixels = 0;
 
     bool Pressed(Key key) const { return std::ranges::find(keys, key) != keys.end(); }
 

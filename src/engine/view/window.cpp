@@ -161,6 +161,7 @@ void Window::FollowFingers() {
         finger = std::max(fingerMm * perMm, inches > 0 ? 0 : leastFinger);
         letter = letterMm * perMm;
     }
+    world_.input.fingerPixels = float(finger);
     QQuickItem& stage = *rootObject();
     if (stage.property("fingerPixels").toDouble() != finger)
         stage.setProperty("fingerPixels", finger);

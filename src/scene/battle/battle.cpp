@@ -126,6 +126,37 @@ std::vector<BattleShip*> Battle::Ships() const {
     return ships;
 }
 
+BattleShip* Battle::ShipNear(QVector2D pixel, float reach) const {
+    const engine::Camera* camera = GameVariables.cam;
+    if (!camera || !(reach > 0))
+        return nullptr;
+    const QSizeF screen = engine::World::Current().input.screen;
+    const auto onScreen = [&](QVector3D point) {
+        const QVector3D seen = camera->Project(point);
+        return std::pair(QVector2D(seen.x() * float(screen.width()), seen.y() * float(screen.height())), seen.z());
+    };
+    const QVector3D up = camera->Rotation().rotatedVector({0, 1, 0});
+    BattleShip* nearest = nullptr;
+    float least = reach;
+    for (BattleShip* ship : Ships()) {
+        if (!ship->Visible() || ship->Disposed() || ship->collider.isNull())
+            continue;
+        const engine::Pose pose = ship->WorldPose();
+        const QVector3D size = pose.scale * ship->collider;
+        const float radius = std::max({size.x(), size.y(), size.z()});
+        const auto [centre, depth] = onScreen(pose.position);
+        if (!(depth > 0))
+            continue;
+        const float outline = (onScreen(pose.position + up * radius).first - centre).length();
+        const float apart = std::max(0.0f, (pixel - centre).length() - outline);
+        if (apart <= least) {
+            least = apart;
+            nearest = ship;
+        }
+    }
+    return nearest;
+}
+
 BattleShip* Battle::shipSelected() const {
     return selected;
 }

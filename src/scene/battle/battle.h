@@ -33,6 +33,9 @@ public:
     BattleShip* GetShip(quint8 slotID) const;
     /// All the ships on view, defenders first.
     std::vector<BattleShip*> Ships() const;
+    /// The shown ship nearest on screen to `pixel` (from the window's bottom left) whose outline comes within
+    /// `reach` pixels of it, or none: a fingertip is wider than the point that it reports, and ships are small.
+    BattleShip* ShipNear(QVector2D pixel, float reach) const;
     void DestroyShips();
 
     void EnterBattleScene();

@@ -108,11 +108,11 @@ ScreenLayout {
         }
     }
 
-    // A bar's figure, in the bar's colour.
+    // A bar's figure, in the bar's colour; on a phone as tall as a readable letter, though the bars stay slim.
     component Figure: UiLabel {
         Layout.fillWidth: true
-        Layout.preferredHeight: 13
-        font.pixelSize: 14
+        Layout.preferredHeight: font.pixelSize - 1
+        font.pixelSize: Math.max(14, Math.ceil(Theme.letter / root.pinScale))
         font.weight: Font.DemiBold
         style: Text.Outline
         styleColor: "#e0000000"
@@ -261,7 +261,7 @@ ScreenLayout {
                         id: figure
                         anchors.centerIn: parent
                         widget: number.row.text
-                        font.pixelSize: 19 * root.pinScale
+                        font.pixelSize: Math.max(19 * root.pinScale, Theme.letter)
                         font.weight: Font.Bold
                         style: Text.Outline
                         styleColor: "black"
@@ -305,7 +305,14 @@ ScreenLayout {
             spacing: Theme.gap
 
             UiButton { Layout.fillWidth: true; widget: root.screen.aiEnabledButton; text: "Fleet AI" }
-            UiButton { Layout.fillWidth: true; widget: root.screen.retreatButton; text: "Retreat"; danger: true }
+            // Kept a finger's slip away from the other controls on a phone.
+            UiButton {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                widget: root.screen.retreatButton
+                text: "Retreat"
+                danger: true
+            }
         }
     }
 
@@ -345,6 +352,8 @@ ScreenLayout {
         id: bar
 
         anchors.horizontalCenter: parent.horizontalCenter
+        // On a phone the bar moves left as far as it must to stand clear of the retreat above its right end.
+        anchors.horizontalCenterOffset: Theme.phone ? Math.min(0, controls.x - Theme.slip - (parent.width + width) / 2) : 0
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap
         padding: Theme.gap

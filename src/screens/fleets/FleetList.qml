@@ -31,8 +31,8 @@ ScreenFrame {
                 ColumnLayout {
                     spacing: 0
 
-                    UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: 44 }
-                    UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: 44 }
+                    UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
+                    UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -42,8 +42,9 @@ ScreenFrame {
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.fleetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.orbitingText; font.pixelSize: Theme.small }
                 }
+                // One column on a phone, where the row's actions need the width.
                 GridLayout {
-                    columns: 2
+                    columns: Theme.phone ? 1 : 2
                     columnSpacing: Theme.pad
                     rowSpacing: 2
 
@@ -57,7 +58,15 @@ ScreenFrame {
                 UiButton { widget: fleet.row.goTo; glyph: "target" }
                 UiButton { widget: fleet.row.select; glyph: "check"; text: "Select" }
                 UiButton { widget: fleet.row.view; glyph: "eye"; text: "View"; primary: true }
-                UiButton { widget: fleet.row.erase; glyph: "trash"; danger: true }
+                // On a phone the bin at the end keeps a finger's slip from its neighbours and the rows around.
+                UiButton {
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    Layout.bottomMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    widget: fleet.row.erase
+                    glyph: "trash"
+                    danger: true
+                }
             }
         }
     }

@@ -92,16 +92,16 @@ ScreenFrame {
 
                             UiImage { widget: ship.row.shipIcon; size: 64 }
                             UiLabel { Layout.fillWidth: true; visible: ship.row.shipIcon.shown; widget: ship.row.shipNameText; font.pixelSize: Theme.small; wrapMode: Text.Wrap; elide: Text.ElideNone }
-                            UiButton { widget: ship.row.removeFromFleetButton; glyph: "close"; flat: true; implicitWidth: 48 }
+                            UiButton { widget: ship.row.removeFromFleetButton; glyph: "close"; flat: true; implicitWidth: Math.max(48, Theme.finger) }
                         }
-                        UiHealthBars { Layout.fillWidth: true; bars: ship.row.hpBar; fontSize: Theme.small - 3 }
+                        UiHealthBars { Layout.fillWidth: true; bars: ship.row.hpBar; fontSize: Math.max(Theme.small - 3, Theme.letter) }
                         UiRow {
                             widget: ship.row.timerPanel
                             spacing: Theme.tight
 
                             Icon { sprite: "Icons/Signs/timer"; size: 24 }
                             UiLabel { Layout.fillWidth: true; widget: ship.row.timerTick; tone: Theme.info; font.pixelSize: Theme.small }
-                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; implicitWidth: 48 }
+                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; implicitWidth: Math.max(48, Theme.finger) }
                         }
                         Spacer { vertical: true }
                         RowLayout {
@@ -109,9 +109,9 @@ ScreenFrame {
                             spacing: Theme.tight
 
                             UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
-                            UiButton { widget: ship.row.mothballedIcon; implicitWidth: 60 }
+                            UiButton { widget: ship.row.mothballedIcon; implicitWidth: Math.max(60, Theme.finger) }
                             Spacer {}
-                            UiButton { widget: ship.row.view; glyph: "eye"; implicitWidth: 60 }
+                            UiButton { widget: ship.row.view; glyph: "eye"; implicitWidth: Math.max(60, Theme.finger) }
                         }
                         UiButton { Layout.fillWidth: true; Layout.fillHeight: true; widget: ship.row.addRemoveTradeButton; glyph: "plus"; flat: true }
                     }

@@ -40,10 +40,10 @@ ScreenFrame {
                     spacing: Theme.tight
 
                     Caption { Layout.minimumWidth: 30; text: setter.index + 1; color: Theme.muted }
-                    UiButton { widget: setter.row.last; glyph: "left"; implicitWidth: 48 }
+                    UiButton { widget: setter.row.last; glyph: "left"; implicitWidth: Math.max(48, Theme.finger) }
                     UiImage { widget: setter.row.abilityIcon; size: 52 }
                     UiLabel { Layout.fillWidth: true; widget: setter.row.abilityName; font.pixelSize: Theme.small }
-                    UiButton { widget: setter.row.next; glyph: "right"; implicitWidth: 48 }
+                    UiButton { widget: setter.row.next; glyph: "right"; implicitWidth: Math.max(48, Theme.finger) }
                 }
             }
         }

@@ -52,7 +52,8 @@ ScreenFrame {
     Item { Layout.fillHeight: true }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        spacing: Theme.pad
+        // On a phone the retreat stands a finger's slip from the landing.
+        spacing: Theme.phone ? Theme.slip : Theme.pad
 
         UiButton { widget: root.screen.unload; glyph: "down"; text: "Land Units from Orbit"; primary: true }
         UiButton { widget: root.screen.retreat; glyph: "up"; text: "Full Retreat"; danger: true }

@@ -68,7 +68,13 @@ ScreenFrame {
                     UiBar { Layout.fillWidth: true; widget: entry.row.hpBar; tone: Theme.good }
                 }
                 UiButton { widget: entry.row.goTo; glyph: "eye"; text: "Go To" }
-                UiButton { widget: entry.row.remove; glyph: "trash"; danger: true }
+                // On a phone the bin stands a finger's slip from the other controls.
+                UiButton {
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                    widget: entry.row.remove
+                    glyph: "trash"
+                    danger: true
+                }
             }
         }
     }

@@ -9,8 +9,9 @@ Rectangle {
 
     required property var slot
 
-    implicitWidth: 150
-    implicitHeight: 186
+    // On a phone the slot widens and grows to give its two buttons a finger's size and the bin a finger's slip.
+    implicitWidth: Theme.phone && buttons.visible ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
+    implicitHeight: 186 + (buttons.visible ? Math.max(0, Theme.finger - 44) : 0)
     radius: Theme.radius
     color: Theme.well
     border.color: Theme.border
@@ -37,14 +38,14 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.top: parent.top
                 visible: root.slot.damageDealt.shown
-                Caption { text: "dealt"; color: Theme.muted; font.pixelSize: 14 }
+                Caption { text: "dealt"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
                 UiLabel { widget: root.slot.damageDealt; tone: Theme.good; font.pixelSize: Theme.small }
             }
             Column {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 visible: root.slot.damageTaken.shown
-                Caption { text: "taken"; color: Theme.muted; font.pixelSize: 14 }
+                Caption { text: "taken"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
                 UiLabel { widget: root.slot.damageTaken; tone: Theme.bad; font.pixelSize: Theme.small }
             }
         }
@@ -61,12 +62,13 @@ Rectangle {
             }
         }
         RowLayout {
+            id: buttons
             Layout.fillWidth: true
             visible: root.slot.sendToShipButton.shown || root.slot.deleteButton.shown
-            spacing: 2
+            spacing: Theme.phone ? Theme.slip : 2
 
-            UiButton { Layout.fillWidth: true; implicitHeight: 44; widget: root.slot.sendToShipButton; glyph: "up"; flat: true }
-            UiButton { Layout.fillWidth: true; implicitHeight: 44; widget: root.slot.deleteButton; glyph: "trash"; flat: true }
+            UiButton { Layout.fillWidth: true; implicitHeight: Math.max(44, Theme.finger); widget: root.slot.sendToShipButton; glyph: "up"; flat: true }
+            UiButton { Layout.fillWidth: true; implicitHeight: Math.max(44, Theme.finger); widget: root.slot.deleteButton; glyph: "trash"; flat: true }
         }
     }
 }

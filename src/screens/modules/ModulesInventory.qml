@@ -63,6 +63,8 @@ ScreenFrame {
             UiParagraph { Layout.fillHeight: true; widget: entry.row.moduleDescText; font.pixelSize: Theme.small; tone: Theme.muted; maximumLineCount: 3; elide: Text.ElideRight }
             RowLayout {
                 Layout.fillHeight: false
+                // On a phone the bin keeps a finger's slip from the card below.
+                Layout.bottomMargin: Theme.phone ? 14 : 0
                 spacing: Theme.tight
 
                 UiRow {
@@ -74,7 +76,14 @@ ScreenFrame {
                     UiButton { widget: entry.row.skip; sprite: "Icons/Resources/TimeCrystal"; text: "Skip" }
                 }
                 Spacer {}
-                UiButton { widget: entry.row.erase; glyph: "trash"; danger: true }
+                UiButton {
+                    // And from the buttons beside it.
+                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.tight : 0
+                    Layout.rightMargin: Theme.phone ? Theme.slip - Theme.tight : 0
+                    widget: entry.row.erase
+                    glyph: "trash"
+                    danger: true
+                }
                 UiButton { widget: entry.row.view; glyph: "eye"; text: "View" }
                 UiButton { widget: entry.row.equip; glyph: "plus"; primary: true }
             }

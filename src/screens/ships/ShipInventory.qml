@@ -76,7 +76,7 @@ ScreenFrame {
                         spacing: 2
 
                         // Two columns only where each holds a whole line with its stock.
-                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: figures.width >= 440 ? 2 : 1; fontSize: Theme.small - 3 }
+                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: figures.width >= 440 ? 2 : 1; fontSize: Math.max(Theme.small - 3, Theme.letter) }
                     }
                 }
                 UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 170; Layout.maximumWidth: 230; bars: ship.row.hpBar }
@@ -86,15 +86,17 @@ ScreenFrame {
                     // As wide as the widest pair of actions, on every row alike, so that the columns line up.
                     Layout.minimumWidth: 420
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    spacing: Theme.tight
+                    // On a phone the scuttle below keeps a finger's slip clear of the actions above and the next row.
+                    Layout.bottomMargin: Theme.phone ? 20 : 0
+                    spacing: Theme.phone ? Theme.slip : Theme.tight
 
                     RowLayout {
                         Layout.alignment: Qt.AlignRight
                         spacing: Theme.tight
 
-                        UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true; implicitHeight: 48 }
-                        UiButton { widget: ship.row.mothballedIcon; implicitHeight: 48 }
-                        UiButton { widget: ship.row.addRemoveTradeButton; glyph: "plus"; primary: true; implicitHeight: 48 }
+                        UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true; implicitHeight: Math.max(48, Theme.finger) }
+                        UiButton { widget: ship.row.mothballedIcon; implicitHeight: Math.max(48, Theme.finger) }
+                        UiButton { widget: ship.row.addRemoveTradeButton; glyph: "plus"; primary: true; implicitHeight: Math.max(48, Theme.finger) }
                     }
                     RowLayout {
                         Layout.alignment: Qt.AlignRight
@@ -106,10 +108,16 @@ ScreenFrame {
 
                             Icon { sprite: "Icons/Signs/timer"; size: 28 }
                             UiLabel { Layout.minimumWidth: 100; widget: ship.row.timerTick; tone: Theme.info }
-                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip"; implicitHeight: 48 }
+                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; text: "Skip"; implicitHeight: Math.max(48, Theme.finger) }
                         }
-                        UiButton { widget: ship.row.view; glyph: "eye"; implicitHeight: 48 }
-                        UiButton { widget: ship.row.scuttle; glyph: "trash"; danger: true; implicitHeight: 48 }
+                        UiButton { widget: ship.row.view; glyph: "eye"; implicitHeight: Math.max(48, Theme.finger) }
+                        UiButton {
+                            Layout.leftMargin: Theme.phone ? Theme.slip - Theme.tight : 0
+                            widget: ship.row.scuttle
+                            glyph: "trash"
+                            danger: true
+                            implicitHeight: Math.max(48, Theme.finger)
+                        }
                     }
                 }
             }

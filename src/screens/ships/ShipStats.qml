@@ -31,7 +31,8 @@ ScreenLayout {
         required property string heading
 
         Layout.fillWidth: true
-        spacing: Theme.tight
+        // On a phone the slots' remove buttons stand a finger's slip apart.
+        spacing: Theme.phone ? Theme.slip : Theme.tight
 
         Heading { width: slots.width; text: slots.heading }
         UiRepeater {
@@ -77,8 +78,8 @@ ScreenLayout {
                 Figure { label: root.screen.hpText; bar: root.screen.hpBarImage; tone: Theme.good }
                 UiButton {
                     Layout.alignment: Qt.AlignBottom
-                    implicitWidth: 56
-                    implicitHeight: 44
+                    implicitWidth: Math.max(56, Theme.finger)
+                    implicitHeight: Math.max(44, Theme.finger)
                     widget: root.screen.repairShip
                     glyph: "refresh"
                     primary: true
@@ -119,72 +120,97 @@ ScreenLayout {
         UiScroll {
             spacing: Theme.gap
 
-            Slots { widget: root.screen.weaponModuleSlots; heading: "Weapons" }
-            Slots { widget: root.screen.supportModuleSlots; heading: "Support" }
-            RowLayout {
-                spacing: Theme.pad
+            ColumnLayout {
+                id: slotsColumn
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignTop
+                Slots { widget: root.screen.weaponModuleSlots; heading: "Weapons" }
+                Slots { widget: root.screen.supportModuleSlots; heading: "Support" }
+                RowLayout {
+                    spacing: Theme.pad
 
-                    Heading { text: "Hologram" }
-                    UiModuleSlot { slot: root.screen.hologramModuleSlot }
-                }
-                UiColumn {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    widget: root.screen.landUnitShipSlotsParent
-                    spacing: Theme.tight
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
 
-                    Heading { text: "Land Units" }
-                    RowLayout {
+                        Heading { text: "Hologram" }
+                        UiModuleSlot { slot: root.screen.hologramModuleSlot }
+                    }
+                    UiColumn {
                         Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        widget: root.screen.landUnitShipSlotsParent
                         spacing: Theme.tight
 
-                        UiRepeater {
-                            widget: root.screen.landUnitShipSlots
+                        Heading { text: "Land Units" }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.tight
 
-                            UiLandUnitSlot {
-                                required property var row
+                            UiRepeater {
+                                widget: root.screen.landUnitShipSlots
 
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 130
-                                slot: row
+                                UiLandUnitSlot {
+                                    required property var row
+
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 130
+                                    slot: row
+                                }
                             }
                         }
                     }
                 }
             }
         }
-        Rule {}
-        GridLayout {
+        // The ship's actions; on a phone they scroll under the slots, which would otherwise keep too little room to
+        // show whole.
+        ColumnLayout {
+            id: actions
+
+            property Item home
+
             Layout.fillWidth: true
-            columns: 2
-            rowSpacing: Theme.tight
-            columnSpacing: Theme.tight
-
-            UiButton { Layout.fillWidth: true; widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
-            UiButton {
-                Layout.fillWidth: true
-                widget: root.screen.paint
-                glyph: "edit"
-                text: "Paint"
-
-                UiItem {
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 4
-                    widget: root.screen.timeCrystalColorCost
-                    implicitWidth: 24
-                    implicitHeight: 24
-
-                    Icon { anchors.fill: parent; sprite: "Icons/Resources/TimeCrystal" }
-                }
+            Layout.fillHeight: false
+            spacing: Theme.gap
+            Component.onCompleted: {
+                home = parent
+                parent = Qt.binding(() => Theme.phone ? slotsColumn : home)
             }
-            UiButton { Layout.fillWidth: true; widget: root.screen.hologramColors; glyph: "star"; text: "Emblem Colours" }
-            UiButton { Layout.fillWidth: true; widget: root.screen.scuttle; glyph: "trash"; text: "Scuttle"; danger: true }
-            UiButton { Layout.fillWidth: true; widget: root.screen.mothball }
-            UiButton { Layout.fillWidth: true; widget: root.screen.repair; glyph: "refresh"; text: "Repair"; primary: true }
+
+            Rule {}
+            // On a phone the scuttle among these stands a finger's slip from its neighbours.
+            GridLayout {
+                Layout.fillWidth: true
+                // Clear of the slots' remove buttons above, too.
+                Layout.topMargin: Theme.phone ? Theme.slip : 0
+                columns: 2
+                rowSpacing: Theme.phone ? Theme.slip : Theme.tight
+                columnSpacing: Theme.phone ? Theme.slip : Theme.tight
+
+                UiButton { Layout.fillWidth: true; widget: root.screen.unequipAll; glyph: "minus"; text: "Unequip All" }
+                UiButton {
+                    Layout.fillWidth: true
+                    widget: root.screen.paint
+                    glyph: "edit"
+                    text: "Paint"
+
+                    UiItem {
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 4
+                        widget: root.screen.timeCrystalColorCost
+                        implicitWidth: 24
+                        implicitHeight: 24
+
+                        Icon { anchors.fill: parent; sprite: "Icons/Resources/TimeCrystal" }
+                    }
+                }
+                UiButton { Layout.fillWidth: true; widget: root.screen.hologramColors; glyph: "star"; text: "Emblem Colours" }
+                UiButton { Layout.fillWidth: true; widget: root.screen.scuttle; glyph: "trash"; text: "Scuttle"; danger: true }
+                UiButton { Layout.fillWidth: true; widget: root.screen.mothball }
+                UiButton { Layout.fillWidth: true; widget: root.screen.repair; glyph: "refresh"; text: "Repair"; primary: true }
+            }
         }
     }
 }

@@ -8,9 +8,11 @@ Item {
 
     required property var slot
     property int size: 88
+    // On a phone the remove button stands a finger's slip below the picture.
+    readonly property int below: Theme.phone ? Theme.slip : Theme.tight
 
     implicitWidth: size
-    implicitHeight: size + Theme.tight + 36
+    implicitHeight: size + below + Math.max(36, Theme.finger)
     visible: slot.self.shown
 
     Item {
@@ -56,9 +58,9 @@ Item {
     }
     UiButton {
         anchors.top: face.bottom
-        anchors.topMargin: Theme.tight
+        anchors.topMargin: root.below
         width: root.size
-        implicitHeight: 36
+        implicitHeight: Math.max(36, Theme.finger)
         iconSize: 22
         widget: root.slot.removeIcon
         glyph: "close"

@@ -22,7 +22,8 @@ ScreenLayout {
         x: Theme.gap
         y: Theme.topBar + Theme.gap
         width: 540
-        height: Math.min(810, parent.height - y - 190)
+        // On a phone the party takes the column down to the foot, over the dock, so that its list keeps its rows.
+        height: Theme.phone ? parent.height - y - Theme.gap : Math.min(810, parent.height - y - 190)
         spacing: Theme.gap
 
         TitleBar {
@@ -102,6 +103,7 @@ ScreenLayout {
                 }
             }
             RowLayout {
+                Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
                 Spacer {}
                 UiButton { widget: root.screen.leaveParty; text: "Leave Party"; danger: true }
             }

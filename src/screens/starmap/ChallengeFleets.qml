@@ -23,6 +23,7 @@ ScreenFrame {
                 required property var row
 
                 width: list.rowWidth
+                padding: Theme.phone ? Theme.slip : Theme.gap
 
                 RowLayout {
                     spacing: Theme.gap
@@ -44,7 +45,13 @@ ScreenFrame {
                     UiImage { widget: entry.row.rewardIcon; size: 60 }
                     UiLabel { Layout.preferredWidth: 300; widget: entry.row.rewardText; wrapMode: Text.Wrap }
                     UiButton { widget: entry.row.view; glyph: "eye"; text: "View" }
-                    UiButton { widget: entry.row.fight; text: "Fight"; danger: true }
+                    // On a phone the fight stands a finger's slip from the view and from the rows around.
+                    UiButton {
+                        Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                        widget: entry.row.fight
+                        text: "Fight"
+                        danger: true
+                    }
                 }
             }
         }

@@ -48,6 +48,9 @@ QtObject {
     // The height of a control: enough for a finger.
     readonly property int desktopTouch: 60
     readonly property int touch: Math.max(desktopTouch, finger)
+    // How far a destructive button stands from other controls on a touch screen (3 mm), so that a finger's slip
+    // misses it; none with a mouse.
+    readonly property int slip: Math.ceil(finger * 3 / 7)
     // The strip along the top that full screens leave free for the money and the navigation tabs.
     readonly property int topBar: touch + 16
     readonly property int quick: 110
