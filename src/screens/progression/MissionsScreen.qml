@@ -40,7 +40,8 @@ ScreenFrame {
             id: grid
             widget: root.screen.missionRows
             minimumCellWidth: 600
-            cellHeight: 86
+            // On a phone the larger letters need a taller card, and the card is as tall as a finger.
+            cellHeight: Theme.phone ? 136 : 86
 
             delegate: Entry {
                 width: grid.cellWidth - Theme.gap

@@ -58,8 +58,9 @@ Card {
         GridLayout {
             Layout.alignment: Qt.AlignTop
             columns: 2
-            columnSpacing: Theme.tight
-            rowSpacing: Theme.tight
+            // On a phone Dismiss stands a finger's miss away from the other orders.
+            columnSpacing: Theme.phone ? 32 : Theme.tight
+            rowSpacing: Theme.phone ? 32 : Theme.tight
 
             UiButton { widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
             UiButton { widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }

@@ -10,12 +10,15 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1500
 
-    // The two views take the same place: the server says which one shows.
+    // The two views take the same place: the server says which one shows. On a phone they are as tall as they need,
+    // and the screen scrolls.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        implicitHeight: Theme.phone ? (joining.visible ? joining.implicitHeight : mine.implicitHeight) : 0
 
         UiRow {
+            id: joining
             anchors.left: parent.left
             anchors.right: parent.right
             widget: root.screen.joinAllianceScreen
@@ -48,6 +51,7 @@ ScreenFrame {
             }
         }
         UiRow {
+            id: mine
             anchors.fill: parent
             widget: root.screen.myAllianceScreen
             spacing: Theme.pad
@@ -125,6 +129,9 @@ ScreenFrame {
                     Heading { text: "Leader's options" }
                     GridLayout {
                         columns: 2
+                        // A finger that misses Remove on a phone lands nowhere.
+                        columnSpacing: Theme.phone ? 32 : 5
+                        rowSpacing: Theme.phone ? 32 : 5
 
                         UiButton { Layout.fillWidth: true; widget: root.screen.promote; glyph: "up"; text: "Promote" }
                         UiButton { Layout.fillWidth: true; widget: root.screen.demote; glyph: "down"; text: "Demote" }
@@ -140,6 +147,8 @@ ScreenFrame {
 
                     UiParagraph { widget: root.screen.leaveAllianceText }
                     RowLayout {
+                        spacing: Theme.phone ? 32 : 5
+
                         Spacer {}
                         UiButton { widget: root.screen.stay; text: "Stay" }
                         UiButton { widget: root.screen.confirmLeave; text: "Leave"; danger: true }
