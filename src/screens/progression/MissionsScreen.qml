@@ -18,6 +18,8 @@ ScreenFrame {
         widget: row.self
 
         RowLayout {
+            // The phone's taller card keeps its text in the middle.
+            Layout.fillHeight: Theme.phone
             spacing: Theme.gap
 
             UiImage { widget: entry.row.tickbox; size: 44 }

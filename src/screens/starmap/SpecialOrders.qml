@@ -44,7 +44,8 @@ DialogFrame {
                 UiButton { implicitWidth: 160; widget: order.row.sell; text: "Sell"; primary: true }
                 UiRow {
                     Layout.fillWidth: false
-                    Layout.preferredWidth: 160
+                    // Wide enough for the word at the phone's larger letters.
+                    Layout.preferredWidth: Theme.phone ? 200 : 160
                     widget: order.row.complete
 
                     Icon { sprite: "Icons/Ui/check"; tint: Theme.good }
