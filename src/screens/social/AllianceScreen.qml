@@ -94,6 +94,9 @@ ScreenFrame {
                     }
                 }
                 RowLayout {
+                    // On a phone Leave Alliance stands a finger's miss below the members.
+                    Layout.topMargin: Theme.phone ? 20 : 0
+
                     UiButton { widget: root.screen.memberOptionsButton; glyph: "settings"; text: "Member Options" }
                     Spacer {}
                     UiButton { widget: root.screen.leave; text: "Leave Alliance"; danger: true }
