@@ -182,6 +182,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
     Picture("alliance");
     Click("AllianceScreen/myAllianceScreen/leave");
+    Picture("alliance-leave");
     Click("AllianceScreen/leaveAllianceScreen/stay");
     Click("AllianceScreen/myAllianceScreen/leave");
     Click("AllianceScreen/leaveAllianceScreen/confirmLeave");

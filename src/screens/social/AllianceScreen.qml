@@ -10,6 +10,24 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1500
 
+    // The page that holds the item and scrolls it on a phone.
+    function pageOf(item: Item): Flickable {
+        for (let page = item.parent; page; page = page.parent) {
+            if (page instanceof Flickable)
+                return page as Flickable
+        }
+        return null
+    }
+
+    // Scrolls the page down until the item shows whole.
+    function reveal(item: Item) {
+        const page = pageOf(item)
+        if (!page)
+            return
+        const bottom = item.mapToItem(page.contentItem, 0, item.height).y
+        page.contentY = Math.min(Math.max(page.contentY, bottom - page.height), Math.max(0, page.contentHeight - page.height))
+    }
+
     // The two views take the same place: the server says which one shows. On a phone they are as tall as they need,
     // and the screen scrolls.
     Item {
@@ -54,7 +72,8 @@ ScreenFrame {
             id: mine
             anchors.fill: parent
             widget: root.screen.myAllianceScreen
-            spacing: Theme.pad
+            // On a phone Leave Alliance stands a finger's miss from the question beside it.
+            spacing: Theme.phone ? 32 : Theme.pad
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -143,10 +162,25 @@ ScreenFrame {
                     }
                 }
                 Card {
+                    id: leaving
                     widget: root.screen.leaveAllianceScreen
                     Layout.fillWidth: true
                     padding: Theme.pad
                     color: "#3a6e1f1c"
+                    // On a phone the question opens below the fold, under the other cards: the page scrolls to it
+                    // once the cards and the page have taken their new sizes.
+                    onVisibleChanged: if (visible && Theme.phone) revealing.restart()
+                    onYChanged: if (visible && Theme.phone) revealing.restart()
+
+                    Timer {
+                        id: revealing
+                        interval: 0
+                        onTriggered: root.reveal(leaving)
+                    }
+                    Connections {
+                        target: leaving.visible && Theme.phone ? root.pageOf(leaving) : null
+                        function onContentHeightChanged() { revealing.restart() }
+                    }
 
                     UiParagraph { widget: root.screen.leaveAllianceText }
                     RowLayout {
