@@ -13,7 +13,8 @@ DialogFrame {
     UiParagraph { widget: root.screen.timer; tone: Theme.muted }
     UiGrid {
         id: grid
-        Layout.preferredHeight: 5 * cellHeight
+        // On a phone three rows fit the dialog, and the orders scroll within it.
+        Layout.preferredHeight: (Theme.phone ? 3 : 5) * cellHeight
         widget: root.screen.orders
         emptyText: "Waiting for today's orders..."
         minimumCellWidth: 600
