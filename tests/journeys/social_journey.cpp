@@ -2,6 +2,7 @@
 
 #include "catalogue/custom_colors.h"
 #include "catalogue/game_variables.h"
+#include "engine/view/window.h"
 #include "requests/chat.h"
 #include "screens/framework/menu.h"
 #include "screens/social/alliance.h"
@@ -182,6 +183,11 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
     Picture("alliance");
     Click("AllianceScreen/myAllianceScreen/leave");
+    // The question opens where the player sees it, even where the screen scrolls.
+    QQuickItem* confirm = ItemOf(Find("AllianceScreen/leaveAllianceScreen/confirmLeave"));
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(QRectF({}, window->size()).contains(confirm->mapRectToScene(confirm->boundingRect())));
+    Picture("alliance-leave");
     Click("AllianceScreen/leaveAllianceScreen/stay");
     Click("AllianceScreen/myAllianceScreen/leave");
     Click("AllianceScreen/leaveAllianceScreen/confirmLeave");

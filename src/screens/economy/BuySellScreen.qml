@@ -64,7 +64,8 @@ DialogFrame {
     }
     Rule {}
     RowLayout {
-        spacing: Theme.gap
+        // On a phone Dump stands a finger's miss from the amount.
+        spacing: Theme.phone ? 32 : Theme.gap
 
         UiInput { Layout.fillWidth: true; widget: root.screen.dumpAmountInput; placeholderText: "Amount to throw away" }
         UiLabel { widget: root.screen.resourceDumpedNotifcation; tone: Theme.good }

@@ -20,6 +20,8 @@ ScreenFrame {
     UiList {
         id: list
         widget: root.screen.leaders
+        // On a phone a Dismiss at a card's foot stands clear of the next card.
+        spacing: Theme.phone ? 32 : Theme.tight
 
         delegate: UiLeader {
             required property var row

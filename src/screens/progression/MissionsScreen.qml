@@ -18,6 +18,8 @@ ScreenFrame {
         widget: row.self
 
         RowLayout {
+            // The phone's taller card keeps its text in the middle.
+            Layout.fillHeight: Theme.phone
             spacing: Theme.gap
 
             UiImage { widget: entry.row.tickbox; size: 44 }
@@ -40,7 +42,8 @@ ScreenFrame {
             id: grid
             widget: root.screen.missionRows
             minimumCellWidth: 600
-            cellHeight: 86
+            // On a phone the larger letters need a taller card, and the card is as tall as a finger.
+            cellHeight: Theme.phone ? 136 : 86
 
             delegate: Entry {
                 width: grid.cellWidth - Theme.gap

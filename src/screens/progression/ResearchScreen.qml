@@ -17,7 +17,8 @@ ScreenFrame {
     component Lines: UiGrid {
         id: grid
         minimumCellWidth: 780
-        cellHeight: 206
+        // The phone's larger letters take a little more room between the lines.
+        cellHeight: Theme.phone ? 220 : 206
 
         delegate: Component {
             Rectangle {
@@ -40,13 +41,13 @@ ScreenFrame {
                     font.pixelSize: Theme.large - 2
                     font.weight: Font.DemiBold
                 }
-                UiLabel { x: 124; y: 46; widget: entry.row.tierText; tone: Theme.accent }
-                UiLabel { x: 124; y: 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
-                UiLabel { x: 124; y: 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
+                UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
+                UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
+                UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
                 UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
                 RowLayout {
                     x: 124
-                    y: 140
+                    y: Theme.phone ? 152 : 140
                     width: parent.width - x - 14
                     spacing: Theme.pad
 

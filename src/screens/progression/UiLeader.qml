@@ -57,12 +57,14 @@ Card {
         Item { Layout.fillWidth: true }
         GridLayout {
             Layout.alignment: Qt.AlignTop
-            columns: 2
-            columnSpacing: Theme.tight
-            rowSpacing: Theme.tight
+            // On a phone the two long hiring buttons stand one above the other, leaving the traits room to show whole;
+            // and Dismiss stands a finger's miss away from the other orders.
+            columns: Theme.phone && (root.leader.hireCommander.shown || root.leader.hireRep.shown) ? 1 : 2
+            columnSpacing: Theme.phone && root.leader.fire.shown ? 32 : Theme.tight
+            rowSpacing: Theme.phone && root.leader.fire.shown ? 32 : Theme.tight
 
-            UiButton { widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
-            UiButton { widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }
+            UiButton { Layout.fillWidth: Theme.phone; widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
+            UiButton { Layout.fillWidth: Theme.phone; widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }
             UiButton { Layout.minimumWidth: 180; widget: root.leader.spendPoints; glyph: "star"; text: "Perks" }
             UiButton { Layout.minimumWidth: 180; widget: root.leader.assign; glyph: "flag"; text: "Assign"; primary: true }
             UiButton { Layout.minimumWidth: 180; widget: root.leader.unassign; glyph: "minus"; text: "Unassign" }

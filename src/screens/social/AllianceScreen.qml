@@ -10,12 +10,33 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1500
 
-    // The two views take the same place: the server says which one shows.
+    // The page that holds the item and scrolls it on a phone.
+    function pageOf(item: Item): Flickable {
+        for (let page = item.parent; page; page = page.parent) {
+            if (page instanceof Flickable)
+                return page as Flickable
+        }
+        return null
+    }
+
+    // Scrolls the page down until the item shows whole.
+    function reveal(item: Item) {
+        const page = pageOf(item)
+        if (!page)
+            return
+        const bottom = item.mapToItem(page.contentItem, 0, item.height).y
+        page.contentY = Math.min(Math.max(page.contentY, bottom - page.height), Math.max(0, page.contentHeight - page.height))
+    }
+
+    // The two views take the same place: the server says which one shows. On a phone they are as tall as they need,
+    // and the screen scrolls.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        implicitHeight: Theme.phone ? (joining.visible ? joining.implicitHeight : mine.implicitHeight) : 0
 
         UiRow {
+            id: joining
             anchors.left: parent.left
             anchors.right: parent.right
             widget: root.screen.joinAllianceScreen
@@ -48,9 +69,11 @@ ScreenFrame {
             }
         }
         UiRow {
+            id: mine
             anchors.fill: parent
             widget: root.screen.myAllianceScreen
-            spacing: Theme.pad
+            // On a phone Leave Alliance stands a finger's miss from the question beside it.
+            spacing: Theme.phone ? 32 : Theme.pad
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -90,6 +113,9 @@ ScreenFrame {
                     }
                 }
                 RowLayout {
+                    // On a phone Leave Alliance stands a finger's miss below the members.
+                    Layout.topMargin: Theme.phone ? 20 : 0
+
                     UiButton { widget: root.screen.memberOptionsButton; glyph: "settings"; text: "Member Options" }
                     Spacer {}
                     UiButton { widget: root.screen.leave; text: "Leave Alliance"; danger: true }
@@ -125,6 +151,9 @@ ScreenFrame {
                     Heading { text: "Leader's options" }
                     GridLayout {
                         columns: 2
+                        // A finger that misses Remove on a phone lands nowhere.
+                        columnSpacing: Theme.phone ? 32 : 5
+                        rowSpacing: Theme.phone ? 32 : 5
 
                         UiButton { Layout.fillWidth: true; widget: root.screen.promote; glyph: "up"; text: "Promote" }
                         UiButton { Layout.fillWidth: true; widget: root.screen.demote; glyph: "down"; text: "Demote" }
@@ -133,13 +162,30 @@ ScreenFrame {
                     }
                 }
                 Card {
+                    id: leaving
                     widget: root.screen.leaveAllianceScreen
                     Layout.fillWidth: true
                     padding: Theme.pad
                     color: "#3a6e1f1c"
+                    // On a phone the question opens below the fold, under the other cards: the page scrolls to it
+                    // once the cards and the page have taken their new sizes.
+                    onVisibleChanged: if (visible && Theme.phone) revealing.restart()
+                    onYChanged: if (visible && Theme.phone) revealing.restart()
+
+                    Timer {
+                        id: revealing
+                        interval: 0
+                        onTriggered: root.reveal(leaving)
+                    }
+                    Connections {
+                        target: leaving.visible && Theme.phone ? root.pageOf(leaving) : null
+                        function onContentHeightChanged() { revealing.restart() }
+                    }
 
                     UiParagraph { widget: root.screen.leaveAllianceText }
                     RowLayout {
+                        spacing: Theme.phone ? 32 : 5
+
                         Spacer {}
                         UiButton { widget: root.screen.stay; text: "Stay" }
                         UiButton { widget: root.screen.confirmLeave; text: "Leave"; danger: true }

@@ -26,9 +26,12 @@ ScreenFrame {
                 required property int index
 
                 Layout.fillWidth: true
+                // On a phone a line is as tall as a finger, like every other surface that takes a tap.
+                Layout.minimumHeight: Theme.finger
                 color: index < 3 ? "#26f2d318" : Theme.card
 
                 RowLayout {
+                    Layout.fillHeight: true
                     UiLabel { Layout.preferredWidth: 60; widget: rank.row.placeText; tone: Theme.accent; font.pixelSize: Theme.large }
                     UiLabel { Layout.fillWidth: true; widget: rank.row.nameText }
                     UiLabel { widget: rank.row.valueText }

@@ -48,18 +48,24 @@ ScreenFrame {
         }
     }
 
-    RowLayout {
+    // On a phone the storage runs the full height and the trade's two buttons stand under the offers, so that the
+    // screen fits without scrolling.
+    GridLayout {
         Layout.fillHeight: true
-        spacing: Theme.pad
+        columns: 3
+        columnSpacing: Theme.phone ? 32 : Theme.pad
+        rowSpacing: Theme.gap
 
         Card {
             Layout.preferredWidth: 520
             Layout.fillHeight: true
+            Layout.rowSpan: Theme.phone ? 2 : 1
 
             UiTabs { Layout.fillWidth: true; widget: root.screen.tabs; fontSize: Theme.small }
             UiList {
                 id: storage
                 widget: root.screen.storageLines
+                Layout.minimumHeight: Theme.phone ? 2 * Theme.touch : 0
                 delegate: RowLayout {
                     id: line
 
@@ -83,11 +89,16 @@ ScreenFrame {
         }
         Offer { heading: root.screen.myName; entries: root.screen.sendingEntryParent; accepted: root.screen.senderAccepted }
         Offer { heading: root.screen.receivingFromName; entries: root.screen.receivingEntryParent; accepted: root.screen.recieverAccepted }
-    }
-    // Bottom left, where the chat that the trade can open never covers them.
-    RowLayout {
-        UiButton { widget: root.screen.cancelTrade; text: "Cancel Trade"; danger: true }
-        UiButton { widget: root.screen.acceptTrade; glyph: "check"; text: "Accept Trade"; primary: true }
-        Spacer {}
+        // Bottom left, where the chat that the trade can open never covers them.
+        RowLayout {
+            Layout.row: 1
+            Layout.column: Theme.phone ? 1 : 0
+            Layout.columnSpan: Theme.phone ? 2 : 3
+            spacing: Theme.phone ? 32 : 5
+
+            UiButton { widget: root.screen.cancelTrade; text: "Cancel Trade"; danger: true }
+            UiButton { widget: root.screen.acceptTrade; glyph: "check"; text: "Accept Trade"; primary: true }
+            Spacer {}
+        }
     }
 }

@@ -13,7 +13,8 @@ DialogFrame {
     UiParagraph { widget: root.screen.timer; tone: Theme.muted }
     UiGrid {
         id: grid
-        Layout.preferredHeight: 5 * cellHeight
+        // On a phone three rows fit the dialog, and the orders scroll within it.
+        Layout.preferredHeight: (Theme.phone ? 3 : 5) * cellHeight
         widget: root.screen.orders
         emptyText: "Waiting for today's orders..."
         minimumCellWidth: 600
@@ -44,7 +45,8 @@ DialogFrame {
                 UiButton { implicitWidth: 160; widget: order.row.sell; text: "Sell"; primary: true }
                 UiRow {
                     Layout.fillWidth: false
-                    Layout.preferredWidth: 160
+                    // Wide enough for the word at the phone's larger letters.
+                    Layout.preferredWidth: Theme.phone ? 200 : 160
                     widget: order.row.complete
 
                     Icon { sprite: "Icons/Ui/check"; tint: Theme.good }
