@@ -9,8 +9,8 @@ ColumnLayout {
     required property var income
 
     component Mark: HelpMark {
-        implicitWidth: 44
-        implicitHeight: 34
+        implicitWidth: Math.max(44, Theme.finger)
+        implicitHeight: Math.max(34, Theme.finger)
     }
     // A kept secret leaves the figure's caption and help, with a dash for its value.
     component Figure: RowLayout {
@@ -32,7 +32,7 @@ ColumnLayout {
 
         Figure { title: "Revenue"; label: root.income.revenueText; Mark { widget: root.income.revenueHelp } }
         Figure { title: "Wages"; label: root.income.wagesText; Mark { widget: root.income.wagesHelp } }
-        Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: 44; implicitHeight: 34 } }
+        Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: Math.max(44, Theme.finger); implicitHeight: Math.max(34, Theme.finger) } }
         Figure { title: "Military Budget"; label: root.income.militaryBudgetText; Mark { widget: root.income.budgetHelp } }
         UiTabs { widget: root.income.tabs }
         UiList {

@@ -14,7 +14,7 @@ ScreenLayout {
     // Three to a row fill the panel; the text is a little smaller than a stacked button's, so that "Consumables" fits.
     component Order: UiButton {
         implicitWidth: 125
-        implicitHeight: 76
+        implicitHeight: Math.max(76, Theme.finger)
         stacked: true
         iconSize: 32
         fontSize: Theme.small - 2
