@@ -97,7 +97,7 @@ UiItem {
             // above it.
             UiLabel {
                 x: Theme.phone ? (skipButton.width - width) / 2 : (parent.width - width) / 2
-                y: Theme.phone ? -4 : 40
+                y: Theme.phone ? 0 : 40
                 widget: countdown.modelData.timerText
                 font.weight: Font.Bold
             }

@@ -22,7 +22,8 @@ ColumnLayout {
         Layout.fillHeight: false
         visible: label.shown || root.income.incomeHiddenMessage.shown
 
-        Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted }
+        // On a phone the row is as high as its help mark, with room for the caption in two lines.
+        Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted; wrapMode: Theme.phone ? Text.WordWrap : Text.NoWrap }
         UiLabel { Layout.maximumWidth: 200; widget: figure.label; font.weight: Font.Medium }
         Caption { visible: !figure.label.shown; text: "—"; color: Theme.muted }
     }

@@ -5,9 +5,11 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each; the slots'
+    // grid still has room between the two.
     component Side: Panel {
         y: Theme.topBar + Theme.gap
-        width: 420
+        width: Theme.phone ? 440 : 420
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
