@@ -14,8 +14,9 @@ ScreenLayout {
         padding: Theme.gap + 4
     }
     // Three to a row fill the panel; the text is a little smaller than a stacked button's, so that "Consumables" fits.
+    // A phone's larger letters do not fit so: there each is as wide as its word, and the row wraps where it must.
     component Order: UiButton {
-        implicitWidth: 125
+        implicitWidth: Theme.phone ? Math.max(125, implicitContentWidth + leftPadding + rightPadding) : 125
         implicitHeight: Math.max(76, Theme.finger)
         stacked: true
         iconSize: 32
@@ -52,8 +53,8 @@ ScreenLayout {
                 UiButton { widget: root.screen.planetCreationRushButton }
             }
             UiButton { Layout.fillWidth: true; widget: root.screen.colonizeButton; glyph: "flag"; text: "Colonize"; primary: true }
-            Grid {
-                columns: 3
+            Flow {
+                Layout.fillWidth: true
                 spacing: Theme.tight
 
                 Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
