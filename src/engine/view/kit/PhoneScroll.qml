@@ -23,10 +23,14 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: ScrollThumb { visible: root.scrolls }
 
-    flickableData: ColumnLayout {
-        id: column
-        width: root.width - (root.scrolls ? 16 : 0)
-        height: root.scrolls ? implicitHeight : root.height
-        spacing: Theme.gap
-    }
+    flickableData: [
+        ColumnLayout {
+            id: column
+            width: root.width - (root.scrolls ? 16 : 0)
+            height: root.scrolls ? implicitHeight : root.height
+            spacing: Theme.gap
+        },
+        // Only while it scrolls: otherwise the wheel goes on to what lies behind, as over any panel.
+        ScrollHandling { view: root; enabled: root.scrolls && ScrollFeel.sensitivity > 0 }
+    ]
 }
