@@ -54,6 +54,7 @@ ScreenLayout {
             Item { Layout.fillHeight: true }
         }
         UiButton { Layout.fillWidth: true; widget: root.screen.massGuide; glyph: "help"; text: "About Asteroid Mass" }
-        UiButton { Layout.fillWidth: true; widget: root.screen.create; stacked: true; glyph: "newplanet"; primary: true }
+        // On a phone the picture stands beside the words, which leaves the column above more room.
+        UiButton { Layout.fillWidth: true; widget: root.screen.create; stacked: !Theme.phone; glyph: "newplanet"; primary: true }
     }
 }
