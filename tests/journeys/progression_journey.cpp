@@ -98,7 +98,7 @@ TEST_F(Journey, TerraformsAndRestylesAPlanet) {
     Click("ExtremeCustom/terrainTypeSlider", {0.95, 0.5});
     Click("ExtremeCustom/terrainHeightSlider", {0.05, 0.5});
     Click("ExtremeCustom/swatches/0/swatch");
-    Click("ExtremeCustom/colorPicker", {0.8, 0.2});
+    Click("ExtremeCustom/colorPicker", {0.6, 0.2});
     Picture("look-color");
     Click("ExtremeCustom/applyColor");
     const QImage after = Picture("look-changed");

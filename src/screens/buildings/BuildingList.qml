@@ -18,7 +18,8 @@ ScreenFrame {
         id: grid
         widget: root.screen.buildings
         minimumCellWidth: 700
-        cellHeight: 262
+        // A phone's larger letters take more room.
+        cellHeight: Theme.phone ? 310 : 262
 
         delegate: Rectangle {
             id: entry
@@ -33,6 +34,7 @@ ScreenFrame {
             UiImage { x: 14; y: 10; size: 104; widget: entry.row.icon }
             UiLabel { x: 132; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
             UiLabel {
+                id: effectText
                 x: 132
                 y: 44
                 width: build.x - x - Theme.tight
@@ -42,7 +44,7 @@ ScreenFrame {
                 font.pixelSize: Theme.small
             }
             UiButton { id: build; x: parent.width - width - 14; y: 14; widget: entry.row.build; text: "Build"; primary: true }
-            UiCostList { x: 14; y: 122; width: parent.width - 28; columns: 2; widget: entry.row.requirements }
+            UiCostList { x: 14; y: Theme.phone ? Math.max(122, effectText.y + effectText.height + Theme.tight) : 122; width: parent.width - 28; columns: 2; widget: entry.row.requirements }
         }
     }
 }

@@ -13,6 +13,9 @@ ScreenFrame {
         padding: Theme.gap + 6
     }
 
+    // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.
+    readonly property int apart: Math.max(0, Math.ceil(Theme.finger * 3 / 7) + 1 - Theme.gap)
+
     title: "Sector"
     titleLabel: screen.buildingNameText
     closeButton: screen.back
@@ -69,7 +72,8 @@ ScreenFrame {
 
                         required property var row
 
-                        Layout.preferredHeight: 1
+                        // Shared alike on a desktop; on a phone, where the page scrolls, as tall as each needs.
+                        Layout.preferredHeight: Theme.phone ? -1 : 1
                         spacing: Theme.tight
 
                         RowLayout {
@@ -95,6 +99,7 @@ ScreenFrame {
     }
     RowLayout {
         Layout.fillHeight: false
+        Layout.topMargin: root.apart
         spacing: Theme.gap
 
         UiButton { widget: root.screen.resources; glyph: "search"; text: "Slot Resources" }
@@ -102,7 +107,7 @@ ScreenFrame {
         UiButton { widget: root.screen.storage; glyph: "crate"; text: "Storage" }
         Spacer {}
         UiButton { widget: root.screen.move; glyph: "move"; text: "Move" }
-        UiButton { widget: root.screen.demolish; glyph: "trash"; text: "Demolish"; danger: true }
+        UiButton { Layout.leftMargin: root.apart; Layout.rightMargin: root.apart; widget: root.screen.demolish; glyph: "trash"; text: "Demolish"; danger: true }
         UiButton { widget: root.screen.build; glyph: "plus"; text: "Build Building"; primary: true }
     }
 }

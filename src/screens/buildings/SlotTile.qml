@@ -1,12 +1,14 @@
 import QtQuick
 import Tessaryne
 
-// Draws a BuildingSlot.
+// Draws a BuildingSlot. On a phone the tile is wider than high, so that the magnifier, and the skip button while a
+// countdown runs, can each take a finger beside the building's picture.
 UiItem {
     id: root
 
     required property var row
     property color rim
+    readonly property int magnifier: Math.max(46, Theme.finger)
 
     component Star: UiItem {
         width: 16
@@ -16,8 +18,8 @@ UiItem {
     }
 
     widget: row.self
-    width: 118
-    height: 118
+    width: Theme.phone ? 2 * magnifier + 10 : 118
+    height: Theme.phone ? magnifier + 25 : 118
 
     UiTile {
         id: tile
@@ -31,8 +33,8 @@ UiItem {
             border.width: 2
         }
     }
-    UiImage { x: 15; y: 10; size: 88; widget: root.row.buildingIcon; opacity: root.row.timer.shown ? 0.4 : 1 }
-    UiLabel { x: 9; y: 91; widget: root.row.tierText; font.pixelSize: Theme.small - 1; font.weight: Font.Bold }
+    UiImage { x: Theme.phone ? 8 : 15; y: Theme.phone ? 2 : 10; size: Theme.phone ? 70 : 88; widget: root.row.buildingIcon; opacity: root.row.timer.shown ? 0.4 : 1 }
+    UiLabel { x: 9; y: root.height - (Theme.phone ? 30 : 27); widget: root.row.tierText; font.pixelSize: Math.max(Theme.small - 1, Theme.letter); font.weight: Font.Bold }
     // The stars, the income sign and the countdown are made only while they show, as most slots have none of them.
     Repeater {
         model: root.row.star1.shown || root.row.star2.shown || root.row.star3.shown ? [root.row] : []
@@ -42,15 +44,15 @@ UiItem {
 
             required property var modelData
 
-            x: 36
-            y: 94
+            x: Theme.phone ? 50 : 36
+            y: parent.height - 24
 
             Star { widget: stars.modelData.star1 }
             Star { widget: stars.modelData.star2 }
             Star { widget: stars.modelData.star3 }
         }
     }
-    UiImage { x: 84; y: 82; size: 32; widget: root.row.specialtyIcon }
+    UiImage { x: root.width - 34; y: root.height - 36; size: 32; widget: root.row.specialtyIcon }
     UiImage { x: -6; y: -6; size: 44; widget: root.row.warningImage }
     Repeater {
         model: root.row.incomeEffect.shown ? [root.row] : []
@@ -71,10 +73,10 @@ UiItem {
         }
     }
     UiTile {
-        x: 76
-        y: -4
-        width: 46
-        height: 46
+        x: root.width - root.magnifier + (Theme.phone ? 0 : 4)
+        y: Theme.phone ? 0 : -4
+        width: root.magnifier
+        height: root.magnifier
         widget: root.row.resources
         flat: true
 
@@ -91,21 +93,35 @@ UiItem {
             anchors.fill: parent
             widget: countdown.modelData.timer
 
-            UiLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; widget: countdown.modelData.timerText; font.weight: Font.Bold }
+            // On a phone the skip button stands left of the magnifier, its word above its cost, and the countdown
+            // above it.
+            UiLabel {
+                x: Theme.phone ? (skipButton.width - width) / 2 : (parent.width - width) / 2
+                y: Theme.phone ? 0 : 40
+                widget: countdown.modelData.timerText
+                font.weight: Font.Bold
+            }
             UiTile {
-                y: 74
-                width: parent.width
-                height: 44
+                id: skipButton
+                y: parent.height - height
+                width: Theme.phone ? parent.width - Math.max(46, Theme.finger) - Theme.tight : parent.width
+                height: Math.max(44, Theme.finger)
                 widget: countdown.modelData.skip
 
-                Row {
+                Grid {
                     anchors.centerIn: parent
+                    columns: Theme.phone ? 1 : 2
+                    horizontalItemAlignment: Grid.AlignHCenter
                     spacing: 3
 
-                    Caption { height: 24; text: countdown.modelData.skip.text; font.pixelSize: Theme.small - 1 }
-                    UiImage { widget: countdown.modelData.timeCrystalIcon; size: 24 }
-                    UiImage { widget: countdown.modelData.demolishIcon; size: 24 }
-                    UiLabel { height: 24; widget: countdown.modelData.skipCost; font.pixelSize: Theme.small - 1 }
+                    Caption { height: 24; text: countdown.modelData.skip.text; font.pixelSize: Math.max(Theme.small - 1, Theme.letter) }
+                    Row {
+                        spacing: 3
+
+                        UiImage { widget: countdown.modelData.timeCrystalIcon; size: 24 }
+                        UiImage { widget: countdown.modelData.demolishIcon; size: 24 }
+                        UiLabel { height: 24; widget: countdown.modelData.skipCost; font.pixelSize: Math.max(Theme.small - 1, Theme.letter) }
+                    }
                 }
             }
         }

@@ -12,30 +12,33 @@ ScreenLayout {
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
         TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
-        UiLevels { levels: root.screen.levels }
-        // The caption stands above, so that each choice has half the panel and its longest name shows whole.
-        Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
-        RowLayout {
-            spacing: Theme.tight
-
-            UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerOneDropdown }
-            UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerTwoDropdown }
-        }
-        UiScroll {
-            Grid {
-                columns: 3
+        // On a phone the levels, whose helps take a finger each, leave too little room for the rest: all of it scrolls.
+        PhoneScroll {
+            UiLevels { levels: root.screen.levels }
+            // The caption stands above, so that each choice has half the panel and its longest name shows whole.
+            Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
+            RowLayout {
                 spacing: Theme.tight
 
-                UiRepeater {
-                    widget: root.screen.buttons
+                UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerOneDropdown }
+                UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerTwoDropdown }
+            }
+            UiScroll {
+                Grid {
+                    columns: 3
+                    spacing: Theme.tight
 
-                    UiButton {
-                        required property var row
+                    UiRepeater {
+                        widget: root.screen.buttons
 
-                        widget: row.button
-                        implicitWidth: 160
-                        implicitHeight: 104
-                        stacked: true
+                        UiButton {
+                            required property var row
+
+                            widget: row.button
+                            implicitWidth: 160
+                            implicitHeight: 104
+                            stacked: true
+                        }
                     }
                 }
             }

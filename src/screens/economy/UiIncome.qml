@@ -9,8 +9,8 @@ ColumnLayout {
     required property var income
 
     component Mark: HelpMark {
-        implicitWidth: 44
-        implicitHeight: 34
+        implicitWidth: Math.max(44, Theme.finger)
+        implicitHeight: Math.max(34, Theme.finger)
     }
     // A kept secret leaves the figure's caption and help, with a dash for its value.
     component Figure: RowLayout {
@@ -22,7 +22,8 @@ ColumnLayout {
         Layout.fillHeight: false
         visible: label.shown || root.income.incomeHiddenMessage.shown
 
-        Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted }
+        // On a phone the row is as high as its help mark, with room for the caption in two lines.
+        Caption { Layout.fillWidth: true; text: figure.title; color: Theme.muted; wrapMode: Theme.phone ? Text.WordWrap : Text.NoWrap }
         UiLabel { Layout.maximumWidth: 200; widget: figure.label; font.weight: Font.Medium }
         Caption { visible: !figure.label.shown; text: "—"; color: Theme.muted }
     }
@@ -32,7 +33,7 @@ ColumnLayout {
 
         Figure { title: "Revenue"; label: root.income.revenueText; Mark { widget: root.income.revenueHelp } }
         Figure { title: "Wages"; label: root.income.wagesText; Mark { widget: root.income.wagesHelp } }
-        Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: 44; implicitHeight: 34 } }
+        Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: Math.max(44, Theme.finger); implicitHeight: Math.max(34, Theme.finger) } }
         Figure { title: "Military Budget"; label: root.income.militaryBudgetText; Mark { widget: root.income.budgetHelp } }
         UiTabs { widget: root.income.tabs }
         UiList {

@@ -26,7 +26,7 @@ Card {
 
             UiLabel { Layout.preferredWidth: 190; widget: branch.row.text }
             UiBar { Layout.fillWidth: true; widget: branch.row.bar }
-            HelpMark { widget: branch.row.help; implicitHeight: 40 }
+            HelpMark { widget: branch.row.help; implicitHeight: Math.max(40, Theme.finger) }
         }
     }
 }

@@ -13,18 +13,20 @@ ScreenLayout {
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
         TitleBar { titleLabel: root.screen.shipType; closeButton: root.screen.back; fontSize: Theme.large }
-        UiLabel { widget: root.screen.combatPower }
-        UiLabel { widget: root.screen.upkeep }
-        UiLabel { widget: root.screen.weaponSlots }
-        UiLabel { widget: root.screen.supportSlots }
-        Rule {}
-        UiLabel { widget: root.screen.shield }
-        UiLabel { widget: root.screen.armor }
-        UiLabel { widget: root.screen.hull }
-        UiLabel { widget: root.screen.defense }
-        Rule {}
-        UiParagraph { widget: root.screen.modifier; tone: Theme.muted }
-        UiParagraph { widget: root.screen.modifier2; tone: Theme.muted }
+        PhoneScroll {
+            UiLabel { widget: root.screen.combatPower }
+            UiLabel { widget: root.screen.upkeep }
+            UiLabel { widget: root.screen.weaponSlots }
+            UiLabel { widget: root.screen.supportSlots }
+            Rule {}
+            UiLabel { widget: root.screen.shield }
+            UiLabel { widget: root.screen.armor }
+            UiLabel { widget: root.screen.hull }
+            UiLabel { widget: root.screen.defense }
+            Rule {}
+            UiParagraph { widget: root.screen.modifier; tone: Theme.muted }
+            UiParagraph { widget: root.screen.modifier2; tone: Theme.muted }
+        }
         RowLayout {
             spacing: Theme.gap
 

@@ -5,16 +5,19 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each; the slots'
+    // grid still has room between the two.
     component Side: Panel {
         y: Theme.topBar + Theme.gap
-        width: 420
+        width: Theme.phone ? 440 : 420
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
     // Three to a row fill the panel; the text is a little smaller than a stacked button's, so that "Consumables" fits.
+    // A phone's larger letters do not fit so: there each is as wide as its word, and the row wraps where it must.
     component Order: UiButton {
-        implicitWidth: 125
-        implicitHeight: 76
+        implicitWidth: Theme.phone ? Math.max(125, implicitContentWidth + leftPadding + rightPadding) : 125
+        implicitHeight: Math.max(76, Theme.finger)
         stacked: true
         iconSize: 32
         fontSize: Theme.small - 2
@@ -50,8 +53,8 @@ ScreenLayout {
                 UiButton { widget: root.screen.planetCreationRushButton }
             }
             UiButton { Layout.fillWidth: true; widget: root.screen.colonizeButton; glyph: "flag"; text: "Colonize"; primary: true }
-            Grid {
-                columns: 3
+            Flow {
+                Layout.fillWidth: true
                 spacing: Theme.tight
 
                 Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }

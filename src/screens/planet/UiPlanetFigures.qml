@@ -13,8 +13,8 @@ ColumnLayout {
         font.pixelSize: Theme.small + 2
     }
     component Mark: HelpMark {
-        implicitWidth: 44
-        implicitHeight: 36
+        implicitWidth: Math.max(44, Theme.finger)
+        implicitHeight: Math.max(36, Theme.finger)
     }
 
     spacing: Theme.gap
@@ -65,7 +65,7 @@ ColumnLayout {
         Rule {}
         RowLayout {
             Heading { Layout.topMargin: Theme.tight; Layout.fillWidth: true; text: "Note" }
-            UiButton { widget: root.figures.note.edit; glyph: "edit"; flat: true; iconSize: 24; implicitWidth: 48; implicitHeight: 48 }
+            UiButton { widget: root.figures.note.edit; glyph: "edit"; flat: true; iconSize: 24; implicitWidth: Math.max(48, Theme.finger); implicitHeight: Math.max(48, Theme.finger) }
         }
         UiParagraph { widget: root.figures.noteText; font.pixelSize: Theme.small + 2 }
         UiRow {

@@ -8,7 +8,8 @@ DialogFrame {
 
     title: "Consumables Distribution"
     closeButton: screen.close
-    panelWidth: 1100
+    // Wider on a phone, where the larger letters would cut the consumables' names.
+    panelWidth: Theme.phone ? 1400 : 1100
 
     RowLayout {
         spacing: Theme.gap
@@ -33,6 +34,7 @@ DialogFrame {
                 required property var row
 
                 Layout.fillWidth: true
+                Layout.preferredWidth: Theme.phone ? 1 : -1
 
                 RowLayout {
                     spacing: Theme.gap

@@ -55,29 +55,31 @@ ScreenLayout {
             closeButton: root.screen.back
         }
         Rule {}
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 2
-            columnSpacing: Theme.tight
-            rowSpacing: Theme.tight
+        PhoneScroll {
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.tight
+                rowSpacing: Theme.tight
 
-            UiRepeater {
-                widget: root.screen.swatches
+                UiRepeater {
+                    widget: root.screen.swatches
 
-                delegate: UiButton {
-                    required property var row
+                    delegate: UiButton {
+                        required property var row
 
-                    Layout.fillWidth: true
-                    widget: row.swatch
-                    fontSize: Theme.small
+                        Layout.fillWidth: true
+                        widget: row.swatch
+                        fontSize: Theme.small
+                    }
                 }
             }
+            Caption { Layout.topMargin: Theme.gap; text: "Seed"; color: Theme.muted; font.pixelSize: Theme.small }
+            UiInput { Layout.fillWidth: true; widget: root.screen.seedInput; placeholderText: "-32768 to 32767" }
+            Item { Layout.fillHeight: true }
+            UiLabel { Layout.fillWidth: true; widget: root.screen.lockedButtonText; tone: Theme.muted; wrapMode: Text.Wrap }
+            UiLabel { Layout.fillWidth: true; widget: root.screen.unlockedButtonText; tone: Theme.muted; wrapMode: Text.Wrap }
         }
-        Caption { Layout.topMargin: Theme.gap; text: "Seed"; color: Theme.muted; font.pixelSize: Theme.small }
-        UiInput { Layout.fillWidth: true; widget: root.screen.seedInput; placeholderText: "-32768 to 32767" }
-        Item { Layout.fillHeight: true }
-        UiLabel { Layout.fillWidth: true; widget: root.screen.lockedButtonText; tone: Theme.muted; wrapMode: Text.Wrap }
-        UiLabel { Layout.fillWidth: true; widget: root.screen.unlockedButtonText; tone: Theme.muted; wrapMode: Text.Wrap }
         RowLayout {
             UiButton { Layout.fillWidth: true; widget: root.screen.refresh; glyph: "refresh"; text: "Redraw" }
             UiButton { Layout.fillWidth: true; widget: root.screen.apply; glyph: "check"; text: "Save Look"; primary: true }

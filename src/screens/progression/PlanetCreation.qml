@@ -34,24 +34,27 @@ ScreenLayout {
             HelpMark { widget: root.screen.help }
         }
         Rule {}
-        RowLayout {
-            UiButton { widget: root.screen.leftArrow; glyph: "left" }
-            Item { Layout.fillWidth: true }
-            // The button names the mode that it switches to.
-            ColumnLayout {
-                spacing: 2
+        PhoneScroll {
+            RowLayout {
+                UiButton { widget: root.screen.leftArrow; glyph: "left" }
+                Item { Layout.fillWidth: true }
+                // The button names the mode that it switches to.
+                ColumnLayout {
+                    spacing: 2
 
-                Caption { Layout.alignment: Qt.AlignHCenter; text: "Switch to"; color: Theme.muted; font.pixelSize: Theme.small }
-                UiButton { Layout.alignment: Qt.AlignHCenter; widget: root.screen.moonMode; stacked: true; glyph: "refresh" }
+                    Caption { Layout.alignment: Qt.AlignHCenter; text: "Switch to"; color: Theme.muted; font.pixelSize: Theme.small }
+                    UiButton { Layout.alignment: Qt.AlignHCenter; widget: root.screen.moonMode; stacked: true; glyph: "refresh" }
+                }
+                Item { Layout.fillWidth: true }
+                UiButton { widget: root.screen.rightArrow; glyph: "right" }
             }
-            Item { Layout.fillWidth: true }
-            UiButton { widget: root.screen.rightArrow; glyph: "right" }
+            UiParagraph { widget: root.screen.planetCreationCostText }
+            UiParagraph { widget: root.screen.gravityGeneratorText }
+            UiParagraph { widget: root.screen.planetCreationAvailableText; tone: Theme.muted; font.pixelSize: Theme.small }
+            Item { Layout.fillHeight: true }
         }
-        UiParagraph { widget: root.screen.planetCreationCostText }
-        UiParagraph { widget: root.screen.gravityGeneratorText }
-        UiParagraph { widget: root.screen.planetCreationAvailableText; tone: Theme.muted; font.pixelSize: Theme.small }
-        Item { Layout.fillHeight: true }
         UiButton { Layout.fillWidth: true; widget: root.screen.massGuide; glyph: "help"; text: "About Asteroid Mass" }
-        UiButton { Layout.fillWidth: true; widget: root.screen.create; stacked: true; glyph: "newplanet"; primary: true }
+        // On a phone the picture stands beside the words, which leaves the column above more room.
+        UiButton { Layout.fillWidth: true; widget: root.screen.create; stacked: !Theme.phone; glyph: "newplanet"; primary: true }
     }
 }

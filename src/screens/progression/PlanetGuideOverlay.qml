@@ -7,7 +7,8 @@ ScreenLayout {
 
     component Side: Panel {
         y: Theme.topBar + Theme.gap
-        width: 420
+        // Over the planet screen's panels, which are a little wider on a phone.
+        width: Theme.phone ? 440 : 420
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
@@ -36,12 +37,14 @@ ScreenLayout {
 
         TitleBar { title: "The Planet Screen"; fontSize: Theme.large }
         Rule {}
-        Topic { title: "Statistics"; text: "The planet's habitability, standard of living, electricity and water. The arrows at the top step through your own planets." }
-        Topic { title: "People"; text: "Workers, educated workers and tourists on this planet, and across your corporation." }
-        Topic { title: "History"; text: "Who has owned the planet before you." }
-        Topic { title: "Orders"; text: "Rename, abandon or destroy the planet, terraform it, choose the consumables that its people get, and look over its solar system." }
-        Topic { title: "Building Slots"; text: "Twelve ground slots, six orbital and four for defences stand between the two panels. Tap a slot to build on it or to see its building." }
-        Item { Layout.fillHeight: true }
+        PhoneScroll {
+            Topic { title: "Statistics"; text: "The planet's habitability, standard of living, electricity and water. The arrows at the top step through your own planets." }
+            Topic { title: "People"; text: "Workers, educated workers and tourists on this planet, and across your corporation." }
+            Topic { title: "History"; text: "Who has owned the planet before you." }
+            Topic { title: "Orders"; text: "Rename, abandon or destroy the planet, terraform it, choose the consumables that its people get, and look over its solar system." }
+            Topic { title: "Building Slots"; text: "Twelve ground slots, six orbital and four for defences stand between the two panels. Tap a slot to build on it or to see its building." }
+            Item { Layout.fillHeight: true }
+        }
     }
     Side {
         x: parent.width - width - Theme.gap

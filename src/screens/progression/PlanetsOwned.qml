@@ -91,50 +91,58 @@ ScreenFrame {
                 widget: planet.row.buildingPanel
                 spacing: 4
 
-                Repeater {
-                    model: planet.row.slots.model
+                // The slots in one line; on a phone in two, so that each takes a finger.
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: Theme.phone ? 11 : 22
+                    columnSpacing: 4
+                    rowSpacing: 4
 
-                    delegate: UiTile {
-                        id: mini
+                    Repeater {
+                        model: planet.row.slots.model
 
-                        required property var row
+                        delegate: UiTile {
+                            id: mini
 
-                        Layout.preferredWidth: 1
-                        Layout.fillWidth: true
-                        implicitHeight: 112
-                        padding: 2
-                        widget: row.buildingIcon
-                        base: Theme.well
+                            required property var row
 
-                        contentItem: Item {
-                            Image {
-                                anchors.centerIn: parent
-                                width: Math.min(parent.width, 64)
-                                height: width
-                                source: Theme.art(mini.row.buildingIcon.sprite)
-                                sourceSize.width: 128
-                                sourceSize.height: 128
-                            }
-                            UiLabel { anchors.left: parent.left; anchors.bottom: parent.bottom; widget: mini.row.tierText; tone: Theme.accent; font.pixelSize: Theme.small }
-                            UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: mini.row.warning; size: 24 }
-                            UiImage { anchors.right: parent.right; anchors.bottom: parent.bottom; widget: mini.row.slotSpecialty; size: 24 }
-                            Row {
-                                anchors.left: parent.left
-                                anchors.top: parent.top
+                            Layout.preferredWidth: 1
+                            Layout.fillWidth: true
+                            implicitHeight: 112
+                            padding: 2
+                            widget: row.buildingIcon
+                            base: Theme.well
 
-                                spacing: 2
+                            contentItem: Item {
+                                Image {
+                                    anchors.centerIn: parent
+                                    width: Math.min(parent.width, 64)
+                                    height: width
+                                    source: Theme.art(mini.row.buildingIcon.sprite)
+                                    sourceSize.width: 128
+                                    sourceSize.height: 128
+                                }
+                                UiLabel { anchors.left: parent.left; anchors.bottom: parent.bottom; widget: mini.row.tierText; tone: Theme.accent; font.pixelSize: Theme.small }
+                                UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: mini.row.warning; size: 24 }
+                                UiImage { anchors.right: parent.right; anchors.bottom: parent.bottom; widget: mini.row.slotSpecialty; size: 24 }
+                                Row {
+                                    anchors.left: parent.left
+                                    anchors.top: parent.top
 
-                                Repeater {
-                                    model: [mini.row.addon1, mini.row.addon2, mini.row.addon3]
+                                    spacing: 2
 
-                                    delegate: Rectangle {
-                                        required property var modelData
+                                    Repeater {
+                                        model: [mini.row.addon1, mini.row.addon2, mini.row.addon3]
 
-                                        width: 10
-                                        height: 10
-                                        radius: 5
-                                        visible: modelData.shown
-                                        color: Theme.accent
+                                        delegate: Rectangle {
+                                            required property var modelData
+
+                                            width: 10
+                                            height: 10
+                                            radius: 5
+                                            visible: modelData.shown
+                                            color: Theme.accent
+                                        }
                                     }
                                 }
                             }

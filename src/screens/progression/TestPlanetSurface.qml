@@ -27,21 +27,23 @@ ScreenLayout {
 
         TitleBar { title: "Surface Bench"; fontSize: Theme.large; closeButton: root.screen.exit }
         Rule {}
-        RowLayout {
-            UiButton { Layout.fillWidth: true; widget: root.screen.lowRes; text: "1024" }
-            UiButton { Layout.fillWidth: true; widget: root.screen.medRes; text: "2048" }
-            UiButton { Layout.fillWidth: true; widget: root.screen.highRes; text: "4096" }
+        PhoneScroll {
+            RowLayout {
+                UiButton { Layout.fillWidth: true; widget: root.screen.lowRes; text: "1024" }
+                UiButton { Layout.fillWidth: true; widget: root.screen.medRes; text: "2048" }
+                UiButton { Layout.fillWidth: true; widget: root.screen.highRes; text: "4096" }
+            }
+            Setting { label: "Star Distance"; slider: root.screen.distance }
+            Setting { label: "Planet Age"; slider: root.screen.age }
+            Setting { label: "Sea Level"; slider: root.screen.seaLevel }
+            Setting { label: "Meteor Activity"; slider: root.screen.meteorActivity }
+            Setting { label: "Noise Type"; slider: root.screen.noiseType }
+            UiButton { Layout.fillWidth: true; widget: root.screen.randomSeed; glyph: "dice"; text: "Random Seed" }
+            UiButton { Layout.fillWidth: true; widget: root.screen.regenerate; glyph: "refresh"; text: "Regenerate"; primary: true }
+            UiButton { Layout.fillWidth: true; widget: root.screen.dump; glyph: "orders"; text: "Dump Preset" }
+            UiButton { Layout.fillWidth: true; widget: root.screen.showPlanets; glyph: "orbits"; text: "Show Planets" }
+            Item { Layout.fillHeight: true }
+            UiParagraph { widget: root.screen.message; tone: Theme.accent }
         }
-        Setting { label: "Star Distance"; slider: root.screen.distance }
-        Setting { label: "Planet Age"; slider: root.screen.age }
-        Setting { label: "Sea Level"; slider: root.screen.seaLevel }
-        Setting { label: "Meteor Activity"; slider: root.screen.meteorActivity }
-        Setting { label: "Noise Type"; slider: root.screen.noiseType }
-        UiButton { Layout.fillWidth: true; widget: root.screen.randomSeed; glyph: "dice"; text: "Random Seed" }
-        UiButton { Layout.fillWidth: true; widget: root.screen.regenerate; glyph: "refresh"; text: "Regenerate"; primary: true }
-        UiButton { Layout.fillWidth: true; widget: root.screen.dump; glyph: "orders"; text: "Dump Preset" }
-        UiButton { Layout.fillWidth: true; widget: root.screen.showPlanets; glyph: "orbits"; text: "Show Planets" }
-        Item { Layout.fillHeight: true }
-        UiParagraph { widget: root.screen.message; tone: Theme.accent }
     }
 }
