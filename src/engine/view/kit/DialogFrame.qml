@@ -28,11 +28,11 @@ ScreenLayout {
         },
         Panel {
             // On a phone the money bar stays in sight above a dialog, which stands in the room below it.
-            readonly property real top: Theme.phone ? Theme.topBar + Theme.gap : 2 * Theme.pad
-            readonly property real room: root.height - top - 2 * Theme.pad
+            readonly property real roomTop: Theme.phone ? Theme.topBar + Theme.gap : 2 * Theme.pad
+            readonly property real room: root.height - roomTop - 2 * Theme.pad
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.round(top + (room - height) / 2)
+            y: Math.round(roomTop + (room - height) / 2)
             width: root.panelWidth
             height: Math.min(implicitHeight, room)
             opaque: true
