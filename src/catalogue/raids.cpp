@@ -64,9 +64,13 @@ QString GetRaidDesc(quint8 raidID) {
     if (CampaignStep() >= raid.completeFrom)
         return "<size=45>" + Green("(Complete)") + "</size>\n" + raid.description;
     const QString note = raid.implemented ? "" : "(Not yet Implemented)\n";
-    if (CampaignStep() < raid.openFrom)
+    if (!RaidUnlocked(raidID))
         return note + "Raid not yet unlocked.\nIt is unlocked by progressing in the campaign missions.";
     return note + raid.description;
+}
+
+bool RaidUnlocked(quint8 raidID) {
+    return !raids.contains(raidID) || CampaignStep() >= raids.at(raidID).openFrom;
 }
 
 } // namespace Tessaryne

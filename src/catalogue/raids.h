@@ -7,5 +7,7 @@ namespace Tessaryne {
 
 QString GetRaidNameFromID(quint8 raidID);
 QString GetRaidDesc(quint8 raidID);
+/// False while the raid's description says that the campaign has not come far enough for it.
+bool RaidUnlocked(quint8 raidID);
 
 } // namespace Tessaryne

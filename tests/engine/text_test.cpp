@@ -1,7 +1,10 @@
 #include "rig/client_rig.h"
 
 #include "engine/storage/preferences.h"
+#include "engine/text/markup.h"
 #include "engine/text/numbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST(Numbers, ParseOnlyWholeFiniteNumbersThatFit) {
 
 TEST(Markup, TranslatesOwnTagsAndEscapesTheRest) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<color=#11223344>a</color>\nb", "<font color=\"#44112233\">a</font><br>b"},
+        {"<color=#D1E2F344>a</color>\nb", "<font color=\"#44d1e2f3\">a</font><br>b"},
         {"<b>open <img src=x>", "<b>open &lt;img src=x&gt;</b>"},
         {"<size=99999>a", "<span style=\"font-size:120px\">a</span>"},
         {"</i><color=#12>a&", "&lt;color=#12&gt;a&amp;"},
@@ -46,6 +49,30 @@ TEST(Markup, TranslatesOwnTagsAndEscapesTheRest) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(markup::Translate(text).text, expected);
     EXPECT_EQ(markup::Translate("<img src=x>").format, markup::Translated::PlainText);
+}
+
+TEST(Markup, ADeepColourIsDrawnInALighterToneOfItsHue) {
+    const auto drawn = [](const QString& color) {
+        const QString html = markup::Translate("<color=" + color + ">a</color>").text;
+        return QColor::fromString(html.section('"', 1, 1));
+    };
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    // Against the panels' near-black, small text wants a contrast of at least 4.5 to 1.
+    const double panel = luminance(QColor(0x0a, 0x10, 0x1e));
+    for (const QString deep : {"#B70000", "#60069bFF", "#b02c15", "#000080"}) {
+        SCOPED_TRACE(deep.toStdString());
+        const QColor given = QColor::fromString(deep.left(7));
+        const QColor shown = drawn(deep);
+        EXPECT_GE((luminance(shown) + 0.05) / (panel + 0.05), 4.5);
+        EXPECT_NEAR(shown.hslHueF(), given.hslHueF(), 0.01);
+        EXPECT_EQ(shown.alpha(), 255);
+    }
+    EXPECT_EQ(drawn("black").hslSaturationF(), 0);
+    for (const QString light : {"#F2D318", "#16C659", "#ffffff", "#459FD0"})
+        EXPECT_EQ(drawn(light), QColor::fromString(light)) << light.toStdString();
 }
 
 TEST(Markup, LiteralTextCannotOpenOrCloseATag) {

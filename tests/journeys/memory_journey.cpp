@@ -94,14 +94,16 @@ TEST_F(Memory, StaysLevelOverManyRounds) {
     std::printf("%.1f s a round\n", double(clock.elapsed()) / 1000 / rounds);
 }
 
-/// The same canned fleets, battle after battle, as a server may send them.
+/// The same canned fleets, battle after battle, as a server may send them, every ship with its shield, armour and
+/// energy, so that their bubbles, bars and figures are drawn too.
 BattleShipsPacket CannedBattle() {
     BattleShipsPacket battle{2, {}, {}, "Raiders", "Home Guard", false};
     for (quint8 slot = 0; slot < 16; ++slot) {
         Ship ship;
         ship.fleetSlotID = slot;
         ship.shipType = quint8(slot < 12 ? 1 + slot % 14 : 150 + slot);
-        ship.maxHP = ship.currentHP = 9000;
+        ship.maxHP = ship.currentHP = ship.maxShield = ship.currentShield = ship.maxArmor = ship.currentArmor = 9000;
+        ship.maxEnergy = ship.energy = 100;
         if (slot < 12)
             battle.attackerShipsArray.push_back(ship);
         battle.defenderShipsArray.push_back(ship);
@@ -112,10 +114,13 @@ BattleShipsPacket CannedBattle() {
 TEST_F(Memory, StaysLevelOverManyBattlesAndSystemsInOneGame) {
     bool ok = false;
     const int rounds = std::max(qEnvironmentVariableIntValue("MEMORY_ROUNDS", &ok), 24);
-    const int early = std::max(rounds / 4, 6);
+    const int quarter = rounds / 4;
     LogIn({1280, 720});
     const standin::System home = standin::StarterSystem();
-    double heapEarly = 0;
+    // The heap after a round swings by tens of MiB with what the 3D view holds at that moment and how long it has
+    // lived, so a single reading says little. What counts is the floor: memory kept for good raises every later
+    // reading. The first quarter warms up; the second's floor is compared with the last's.
+    std::vector<double> heaps;
     for (int round = 1; round <= rounds && !HasFatalFailure(); ++round) {
         // A battle that the next one takes the place of, or that the server ends, each drawn.
         Server().Send(CannedBattle());
@@ -132,20 +137,17 @@ TEST_F(Memory, StaysLevelOverManyBattlesAndSystemsInOneGame) {
             standin::ShowSystem(Server(), home, home.bodies[size_t(round + shown) % home.bodies.size()].key);
             Settle();
         }
-        if (round != early && round != rounds)
-            continue;
-        Server().Send(SendByte{43});
-        Advance(3.5);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
         Settle();
-        const double heap = HeapMiB();
-        std::printf("After %d rounds in one game: heap %.1f MiB\n", round, heap);
-        std::fflush(stdout);
-        if (round == early)
-            heapEarly = heap;
-        else
-            EXPECT_LT(heap, heapEarly + 10) << "after " << round << " rounds";
+        heaps.push_back(HeapMiB());
     }
+    const auto floor = [&](int first, int end) {
+        return *std::min_element(heaps.begin() + first, heaps.begin() + end);
+    };
+    const double early = floor(quarter, 2 * quarter), late = floor(rounds - quarter, rounds);
+    std::printf("Least heap in one game: %.1f MiB after %d rounds, %.1f MiB after %d\n", early, 2 * quarter, late,
+                rounds);
+    EXPECT_LT(late, early + 4) << "after " << rounds << " rounds";
 }
 
 } // namespace

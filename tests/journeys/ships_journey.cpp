@@ -24,6 +24,16 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
             const QString path = QString("ShipInventory/rows/%1/").arg(row) + figure;
             EXPECT_FALSE(Reach(path).property("truncated").toBool()) << path.toStdString();
         }
+    // They lay themselves out anew too: no height kept from a repair list that the row no longer shows, and a mark
+    // that it shows now stands beside the name, not over it.
+    const QQuickItem* repaired = ItemOf(Find("ShipInventory/rows/2/repairedPanel"));
+    const QQuickItem* plain = ItemOf(Find("ShipInventory/rows/1/repairedPanel"));
+    ASSERT_TRUE(repaired && plain);
+    EXPECT_EQ(repaired->parentItem()->height(), plain->parentItem()->height());
+    const QQuickItem* padlock = ItemOf(Find("ShipInventory/rows/3/untradableIcon"));
+    const QQuickItem* name = ItemOf(Find("ShipInventory/rows/3/shipNameText"));
+    ASSERT_TRUE(padlock && name);
+    EXPECT_GE(padlock->x(), name->x() + name->width());
     Picture("ship-inventory-page-2");
 
     // A transport carries two of its three land units.

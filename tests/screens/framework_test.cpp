@@ -473,6 +473,9 @@ const Awaiting awaiting[] = {
     {"NPCShop", [](Menu& menu) -> ui::Screen& { return menu.npcShopScreen; },
      [](Menu& menu) { menu.npcShopScreen.OpenNPCShop(2); },
      [](GameTest& test, Menu&) { test.Receive(NPCShopPacket{.shopID = 2}); }},
+    {"SlotResources", [](Menu& menu) -> ui::Screen& { return menu.slotResources; },
+     [](Menu& menu) { menu.slotResources.ViewSlotResourcesFromMagnifyingGlass(0); },
+     [](GameTest& test, Menu&) { test.Receive(BuildingSlotPacket{.slotID = 0, .planetid = 11}); }},
     {"BuildingStats", [](Menu& menu) -> ui::Screen& { return menu.buildingStats; }, nullptr,
      [](GameTest& test, Menu& menu) {
          test.Receive(BuildingSlotPacket{.slotID = 0, .planetid = 11});

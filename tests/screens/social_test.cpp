@@ -126,6 +126,27 @@ TEST_F(Social, OnlyTheLeaderMayRemoveMembers) {
     EXPECT_EQ(NamedRequests(), (Named{{13, "Host <i>"}}));
 }
 
+TEST_F(Social, ALockedRaidCannotBeStarted) {
+    Click("MainView/rail/Raids/button");
+    // Raid 2 is named from campaign step 50 and open from 65; the party's current raid counts before its choice.
+    struct Case {
+        qint16 step;
+        quint8 selected, current;
+        bool startable;
+    };
+    for (const auto& [step, selected, current, startable] :
+         {Case{49, 2, 0, false}, Case{64, 2, 0, false}, Case{65, 2, 0, true}, Case{0, 2, 10, true},
+          Case{100, 10, 2, true}, Case{30, 10, 2, false}}) {
+        SCOPED_TRACE(step);
+        Corporation::instance->campaignID = step;
+        Receive(SendPartyScreen{true, selected, current, false, {"Lead"}, {10}});
+        ForgetSent();
+        Click("PartyScreen/raidSetupScreen/startRaidButton");
+        EXPECT_EQ(SentCodes(), startable ? std::vector<int>{52} : std::vector<int>{});
+        EXPECT_TRUE(menu().party.cancelRaidButton.Live());
+    }
+}
+
 TEST_F(Social, RankingsFillTenRowsAndTheShownTabSendsNothing) {
     TopPlayersScreen& top = menu().topPlayers;
     top.OpenTopPlayersList();

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace markup {
 namespace {
 
@@ -45,6 +47,27 @@ QColor ReadColor(QStringView value) {
     return QColor::fromString(QString("#") + digits.sliced(6).toString() + digits.first(6).toString());
 }
 
+double Luminance(const QColor& color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+/// Labels stand on the kit's near-black panels, where a deep colour such as a dark red cannot be read. Such a colour
+/// is drawn in a lighter tone of its own hue, light enough for small text: a contrast of 4.5 to 1 with the panels.
+QColor Readable(QColor color) {
+    static const double panel = Luminance(QColor(0x0a, 0x10, 0x1e));
+    static const double least = 4.5 * (panel + 0.05) - 0.05;
+    float hue, saturation, lightness, alpha;
+    color.getHslF(&hue, &saturation, &lightness, &alpha);
+    while (Luminance(color) < least && lightness < 1) {
+        lightness = std::min(1.0f, lightness + 0.01f);
+        color = QColor::fromHslF(hue, saturation, lightness, alpha);
+    }
+    return color;
+}
+
 template <class T> bool Nest(std::vector<T>& stack, bool closing, const T& value) {
     if (closing && !stack.empty())
         stack.pop_back();
@@ -69,7 +92,7 @@ bool Apply(QStringView tag, Style& style) {
         return (tag == u"color" && Nest(style.colors, true, {})) || (tag == u"size" && Nest(style.sizes, true, 0));
     if (tag.startsWith(u"color=")) {
         const QColor color = ReadColor(tag.sliced(6));
-        return color.isValid() && Nest(style.colors, false, color);
+        return color.isValid() && Nest(style.colors, false, Readable(color));
     }
     if (tag.startsWith(u"size=")) {
         const auto size = engine::Parse<double>(tag.sliced(5));

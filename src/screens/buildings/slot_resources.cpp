@@ -23,6 +23,7 @@ SlotResourcesScreen::SlotResourcesScreen() : Screen("SlotResources") {
     waterIcon.SetSprite(Sprites::GetResourceIcon(Materials::Water));
     sunIcon.SetSprite(Sprites::sunlightSprite);
     refill.action = [] { Menu::instance->buildingSlots.Order(PacketHandling::RefillSlotResources); };
+    close.wayOut = true;
     SetToLoading();
 }
 
@@ -69,6 +70,7 @@ void SlotResourcesScreen::Fill(const BuildingSlotPacket& data) {
     }
     waterText.SetText(Format(data.water) + "%");
     sunText.SetText(Format(data.sun) + "%");
+    Arrived();
 }
 
 void SlotResourcesScreen::SetToLoading() {
@@ -79,6 +81,8 @@ void SlotResourcesScreen::SetToLoading() {
     }
     waterText.SetText(loading);
     sunText.SetText(loading);
+    // Nothing about the slot is known until its message comes, so the refill waits for it too.
+    Await("Surveying the slot…");
 }
 
 } // namespace Tessaryne

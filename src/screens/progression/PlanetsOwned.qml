@@ -49,7 +49,10 @@ ScreenFrame {
                     spacing: Theme.gap
 
                     UiImage { widget: planet.row.planetIcon; size: 84 }
+                    // The name and the figures keep their widths, and the spacer takes what is left, so that the
+                    // figures stand in the same columns on every row whatever marks the row ends with.
                     ColumnLayout {
+                        Layout.fillWidth: false
                         Layout.preferredWidth: 330
                         spacing: 2
 
@@ -57,11 +60,12 @@ ScreenFrame {
                         UiLabel { Layout.fillWidth: true; widget: planet.row.starNameText; elide: Text.ElideRight; tone: Theme.muted }
                     }
                     GridLayout {
+                        Layout.fillWidth: false
                         columns: 2
                         columnSpacing: Theme.pad
                         rowSpacing: 2
 
-                        UiLabel { widget: planet.row.popText; font.pixelSize: Theme.small }
+                        UiLabel { Layout.minimumWidth: 130; widget: planet.row.popText; font.pixelSize: Theme.small }
                         Figure { label: "Empty slots"; value: planet.row.slotsUnusedText }
                         Figure { label: "Land units"; value: planet.row.landUnitCountText }
                         Figure { label: "Fleet"; value: planet.row.fleetNameText }

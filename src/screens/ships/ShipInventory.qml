@@ -75,8 +75,27 @@ ScreenFrame {
                         widget: ship.row.repairPanel
                         spacing: 2
 
-                        // Two columns only where each holds a whole line with its stock.
-                        UiCostList { Layout.fillWidth: true; widget: ship.row.costList; columns: figures.width >= 440 ? 2 : 1; fontSize: Math.max(Theme.small - 3, Theme.letter) }
+                        // Two columns only where each holds a whole line with its stock. The count follows the
+                        // column's width a moment later: bound to it, it changed within the layout's own pass, which
+                        // then gave up, and a row filled again kept the height and places of its last use.
+                        UiCostList {
+                            id: costs
+
+                            Layout.fillWidth: true
+                            widget: ship.row.costList
+                            fontSize: Math.max(Theme.small - 3, Theme.letter)
+
+                            Timer {
+                                id: recount
+                                interval: 0
+                                onTriggered: costs.columns = figures.width >= 440 ? 2 : 1
+                            }
+                            Connections {
+                                target: figures
+                                function onWidthChanged() { recount.restart() }
+                            }
+                            Component.onCompleted: recount.restart()
+                        }
                     }
                 }
                 UiHealthBars { Layout.preferredWidth: 230; Layout.minimumWidth: 170; Layout.maximumWidth: 230; bars: ship.row.hpBar }

@@ -91,6 +91,8 @@ void PartyScreen::Fill(const SendPartyScreen& data) {
     raidSelectedImage.SetSprite(Sprites::GetRaidIcon(raid));
     SetPartyPublicToggle(data.openToPublic);
     data.isPartyLeader ? RaidSelectedLeaderMode() : RaidSelectedMemberMode();
+    // The leader still sees the start, but not as something that can be done while the raid is locked.
+    startRaidButton.SetEnabled(RaidUnlocked(raid));
     for (size_t i = 0; i < data.memberNamesList.size(); ++i) {
         GroupMember& row = partyMembersParent.Add();
         row.primaryKey = data.memberPKList[i];
