@@ -565,7 +565,8 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
     visit(root);
     for (const auto& [danger, box] : dangers)
         for (const auto& [other, near] : controls) {
-            if (other == danger || other->isAncestorOf(danger) || danger->isAncestorOf(other))
+            // A panel's backdrop, which only keeps taps from the view beneath, is no neighbour to miss into.
+            if (other == danger || other->isAncestorOf(danger) || danger->isAncestorOf(other) || near.contains(box))
                 continue;
             const double dx = std::max({0.0, near.left() - box.right(), box.left() - near.right()});
             const double dy = std::max({0.0, near.top() - box.bottom(), box.top() - near.bottom()});

@@ -16,20 +16,33 @@ ScreenLayout {
         UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
     }
 
-    // Only the arrow of a tracker's choice shows; the readout beside it names the resource.
+    // Only the arrow of a tracker's choice shows; the readout beside it names the resource. On a phone the two
+    // stand side by side, a finger wide, and each shows the picture of the resource it tracks.
     component Tracker: UiDropdown {
-        implicitWidth: 40
-        implicitHeight: 28
+        id: tracker
+
+        required property var parts
+
+        implicitWidth: Theme.phone ? 100 : 40
+        implicitHeight: Math.max(28, Theme.finger)
         rightPadding: 0
-        contentItem: Item {}
+        leftPadding: Theme.phone ? Theme.gap : 16
+        contentItem: Item {
+            UiImage {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: Theme.phone && tracker.parts.icon.shown
+                widget: tracker.parts.icon
+                size: 28
+            }
+        }
     }
 
     Panel {
         x: Theme.gap
         y: Theme.tight
-        width: 800
-        height: 70
-        padding: Theme.tight
+        width: Theme.phone ? 860 : 800
+        height: Theme.phone ? Theme.finger + 4 : 70
+        padding: Theme.phone ? 2 : Theme.tight
 
         RowLayout {
             Layout.leftMargin: Theme.tight
@@ -50,11 +63,13 @@ ScreenLayout {
                 Readout { parts: root.screen.trackerOne }
                 Readout { parts: root.screen.trackerTwo }
             }
-            ColumnLayout {
-                spacing: 2
+            GridLayout {
+                columns: Theme.phone ? 2 : 1
+                rowSpacing: 2
+                columnSpacing: Theme.tight
 
-                Tracker { widget: root.screen.trackerOneDropdown }
-                Tracker { widget: root.screen.trackerTwoDropdown }
+                Tracker { widget: root.screen.trackerOneDropdown; parts: root.screen.trackerOne }
+                Tracker { widget: root.screen.trackerTwoDropdown; parts: root.screen.trackerTwo }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {

@@ -23,7 +23,8 @@ ScreenLayout {
         // time of one, reads as noise. A line taller than the whole list shows as far as it goes.
         visible: !ListView.view || y >= ListView.view.contentY - 0.5 || height > ListView.view.height
         padding: 3
-        implicitHeight: contentItem.implicitHeight + 6
+        // A line is tapped to answer its writer: on a phone it is at least a finger high.
+        implicitHeight: Math.max(contentItem.implicitHeight + 6, Theme.finger)
 
         // The text is set from the widget rather than bound to it. A new text changes the line's height, which can
         // move the view there and then, and the view may hand this very item another line meanwhile: a binding
@@ -61,7 +62,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
-        width: root.full ? parent.width - 2 * Theme.gap : 640
+        width: root.full ? parent.width - 2 * Theme.gap : Theme.phone ? 580 : 640
         // Full, it leaves the strip under the top bar to the news.
         height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
         padding: Theme.tight + 2
