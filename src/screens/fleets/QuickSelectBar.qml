@@ -8,12 +8,12 @@ ScreenLayout {
     id: root
 
     // Right of the dock's two rows of five on a phone.
-    readonly property int phoneX: 2 * Theme.gap + 5 * 124 + 4 * Theme.tight
+    readonly property int phoneX: 2 * Theme.gap + 5 * 116 + 4 * Theme.tight
 
     Panel {
         x: Theme.phone ? root.phoneX : Theme.gap
         y: Theme.phone ? parent.height - Theme.gap - height : 460
-        width: Theme.phone ? 328 : 300
+        width: Theme.phone ? 304 : 300
         widget: root.screen.bar
         padding: Theme.tight
         spacing: Theme.tight

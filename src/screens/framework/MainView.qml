@@ -4,8 +4,7 @@ import Tessaryne
 
 // Left free for other screens: the left half of the top strip for the money, the left edge under the top bar for
 // quick select, and 640 × 340 in the bottom right corner for the chat. On a phone, whose canvas is only 720 high,
-// the bottom strip holds the dock in two rows, quick select and the chat, 580 wide; the rail stands in a row over
-// the dock.
+// the bottom strip holds the dock in two rows, quick select and the chat; the rail stands in a row over the dock.
 ScreenLayout {
     id: root
 
@@ -110,10 +109,13 @@ ScreenLayout {
         Line { widget: root.screen.fleetSelectedInSystemText }
     }
 
+    // Over the middle of the view. On a phone the body viewed there fills the middle of the low canvas, and must
+    // stay in reach: the battles and the mass left stand left of it, the objective right of it.
     ColumnLayout {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: Theme.phone ? undefined : parent.horizontalCenter
+        x: 2 * Theme.gap + 420
         y: Theme.topBar + 56
-        width: 560
+        width: Theme.phone ? 320 : 560
         spacing: Theme.tight
 
         UiRepeater {
@@ -129,7 +131,9 @@ ScreenLayout {
             }
         }
         Panel {
+            id: objective
             Layout.fillWidth: true
+            padding: Theme.phone ? Theme.gap : Theme.pad
             visible: root.screen.objectiveText.shown || root.screen.refugeesSavedText.shown
             spacing: Theme.tight
 
@@ -144,6 +148,8 @@ ScreenLayout {
                 Layout.fillWidth: true
                 widget: root.screen.refugeesSavedText
                 horizontalAlignment: Text.AlignHCenter
+                // The phone's column is too narrow for the figures on one line.
+                wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
                 tone: Theme.muted
                 font.pixelSize: Theme.small + 1
             }
@@ -151,12 +157,13 @@ ScreenLayout {
         }
         Panel {
             Layout.fillWidth: true
+            padding: Theme.phone ? Theme.gap : Theme.pad
             widget: root.screen.asteroidMassPanel
 
             Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
             GridLayout {
                 Layout.fillWidth: true
-                columns: 2
+                columns: Theme.phone ? 1 : 2
                 columnSpacing: Theme.gap
                 rowSpacing: 4
 
@@ -194,6 +201,18 @@ ScreenLayout {
         }
     }
 
+    ColumnLayout {
+        id: phoneObjective
+        x: parent.width - 2 * Theme.gap - 480 - width
+        y: Theme.topBar + 56
+        width: 320
+
+        states: State {
+            when: Theme.phone
+            ParentChange { target: objective; parent: phoneObjective }
+        }
+    }
+
     // Under the fleets; on a phone, in a row over the dock.
     Grid {
         x: Theme.phone ? Theme.gap : fleets.x + fleets.width - width
@@ -214,6 +233,6 @@ ScreenLayout {
         columns: Theme.phone ? 5 : 8
         spacing: Theme.tight
 
-        MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 124 : 106 }
+        MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 116 : 106 }
     }
 }

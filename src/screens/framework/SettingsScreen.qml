@@ -58,7 +58,8 @@ ScreenFrame {
                 text: "This asks the server to erase your corporation with all its planets and ships. It cannot be undone."
             }
             RowLayout {
-                spacing: Theme.gap
+                // Clear of the text by more than a finger's slip on a phone.
+                spacing: Theme.phone ? 32 : Theme.gap
 
                 UiInput { implicitWidth: 420; widget: root.screen.deleteInput; placeholderText: "Type Delete to confirm" }
                 UiButton { widget: root.screen.deleteAccount; glyph: "trash"; text: "Delete"; danger: true }

@@ -62,7 +62,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
-        width: root.full ? parent.width - 2 * Theme.gap : Theme.phone ? 580 : 640
+        width: root.full ? parent.width - 2 * Theme.gap : 640
         // Full, it leaves the strip under the top bar to the news.
         height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
         padding: Theme.tight + 2

@@ -19,7 +19,7 @@ RowLayout {
         signal picked(real across, real down)
 
         Layout.fillHeight: true
-        implicitWidth: 52
+        implicitWidth: Math.max(52, Theme.finger)
         implicitHeight: 260
         radius: 4
 
