@@ -23,7 +23,8 @@ ScreenFrame {
         id: grid
         widget: root.screen.rows
         minimumCellWidth: 600
-        cellHeight: 82
+        // A card holds a control a finger high.
+        cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
 
         delegate: Card {
             id: cell
