@@ -23,7 +23,7 @@ ScreenLayout {
 
         required property var parts
 
-        implicitWidth: Theme.phone ? 100 : 40
+        implicitWidth: Theme.phone ? 88 : 40
         implicitHeight: Math.max(28, Theme.finger)
         rightPadding: 0
         leftPadding: Theme.phone ? Theme.gap : 16
@@ -40,7 +40,8 @@ ScreenLayout {
     Panel {
         x: Theme.gap
         y: Theme.tight
-        width: Theme.phone ? 860 : 800
+        // On a phone it leaves room beside it for seven navigation tabs.
+        width: Theme.phone ? 806 : 800
         height: Theme.phone ? Theme.finger + 4 : 70
         padding: Theme.phone ? 2 : Theme.tight
 
@@ -50,7 +51,7 @@ ScreenLayout {
 
             ColumnLayout {
                 Layout.fillWidth: false
-                Layout.preferredWidth: 210
+                Layout.preferredWidth: Theme.phone ? 190 : 210
                 spacing: 2
 
                 Readout { parts: root.screen.credits }
@@ -63,7 +64,8 @@ ScreenLayout {
                 Readout { parts: root.screen.trackerOne }
                 Readout { parts: root.screen.trackerTwo }
             }
-            GridLayout {
+            // A positioner, not a layout: a grid layout kept the old sizes of the two when the window was resized.
+            Grid {
                 columns: Theme.phone ? 2 : 1
                 rowSpacing: 2
                 columnSpacing: Theme.tight
@@ -73,7 +75,7 @@ ScreenLayout {
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: Theme.phone ? 150 : 160
                 widget: root.screen.militaryBudgetText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
