@@ -37,7 +37,8 @@ ScreenLayout {
 
             Caption {
                 text: "TESSARYNE"
-                font.pixelSize: 84
+                // Smaller on a phone, so that the login form fits the low canvas unscrolled.
+                font.pixelSize: Theme.phone ? 60 : 84
                 font.weight: Font.Light
                 font.letterSpacing: 14
             }
@@ -49,12 +50,13 @@ ScreenLayout {
             }
             Panel {
                 Layout.fillWidth: true
-                spacing: Theme.pad
+                padding: Theme.phone ? Theme.gap : Theme.pad
+                spacing: Theme.phone ? Theme.gap : Theme.pad
 
                 UiTabs { widget: root.screen.form }
                 UiColumn {
                     widget: root.screen.loginForm
-                    spacing: Theme.pad
+                    spacing: Theme.phone ? Theme.gap : Theme.pad
 
                     UiParagraph { widget: root.screen.newText; tone: Theme.accent; font.pixelSize: Theme.small }
                     Field {

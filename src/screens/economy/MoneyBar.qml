@@ -47,7 +47,7 @@ ScreenLayout {
 
         RowLayout {
             Layout.leftMargin: Theme.tight
-            spacing: Theme.gap
+            spacing: Theme.phone ? Theme.tight : Theme.gap
 
             ColumnLayout {
                 Layout.fillWidth: false
@@ -75,7 +75,7 @@ ScreenLayout {
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {
-                Layout.preferredWidth: Theme.phone ? 150 : 160
+                Layout.preferredWidth: Theme.phone ? 170 : 160
                 widget: root.screen.militaryBudgetText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
