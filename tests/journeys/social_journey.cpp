@@ -151,13 +151,17 @@ TEST_F(Journey, AVeryTallChatLineLeavesTheOthersInView) {
     const double top = lines.property("contentY").toDouble(), bottom = top + lines.height();
     std::vector<std::pair<double, int>> shown;
     double covered = 0;
+    double lastHeight = 0;
     for (QQuickItem* item : content->childItems()) {
         const auto* label = item->property("widget").value<ui::Widget*>();
         if (!label || !item->isVisible() || item->y() + item->height() <= top || item->y() >= bottom)
             continue;
         for (int i = 0; i < chat.chatMessageParent.Size(); ++i)
-            if (&chat.chatMessageParent.At(i)->textObject == label)
+            if (&chat.chatMessageParent.At(i)->textObject == label) {
                 shown.emplace_back(item->y(), i);
+                if (i == chat.chatMessageParent.Size() - 1)
+                    lastHeight = item->height();
+            }
         covered += std::min(bottom, item->y() + item->height()) - std::max(top, item->y());
     }
     std::ranges::sort(shown);
@@ -165,7 +169,9 @@ TEST_F(Journey, AVeryTallChatLineLeavesTheOthersInView) {
     EXPECT_EQ(shown.back().second, chat.chatMessageParent.Size() - 1);
     for (size_t i = 1; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].second, shown[i - 1].second + 1);
-    EXPECT_GE(shown.size(), 8u);
+    // Eight short lines, or as many as the list holds where each is a finger high.
+    ASSERT_GT(lastHeight, 0);
+    EXPECT_GE(shown.size(), std::min(size_t(8), size_t(lines.height() / lastHeight)));
     EXPECT_GT(covered, 0.8 * lines.height());
 }
 

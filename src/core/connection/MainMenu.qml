@@ -20,108 +20,120 @@ ScreenLayout {
     component Aid: UiButton { focusPolicy: Qt.NoFocus }
     component Corner: UiTile { width: 90; height: 90; background: null; focusPolicy: Qt.NoFocus }
 
+    // A phone's canvas is too low for the registration form: there the column scrolls.
+    Flickable {
+        anchors.fill: parent
+        interactive: Theme.phone
+        contentWidth: width
+        contentHeight: Math.max(height, menu.height + (Theme.phone ? 2 * Theme.gap : 0))
+        boundsBehavior: Flickable.StopAtBounds
+
+        UiColumn {
+            id: menu
+            widget: root.screen.mainMenuScreen
+            x: Math.max(100, root.width * 0.07)
+            y: Math.max(Theme.phone ? Theme.gap : -Infinity, (root.height - height) / 2)
+            width: 620
+
+            Caption {
+                text: "TESSARYNE"
+                // Smaller on a phone, so that the login form fits the low canvas unscrolled.
+                font.pixelSize: Theme.phone ? 60 : 84
+                font.weight: Font.Light
+                font.letterSpacing: 14
+            }
+            Heading {
+                Layout.bottomMargin: Theme.gap
+                text: "Build an empire among the stars"
+                color: Theme.accent
+                font.letterSpacing: 5
+            }
+            Panel {
+                Layout.fillWidth: true
+                padding: Theme.phone ? Theme.gap : Theme.pad
+                spacing: Theme.phone ? Theme.gap : Theme.pad
+
+                UiTabs { widget: root.screen.form }
+                UiColumn {
+                    widget: root.screen.loginForm
+                    spacing: Theme.phone ? Theme.gap : Theme.pad
+
+                    UiParagraph { widget: root.screen.newText; tone: Theme.accent; font.pixelSize: Theme.small }
+                    Field {
+                        title: "Username"
+                        Entry { widget: root.screen.usernameInput }
+                        Aid { widget: root.screen.storeUsername; text: "Remember" }
+                    }
+                    Field {
+                        title: "Password"
+                        Entry { widget: root.screen.passwordInput }
+                        Aid { widget: root.screen.showPassword; glyph: "eye" }
+                        Aid { widget: root.screen.storePassword; text: "Remember" }
+                    }
+                    UiButton { Layout.fillWidth: true; widget: root.screen.login; text: "Log In"; primary: true }
+                }
+                UiColumn {
+                    widget: root.screen.registerForm
+
+                    Field {
+                        title: "Username"
+                        Entry { widget: root.screen.desiredUsernameInput; placeholderText: "3 to 20 characters" }
+                    }
+                    Field {
+                        title: "Password"
+                        Entry { widget: root.screen.desiredPasswordInput; placeholderText: "3 to 20 characters" }
+                    }
+                    Field {
+                        title: "Corporation name"
+                        Entry { widget: root.screen.desiredCorpNameInput }
+                        Aid { widget: root.screen.generateCorpName; glyph: "dice" }
+                        Aid { widget: root.screen.corpNameHelp; glyph: "help" }
+                    }
+                    Field {
+                        title: "Name of your star"
+                        Entry { widget: root.screen.desiredStarNameInput }
+                        Aid { widget: root.screen.generateStarName; glyph: "dice" }
+                        Aid { widget: root.screen.starNameHelp; glyph: "help" }
+                    }
+                    Field {
+                        title: "E-mail"
+                        Entry { widget: root.screen.emailInput; placeholderText: "Optional" }
+                        Aid { widget: root.screen.emailHelp; glyph: "help" }
+                    }
+                    RowLayout {
+                        Layout.topMargin: Theme.gap
+                        spacing: Theme.tight
+
+                        UiButton { Layout.fillWidth: true; widget: root.screen.createAccount; text: "Create Account"; primary: true }
+                        Aid { widget: root.screen.planetNameHelp; glyph: "help"; text: "Planet names" }
+                    }
+                }
+                UiColumn {
+                    widget: root.screen.resetForm
+                    spacing: Theme.pad
+
+                    Field { title: "Username"; Entry { widget: root.screen.resetUsernameInput } }
+                    Field { title: "E-mail"; Entry { widget: root.screen.resetEmailInput } }
+                    Field { title: "New password"; Entry { widget: root.screen.resetNewPasswordInput } }
+                    UiButton { Layout.fillWidth: true; widget: root.screen.resetPassword; text: "Reset Password"; primary: true }
+                }
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                UiImage { widget: root.screen.connectionStatus; size: 36 }
+                Caption { text: "Version"; color: Theme.muted }
+                UiLabel { widget: root.screen.currentVersionText; tone: Theme.muted }
+                Spacer {}
+                UiButton { widget: root.screen.settings; glyph: "settings"; text: "Settings" }
+                UiButton { widget: root.screen.exit; glyph: "power"; text: "Exit" }
+            }
+        }
+    }
+
     Corner { widget: root.screen.secretFirst }
     Corner { widget: root.screen.secretSecond; anchors.right: parent.right }
     Corner { widget: root.screen.secretThird; anchors.right: parent.right; anchors.bottom: parent.bottom }
-
-    UiColumn {
-        widget: root.screen.mainMenuScreen
-        x: Math.max(100, root.width * 0.07)
-        y: (root.height - height) / 2
-        width: 620
-
-        Caption {
-            text: "TESSARYNE"
-            font.pixelSize: 84
-            font.weight: Font.Light
-            font.letterSpacing: 14
-        }
-        Heading {
-            Layout.bottomMargin: Theme.gap
-            text: "Build an empire among the stars"
-            color: Theme.accent
-            font.letterSpacing: 5
-        }
-        Panel {
-            Layout.fillWidth: true
-            spacing: Theme.pad
-
-            UiTabs { widget: root.screen.form }
-            UiColumn {
-                widget: root.screen.loginForm
-                spacing: Theme.pad
-
-                UiParagraph { widget: root.screen.newText; tone: Theme.accent; font.pixelSize: Theme.small }
-                Field {
-                    title: "Username"
-                    Entry { widget: root.screen.usernameInput }
-                    Aid { widget: root.screen.storeUsername; text: "Remember" }
-                }
-                Field {
-                    title: "Password"
-                    Entry { widget: root.screen.passwordInput }
-                    Aid { widget: root.screen.showPassword; glyph: "eye" }
-                    Aid { widget: root.screen.storePassword; text: "Remember" }
-                }
-                UiButton { Layout.fillWidth: true; widget: root.screen.login; text: "Log In"; primary: true }
-            }
-            UiColumn {
-                widget: root.screen.registerForm
-
-                Field {
-                    title: "Username"
-                    Entry { widget: root.screen.desiredUsernameInput; placeholderText: "3 to 20 characters" }
-                }
-                Field {
-                    title: "Password"
-                    Entry { widget: root.screen.desiredPasswordInput; placeholderText: "3 to 20 characters" }
-                }
-                Field {
-                    title: "Corporation name"
-                    Entry { widget: root.screen.desiredCorpNameInput }
-                    Aid { widget: root.screen.generateCorpName; glyph: "dice" }
-                    Aid { widget: root.screen.corpNameHelp; glyph: "help" }
-                }
-                Field {
-                    title: "Name of your star"
-                    Entry { widget: root.screen.desiredStarNameInput }
-                    Aid { widget: root.screen.generateStarName; glyph: "dice" }
-                    Aid { widget: root.screen.starNameHelp; glyph: "help" }
-                }
-                Field {
-                    title: "E-mail"
-                    Entry { widget: root.screen.emailInput; placeholderText: "Optional" }
-                    Aid { widget: root.screen.emailHelp; glyph: "help" }
-                }
-                RowLayout {
-                    Layout.topMargin: Theme.gap
-                    spacing: Theme.tight
-
-                    UiButton { Layout.fillWidth: true; widget: root.screen.createAccount; text: "Create Account"; primary: true }
-                    Aid { widget: root.screen.planetNameHelp; glyph: "help"; text: "Planet names" }
-                }
-            }
-            UiColumn {
-                widget: root.screen.resetForm
-                spacing: Theme.pad
-
-                Field { title: "Username"; Entry { widget: root.screen.resetUsernameInput } }
-                Field { title: "E-mail"; Entry { widget: root.screen.resetEmailInput } }
-                Field { title: "New password"; Entry { widget: root.screen.resetNewPasswordInput } }
-                UiButton { Layout.fillWidth: true; widget: root.screen.resetPassword; text: "Reset Password"; primary: true }
-            }
-        }
-        RowLayout {
-            spacing: Theme.gap
-
-            UiImage { widget: root.screen.connectionStatus; size: 36 }
-            Caption { text: "Version"; color: Theme.muted }
-            UiLabel { widget: root.screen.currentVersionText; tone: Theme.muted }
-            Spacer {}
-            UiButton { widget: root.screen.settings; glyph: "settings"; text: "Settings" }
-            UiButton { widget: root.screen.exit; glyph: "power"; text: "Exit" }
-        }
-    }
 
     Panel {
         anchors.right: parent.right

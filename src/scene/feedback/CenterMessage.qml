@@ -7,8 +7,9 @@ ScreenLayout {
     // Under the news strip, clear of the side panels of the game and of the login form, which both hold the middle.
     BannerFace {
         y: Theme.topBar + 60
-        // Between the side panels, however narrow the window: a long message wraps instead.
-        maximumWidth: Math.min(900, root.width - 2 * (420 + 2 * Theme.gap))
+        // Between the side panels, however narrow the window: a long message wraps instead. The fleets' panel is
+        // wider on a phone.
+        maximumWidth: Math.min(900, root.width - 2 * ((Theme.phone ? 480 : 420) + 2 * Theme.gap))
         label: root.screen.centerText
         closeButton: root.screen.close
     }

@@ -16,28 +16,42 @@ ScreenLayout {
         UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
     }
 
-    // Only the arrow of a tracker's choice shows; the readout beside it names the resource.
+    // Only the arrow of a tracker's choice shows; the readout beside it names the resource. On a phone the two
+    // stand side by side, a finger wide, and each shows the picture of the resource it tracks.
     component Tracker: UiDropdown {
-        implicitWidth: 40
-        implicitHeight: 28
+        id: tracker
+
+        required property var parts
+
+        implicitWidth: Theme.phone ? 88 : 40
+        implicitHeight: Math.max(28, Theme.finger)
         rightPadding: 0
-        contentItem: Item {}
+        leftPadding: Theme.phone ? Theme.gap : 16
+        contentItem: Item {
+            UiImage {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: Theme.phone && tracker.parts.icon.shown
+                widget: tracker.parts.icon
+                size: 28
+            }
+        }
     }
 
     Panel {
         x: Theme.gap
         y: Theme.tight
-        width: 800
-        height: 70
-        padding: Theme.tight
+        // On a phone it leaves room beside it for seven navigation tabs.
+        width: Theme.phone ? 806 : 800
+        height: Theme.phone ? Theme.finger + 4 : 70
+        padding: Theme.phone ? 2 : Theme.tight
 
         RowLayout {
             Layout.leftMargin: Theme.tight
-            spacing: Theme.gap
+            spacing: Theme.phone ? Theme.tight : Theme.gap
 
             ColumnLayout {
                 Layout.fillWidth: false
-                Layout.preferredWidth: 210
+                Layout.preferredWidth: Theme.phone ? 190 : 210
                 spacing: 2
 
                 Readout { parts: root.screen.credits }
@@ -50,15 +64,18 @@ ScreenLayout {
                 Readout { parts: root.screen.trackerOne }
                 Readout { parts: root.screen.trackerTwo }
             }
-            ColumnLayout {
-                spacing: 2
+            // A positioner, not a layout: a grid layout kept the old sizes of the two when the window was resized.
+            Grid {
+                columns: Theme.phone ? 2 : 1
+                rowSpacing: 2
+                columnSpacing: Theme.tight
 
-                Tracker { widget: root.screen.trackerOneDropdown }
-                Tracker { widget: root.screen.trackerTwoDropdown }
+                Tracker { widget: root.screen.trackerOneDropdown; parts: root.screen.trackerOne }
+                Tracker { widget: root.screen.trackerTwoDropdown; parts: root.screen.trackerTwo }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             UiLabel {
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: Theme.phone ? 170 : 160
                 widget: root.screen.militaryBudgetText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -3,9 +3,13 @@ import QtQuick.Layouts
 import Tessaryne
 
 // Left free for other screens: the left half of the top strip for the money, the left edge under the top bar for
-// quick select, and 640 × 340 in the bottom right corner for the chat.
+// quick select, and 640 × 340 in the bottom right corner for the chat. On a phone, whose canvas is only 720 high,
+// the bottom strip holds the dock in two rows, quick select and the chat; the rail stands in a row over the dock.
 ScreenLayout {
     id: root
+
+    // A finger's reach for the small buttons of the panels; their desktop size elsewhere.
+    readonly property int fingerButton: Math.max(44, Theme.finger)
 
     component Line: UiLabel {
         Layout.fillWidth: true
@@ -14,11 +18,21 @@ ScreenLayout {
         font.pixelSize: Theme.small + 1
     }
 
+    // On a phone the buttons of a row are a finger high, and the line under them rises beside them, so that the
+    // fleets' panel keeps clear of the chat below it.
+    component Beside: Line {
+        required property real rowHeight
+        required property real buttons
+
+        Layout.topMargin: Theme.phone && rowHeight > 36 ? 36 - rowHeight : 0
+        Layout.rightMargin: Theme.phone ? buttons : 0
+    }
+
     RowLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: Theme.tight
-        height: 70
+        height: Math.max(70, Theme.finger)
         spacing: Theme.tight
 
         UiRow {
@@ -27,8 +41,8 @@ ScreenLayout {
 
             MenuButtons { widget: root.screen.tools }
         }
-        UiButton { widget: root.screen.topPanelHideButton; glyph: "right"; flat: true; implicitWidth: 44 }
-        UiButton { widget: root.screen.topPanelUnHideButton; glyph: "left"; flat: true; implicitWidth: 44 }
+        UiButton { widget: root.screen.topPanelHideButton; glyph: "right"; flat: true; implicitWidth: root.fingerButton }
+        UiButton { widget: root.screen.topPanelUnHideButton; glyph: "left"; flat: true; implicitWidth: root.fingerButton }
         ColumnLayout {
             UiLabel { widget: root.screen.clock; font.pixelSize: Theme.small }
             UiBar { Layout.fillWidth: true; implicitWidth: 40; widget: root.screen.battery; tone: Theme.good }
@@ -68,33 +82,40 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: Theme.topBar + Theme.gap
-        width: 420
-        padding: Theme.gap + 4
-        spacing: Theme.tight
+        width: Theme.phone ? 480 : 420
+        padding: Theme.phone ? Theme.gap : Theme.gap + 4
+        spacing: Theme.phone ? 2 : Theme.tight
 
         RowLayout {
+            id: orbitRow
+
             RowLayout {
-            Line { widget: root.screen.fleetInOrbitText; tone: Theme.text }
-            UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: 44; implicitWidth: 44; flat: true }
+            Line { id: orbitName; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetInOrbitText; tone: Theme.text }
+            UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: root.fingerButton; implicitWidth: root.fingerButton; flat: true }
         }
-            UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: 52; implicitHeight: 44 }
-            UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
+            UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
+            UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Line { widget: root.screen.fleetInOrbitCPText }
+        Beside { rowHeight: orbitRow.height; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         RowLayout {
-            Line { widget: root.screen.fleetSelectedText; tone: Theme.text }
-            UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: 52; implicitHeight: 44 }
+            id: selectedRow
+
+            Line { id: selectedName; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetSelectedText; tone: Theme.text }
+            UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Line { widget: root.screen.fleetSelectedCPText }
+        Beside { rowHeight: selectedRow.height; buttons: selectedRow.width - selectedName.width; widget: root.screen.fleetSelectedCPText }
         Line { widget: root.screen.fleetSelectedInSystemText }
     }
 
+    // Over the middle of the view. On a phone the body viewed there fills the middle of the low canvas, and must
+    // stay in reach: the battles and the mass left stand left of it, the objective right of it.
     ColumnLayout {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: Theme.phone ? undefined : parent.horizontalCenter
+        x: 2 * Theme.gap + 420
         y: Theme.topBar + 56
-        width: 560
+        width: Theme.phone ? 320 : 560
         spacing: Theme.tight
 
         UiRepeater {
@@ -110,7 +131,9 @@ ScreenLayout {
             }
         }
         Panel {
+            id: objective
             Layout.fillWidth: true
+            padding: Theme.phone ? Theme.gap : Theme.pad
             visible: root.screen.objectiveText.shown || root.screen.refugeesSavedText.shown
             spacing: Theme.tight
 
@@ -125,6 +148,8 @@ ScreenLayout {
                 Layout.fillWidth: true
                 widget: root.screen.refugeesSavedText
                 horizontalAlignment: Text.AlignHCenter
+                // The phone's column is too narrow for the figures on one line.
+                wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
                 tone: Theme.muted
                 font.pixelSize: Theme.small + 1
             }
@@ -132,12 +157,13 @@ ScreenLayout {
         }
         Panel {
             Layout.fillWidth: true
+            padding: Theme.phone ? Theme.gap : Theme.pad
             widget: root.screen.asteroidMassPanel
 
             Caption { text: "Mass left in the field"; color: Theme.muted; font.pixelSize: Theme.small }
             GridLayout {
                 Layout.fillWidth: true
-                columns: 2
+                columns: Theme.phone ? 1 : 2
                 columnSpacing: Theme.gap
                 rowSpacing: 4
 
@@ -175,25 +201,38 @@ ScreenLayout {
         }
     }
 
+    ColumnLayout {
+        id: phoneObjective
+        x: parent.width - 2 * Theme.gap - 480 - width
+        y: Theme.topBar + 56
+        width: 320
+
+        states: State {
+            when: Theme.phone
+            ParentChange { target: objective; parent: phoneObjective }
+        }
+    }
+
+    // Under the fleets; on a phone, in a row over the dock.
     Grid {
-        anchors.right: fleets.right
-        anchors.top: fleets.bottom
-        anchors.topMargin: Theme.gap
-        rows: 4
+        x: Theme.phone ? Theme.gap : fleets.x + fleets.width - width
+        y: Theme.phone ? dock.y - Theme.gap - height : fleets.y + fleets.height + Theme.gap
+        rows: Theme.phone ? 1 : 4
         flow: Grid.TopToBottom
-        layoutDirection: Qt.RightToLeft
+        layoutDirection: Theme.phone ? Qt.LeftToRight : Qt.RightToLeft
         spacing: Theme.tight
 
         MenuButtons { widget: root.screen.rail }
     }
 
     Grid {
+        id: dock
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
-        columns: 8
+        columns: Theme.phone ? 5 : 8
         spacing: Theme.tight
 
-        MenuButtons { widget: root.screen.dock }
+        MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 116 : 106 }
     }
 }

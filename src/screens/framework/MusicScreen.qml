@@ -7,7 +7,8 @@ ScreenLayout {
 
     Panel {
         anchors.right: parent.right
-        anchors.rightMargin: 444
+        // Left of the fleets' panel, which is wider on a phone.
+        anchors.rightMargin: Theme.phone ? 504 : 444
         // Under the news strip, which runs across the same part of the top.
         y: Theme.topBar + Theme.gap + 44 + Theme.tight
         padding: Theme.gap

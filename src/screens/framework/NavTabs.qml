@@ -6,7 +6,7 @@ ScreenLayout {
 
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.pad
+        anchors.rightMargin: Theme.phone ? Theme.gap : Theme.pad
         y: Theme.tight
         spacing: Theme.tight
 

@@ -23,7 +23,8 @@ ScreenFrame {
         id: grid
         widget: root.screen.rows
         minimumCellWidth: 600
-        cellHeight: 82
+        // A card holds a control a finger high.
+        cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
 
         delegate: Card {
             id: cell
@@ -58,7 +59,8 @@ ScreenFrame {
                 text: "This asks the server to erase your corporation with all its planets and ships. It cannot be undone."
             }
             RowLayout {
-                spacing: Theme.gap
+                // Clear of the text by more than a finger's slip on a phone.
+                spacing: Theme.phone ? 32 : Theme.gap
 
                 UiInput { implicitWidth: 420; widget: root.screen.deleteInput; placeholderText: "Type Delete to confirm" }
                 UiButton { widget: root.screen.deleteAccount; glyph: "trash"; text: "Delete"; danger: true }

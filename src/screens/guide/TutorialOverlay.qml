@@ -42,7 +42,8 @@ ScreenLayout {
         }
         x: place.x
         y: place.y
-        width: Math.min(820, root.width - 2 * Theme.pad)
+        // Wider on a phone, where the four choices of the next tutorial have larger letters.
+        width: Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
         padding: Theme.pad - 4
         spacing: Theme.gap
         border.color: Theme.accent

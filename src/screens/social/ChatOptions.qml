@@ -31,11 +31,12 @@ DialogFrame {
 
                     UiToggle { widget: channel.row.shown }
                     UiLabel { Layout.fillWidth: true; widget: channel.row.channelName }
-                    UiButton { implicitWidth: 110; widget: channel.row.capsule; text: "Colour" }
+                    UiButton { implicitWidth: Theme.phone ? 140 : 110; widget: channel.row.capsule; text: "Colour" }
                 }
             }
             Rule {}
-            UiButton { Layout.fillWidth: true; widget: root.screen.clear; glyph: "trash"; text: "Clear all chat"; danger: true }
+            // Clear of the channels' controls by more than a finger's slip on a phone.
+            UiButton { Layout.fillWidth: true; Layout.topMargin: Theme.phone ? Theme.gap : 0; widget: root.screen.clear; glyph: "trash"; text: "Clear all chat"; danger: true }
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop

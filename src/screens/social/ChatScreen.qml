@@ -23,7 +23,8 @@ ScreenLayout {
         // time of one, reads as noise. A line taller than the whole list shows as far as it goes.
         visible: !ListView.view || y >= ListView.view.contentY - 0.5 || height > ListView.view.height
         padding: 3
-        implicitHeight: contentItem.implicitHeight + 6
+        // A line is tapped to answer its writer: on a phone it is at least a finger high.
+        implicitHeight: Math.max(contentItem.implicitHeight + 6, Theme.finger)
 
         // The text is set from the widget rather than bound to it. A new text changes the line's height, which can
         // move the view there and then, and the view may hand this very item another line meanwhile: a binding

@@ -11,7 +11,7 @@ ScreenLayout {
         // Clear of the corporation hub on the left and the fleet panels on the right.
         x: 540 + 2 * Theme.gap
         y: Theme.topBar + Theme.gap
-        width: parent.width - x - 420 - 2 * Theme.gap
+        width: parent.width - x - (Theme.phone ? 480 : 420) - 2 * Theme.gap
         height: 44
         radius: Theme.radius
         clip: true

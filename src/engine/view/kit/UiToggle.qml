@@ -7,7 +7,7 @@ T.AbstractButton {
 
     required property ToggleState widget
 
-    implicitWidth: implicitContentWidth + leftPadding
+    implicitWidth: Math.max(implicitContentWidth + leftPadding, Theme.finger)
     implicitHeight: Math.max(Theme.touch - 8, Theme.finger)
     leftPadding: indicator.width + (text ? Theme.gap : 0)
     visible: widget.shown
