@@ -540,7 +540,8 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
         const bool control =
             item.isEnabled() && (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") ||
                                  item.inherits("QQuickTextField") ||
-                                 (item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton));
+                                 (item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton &&
+                                  item.objectName() != "backdrop"));
         if (control && (!topmostOnly || topmost(item, box))) {
             if (std::min(box.width(), box.height()) < finger - slack)
                 fail(QString("%1 is %2 × %3 px")
@@ -548,7 +549,7 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
                          .arg(box.width(), 0, 'f', 0)
                          .arg(box.height(), 0, 'f', 0));
             controls.emplace_back(&item, box);
-            if (item.property("danger").toBool())
+            if (item.property("destructive").toBool())
                 dangers.emplace_back(&item, box);
         }
         if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {

@@ -77,8 +77,8 @@ public:
     /// Whether the client behaves as on a phone.
     bool Phone() const;
     /// Fails on what a phone's player would miss under `root`: a control less than 7 mm on its shorter side, a
-    /// letter less than 2.2 mm high, a destructive button less than 3 mm from another control. `topmostOnly` leaves
-    /// out controls that something else covers.
+    /// letter less than 2.2 mm high, a destructive button (`destructive`) less than 3 mm from another control.
+    /// `topmostOnly` leaves out controls that something else covers.
     void CheckFingers(QQuickItem& root, const QString& where, bool topmostOnly);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;

@@ -93,7 +93,7 @@ ScreenLayout {
             Line { id: orbitName; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetInOrbitText; tone: Theme.text }
             UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: root.fingerButton; implicitWidth: root.fingerButton; flat: true }
         }
-            UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
+            UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; destructive: false; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
             UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
         Beside { rowHeight: orbitRow.height; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
@@ -128,6 +128,7 @@ ScreenLayout {
                 widget: row.line
                 glyph: "eye"
                 danger: true
+                destructive: false
             }
         }
         Panel {

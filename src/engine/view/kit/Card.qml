@@ -18,7 +18,9 @@ Rectangle {
     color: widget && widget.tinted ? widget.color : Theme.card
 
     data: [
+        // Keeps taps from what is beneath; it is no control of its own.
         MouseArea {
+            objectName: "backdrop"
             anchors.fill: parent
             onWheel: wheel => wheel.accepted = false
         },

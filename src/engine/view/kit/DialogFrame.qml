@@ -21,6 +21,7 @@ ScreenLayout {
             color: Theme.scrim
 
             MouseArea {
+                objectName: "backdrop"
                 anchors.fill: parent
                 hoverEnabled: true
                 onWheel: wheel => wheel.accepted = true

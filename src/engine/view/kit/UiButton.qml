@@ -8,6 +8,9 @@ UiTile {
 
     property bool primary
     property bool danger
+    // A slip onto it would lose something, so on a phone it stands apart from other controls. A warning's red alone
+    // is not destructive.
+    property bool destructive: danger
     property string glyph
     property string sprite
     // The picture stands above the text.
