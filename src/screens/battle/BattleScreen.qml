@@ -119,78 +119,6 @@ ScreenLayout {
         elide: Text.ElideNone
     }
 
-    // How far each ship's plate and numbers step down (or up, when negative) from their place over the ship, by
-    // the ship's place on the canvas: where ships crowd, the nearer keeps its place and a farther one moves to the
-    // nearest place where it covers no nearer plate, so that every figure stays readable.
-    property var steps: ({})
-    // The side of its plate, 1 for the right and -1 for the left, on which a crowded ship's numbers stand.
-    property var sides: ({})
-
-    function keyOf(item) {
-        return Math.round(item.x) + ":" + Math.round(item.y);
-    }
-
-    function stepAside() {
-        const plates = [];
-        for (let i = 0; i < pins.children.length; ++i) {
-            const pin = pins.children[i];
-            if (pin.plateWidth !== undefined && pin.visible)
-                plates.push(pin);
-        }
-        plates.sort((a, b) => b.unit - a.unit);
-        const placed = [];
-        const steps = {};
-        const gap = 3 * root.pinScale;
-        for (const pin of plates) {
-            const width = pin.plateWidth * root.pinScale;
-            const height = pin.plateHeight * root.pinScale;
-            const left = pin.x - width / 2;
-            const top = pin.y - height;
-            const crossing = placed.filter(other => left < other.x + other.width + gap && other.x < left + width + gap);
-            // The nearest shift, up or down, whose place overlaps no plate already placed.
-            const clear = shift => !crossing.some(other => top + shift < other.y + other.height + gap
-                                                           && other.y < top + shift + height + gap);
-            let best = 0;
-            if (!clear(0)) {
-                const candidates = [];
-                for (const other of crossing) {
-                    candidates.push(other.y + other.height + gap - top);
-                    candidates.push(other.y - gap - height - top);
-                }
-                candidates.sort((a, b) => Math.abs(a) - Math.abs(b));
-                best = candidates.find(clear) ?? 0;
-            }
-            placed.push(Qt.rect(left, top + best, width, height));
-            steps[root.keyOf(pin)] = best;
-        }
-        // A ship's numbers stand on the side of its plate where they cover the least of the other plates.
-        const sides = {};
-        const covered = band => placed.reduce((sum, other) => {
-            const across = Math.min(band.x + band.width, other.x + other.width) - Math.max(band.x, other.x);
-            const down = Math.min(band.y + band.height, other.y + other.height) - Math.max(band.y, other.y);
-            return sum + (across > 0 && down > 0 ? across * down : 0);
-        }, 0);
-        for (const pin of plates) {
-            const key = root.keyOf(pin);
-            const top = pin.y + steps[key] - 90 * root.pinScale;
-            const band = x => Qt.rect(x, top, 70 * root.pinScale, 80 * root.pinScale);
-            const right = covered(band(pin.x + 46 * root.pinScale));
-            const left = covered(band(pin.x - 116 * root.pinScale));
-            if (right !== left)
-                sides[key] = right < left ? 1 : -1;
-        }
-        root.steps = steps;
-        root.sides = sides;
-    }
-
-    Timer {
-        interval: 100
-        repeat: true
-        running: root.visible
-        triggeredOnStart: true
-        onTriggered: root.stepAside()
-    }
-
     Item {
         id: pins
         anchors.fill: parent
@@ -202,8 +130,6 @@ ScreenLayout {
                 id: status
 
                 required property var row
-                readonly property real plateWidth: holder.width
-                readonly property real plateHeight: holder.height
 
                 widget: row.pin
                 // The nearer ship's bar stands over the farther one's.
@@ -232,7 +158,6 @@ ScreenLayout {
 
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.top
-                    anchors.bottomMargin: -(root.steps[root.keyOf(status)] ?? 0)
                     width: plateFace.width
                     height: plateFace.height
                     scale: root.pinScale
@@ -319,15 +244,13 @@ ScreenLayout {
                     readonly property real leftX: -46 * root.pinScale - width
                     readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width
                     readonly property bool roomLeft: number.x + leftX >= root.field.x
-                    readonly property int side: root.sides[root.keyOf(number)] ?? 0
-                    readonly property real wantX: (side !== 0 ? (side > 0 ? roomRight || !roomLeft : !roomLeft)
-                                                   : number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
+                    readonly property real wantX: (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
                                                   ? rightX : leftX
 
                     x: Math.max(root.field.x - number.x,
                                 Math.min(wantX, root.field.x + root.field.width - width - number.x))
                     y: Math.max(root.field.y - number.y,
-                                Math.min(-27 * root.pinScale - height / 2 - lift + (root.steps[root.keyOf(number)] ?? 0),
+                                Math.min(-27 * root.pinScale - height / 2 - lift,
                                          root.field.y + root.field.height - height - number.y))
                     width: figure.implicitWidth + 12 * root.pinScale
                     height: figure.implicitHeight
