@@ -26,10 +26,13 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
         }
     // They lay themselves out anew too: no height kept from a repair list that the row no longer shows, and a mark
     // that it shows now stands beside the name, not over it.
+    Reach("ShipInventory/rows/1/shipNameText");
+    Reach("ShipInventory/rows/2/shipNameText");
     const QQuickItem* repaired = ItemOf(Find("ShipInventory/rows/2/repairedPanel"));
     const QQuickItem* plain = ItemOf(Find("ShipInventory/rows/1/repairedPanel"));
     ASSERT_TRUE(repaired && plain);
     EXPECT_EQ(repaired->parentItem()->height(), plain->parentItem()->height());
+    Reach("ShipInventory/rows/3/shipNameText");
     const QQuickItem* padlock = ItemOf(Find("ShipInventory/rows/3/untradableIcon"));
     const QQuickItem* name = ItemOf(Find("ShipInventory/rows/3/shipNameText"));
     ASSERT_TRUE(padlock && name);
