@@ -65,7 +65,7 @@ DialogFrame {
     Rule {}
     RowLayout {
         // On a phone Dump stands a finger's miss from the amount.
-        spacing: Theme.phone ? 32 : Theme.gap
+        spacing: Theme.phone ? Theme.slip : Theme.gap
 
         UiInput { Layout.fillWidth: true; widget: root.screen.dumpAmountInput; placeholderText: "Amount to throw away" }
         UiLabel { widget: root.screen.resourceDumpedNotifcation; tone: Theme.good }

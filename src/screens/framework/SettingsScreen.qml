@@ -60,7 +60,7 @@ ScreenFrame {
             }
             RowLayout {
                 // Clear of the text by more than a finger's slip on a phone.
-                spacing: Theme.phone ? 32 : Theme.gap
+                spacing: Theme.phone ? Theme.slip : Theme.gap
 
                 UiInput { implicitWidth: 420; widget: root.screen.deleteInput; placeholderText: "Type Delete to confirm" }
                 UiButton { widget: root.screen.deleteAccount; glyph: "trash"; text: "Delete"; danger: true }

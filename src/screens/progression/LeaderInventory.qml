@@ -21,7 +21,7 @@ ScreenFrame {
         id: list
         widget: root.screen.leaders
         // On a phone a Dismiss at a card's foot stands clear of the next card.
-        spacing: Theme.phone ? 32 : Theme.tight
+        spacing: Theme.phone ? Theme.slip : Theme.tight
 
         delegate: UiLeader {
             required property var row

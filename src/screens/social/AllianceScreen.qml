@@ -73,7 +73,7 @@ ScreenFrame {
             anchors.fill: parent
             widget: root.screen.myAllianceScreen
             // On a phone Leave Alliance stands a finger's miss from the question beside it.
-            spacing: Theme.phone ? 32 : Theme.pad
+            spacing: Theme.phone ? Theme.slip : Theme.pad
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -152,8 +152,8 @@ ScreenFrame {
                     GridLayout {
                         columns: 2
                         // A finger that misses Remove on a phone lands nowhere.
-                        columnSpacing: Theme.phone ? 32 : 5
-                        rowSpacing: Theme.phone ? 32 : 5
+                        columnSpacing: Theme.phone ? Theme.slip : 5
+                        rowSpacing: Theme.phone ? Theme.slip : 5
 
                         UiButton { Layout.fillWidth: true; widget: root.screen.promote; glyph: "up"; text: "Promote" }
                         UiButton { Layout.fillWidth: true; widget: root.screen.demote; glyph: "down"; text: "Demote" }
@@ -184,7 +184,7 @@ ScreenFrame {
 
                     UiParagraph { widget: root.screen.leaveAllianceText }
                     RowLayout {
-                        spacing: Theme.phone ? 32 : 5
+                        spacing: Theme.phone ? Theme.slip : 5
 
                         Spacer {}
                         UiButton { widget: root.screen.stay; text: "Stay" }

@@ -53,7 +53,7 @@ ScreenFrame {
     GridLayout {
         Layout.fillHeight: true
         columns: 3
-        columnSpacing: Theme.phone ? 32 : Theme.pad
+        columnSpacing: Theme.phone ? Theme.slip : Theme.pad
         rowSpacing: Theme.gap
 
         Card {
@@ -94,7 +94,7 @@ ScreenFrame {
             Layout.row: 1
             Layout.column: Theme.phone ? 1 : 0
             Layout.columnSpan: Theme.phone ? 2 : 3
-            spacing: Theme.phone ? 32 : 5
+            spacing: Theme.phone ? Theme.slip : 5
 
             UiButton { widget: root.screen.cancelTrade; text: "Cancel Trade"; danger: true }
             UiButton { widget: root.screen.acceptTrade; glyph: "check"; text: "Accept Trade"; primary: true }

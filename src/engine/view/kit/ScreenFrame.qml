@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tessaryne
 
 // A full screen: a titled panel under the top strip, whose children stand in a column.
@@ -13,7 +11,7 @@ ScreenLayout {
     // Controls that stand beside the title.
     property alias tools: bar.tools
     property int maximumWidth: 1840
-    default property alias content: body.data
+    default property alias content: body.content
     // While the screen waits for its data, this stands in place of its content.
     readonly property string waitingFor: screen.self ? screen.self.waitingFor : ""
 
@@ -25,28 +23,10 @@ ScreenLayout {
 
         TitleBar { id: bar; toolsShown: root.waitingFor === "" }
         Rule {}
-        Flickable {
-            id: page
-
-            // On a phone a screen taller than its room scrolls; on a desktop each one fits.
-            readonly property bool scrolls: Theme.phone && body.implicitHeight > height
-
+        // On a phone a screen taller than its room scrolls; on a desktop each one fits.
+        PhoneScroll {
+            id: body
             visible: root.waitingFor === ""
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            interactive: scrolls
-            clip: scrolls
-            contentWidth: width
-            contentHeight: body.height
-            boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: ScrollThumb { visible: page.scrolls }
-
-            ColumnLayout {
-                id: body
-                width: page.width - (page.scrolls ? 16 : 0)
-                height: page.scrolls ? implicitHeight : page.height
-                spacing: Theme.gap
-            }
         }
         Waiting {
             visible: root.waitingFor !== ""
