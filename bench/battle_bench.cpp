@@ -169,9 +169,10 @@ MEASURE(KeptMemory) {
         drawn(1.0 / 60);
         return HeapMiB();
     };
-    // Even so the readings scatter by some MiB with how much the 3D view has drawn since it was last renewed. Memory
-    // kept for good raises them in step with the rounds played, so what counts is the rise of the straight line
-    // fitted through many of them, and the standard error of that rise says how far the figure can be trusted.
+    // Even so the readings scatter by some MiB: the 3D view, for one, holds more the longer it has lived, and it is
+    // renewed at no fixed point of the rounds. Memory kept for good raises the readings in step with the rounds
+    // played, so what counts is the rise of the straight line fitted through many of them, and the standard error
+    // of that rise says how far the figure can be trusted.
     struct Kept {
         double rise = 0, error = 0, scatter = 0;
     };
