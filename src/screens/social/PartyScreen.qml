@@ -22,7 +22,7 @@ ScreenLayout {
         id: party
         x: Theme.gap
         y: Theme.topBar + Theme.gap
-        width: Theme.phone ? 420 : 540
+        width: Theme.phone ? 450 : 540
         // On a phone the party takes the column down to the foot, over the dock, so that its list keeps its rows.
         height: Theme.phone ? parent.height - y - Theme.gap : Math.min(810, parent.height - y - 190)
         spacing: Theme.gap
@@ -81,6 +81,9 @@ ScreenLayout {
                 Heading { text: "Members, up to 8" }
                 UiList {
                     id: members
+                    // On a phone the list takes all its rows, at most eight, and the column scrolls them with the
+                    // rest, so that one scroll bar serves.
+                    Layout.preferredHeight: Theme.phone ? contentHeight : -1
                     widget: root.screen.partyMembersParent
                     delegate: Card {
                         id: member
