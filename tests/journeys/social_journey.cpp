@@ -41,6 +41,8 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     Click("ChatScreen/send");
     Advance(1.5);
     EXPECT_EQ(last(), QString("Got it, thanks."));
+    // Writing to one player takes the name's field and the profile's button beside the lines.
+    Picture("chat-private");
 
     Click("ChatScreen/channelBar/viewProfile");
     EXPECT_EQ(TextOf("CorpStats/corpNameText"), QString("Corporation Name: Dax Korrigan"));

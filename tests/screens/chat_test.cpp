@@ -302,10 +302,13 @@ TEST_F(Chat, TheKeyboardGivesBackOnlyWhatItHid) {
     chat().messageInput.ChangeFocus(true);
     EXPECT_FALSE(menu().corpHub.Shown());
     EXPECT_TRUE(chat().keyboardPlace.Shown());
+    // The news would run across the raised lines.
+    EXPECT_FALSE(menu().newsTicker.strip.Shown());
     chat().messageInput.ChangeFocus(false);
     EXPECT_TRUE(menu().corpHub.Shown());
     EXPECT_FALSE(menu().mainView.Shown());
     EXPECT_FALSE(chat().keyboardPlace.Shown());
+    EXPECT_TRUE(menu().newsTicker.strip.Shown());
 }
 
 TEST_F(Chat, ABattleLineStaysThreeSecondsEvenInAReusedRow) {

@@ -70,7 +70,9 @@ TEST_F(PlanetManagement, TerraformingShowsTheClimateAndStoresItInThePlanet) {
     Receive(data);
     EXPECT_EQ(screen.tempchangeText.Plain(), "Change Per Hour: -1° C");
     EXPECT_EQ(screen.totalWaterChangeText.Plain(), "Change Per Hour: Stable");
+    menu().terraforming.OpenTerraformingScreen();
     Receive(SendByte{33});
+    EXPECT_FALSE(screen.Waiting()) << "the refusal is the answer that it waited for";
     EXPECT_FALSE(screen.ableToTerraform.Shown());
     EXPECT_EQ(screen.unableToTerraformText.Plain(), "Unable to Terraform Gas Giants!");
 }
@@ -80,6 +82,11 @@ TEST_F(PlanetManagement, TheTerraformingPanelsNotifyTheServerOfEveryChange) {
     EXPECT_THAT(SentCodes(), ElementsAre(4, 84));
     ForgetSent();
     Click("PlanetScreen/terraformButton");
+    // Until the climate comes the screen says that it waits, and the look cannot be opened yet.
+    EXPECT_TRUE(menu().terraforming.Waiting());
+    EXPECT_FALSE(menu().terraforming.customize.Live());
+    Receive(PlanetTerraforming{});
+    EXPECT_FALSE(menu().terraforming.Waiting());
     Click("Terraforming/customize");
     EXPECT_TRUE(menu().extremeCustom.Shown());
     Click("ExtremeCustom/back");

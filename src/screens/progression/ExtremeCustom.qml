@@ -71,6 +71,8 @@ ScreenLayout {
                         Layout.fillWidth: true
                         widget: row.swatch
                         fontSize: Theme.small
+                        // On a phone the names take the width of the half column whole.
+                        horizontalPadding: Theme.phone ? Theme.tight : Theme.pad - 4
                     }
                 }
             }

@@ -5,6 +5,9 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    // Until the climate comes, both panels say so, and only the way out answers.
+    readonly property string waitingFor: screen.self.waitingFor
+
     component Side: Panel {
         y: Theme.topBar + Theme.gap
         width: 460
@@ -20,7 +23,9 @@ ScreenLayout {
 
         TitleBar { title: "Terraforming"; fontSize: Theme.large }
         Rule {}
+        Waiting { visible: root.waitingFor !== ""; text: root.waitingFor }
         PhoneScroll {
+            visible: root.waitingFor === ""
             UiParagraph { widget: root.screen.unableToTerraformText; tone: Theme.bad; font.pixelSize: Theme.large }
             UiColumn {
                 widget: root.screen.ableToTerraformL
@@ -56,7 +61,9 @@ ScreenLayout {
             HelpMark { widget: root.screen.help }
         }
         Rule {}
+        Waiting { visible: root.waitingFor !== ""; text: root.waitingFor }
         PhoneScroll {
+            visible: root.waitingFor === ""
             UiColumn {
                 widget: root.screen.ableToTerraform
                 spacing: Theme.tight
@@ -79,6 +86,13 @@ ScreenLayout {
             }
             Item { Layout.fillHeight: true }
         }
-        UiButton { Layout.fillWidth: true; widget: root.screen.customize; glyph: "edit"; text: "Customize Look"; primary: true }
+        UiButton {
+            Layout.fillWidth: true
+            visible: widget.shown && root.waitingFor === ""
+            widget: root.screen.customize
+            glyph: "edit"
+            text: "Customize Look"
+            primary: true
+        }
     }
 }

@@ -7,6 +7,9 @@ Card {
     id: root
 
     required property var leader
+    // A recruit's cost takes the name's column wider on a phone, and the traits give it the room.
+    readonly property bool costly: Theme.phone && leader.leaderRecruitCostText.text !== ""
+    readonly property int traitWidth: costly ? 280 : 290
 
     widget: leader.self
 
@@ -29,8 +32,9 @@ Card {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 210
-            Layout.preferredWidth: 300
-            Layout.maximumWidth: 300
+            // On a phone, whose letters are larger, a recruit cost keeps its figure and "CR" on one line.
+            Layout.preferredWidth: root.costly ? 330 : 300
+            Layout.maximumWidth: root.costly ? 330 : 300
             Layout.alignment: Qt.AlignTop
             spacing: 4
 
@@ -52,16 +56,16 @@ Card {
                 UiLabel { widget: root.leader.leaderEXPText; font.pixelSize: Theme.small }
             }
         }
-        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
-        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: 290; Layout.maximumWidth: 290; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: root.traitWidth; Layout.maximumWidth: root.traitWidth; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: root.traitWidth; Layout.maximumWidth: root.traitWidth; Layout.alignment: Qt.AlignTop; widget: root.leader.planetaryGovernorTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
         Item { Layout.fillWidth: true }
         GridLayout {
             Layout.alignment: Qt.AlignTop
             // On a phone the two long hiring buttons stand one above the other, leaving the traits room to show whole;
             // and Dismiss stands a finger's miss away from the other orders.
             columns: Theme.phone && (root.leader.hireCommander.shown || root.leader.hireRep.shown) ? 1 : 2
-            columnSpacing: Theme.phone && root.leader.fire.shown ? 32 : Theme.tight
-            rowSpacing: Theme.phone && root.leader.fire.shown ? 32 : Theme.tight
+            columnSpacing: Theme.phone && root.leader.fire.shown ? Theme.slip : Theme.tight
+            rowSpacing: Theme.phone && root.leader.fire.shown ? Theme.slip : Theme.tight
 
             UiButton { Layout.fillWidth: Theme.phone; widget: root.leader.hireCommander; text: "Hire as Commander"; primary: true }
             UiButton { Layout.fillWidth: Theme.phone; widget: root.leader.hireRep; text: "Hire as Representative"; primary: true }

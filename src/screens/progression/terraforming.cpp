@@ -37,6 +37,7 @@ QString SignedEffect(const QString& name, qint16 percent) {
 
 TerraformingScreen::TerraformingScreen() : Screen("Terraforming") {
     unableToTerraformText.Hide();
+    close.wayOut = true;
 }
 
 void TerraformingScreen::OpenTerraformingScreen() {
@@ -50,6 +51,7 @@ void TerraformingScreen::OpenTerraformingScreen() {
     menu.planetGuide.Hide();
     menu.planetScreen.planetRegularModeLeft.Hide();
     menu.planetScreen.planetRegularModeRight.Hide();
+    Await();
     Show();
 }
 
@@ -91,6 +93,7 @@ void TerraformingScreen::ShowContents(bool shown) {
 }
 
 void TerraformingScreen::ShowUnable(const QString& reason) {
+    Arrived();
     ableToTerraform.Hide();
     ableToTerraformL.Hide();
     unableToTerraformText.SetText(reason);
@@ -98,6 +101,7 @@ void TerraformingScreen::ShowUnable(const QString& reason) {
 }
 
 void TerraformingScreen::Fill(const PlanetTerraforming& data) {
+    Arrived();
     ableToTerraform.Show();
     ableToTerraformL.Show();
     unableToTerraformText.Hide();

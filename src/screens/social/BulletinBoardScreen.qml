@@ -26,7 +26,11 @@ ScreenFrame {
 
             widget: row.textObject
             width: posts.rowWidth
-            contentItem: UiParagraph { widget: post.row.textObject }
+            // On a phone a post of one line stands in the middle of its row, which is a finger high.
+            contentItem: UiParagraph {
+                widget: post.row.textObject
+                verticalAlignment: Theme.phone ? Text.AlignVCenter : Text.AlignTop
+            }
         }
     }
     Heading { text: "Your post" }

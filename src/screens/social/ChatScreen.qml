@@ -9,6 +9,10 @@ ScreenLayout {
 
     readonly property bool full: screen.exitFullscreenButton.shown
     readonly property bool raised: screen.keyboardPlace.shown
+    // The corner panel on a phone, whose controls make room for the lines.
+    readonly property bool compact: Theme.phone && !full
+    // There the tools stand in a column beside the lines, unless a name to write to takes a row of its own.
+    readonly property bool beside: compact && !screen.recieverInput.shown
 
     component Line: UiTile {
         id: line
@@ -64,110 +68,198 @@ ScreenLayout {
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
         width: root.full ? parent.width - 2 * Theme.gap : 640
         // Full, it leaves the strip under the top bar to the news.
-        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : 326
-        padding: Theme.tight + 2
+        // On a phone the corner reaches up to the fleets' panel, room for three lines of two or three rows.
+        height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : Theme.phone ? 338 : 326
+        padding: root.compact ? 4 : Theme.tight + 2
         spacing: Theme.tight
 
-        Card {
-            id: bar
-            // Tutorial tips keep off the chat's header.
-            readonly property string keptClear: "header"
-            widget: root.screen.channelBar
+        // The controls stand where the layout of the moment puts them, each in a column of its own there: in the
+        // header and the row beneath the lines on a desktop and in full. On a phone's corner, where each line is a
+        // finger high, they stand in one row under the lines and a column beside them, so that three whole lines
+        // stay in sight; writing to one player, the name and the tools take a second row, as the column would no
+        // longer fit beside the shorter lines.
+        GridLayout {
             Layout.fillWidth: true
-            padding: 2
-            color: Qt.rgba(widget.color.r, widget.color.g, widget.color.b, 0.22)
-            border.color: widget.color
-            border.width: 1 / Theme.scale
+            Layout.fillHeight: true
+            columns: 1
+            rowSpacing: Theme.tight
 
-            RowLayout {
+            Card {
+                id: bar
+                // Tutorial tips keep off the chat's header.
+                readonly property string keptClear: "header"
+                widget: root.screen.channelBar
+                Layout.row: root.compact ? 1 : 0
+                Layout.fillWidth: true
+                padding: root.compact ? 0 : 2
+                color: Qt.rgba(widget.color.r, widget.color.g, widget.color.b, 0.22)
+                border.color: widget.color
+                border.width: 1 / Theme.scale
                 spacing: Theme.tight
 
-                UiDropdown { implicitWidth: 170; widget: root.screen.chatModeDropdown }
-                UiInput {
-                    Layout.fillWidth: true
-                    implicitWidth: 120
-                    widget: root.screen.recieverInput
-                    placeholderText: "Write to…"
+                // A desktop's header: the channel, the name, a spacer, the profile and the four tools.
+                GridLayout {
+                    id: barRow
+                    visible: !root.compact
+                    columnSpacing: Theme.tight
                 }
-                Spacer { visible: !root.screen.recieverInput.shown }
-                UiButton { widget: root.screen.viewProfile; glyph: "eye"; flat: true }
-                UiButton { widget: root.screen.options; glyph: "settings"; flat: true }
-                // One place for the two, which take turns: the bar's layout need not move either.
-                Item {
-                    implicitWidth: enter.visible ? enter.implicitWidth : leave.implicitWidth
-                    implicitHeight: Math.max(enter.implicitHeight, leave.implicitHeight)
+                // A phone's corner: the name, the profile and the tools over the channel, recall, the line and send.
+                GridLayout {
+                    id: barTop
+                    visible: root.compact && !root.beside
+                    columnSpacing: Theme.tight
+                }
+                GridLayout {
+                    id: barBottom
+                    visible: root.compact
+                    columnSpacing: Theme.tight
 
-                    UiButton { id: enter; anchors.centerIn: parent; widget: root.screen.enterFullscreenButton; glyph: "expand"; flat: true }
-                    UiButton { id: leave; anchors.centerIn: parent; widget: root.screen.exitFullscreenButton; glyph: "shrink"; flat: true }
+                    UiDropdown {
+                        parent: root.compact ? barBottom : barRow
+                        Layout.column: 0
+                        implicitWidth: 170
+                        widget: root.screen.chatModeDropdown
+                    }
+                    UiInput {
+                        parent: root.compact ? barTop : barRow
+                        Layout.column: root.compact ? 0 : 1
+                        Layout.fillWidth: true
+                        implicitWidth: 120
+                        widget: root.screen.recieverInput
+                        placeholderText: "Write to…"
+                    }
+                    Spacer {
+                        parent: barRow
+                        Layout.column: 2
+                        visible: !root.screen.recieverInput.shown
+                    }
+                    UiButton {
+                        parent: root.compact ? barTop : barRow
+                        Layout.column: root.compact ? 1 : 3
+                        widget: root.screen.viewProfile
+                        glyph: "eye"
+                        flat: true
+                    }
+                    UiButton {
+                        parent: root.beside ? side : root.compact ? barTop : barRow
+                        Layout.row: 0
+                        Layout.column: root.beside ? 0 : root.compact ? 2 : 4
+                        widget: root.screen.options
+                        glyph: "settings"
+                        flat: true
+                    }
+                    // One place for the two, which take turns: the bar's layout need not move either.
+                    Item {
+                        parent: root.beside ? side : root.compact ? barTop : barRow
+                        Layout.row: root.beside ? 1 : 0
+                        Layout.column: root.beside ? 0 : root.compact ? 3 : 5
+                        implicitWidth: enter.visible ? enter.implicitWidth : leave.implicitWidth
+                        implicitHeight: Math.max(enter.implicitHeight, leave.implicitHeight)
+
+                        UiButton { id: enter; anchors.centerIn: parent; widget: root.screen.enterFullscreenButton; glyph: "expand"; flat: true }
+                        UiButton { id: leave; anchors.centerIn: parent; widget: root.screen.exitFullscreenButton; glyph: "shrink"; flat: true }
+                    }
+                    UiButton {
+                        parent: root.beside ? side : root.compact ? barTop : barRow
+                        Layout.row: root.beside ? 2 : 0
+                        Layout.column: root.beside ? 0 : root.compact ? 4 : 6
+                        widget: root.screen.hide
+                        glyph: "hide"
+                        flat: true
+                    }
+                    UiButton {
+                        parent: root.compact ? barBottom : inputRow
+                        Layout.column: root.compact ? 1 : 0
+                        widget: root.screen.recall
+                        glyph: "history"
+                        flat: true
+                    }
+                    UiInput {
+                        parent: root.compact ? barBottom : inputRow
+                        Layout.column: root.compact ? 2 : 1
+                        Layout.fillWidth: true
+                        implicitWidth: 200
+                        widget: root.screen.messageInput
+                        placeholderText: "Type a line to send"
+                    }
+                    UiButton {
+                        parent: root.compact ? barBottom : inputRow
+                        Layout.column: root.compact ? 3 : 2
+                        widget: root.screen.send
+                        glyph: "send"
+                    }
                 }
-                UiButton { widget: root.screen.hide; glyph: "hide"; flat: true }
             }
-        }
-        RowLayout {
-            Layout.fillHeight: true
-            spacing: Theme.gap
-
-            // The lines scroll in a well of their own, so that one cut off at the top reads as scrolled past,
-            // not as hidden under the channel bar.
-            Card {
+            RowLayout {
+                Layout.row: root.compact ? 0 : 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                padding: 0
+                spacing: Theme.gap
 
-                Item {
+                // The lines scroll in a well of their own, so that one cut off at the top reads as scrolled past,
+                // not as hidden under the channel bar.
+                Card {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    padding: 0
 
-                    UiList {
-                        id: lines
-                        anchors.fill: parent
-                        widget: root.screen.chatMessageParent
-                        emptyText: "No lines yet. Say hello to the galaxy."
-                        spacing: 0
-                        // Lines come and go all evening: their items are kept for the next.
-                        reuseItems: true
-                        delegate: Line { rowWidth: lines.rowWidth }
-                    }
-                    // Older lines fade out at the top edge rather than end in half a line of text.
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.rightMargin: lines.width - lines.rowWidth
-                        height: Theme.gap + Theme.tight
-                        visible: !lines.atYBeginning
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: Theme.panelTop }
-                            GradientStop { position: 1; color: "transparent" }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        UiList {
+                            id: lines
+                            anchors.fill: parent
+                            widget: root.screen.chatMessageParent
+                            emptyText: "No lines yet. Say hello to the galaxy."
+                            spacing: 0
+                            // Lines come and go all evening: their items are kept for the next.
+                            reuseItems: true
+                            delegate: Line { rowWidth: lines.rowWidth }
+                        }
+                        // Older lines fade out at the top edge rather than end in half a line of text.
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.rightMargin: lines.width - lines.rowWidth
+                            height: Theme.gap + Theme.tight
+                            visible: !lines.atYBeginning
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Theme.panelTop }
+                                GradientStop { position: 1; color: "transparent" }
+                            }
                         }
                     }
                 }
-            }
-            Card {
-                widget: root.screen.playersOnline
-                Layout.preferredWidth: 330
-                Layout.fillHeight: true
+                Card {
+                    widget: root.screen.playersOnline
+                    Layout.preferredWidth: 330
+                    Layout.fillHeight: true
 
-                Heading { text: "Players online" }
-                UiList {
-                    id: online
-                    widget: root.screen.playerOnlineParent
-                    emptyText: "Nobody else is online."
-                    spacing: 0
-                    delegate: Line { rowWidth: online.rowWidth }
+                    Heading { text: "Players online" }
+                    UiList {
+                        id: online
+                        widget: root.screen.playerOnlineParent
+                        emptyText: "Nobody else is online."
+                        spacing: 0
+                        delegate: Line { rowWidth: online.rowWidth }
+                    }
+                }
+                GridLayout {
+                    id: side
+                    visible: root.beside
+                    Layout.alignment: Qt.AlignTop
+                    columns: 1
+                    rowSpacing: 0
                 }
             }
-        }
-        RowLayout {
-            spacing: Theme.tight
-
-            UiButton { widget: root.screen.recall; glyph: "history"; flat: true }
-            UiInput {
+            GridLayout {
+                id: inputRow
+                Layout.row: 2
                 Layout.fillWidth: true
-                implicitWidth: 200
-                widget: root.screen.messageInput
-                placeholderText: "Type a line to send"
+                visible: !root.compact
+                columnSpacing: Theme.tight
             }
-            UiButton { widget: root.screen.send; glyph: "send" }
         }
     }
 }

@@ -8,6 +8,9 @@ ScreenLayout {
 
     Rectangle {
         id: strip
+
+        property WidgetState widget: root.screen.strip
+
         // Clear of the corporation hub on the left and the fleet panels on the right.
         x: 540 + 2 * Theme.gap
         y: Theme.topBar + Theme.gap
@@ -16,7 +19,7 @@ ScreenLayout {
         radius: Theme.radius
         clip: true
         // No bar without news running along it: before the first and once the last has run out at the left.
-        visible: ticker.text !== "" && ticker.x + ticker.implicitWidth > 0
+        visible: widget.shown && ticker.text !== "" && ticker.x + ticker.implicitWidth > 0
         color: Theme.well
         border.color: Theme.border
         border.width: 1 / Theme.scale

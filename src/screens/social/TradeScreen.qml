@@ -38,7 +38,13 @@ ScreenFrame {
 
                 RowLayout {
                     UiImage { widget: entry.row.icon; size: 60 }
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.nameOrAmountText }
+                    // On a phone, whose offers are narrow, a long name wraps rather than lose its end.
+                    UiLabel {
+                        Layout.fillWidth: true
+                        widget: entry.row.nameOrAmountText
+                        wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                        elide: Theme.phone ? Text.ElideNone : Text.ElideRight
+                    }
                     ColumnLayout {
                         UiLabel { widget: entry.row.tierText; tone: Theme.muted }
                         UiLabel { widget: entry.row.levelText; tone: Theme.muted }

@@ -306,6 +306,7 @@ void ChatScreen::KeyboardOpened() {
         }
     }
     keyboardPlace.Show();
+    menu().newsTicker.strip.Hide();
 }
 
 void ChatScreen::KeyboardClosed() {
@@ -316,6 +317,7 @@ void ChatScreen::KeyboardClosed() {
         hiddenForKeyboard_->Show();
     hiddenForKeyboard_ = nullptr;
     keyboardPlace.Hide();
+    menu().newsTicker.strip.Show();
 }
 
 ChatTab::ChatTab() : Screen("ChatTab", ui::Layer::Chat) {

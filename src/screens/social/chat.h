@@ -156,6 +156,9 @@ public:
 
     void PlayNewsTicker(const QString& message);
 
+    /// The strip that the news runs along. It stands aside while the chat is raised over a phone's keyboard, where
+    /// it would cross the lines.
+    ui::Panel strip{this, "strip"};
     ui::Label newsFeedText{this, "newsFeedText"};
     /// How far the text has run from its start at the right edge, in canvas units.
     ui::Slider newsFeedPosition{this, "newsFeedPosition", 0, 1e6f};
