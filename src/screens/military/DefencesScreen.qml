@@ -22,8 +22,11 @@ ScreenFrame {
         UiRepeater {
             widget: root.screen.landUnitSlotsArray
 
+            // Empty slots take the size of the filled ones, which grow for their buttons on a phone.
             UiLandUnitSlot {
                 required property var row
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 slot: row
             }
         }

@@ -29,24 +29,49 @@ Rectangle {
         spacing: 3
 
         Item {
+            id: art
+
+            // On a phone the land battle's figures stand in a strip under the picture, dealt on the left and
+            // taken on the right, since at a letter's size they would run into it from its corners.
+            readonly property bool strip: Theme.phone && (dealt.visible || taken.visible)
+
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            UiImage { anchors.centerIn: parent; widget: root.slot.unitIcon; size: 84 }
+            UiImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: art.strip ? -Math.max(dealt.height, taken.height) / 2 : 0
+                widget: root.slot.unitIcon
+                size: art.strip ? Math.min(84, art.height - Math.max(dealt.height, taken.height)) : 84
+            }
             UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: root.slot.planetLockedIcon; size: 26 }
             Column {
+                id: dealt
                 anchors.left: parent.left
-                anchors.top: parent.top
+                y: art.strip ? parent.height - height : 0
                 visible: root.slot.damageDealt.shown
                 Caption { text: "dealt"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
                 UiLabel { widget: root.slot.damageDealt; tone: Theme.good; font.pixelSize: Theme.small }
             }
             Column {
-                anchors.left: parent.left
+                id: taken
+                anchors.left: art.strip ? undefined : parent.left
+                anchors.right: art.strip ? parent.right : undefined
                 anchors.bottom: parent.bottom
                 visible: root.slot.damageTaken.shown
-                Caption { text: "taken"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
-                UiLabel { widget: root.slot.damageTaken; tone: Theme.bad; font.pixelSize: Theme.small }
+                Caption {
+                    anchors.right: art.strip ? parent.right : undefined
+                    text: "taken"
+                    color: Theme.muted
+                    font.pixelSize: Math.max(14, Theme.letter)
+                }
+                UiLabel {
+                    anchors.right: art.strip ? parent.right : undefined
+                    widget: root.slot.damageTaken
+                    tone: Theme.bad
+                    font.pixelSize: Theme.small
+                }
             }
         }
         UiItem {
