@@ -15,6 +15,8 @@ ScreenFrame {
     Heading { text: "Stationed here" }
     GridLayout {
         Layout.alignment: Qt.AlignHCenter
+        // As wide as its slots, though they fill their columns.
+        Layout.fillWidth: false
         columns: 6
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
@@ -50,19 +52,31 @@ ScreenFrame {
 
                     required property var row
 
+                    // The cards of a row end on one line, their buttons side by side, so that a row scrolled
+                    // nearly out of sight leaves an even edge rather than the foot of its longest card.
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
 
                     RowLayout {
                         UiImage { widget: offer.row.icon; size: 64 }
                         ColumnLayout {
                             spacing: 0
                             UiLabel { Layout.fillWidth: true; widget: offer.row.nameText; elide: Text.ElideRight }
-                            UiLabel { Layout.fillWidth: true; widget: offer.row.kindText; tone: Theme.muted; font.pixelSize: Theme.small; elide: Text.ElideRight }
+                            // On a phone the larger letters take two lines for what a mobile unit can do.
+                            UiLabel {
+                                Layout.fillWidth: true
+                                widget: offer.row.kindText
+                                tone: Theme.muted
+                                font.pixelSize: Theme.small
+                                wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     UiCostList { Layout.fillWidth: true; widget: offer.row.costs }
+                    Spacer { vertical: true }
                     UiButton { Layout.fillWidth: true; widget: offer.row.build; glyph: "plus"; text: "Build" }
                 }
             }
