@@ -15,8 +15,6 @@ ScreenFrame {
     Heading { text: "Stationed here" }
     GridLayout {
         Layout.alignment: Qt.AlignHCenter
-        // As wide as its slots, though they fill their columns.
-        Layout.fillWidth: false
         columns: 6
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
@@ -24,11 +22,11 @@ ScreenFrame {
         UiRepeater {
             widget: root.screen.landUnitSlotsArray
 
-            // Empty slots take the size of the filled ones, which grow for their buttons on a phone.
+            // On a phone every slot takes the size of one with buttons, which grows for a finger.
             UiLandUnitSlot {
                 required property var row
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredWidth: Theme.phone ? widthWithButtons : -1
+                Layout.preferredHeight: Theme.phone ? heightWithButtons : -1
                 slot: row
             }
         }

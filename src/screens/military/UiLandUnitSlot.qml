@@ -10,8 +10,11 @@ Rectangle {
     required property var slot
 
     // On a phone the slot widens and grows to give its two buttons a finger's size and the bin a finger's slip.
-    implicitWidth: Theme.phone && buttons.visible ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
-    implicitHeight: 186 + (buttons.visible ? Math.max(0, Theme.finger - 44) : 0)
+    readonly property int widthWithButtons: Theme.phone ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
+    readonly property int heightWithButtons: 186 + Math.max(0, Theme.finger - 44)
+
+    implicitWidth: buttons.visible ? widthWithButtons : 150
+    implicitHeight: buttons.visible ? heightWithButtons : 186
     radius: Theme.radius
     color: Theme.well
     border.color: Theme.border
