@@ -182,7 +182,7 @@ TEST_F(Battles, EachBarShowsItsFourFiguresAndTheHullTakesTheSidesColour) {
     const auto figures = [](const BattleHPBar& bar) {
         return std::vector{bar.shieldText.Text(), bar.armorText.Text(), bar.hullText.Text(), bar.energyText.Text()};
     };
-    EXPECT_THAT(figures(own), ElementsAre("1000", "1000", "5000", "0"));
+    EXPECT_THAT(figures(own), ElementsAre("1,000", "1,000", "5,000", "0"));
     for (const auto& [bar, colour] :
          {std::pair{&own, CustomColors::greenHPBarColor}, {&enemy, CustomColors::redHPBarColor}}) {
         EXPECT_EQ(bar->hullBar.Color(), colour);
@@ -193,7 +193,7 @@ TEST_F(Battles, EachBarShowsItsFourFiguresAndTheHullTakesTheSidesColour) {
     Receive(ShipHealthPacket{100, 1000, 250, -40, 3100});
     Receive(SendByteByteShortShort{0, 100, 60, 100});
     Advance(0.05);
-    EXPECT_THAT(figures(own), ElementsAre("250", "0", "3100", "60"));
+    EXPECT_THAT(figures(own), ElementsAre("250", "0", "3,100", "60"));
     EXPECT_FLOAT_EQ(own.shieldBar.Fill(), 0.25f);
     EXPECT_FLOAT_EQ(own.armorBar.Fill(), 0);
     EXPECT_FLOAT_EQ(own.energyBar.Fill(), 0.6f);
@@ -240,7 +240,8 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
     EXPECT_EQ(
         std::ranges::count_if(numbers.Rows(), [](auto& n) { return n.ship->slotID == 1 && n.value < 0 && !n.energy; }),
         1);
-    EXPECT_EQ(numbers.At(numbers.Size() - 1)->text.Text(), "2147483988") << "a swing to the far end is counted whole";
+    EXPECT_EQ(numbers.At(numbers.Size() - 1)->text.Text(), "2,147,483,988")
+        << "a swing to the far end is counted whole";
     Advance(2.1);
     EXPECT_EQ(numbers.Size(), 0);
 
@@ -472,13 +473,13 @@ TEST_F(Battles, ShipsThatComeIntoOrbitDuringABattleStayHiddenUntilItEnds) {
 
 TEST_F(Battles, ResultsColourThePlayersSide) {
     Enter();
-    Receive(BattleResultPacket{false, "Acme", "Raiders", 3, 0, 40, 0, {{1, 900, 0}}, {}});
+    Receive(BattleResultPacket{false, "Acme", "Raiders", 3, 0, 1400, 0, {{1, 12900, 0}}, {}});
     EXPECT_EQ(TextOf("BattleResultsScreen/resultsWonLost"), "Battle Lost");
     EXPECT_EQ(TextOf("BattleResultsScreen/resultsAttackerCorpLevel"), "Corp Level: 3");
     EXPECT_EQ(TextOf("BattleResultsScreen/resultsDefenderCorpLevel"), "");
-    EXPECT_EQ(TextOf("BattleResultsScreen/attackerEXPGained"), "EXP +40");
+    EXPECT_EQ(TextOf("BattleResultsScreen/attackerEXPGained"), "EXP +1,400");
     EXPECT_EQ(Find("BattleResultsScreen/resultsScreenLeftColorPanel").Color(), CustomColors::redBGColor);
-    EXPECT_EQ(TextOf("BattleResultsScreen/resultsScreenLeftColorPanel/attackerFleetSlotsText/0/subText"), "900");
+    EXPECT_EQ(TextOf("BattleResultsScreen/resultsScreenLeftColorPanel/attackerFleetSlotsText/0/subText"), "12,900");
     EXPECT_FALSE(Find("BattleResultsScreen/resultsScreenLeftColorPanel/attackerFleetSlotsText/1").Shown());
 }
 
@@ -498,7 +499,7 @@ TEST_F(Battles, TheEncounterShowsTwelveShipsASideAndSplitsThePower) {
 }
 
 TEST_F(Battles, EachManagementListReplacesOnlyItsOwnRows) {
-    BattleEntryData soon{"Acme", "Home", 10, "Raiders", "Red", 20, "Vesper", "Haven", 11, 90};
+    BattleEntryData soon{"Acme", "Home", 1980, "Raiders", "Red", 20, "Vesper", "Haven", 11, 90};
     BattleEntryData now = soon;
     now.secondsTillBattle = 0;
     Receive(BattleManagementPacket{1, {now}});
@@ -512,6 +513,7 @@ TEST_F(Battles, EachManagementListReplacesOnlyItsOwnRows) {
     EXPECT_EQ(screen.battleEntryAllyIncomingParent.Size(), 1);
     EXPECT_FALSE(screen.battleEntryActiveParent.At(0)->timeTillAttackTicker.Shown());
     EXPECT_EQ(TextOf("BattleManagementScreen/battleEntryActiveParent/0/fleetNameText"), "Home VS Red");
+    EXPECT_EQ(TextOf("BattleManagementScreen/battleEntryActiveParent/0/cpText"), "CP: 1,980");
     Receive(BattleManagementPacket{2, {soon}});
     EXPECT_EQ(TextOf("BattleManagementScreen/battleEntryIncomingParent/0/timeTillAttackTicker"), "ETA: 01:30");
 }

@@ -135,6 +135,21 @@ TEST_F(Ships, BarsWithoutAMaximumAreEmpty) {
     EXPECT_FLOAT_EQ(menu().fleetScreen.slots.At(0)->hpBar.hpBar.Fill(), 0.5f);
 }
 
+TEST_F(Ships, FiguresInTheThousandsAreGrouped) {
+    ShipEntryPacket big = Row(1, 0, true);
+    big.currentShield = 2600;
+    big.currentHP = 10600;
+    big.combatPower = 15420;
+    Receive(big);
+    EXPECT_EQ(RowAt(0).hpBar.shieldText.Text(), "2,600");
+    EXPECT_EQ(RowAt(0).hpBar.hpText.Text(), "10,600");
+    EXPECT_EQ(RowAt(0).combatPowerText.Plain(), "Combat Power: 15,420");
+
+    ShipStatsPacket stats{.shipID = 7, .ownerName = "Acme", .shipType = 4, .currentHP = 9800, .maxHP = 12000};
+    Receive(stats);
+    EXPECT_EQ(menu().shipStats.hpText.Plain(), "HP: 9,800/12,000");
+}
+
 TEST_F(Ships, ABuildingShipShowsItsTimerAndNoUpkeep) {
     ShipEntryPacket building = Row(1, 0, true);
     building.beingBuilt = true;

@@ -8,7 +8,8 @@ DialogFrame {
 
     title: "Loot"
     closeButton: root.screen.close
-    panelWidth: 900
+    // On a phone the letters are larger: the entries widen to keep the longest names whole.
+    panelWidth: Theme.phone ? 1140 : 900
 
     UiParagraph { Layout.fillWidth: true; widget: root.screen.descText }
     GridLayout {
@@ -25,7 +26,7 @@ DialogFrame {
 
                 required property var row
 
-                Layout.preferredWidth: 270
+                Layout.preferredWidth: Theme.phone ? 350 : 270
                 widget: row.self
                 spacing: Theme.tight
 

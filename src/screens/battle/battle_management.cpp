@@ -32,8 +32,8 @@ const std::map<quint8, ListLook> listLooks{
 void BattleEntry::Fill(const BattleEntryData& data) {
     planetPrimaryKey = data.planetID;
     enemyNameText.SetText(literal(data.enemyName));
-    cpText.SetText("CP: " + Format(data.combatPower));
-    enemyCPText.SetText("CP: " + Format(data.enemyCombatPower));
+    cpText.SetText("CP: " + Format(data.combatPower, "#,##0"));
+    enemyCPText.SetText("CP: " + Format(data.enemyCombatPower, "#,##0"));
     fleetNameText.SetText(literal(data.fleetName) + " VS " + literal(data.enemyFleetName));
     starNameText.SetText(": " + literal(data.starName));
     planetNameText.SetText(": " + literal(data.planetName));

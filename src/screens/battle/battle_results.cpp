@@ -15,7 +15,7 @@ void FillSide(TextPairs& rows, const std::vector<ShipOutcome>& ships) {
     for (int i = 0; i < rows.Size(); ++i) {
         if (size_t(i) < ships.size()) {
             const ShipOutcome& ship = ships[size_t(i)];
-            rows.At(i)->SetText(GetShipNameFromByte(ship.shipType, false), Format(ship.currentHP),
+            rows.At(i)->SetText(GetShipNameFromByte(ship.shipType, false), Format(ship.currentHP, "#,##0"),
                                 Sprites::GetShipIcon(ship.shipType));
         } else {
             rows.At(i)->ClearText();
@@ -34,10 +34,10 @@ void BattleResultsScreen::Fill(const BattleResultPacket& data) {
     resultsWonLost.SetText(data.victory ? "Battle Won" : "Battle Lost");
     resultsAttacker.SetText(literal(data.attackerName));
     resultsAttackerCorpLevel.SetText(data.attackerCorpLevel ? "Corp Level: " + Format(data.attackerCorpLevel) : "");
-    attackerEXPGained.SetText(data.attackerEXPGained > 0 ? "EXP +" + Format(data.attackerEXPGained) : "");
+    attackerEXPGained.SetText(data.attackerEXPGained > 0 ? "EXP +" + Format(data.attackerEXPGained, "#,##0") : "");
     resultsDefender.SetText(literal(data.defenderName));
     resultsDefenderCorpLevel.SetText(data.defenderCorpLevel ? "Corp Level: " + Format(data.defenderCorpLevel) : "");
-    defenderEXPGained.SetText(data.defenderEXPGained > 0 ? "EXP +" + Format(data.defenderEXPGained) : "");
+    defenderEXPGained.SetText(data.defenderEXPGained > 0 ? "EXP +" + Format(data.defenderEXPGained, "#,##0") : "");
     FillSide(attackerFleetSlotsText, data.attackerShipList);
     FillSide(defenderFleetSlotsText, data.defenderShipList);
     const bool playerAttacked = Corporation::instance && data.attackerName == Corporation::instance->corpName;

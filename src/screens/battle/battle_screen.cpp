@@ -170,10 +170,10 @@ void BattleHPBar::Refresh() {
     armorBar.SetFill(Share(figures.currentArmor, figures.maxArmor));
     hullBar.SetFill(Share(figures.currentHP, figures.maxHP));
     energyBar.SetFill(Share(figures.energy, figures.maxEnergy));
-    shieldText.SetText(Format(std::max(0, figures.currentShield)));
-    armorText.SetText(Format(std::max(0, figures.currentArmor)));
-    hullText.SetText(Format(std::max(0, figures.currentHP)));
-    energyText.SetText(Format(std::max<qint16>(0, figures.energy)));
+    shieldText.SetText(Format(std::max(0, figures.currentShield), "#,##0"));
+    armorText.SetText(Format(std::max(0, figures.currentArmor), "#,##0"));
+    hullText.SetText(Format(std::max(0, figures.currentHP), "#,##0"));
+    energyText.SetText(Format(std::max<qint16>(0, figures.energy), "#,##0"));
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -311,7 +311,7 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
         number->pin.Follow(&ship, {0, 1.25f, 0});
     }
     // The colour tells loss from repair; energy keeps its sign, since its colour is one.
-    number->text.SetText(Format(energy ? number->value : std::abs(number->value)));
+    number->text.SetText(Format(energy ? number->value : std::abs(number->value), "#,##0"));
     number->text.SetColor(energy               ? CustomColors::energyColor
                           : number->value >= 0 ? CustomColors::greenHPBarColor
                                                : CustomColors::redHPBarColor);

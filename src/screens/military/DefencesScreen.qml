@@ -22,8 +22,11 @@ ScreenFrame {
         UiRepeater {
             widget: root.screen.landUnitSlotsArray
 
+            // On a phone every slot takes the size of one with buttons, which grows for a finger.
             UiLandUnitSlot {
                 required property var row
+                Layout.preferredWidth: Theme.phone ? widthWithButtons : -1
+                Layout.preferredHeight: Theme.phone ? heightWithButtons : -1
                 slot: row
             }
         }
@@ -47,19 +50,31 @@ ScreenFrame {
 
                     required property var row
 
+                    // The cards of a row end on one line, their buttons side by side, so that a row scrolled
+                    // nearly out of sight leaves an even edge rather than the foot of its longest card.
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
 
                     RowLayout {
                         UiImage { widget: offer.row.icon; size: 64 }
                         ColumnLayout {
                             spacing: 0
                             UiLabel { Layout.fillWidth: true; widget: offer.row.nameText; elide: Text.ElideRight }
-                            UiLabel { Layout.fillWidth: true; widget: offer.row.kindText; tone: Theme.muted; font.pixelSize: Theme.small; elide: Text.ElideRight }
+                            // On a phone the larger letters take two lines for what a mobile unit can do.
+                            UiLabel {
+                                Layout.fillWidth: true
+                                widget: offer.row.kindText
+                                tone: Theme.muted
+                                font.pixelSize: Theme.small
+                                wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     UiCostList { Layout.fillWidth: true; widget: offer.row.costs }
+                    Spacer { vertical: true }
                     UiButton { Layout.fillWidth: true; widget: offer.row.build; glyph: "plus"; text: "Build" }
                 }
             }

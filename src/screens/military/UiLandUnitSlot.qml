@@ -10,8 +10,11 @@ Rectangle {
     required property var slot
 
     // On a phone the slot widens and grows to give its two buttons a finger's size and the bin a finger's slip.
-    implicitWidth: Theme.phone && buttons.visible ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
-    implicitHeight: 186 + (buttons.visible ? Math.max(0, Theme.finger - 44) : 0)
+    readonly property int widthWithButtons: Theme.phone ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
+    readonly property int heightWithButtons: 186 + Math.max(0, Theme.finger - 44)
+
+    implicitWidth: buttons.visible ? widthWithButtons : 150
+    implicitHeight: buttons.visible ? heightWithButtons : 186
     radius: Theme.radius
     color: Theme.well
     border.color: Theme.border
@@ -29,24 +32,49 @@ Rectangle {
         spacing: 3
 
         Item {
+            id: art
+
+            // On a phone the land battle's figures stand in a strip under the picture, dealt on the left and
+            // taken on the right, since at a letter's size they would run into it from its corners.
+            readonly property bool strip: Theme.phone && (dealt.visible || taken.visible)
+
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            UiImage { anchors.centerIn: parent; widget: root.slot.unitIcon; size: 84 }
+            UiImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: art.strip ? -Math.max(dealt.height, taken.height) / 2 : 0
+                widget: root.slot.unitIcon
+                size: art.strip ? Math.min(84, art.height - Math.max(dealt.height, taken.height)) : 84
+            }
             UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: root.slot.planetLockedIcon; size: 26 }
             Column {
+                id: dealt
                 anchors.left: parent.left
-                anchors.top: parent.top
+                y: art.strip ? parent.height - height : 0
                 visible: root.slot.damageDealt.shown
                 Caption { text: "dealt"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
                 UiLabel { widget: root.slot.damageDealt; tone: Theme.good; font.pixelSize: Theme.small }
             }
             Column {
-                anchors.left: parent.left
+                id: taken
+                anchors.left: art.strip ? undefined : parent.left
+                anchors.right: art.strip ? parent.right : undefined
                 anchors.bottom: parent.bottom
                 visible: root.slot.damageTaken.shown
-                Caption { text: "taken"; color: Theme.muted; font.pixelSize: Math.max(14, Theme.letter) }
-                UiLabel { widget: root.slot.damageTaken; tone: Theme.bad; font.pixelSize: Theme.small }
+                Caption {
+                    anchors.right: art.strip ? parent.right : undefined
+                    text: "taken"
+                    color: Theme.muted
+                    font.pixelSize: Math.max(14, Theme.letter)
+                }
+                UiLabel {
+                    anchors.right: art.strip ? parent.right : undefined
+                    widget: root.slot.damageTaken
+                    tone: Theme.bad
+                    font.pixelSize: Theme.small
+                }
             }
         }
         UiItem {

@@ -45,14 +45,14 @@ void ShipProductionRow::Fill(quint8 type) {
     icon.SetSprite(Sprites::GetShipIcon(type));
     shipTypeText.SetText(GetShipNameFromByte(type, true));
     const ShipStatistics figures = GetShipStatistics(type).value_or(ShipStatistics{});
-    combatPowerText.SetText("Combat Power: " + Red(Format(figures.combatPower)));
+    combatPowerText.SetText("Combat Power: " + Red(Format(figures.combatPower, "#,##0")));
     weaponSlotsText.SetText("Weapon Slots: " + Red(Format(figures.weaponSlots)));
     supportSlotsText.SetText("Support Slots: " + Green(Format(figures.supportSlots)));
     upkeepText.SetText("Military Budget: " + Yellow(Format(figures.upkeep)));
     defenseText.SetText("Defense: " + Colored(CustomColors::orangeColorString, Format(figures.defense) + "%"));
-    shieldText.SetText("Shield: " + Format(figures.shield));
-    armorText.SetText("Armor: " + Format(figures.armor));
-    hullText.SetText("HP: " + Format(figures.hull));
+    shieldText.SetText("Shield: " + Format(figures.shield, "#,##0"));
+    armorText.SetText("Armor: " + Format(figures.armor, "#,##0"));
+    hullText.SetText("HP: " + Format(figures.hull, "#,##0"));
     costs.SetCosts(ShipBuildCosts(type));
     const quint8 level = Lookup(shipsUnlockLevelDict, type);
     lockText.SetText("Unlocked at level " + Format(level));

@@ -39,7 +39,15 @@ ScreenFrame {
                     spacing: 2
 
                     RowLayout {
-                        UiLabel { Layout.fillWidth: true; widget: ship.row.shipNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+                        // A phone's larger letters would cut an elite hull's long name: it takes a second line.
+                        UiLabel {
+                            Layout.fillWidth: true
+                            widget: ship.row.shipNameText
+                            wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                            maximumLineCount: 2
+                            font.pixelSize: Theme.large
+                            font.weight: Font.DemiBold
+                        }
                         UiItem {
                             widget: ship.row.untradableIcon
                             implicitWidth: 26

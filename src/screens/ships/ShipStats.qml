@@ -51,7 +51,7 @@ ScreenLayout {
         width: 500
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
-        TitleBar { titleLabel: root.screen.shipTypeText; closeButton: root.screen.close; fontSize: Theme.large }
+        TitleBar { titleLabel: root.screen.shipTypeText; closeButton: root.screen.close; fontSize: Theme.large; wraps: true }
         Waiting { visible: root.waitingFor !== ""; Layout.fillHeight: false; text: root.waitingFor }
         UiParagraph { visible: root.waitingFor === "" && widget.shown; widget: root.screen.selectAShipText; tone: Theme.muted }
         UiScroll {

@@ -29,11 +29,11 @@ float FillOf(qint32 current, qint32 maximum) {
 }
 
 void HealthBars::Set(qint32 shield, qint32 maxShield, qint32 armor, qint32 maxArmor, qint32 hp, qint32 maxHP) {
-    shieldText.SetText(Format(shield));
+    shieldText.SetText(Format(shield, "#,##0"));
     shieldBar.SetFill(FillOf(shield, maxShield));
-    armorText.SetText(Format(armor));
+    armorText.SetText(Format(armor, "#,##0"));
     armorBar.SetFill(FillOf(armor, maxArmor));
-    hpText.SetText(Format(hp));
+    hpText.SetText(Format(hp, "#,##0"));
     hpBar.SetFill(FillOf(hp, maxHP));
 }
 
@@ -60,12 +60,12 @@ void ShipSlot::Fill(const ShipEntryPacket& data) {
     shipType = data.shipType;
     shipIcon.SetSprite(Sprites::GetShipIcon(shipType));
     shipNameText.SetText(GetShipNameFromByte(shipType, true));
-    combatPowerText.SetText("Combat Power: " + Red(Format(data.combatPower)));
+    combatPowerText.SetText("Combat Power: " + Red(Format(data.combatPower, "#,##0")));
     weaponSlotsText.SetText("Weapon Slots: " + Red(Format(data.weaponSlotsUsed) + "/" + Format(data.weaponSlotsMax)));
     supportSlotsText.SetText("Support Slots: " +
                              Green(Format(data.supportSlotsUsed) + "/" + Format(data.supportSlotsMax)));
     shipLevelText.SetText("Level: " + Yellow(Format(data.shipLevel)));
-    expText.SetText("EXP: " + Yellow(Format(data.currentEXP) + "/" + Format(data.neededEXP)));
+    expText.SetText("EXP: " + Yellow(Format(data.currentEXP, "#,##0") + "/" + Format(data.neededEXP, "#,##0")));
     hpBar.Set(data.currentShield, data.maxShield, data.currentArmor, data.maxArmor, data.currentHP, data.maxHP);
     untradableIcon.SetShown(data.untradable);
     AddButtonFunction(GameVariables.tradingShips ? 3 : GameVariables.fleetSlotSelected == 255 ? 0 : 1);

@@ -122,20 +122,20 @@ void ShipStatsScreen::Fill(const ShipStatsPacket& data) {
     ShowOnPreview(data);
 
     shipTypeText.SetText("Ship Type: " + GetShipNameFromByte(data.shipType, true));
-    combatPowerText.SetText("Combat Power:\n" + Red(Format(data.combatPower)));
+    combatPowerText.SetText("Combat Power:\n" + Red(Format(data.combatPower, "#,##0")));
     upkeepText.SetText("Military Budget: " + Yellow(data.untradable ? "Free!" : Figure(data.upkeepBudget * 12.0)));
     crewStatusText.SetText(data.mothballed ? "Military Budget required to unmothball: " +
                                                  Yellow(Figure(data.requiredBudgetToUnmothball * 12.0))
                                            : GetCrewStatusString(data.crewStatus));
-    shieldText.SetText("Shield: " + Format(data.currentShield) + "/" + Format(data.maxShield));
-    armorText.SetText("Armor: " + Format(data.currentArmor) + "/" + Format(data.maxArmor));
-    hpText.SetText("HP: " + Format(data.currentHP) + "/" + Format(data.maxHP));
+    shieldText.SetText("Shield: " + Format(data.currentShield, "#,##0") + "/" + Format(data.maxShield, "#,##0"));
+    armorText.SetText("Armor: " + Format(data.currentArmor, "#,##0") + "/" + Format(data.maxArmor, "#,##0"));
+    hpText.SetText("HP: " + Format(data.currentHP, "#,##0") + "/" + Format(data.maxHP, "#,##0"));
     expBarImage.SetFill(FillOf(data.currentEXP, data.neededEXP));
     shieldBarImage.SetFill(FillOf(data.currentShield, data.maxShield));
     armorBarImage.SetFill(FillOf(data.currentArmor, data.maxArmor));
     hpBarImage.SetFill(FillOf(data.currentHP, data.maxHP));
     levelText.SetText("Level: " + Yellow(Format(data.level)));
-    expText.SetText("EXP: " + Format(data.currentEXP) + "/" + Format(data.neededEXP));
+    expText.SetText("EXP: " + Format(data.currentEXP, "#,##0") + "/" + Format(data.neededEXP, "#,##0"));
     energyText.SetText("Max Energy: " + Colored("#00B097FF", Format(data.maxEnergy)));
     defenseText.SetText("Defense: " + Colored(CustomColors::orangeColorString, Format(data.defense) + "%"));
     modifierText.SetText(GetModifierTextByShipID(data.shipType));

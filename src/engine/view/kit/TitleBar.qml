@@ -11,6 +11,8 @@ RowLayout {
     property LabelState titleLabel
     property ButtonState closeButton
     property int fontSize: Theme.title
+    // A long title of a narrow panel takes a second line rather than being cut.
+    property bool wraps: false
     // Off while the screen waits for the data that its tools act on.
     property bool toolsShown: true
     // Tutorial tips keep off a panel's title.
@@ -36,6 +38,8 @@ RowLayout {
 
             markupFormat: own ? widget.format : Text.PlainText
             markup: own ? widget.text : root.title
+            wrapMode: root.wraps ? Text.Wrap : Text.NoWrap
+            maximumLineCount: root.wraps ? 2 : 2147483647
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         },
