@@ -51,7 +51,18 @@ TEST(Markup, TranslatesOwnTagsAndEscapesTheRest) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(markup::Translate(text).text, expected);
-    EXPECT_EQ(markup::Translate("<img src=x>").format, markup::Translated::PlainText);
+    // Plain text holding a sign of markup comes escaped, so that no format a label may still hold for a moment
+    // reads a tag in it.
+    const std::tuple<const char*, const char*, markup::Translated::Format> plain[] = {
+        {"<img src=x>", "&lt;img src=x&gt;", markup::Translated::StyledText},
+        {"fish & chips", "fish &amp; chips", markup::Translated::StyledText},
+        {"a > b\nc", "a > b\nc", markup::Translated::PlainText},
+    };
+    for (const auto& [text, expected, format] : plain) {
+        const auto translated = markup::Translate(text);
+        EXPECT_EQ(translated.text, expected);
+        EXPECT_EQ(translated.format, format) << text;
+    }
 }
 
 TEST(Markup, ADeepColourIsDrawnInALighterToneOfItsHue) {

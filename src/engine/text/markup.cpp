@@ -207,7 +207,15 @@ Translated Translate(const QString& text) {
         }
         result.text += closers;
     });
-    return tagged ? result : Translated{Untagged(text), Translated::PlainText};
+    if (tagged)
+        return result;
+    // A label takes a new text and its format one after the other, so for a moment it can read a plain text in the
+    // last text's rich format, where "<img" would load a file. Plain text that holds a sign of markup is therefore
+    // given escaped, as styled text, which reads the same in either format.
+    QString plain = Untagged(text);
+    if (plain.contains('<') || plain.contains('&'))
+        return result;
+    return {std::move(plain), Translated::PlainText};
 }
 
 } // namespace markup
