@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QQmlEngine>
-#include <numeric>
 
 namespace Tessaryne {
 namespace {
@@ -173,38 +172,20 @@ MEASURE(KeptMemory) {
     // renewed at no fixed point of the rounds. Memory kept for good raises the readings in step with the rounds
     // played, so what counts is the rise of the straight line fitted through many of them, and the standard error
     // of that rise says how far the figure can be trusted.
-    struct Kept {
-        double rise = 0, error = 0, scatter = 0;
-    };
     const auto kept = [&](const auto& play, int each, int count) {
         std::vector<double> heaps;
         for (int played = 0; played < count; played += each) {
             play(each);
             heaps.push_back(reading());
         }
-        const auto n = double(heaps.size());
-        const double middle = (n - 1) / 2, mean = std::accumulate(heaps.begin(), heaps.end(), 0.0) / n;
-        double spread = 0, together = 0;
-        for (size_t i = 0; i < heaps.size(); ++i) {
-            spread += (double(i) - middle) * (double(i) - middle);
-            together += (double(i) - middle) * (heaps[i] - mean);
-        }
-        const double slope = together / spread;
-        double squares = 0, low = 0, high = 0;
-        for (size_t i = 0; i < heaps.size(); ++i) {
-            const double off = heaps[i] - mean - slope * (double(i) - middle);
-            squares += off * off;
-            low = std::min(low, off);
-            high = std::max(high, off);
-        }
-        return Kept{slope * n, std::sqrt(squares / (n - 2) / spread) * n, high - low};
+        return Rise::Through(heaps);
     };
     // The first battles and systems fill what then stays, such as the pools of projectiles and the bodies' pictures.
     battles(40);
     systems(50);
     reading();
-    const Kept byBattles = kept(battles, 10, 500);
-    const Kept bySystems = kept(systems, 25, 1000);
+    const Rise byBattles = kept(battles, 10, 500);
+    const Rise bySystems = kept(systems, 25, 1000);
     Report(state, "MiB of heap kept by 500 battles: the rise of a reading after every 10", byBattles.rise, 4);
     Report(state, "MiB that the figure may be off by: the standard error of that rise", byBattles.error, 1);
     Report(state, "MiB between the most and least of those readings, the rise taken out", byBattles.scatter, 10);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <ctime>
 #include <iostream>
+#include <numeric>
 
 namespace Tessaryne {
 namespace {
@@ -86,6 +87,25 @@ double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+Rise Rise::Through(const std::vector<double>& readings) {
+    const auto n = double(readings.size());
+    const double middle = (n - 1) / 2, mean = std::accumulate(readings.begin(), readings.end(), 0.0) / n;
+    double spread = 0, together = 0;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        spread += (double(i) - middle) * (double(i) - middle);
+        together += (double(i) - middle) * (readings[i] - mean);
+    }
+    const double slope = together / spread;
+    double squares = 0, low = 0, high = 0;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const double off = readings[i] - mean - slope * (double(i) - middle);
+        squares += off * off;
+        low = std::min(low, off);
+        high = std::max(high, off);
+    }
+    return {slope * n, std::sqrt(squares / (n - 2) / spread) * n, high - low};
 }
 
 void Report(benchmark::State& state, const QString& what, double figure, double target) {

@@ -39,6 +39,19 @@ bool RegisterMeasurement(const char* name, void (*measure)(benchmark::State&));
 double SecondsFor(const std::function<void()>& work);
 /// Processor time of this thread, which other work on a busy machine does not stretch.
 double ThreadSeconds();
+/// The rise of readings taken at even steps, such as the heap after every so many rounds, over all the steps: that of
+/// the straight line fitted through them, since single readings scatter more than what is kept for good.
+struct Rise {
+    double rise = 0;
+    /// The standard error of `rise`, which says how far it can be trusted.
+    double error = 0;
+    /// The span between the readings most above and below the line.
+    double scatter = 0;
+
+    /// Needs three readings or more.
+    static Rise Through(const std::vector<double>& readings);
+};
+
 /// Shows a figure beside the most that it should be.
 void Report(benchmark::State& state, const QString& what, double figure, double target);
 

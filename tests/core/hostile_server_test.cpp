@@ -1,13 +1,8 @@
 #include "catalogue/corporation.h"
-#include "core/connection/presistant_manager.h"
 #include "core/shell/scenes.h"
 #include "engine/core/log.h"
 #include "rig/game_test.h"
-#include "rig/message_types.h"
-#include "rig/wild_values.h"
-#include "screens/framework/main_view.h"
-#include "screens/framework/menu.h"
-#include "screens/framework/screen_id.h"
+#include "rig/wild_traffic.h"
 
 #include <chrono>
 #include <iostream>
@@ -15,29 +10,10 @@
 namespace Tessaryne {
 namespace {
 
-struct Kind {
-    quint16 id;
-    QByteArray (*make)(std::mt19937&);
-};
-
-/// A maker of wild messages for each type that the client registers, or only for those that need no login.
-std::vector<Kind> KindsRegistered(bool onlyOpen = false) {
-    const Registry& registry = PresistantManager::instance->networkManager.registry;
-    std::vector<Kind> kinds;
-    AllMessages::ForEach([&]<class Message>() {
-        const Registry::Entry* entry = registry.Find(Message::id);
-        if (entry && (!onlyOpen || entry->needs == Needs::Nothing))
-            kinds.push_back({Message::id, [](std::mt19937& random) {
-                                 return Serialize(WildValues::Make<Message>(random)).value();
-                             }});
-    });
-    return kinds;
-}
-
 /// A server that sends well-formed messages of every registered type, filled with extreme values, in any order,
 /// between scene changes, solar systems, battles and the player's clicks. `HOSTILE_MESSAGES` and `HOSTILE_SEED`
 /// in the environment ask for a longer run or another sequence.
-class HostileServer : public GameTest {
+class HostileServer : public GameTest, protected WildTraffic {
 protected:
     static int FromEnvironment(const char* name, int fallback) {
         bool ok = false;
@@ -45,58 +21,13 @@ protected:
         return ok ? value : fallback;
     }
 
-    int Roll(int sides) { return std::uniform_int_distribution(0, sides - 1)(random); }
-
-    /// Servers send in streams of one kind, such as a list's rows or a battle's shots, so a third of the messages
-    /// come from a few kinds that change now and then.
-    void Refocus() {
-        focus.clear();
-        for (int count = 1 + Roll(5); count > 0; --count)
-            focus.push_back(size_t(Roll(int(kinds.size()))));
-    }
-
-    QByteArray AnyMessage() {
-        for (;;) {
-            const Kind& kind =
-                kinds[Roll(3) ? size_t(Roll(int(kinds.size()))) : focus[size_t(Roll(int(focus.size())))]];
-            // A new scene costs many frames' work, so the server orders one a tenth as often as it sends the rest.
-            if (kind.id == SceneChangePacket::id && Roll(10) != 0)
-                continue;
-            // No frame can carry more.
-            if (QByteArray payload = kind.make(random); payload.size() <= config.largestFrame)
-                return payload;
-        }
-    }
-
-    /// What a player does meanwhile: opens a screen from the main view's buttons or by going back to it, or
-    /// closes everything.
     void Meddle() {
-        if (!InGameScene())
-            return;
-        MainView& view = menu().mainView;
-        std::vector<ui::Button*> buttons;
-        for (ui::List<MenuButton>* list : {&view.dock, &view.rail, &view.tools})
-            for (MenuButton& row : list->Rows())
-                buttons.push_back(&row.button);
-        const int roll = Roll(6);
-        if (roll == 0) {
-            world.input.keys.push_back(engine::Key::Escape);
-        } else if (roll < 3) {
-            menu().AddPreviousScreenViewed(ScreenID(1 + Roll(int(ScreenID::BattleManagement))));
-            world.input.keys.push_back(engine::Key::Backspace);
-        } else {
-            buttons[size_t(Roll(int(buttons.size())))]->Click();
-        }
+        if (InGameScene())
+            WildTraffic::Meddle(world);
     }
 
-    /// A battle whose ships sit in real slots, so that the shots, effects and health that follow find them.
     void EnterBattle() {
-        auto battle = WildValues::Make<BattleShipsPacket>(random);
-        for (std::vector<Ship>* side : {&battle.attackerShipsArray, &battle.defenderShipsArray})
-            for (size_t slot = 0; slot < side->size(); ++slot) {
-                (*side)[slot].fleetSlotID = quint8(slot);
-                (*side)[slot].currentHP = std::max((*side)[slot].currentHP, 1);
-            }
+        auto battle = Battle();
         battles += InGameScene();
         Receive(battle);
     }
@@ -110,15 +41,12 @@ protected:
         Receive(SmallSystem());
     }
 
-    std::mt19937 random;
-    std::vector<Kind> kinds = KindsRegistered();
-    std::vector<size_t> focus;
     int battles = 0;
 };
 
 TEST_F(HostileServer, WellFormedNonsenseOfEveryTypeDoesNoHarm) {
     std::set<quint16> covered;
-    for (const Kind& kind : kinds)
+    for (const WildKind& kind : kinds)
         covered.insert(kind.id);
     const std::vector<quint16> registered = PresistantManager::instance->networkManager.registry.Ids();
     EXPECT_EQ(covered, std::set(registered.begin(), registered.end())) << "a registered message has no type here";
@@ -197,9 +125,9 @@ TEST_F(HostileServer, ASystemThatIsReplacedMustStillBeReadable) {
 
 TEST_F(LoginTest, BeforeLoginTheOpenMessagesWithExtremeValuesDoNoHarm) {
     Launch();
-    std::vector<Kind> kinds = KindsRegistered(true);
+    std::vector<WildKind> kinds = KindsRegistered(true);
     // The scene order is the answer to a login, which would end this test.
-    std::erase_if(kinds, [](const Kind& kind) { return kind.id == SceneChangePacket::id; });
+    std::erase_if(kinds, [](const WildKind& kind) { return kind.id == SceneChangePacket::id; });
     ASSERT_GE(kinds.size(), 4u);
     std::mt19937 random(1);
     const int escapes = engine::EscapeCount();

@@ -137,6 +137,13 @@ private:
             return QString("");
         if (roll < 18 && budget_ > wire::longestString)
             return QString(wire::longestString / 2, QChar(u'\u00e9'));
+        // Any size, bold or italic, as a text that runs through every size would be drawn.
+        if (roll < 26) {
+            QString text = QString("<size=%1>").arg(Roll(130));
+            text += Roll(2) ? "<b>" : "";
+            text += Roll(2) ? "<i>" : "";
+            return text + "Size";
+        }
         if (roll < 50)
             return nasty[Roll(int(nasty.size()))];
         QString text;

@@ -19,6 +19,8 @@ public:
     explicit Session(QTcpSocket& socket, QObject* parent);
 
     template <class Message> void Send(const Message& message) { Write(Serialize(message).value()); }
+    /// Sends a message that is already serialized.
+    void Write(const QByteArray& payload);
 
     /// Adds an answer to a message. All the answers to a message run, in the order of their features.
     template <class Message> void On(std::function<void(const Message&)> answer) {
@@ -64,7 +66,6 @@ public:
 
 private:
     void Read();
-    void Write(const QByteArray& payload);
 
     QTcpSocket& socket_;
     engine::FrameDecoder frames_{1 << 20};

@@ -1,0 +1,128 @@
+#include "bench.h"
+
+#include "core/shell/scenes.h"
+#include "engine/view/window.h"
+#include "rig/wild_traffic.h"
+#include "screens/framework/menu.h"
+#include "standin/server.h"
+#include "standin/world.h"
+
+#include <QQmlEngine>
+#include <QScopeGuard>
+#include <map>
+
+namespace Tessaryne {
+namespace {
+
+/// Warnings by their text. Wild text warns once for each font that cannot shape its scripts, hundreds of times.
+std::map<QString, int> warnings;
+
+void CountWarning(QtMsgType type, const QMessageLogContext&, const QString& line) {
+    if (type != QtInfoMsg && type != QtDebugMsg)
+        ++warnings[line];
+}
+
+/// A careless or hostile server's traffic, drawn as it comes: well-formed messages of every type, filled with
+/// extreme values and any text, between solar systems, battles, scene changes and the player's clicks. What the
+/// client keeps of what it has drawn, such as fonts, letters and textures, must not grow with the messages.
+MEASURE(TrafficMemory) {
+    Bench bench;
+    bench.LogIn(Bench::size);
+    bench.FinishPainting();
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(CountWarning);
+    const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
+    WildTraffic traffic;
+    traffic.random.seed(1);
+    traffic.Refocus();
+    const standin::System home = standin::StarterSystem();
+    const auto showHome = [&](standin::Session& session) {
+        standin::ShowSystem(session, home, home.bodies[size_t(traffic.Roll(int(home.bodies.size())))].key);
+    };
+    int sent = 0, outside = 0;
+    const auto play = [&](int count) {
+        for (const int end = sent + count; sent < end;) {
+            standin::Session* session = bench.server.Latest();
+            if (!session)
+                throw std::runtime_error("The client hung up on well-formed messages.");
+            const int roll = traffic.Roll(100);
+            if (roll < 3)
+                showHome(*session);
+            else if (roll < 5)
+                session->Send(traffic.Battle());
+            else if (roll < 10 && InGameScene())
+                traffic.Meddle(bench.world);
+            else if (roll < 12)
+                traffic.Refocus();
+            const int batch = std::min(1 + traffic.Roll(24), end - sent);
+            for (int i = 0; i < batch; ++i)
+                session->Write(traffic.AnyMessage());
+            sent += batch;
+            // Mostly a frame, now and then a pause of up to two seconds.
+            if (traffic.Roll(20) == 0)
+                bench.Advance(0.05 * traffic.Roll(40));
+            bench.DrawFrame();
+            // The server may order the login scene; a while later it lets the player back in.
+            if (InGameScene()) {
+                outside = 0;
+            } else if (++outside > 20) {
+                session->Send(SceneChangePacket{GameScene});
+                showHome(*session);
+            }
+        }
+    };
+    // The heap is read at one state that comes round again, as the kept-memory figure is: the game scene with no
+    // battle and no screen, the home system with its first body selected, every picture painted, and what waits
+    // only for the script engine's collector gone. Elsewhere it holds what happens to be on view.
+    const auto reading = [&] {
+        standin::Session& session = *bench.server.Latest();
+        if (!InGameScene())
+            session.Send(SceneChangePacket{GameScene});
+        session.Send(SendByte{43});
+        bench.Advance(0.5);
+        Menu::instance->CloseAllScreens();
+        standin::ShowSystem(session, home, home.bodies.front().key);
+        bench.Advance(0.05);
+        bench.DrawFrame();
+        bench.FinishPainting();
+        bench.Advance(1);
+        bench.DrawFrame();
+        bench.window->engine()->collectGarbage();
+        bench.DrawFrame();
+        return HeapMiB();
+    };
+    constexpr int warmUp = 2'000, each = 1'000, count = 12'000;
+    play(warmUp);
+    const double warm = reading();
+    std::printf("  %d messages: %.1f MiB\n", sent, warm);
+    std::vector<double> heaps;
+    while (sent < warmUp + count) {
+        play(each);
+        heaps.push_back(reading());
+        std::printf("  %d messages: %.1f MiB\n", sent, heaps.back());
+        std::fflush(stdout);
+    }
+    const Rise kept = Rise::Through(heaps);
+    Report(state, "MiB of heap after 2,000 random messages, each frame drawn", warm, 300);
+    Report(state, "MiB of heap kept by 12,000 more: the rise of a reading after every 1,000", kept.rise, 10);
+    Report(state, "MiB that the figure may be off by: the standard error of that rise", kept.error, 5);
+    Report(state, "MiB between the most and least of those readings, the rise taken out", kept.scatter, 30);
+    Report(state, "MiB kept for every 1,000 messages, by that rise", kept.rise * each / count, 1);
+    Report(state, "MiB from the reading after the warm-up to the last", heaps.back() - warm, 10);
+    // Wild text in many scripts warns once for each font that cannot shape one of them; those are told as one.
+    int fonts = 0;
+    std::vector<std::pair<int, QString>> others;
+    for (const auto& [line, times] : warnings)
+        if (line.contains("OpenType support missing"))
+            fonts += times;
+        else
+            others.emplace_back(-times, line);
+    std::ranges::sort(others);
+    std::printf("  Warnings: %d of fonts that cannot shape a script, %zu others, the most frequent:\n", fonts,
+                others.size());
+    for (size_t i = 0; i < std::min<size_t>(others.size(), 8); ++i)
+        std::printf("    %5d  %s\n", -others[i].first, qPrintable(others[i].second.left(110)));
+}
+
+} // namespace
+} // namespace Tessaryne
