@@ -66,6 +66,17 @@ protected:
             return;
         Click("TutorialOverlay/fold");
         EXPECT_FALSE(Find("TutorialOverlay/body").Shown());
+        // Folded, it leaves the main view's tools free where they stand in the top strip.
+        LayOutAgain();
+        const QQuickItem* tip = ItemOf(Find("TutorialOverlay/heading"));
+        while (tip && tip->objectName() != "tip")
+            tip = tip->parentItem();
+        ASSERT_TRUE(tip);
+        if (const QQuickItem* tools = ItemOf(Find("MainView/topPanel"))) {
+            EXPECT_FALSE(tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()))
+                             .intersects(tools->mapRectToScene(QRectF(0, 0, tools->width(), tools->height()))))
+                << "The folded tip covers the main view's tools.";
+        }
         Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
     }
     void LayOutAgain() {
@@ -186,6 +197,10 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
     Picture("tutorial-8-final");
+    // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
+    FoldTipOnAPhone();
+    if (Phone())
+        Click("TutorialOverlay/fold");
     // Every empty slot of the stand-in's colony has been built on by now: the economy page opens from the guide.
     Click("TutorialOverlay/chooser/close");
     EXPECT_EQ(TutorialAt(), 0);

@@ -5,6 +5,7 @@ import Tessaryne
 ScreenFrame {
     id: root
 
+    title: "Structures"
     titleLabel: screen.buildingTypesText
     closeButton: screen.close
     tools: [

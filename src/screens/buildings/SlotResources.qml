@@ -28,9 +28,10 @@ ScreenFrame {
             color: Theme.card
             opacity: row.self.opacity
 
-            UiImage { x: 10; anchors.verticalCenter: parent.verticalCenter; widget: deposit.row.icon; size: 68 }
+            // A smaller picture on a phone leaves its larger letters room for the longest names.
+            UiImage { x: Theme.phone ? 6 : 10; anchors.verticalCenter: parent.verticalCenter; widget: deposit.row.icon; size: Theme.phone ? 48 : 68 }
             Column {
-                x: 90
+                x: Theme.phone ? 60 : 90
                 width: parent.width - x - Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4

@@ -11,7 +11,7 @@ ScreenLayout {
         width: 540
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
-        TitleBar { titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
+        TitleBar { title: "Corporation"; titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
         // On a phone the levels, whose helps take a finger each, leave too little room for the rest: all of it scrolls.
         PhoneScroll {
             UiLevels { levels: root.screen.levels }

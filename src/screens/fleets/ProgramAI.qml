@@ -19,7 +19,8 @@ ScreenFrame {
     GridLayout {
         Layout.fillWidth: true
         Layout.fillHeight: false
-        columns: 4
+        // Three on a phone, whose larger letters would cut the abilities' names in four.
+        columns: Theme.phone ? 3 : 4
         rowSpacing: Theme.tight
         columnSpacing: Theme.tight
 

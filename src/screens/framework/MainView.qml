@@ -28,11 +28,14 @@ ScreenLayout {
         Layout.rightMargin: Theme.phone ? buttons : 0
     }
 
+    // The star map's own buttons take this corner while the map shows.
     RowLayout {
+        id: corner
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: Theme.tight
         height: Math.max(70, Theme.finger)
+        visible: !Theme.overMap
         spacing: Theme.tight
 
         UiRow {
@@ -237,6 +240,7 @@ ScreenLayout {
 
         MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 116 : 106; wholeCaptions: Theme.phone }
     }
+    Binding { target: Theme; property: "toolsInStrip"; value: root.visible && corner.visible && root.screen.topPanel.shown }
     // Quick select stands right of the dock on a phone.
     Binding { target: Theme; property: "dockRight"; value: dock.x + dock.width }
 }

@@ -10,6 +10,7 @@ ScreenLayout {
         y: Theme.tight
         spacing: Theme.tight
 
-        MenuButtons { widget: root.screen.tabs }
+        // On a phone each tab is as wide as its caption and a finger, so that the seven keep clear of the money.
+        MenuButtons { widget: root.screen.tabs; buttonWidth: Theme.phone ? Theme.finger : 106; wholeCaptions: Theme.phone }
     }
 }

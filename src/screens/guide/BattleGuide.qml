@@ -9,12 +9,13 @@ DialogFrame {
     closeButton: screen.close
     panelWidth: 1240
 
-    // How a battle is laid out: two fleets of three rows each, face to face.
+    // How a battle is laid out: two fleets of three rows each, face to face. On a phone, whose dialog is lower than
+    // the page, the page takes the height of its parts, and the dialog scrolls.
     ColumnLayout {
         readonly property WidgetState widget: root.screen.fullImageMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: 620
+        Layout.preferredHeight: Theme.phone ? -1 : 620
         visible: widget.shown
         spacing: Theme.gap
 
@@ -72,6 +73,7 @@ DialogFrame {
 
                                         Layout.fillWidth: true
                                         Layout.fillHeight: true
+                                        implicitHeight: Theme.phone ? 48 : 0
                                         radius: Theme.radius
                                         color: Theme.well
                                         border.color: modelData.row === "Front" ? Theme.accent : Theme.border
@@ -105,11 +107,12 @@ DialogFrame {
             text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
         }
     }
+    // On a phone the page fits the dialog's room, so that its text scrolls beside the pictures above the page buttons.
     RowLayout {
         readonly property WidgetState widget: root.screen.imageTextMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: 620
+        Layout.preferredHeight: Theme.phone ? 340 : 620
         visible: widget.shown
         spacing: Theme.pad
 
@@ -136,7 +139,7 @@ DialogFrame {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: card.modelData.picture; size: 150 }
+                    UiImage { Layout.alignment: Qt.AlignHCenter; widget: card.modelData.picture; size: Theme.phone ? 90 : 150 }
                     UiLabel {
                         Layout.fillWidth: true
                         widget: card.modelData.caption

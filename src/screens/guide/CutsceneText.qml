@@ -22,7 +22,7 @@ ScreenLayout {
         }
         RowLayout {
             Spacer {}
-            UiButton { Layout.minimumWidth: 200; widget: root.screen.next; primary: true }
+            UiButton { Layout.minimumWidth: 200; widget: root.screen.next; text: "Next"; primary: true }
         }
     }
 }

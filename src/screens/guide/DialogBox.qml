@@ -6,6 +6,8 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    Binding { target: Theme; property: "storyShown"; value: root.visible }
+
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -36,7 +38,8 @@ ScreenLayout {
             }
         }
         UiScroll {
-            Layout.preferredHeight: Math.min(implicitHeight, 330)
+            // Lower on a phone, so that a long line scrolls rather than lift the box over the money.
+            Layout.preferredHeight: Math.min(implicitHeight, Theme.phone ? 220 : 330)
             UiParagraph {
                 widget: root.screen.dialogText
                 font.italic: root.screen.speakerNameText.text === ""
@@ -49,7 +52,7 @@ ScreenLayout {
             UiButton { widget: root.screen.campaignButton; text: "Campaign Screen"; glyph: "corporation" }
             Spacer {}
             UiButton { widget: root.screen.skipButton; text: "Skip"; flat: true }
-            UiButton { Layout.minimumWidth: 180; widget: root.screen.nextButton; primary: true }
+            UiButton { Layout.minimumWidth: 180; widget: root.screen.nextButton; text: "Next"; primary: true }
         }
     }
 }

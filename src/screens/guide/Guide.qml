@@ -5,6 +5,7 @@ import Tessaryne
 ScreenFrame {
     id: root
 
+    title: "Guide"
     titleLabel: screen.guideTitle
     closeButton: screen.close
 

@@ -11,6 +11,7 @@ ScreenLayout {
     Panel {
         id: panel
         objectName: "tip"
+        visible: !(Theme.phone && Theme.storyShown)
 
         // Keeps clear of the ring: under the top bar, above the dock, halfway down, or next to the ring or a title,
         // whichever covers least of it, and inside the window. Among those, it takes the one that covers least of the
@@ -25,9 +26,11 @@ ScreenLayout {
                 spots.push(title.y + title.height + Theme.tight, title.y - height - Theme.tight)
             const covered = (y, area) => Math.max(0, Math.min(x + width, area.x + area.width) - Math.max(x, area.x))
                                          * Math.max(0, Math.min(y + height, area.y + area.height) - Math.max(y, area.y))
+            // On a phone it keeps off the top strip, whose money and tools stay in use, where there is room.
+            const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : 0
             let best = spots[0], least = Infinity, leastTitles = Infinity
             for (const spot of spots) {
-                const y = Math.max(0, Math.min(spot, root.height - height))
+                const y = Math.max(top, Math.min(spot, root.height - height))
                 const onRing = covered(y, ring)
                 let onTitles = 0
                 for (const title of titles)
@@ -41,12 +44,13 @@ ScreenLayout {
             return Qt.point(x, best)
         }
         // Folded to its heading, on a phone, the tip keeps to the top strip between the money and the clock, which
-        // full screens leave free.
+        // full screens leave free; while the main view's tools stand there, it stands under the strip, between the
+        // main view's side panels.
         readonly property bool folded: !root.screen.body.shown
-        x: folded ? root.width - width - 250 : place.x
-        y: folded ? Math.max(0, (Theme.topBar - height) / 2) : place.y
+        x: !folded ? place.x : Theme.toolsInStrip ? (root.width - width) / 2 : root.width - width - 250
+        y: !folded ? place.y : Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - height) / 2)
         // Wider on a phone, where the four choices of the next tutorial have larger letters.
-        width: folded ? 500 : Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
+        width: folded ? 480 : Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
         padding: folded ? Theme.tight : Theme.pad - 4
         spacing: Theme.gap
         border.color: Theme.accent

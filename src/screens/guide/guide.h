@@ -62,7 +62,7 @@ public:
 
     TutorialOverlay();
 
-    ui::Label heading{this, "heading"};
+    ui::Label heading{this, "heading", "Tutorial"};
     ui::Label body{this, "body"};
     ui::Spotlight circle{this, "circle"};
     Chooser chooser{this, "chooser"};

@@ -5,6 +5,7 @@ import Tessaryne
 DialogFrame {
     id: root
 
+    title: "Name"
     titleLabel: screen.title
     closeButton: screen.close
 

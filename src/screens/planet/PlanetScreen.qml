@@ -37,6 +37,9 @@ ScreenLayout {
                     Layout.fillWidth: true
                     widget: root.screen.title
                     horizontalAlignment: Text.AlignHCenter
+                    // A phone's arrows take a finger each: there a long name takes a second line.
+                    wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: 2
                     font.pixelSize: Theme.large
                     font.weight: Font.DemiBold
                 }

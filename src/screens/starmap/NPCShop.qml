@@ -33,7 +33,8 @@ DialogFrame {
             id: grid
             widget: root.screen.items
             emptyText: "Nothing for sale."
-            minimumCellWidth: 200
+            // Wider on a phone, where the larger letters need the room for the longest names.
+            minimumCellWidth: Theme.phone ? 240 : 200
             cellHeight: 200
 
             delegate: UiTile {
@@ -61,7 +62,7 @@ DialogFrame {
                         }
                         UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
                     }
-                    UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
+                    UiLabel { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
                     UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
                 }
 

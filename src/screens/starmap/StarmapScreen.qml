@@ -101,7 +101,11 @@ ScreenLayout {
         }
     }
 
+    // On a phone quick select stands right of the search, in the bottom strip.
+    Binding { target: Theme; property: "mapSearchRight"; value: search.x + search.width }
+
     Panel {
+        id: search
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap

@@ -15,8 +15,14 @@ QtObject {
     readonly property int letter: Math.ceil(letterPixels / scale)
     // While the star map shows, panels are opaque: its names and lanes would show through their text.
     property bool overMap: false
-    // The right edge of the main view's dock, which on a phone stands in the bottom strip beside other panels.
+    // The main view's tools (music, settings and the rest) stand in the right part of the top strip.
+    property bool toolsInStrip: false
+    // The story's box is on view; on a phone, whose canvas holds it or a tutorial tip but not both, the tip waits.
+    property bool storyShown: false
+    // The right edges of the main view's dock and of the star map's search, which on a phone stand at the left end of
+    // the bottom strip, beside quick select.
     property real dockRight: 2 * gap + 5 * 116 + 4 * tight - gap
+    property real mapSearchRight: dockRight
 
     readonly property color accent: "#f2d318"
     readonly property color ink: "#14120a"
@@ -59,9 +65,13 @@ QtObject {
     // Where the panels docked at the left end; passing notices keep to the right of it when there is room.
     readonly property int dockEnd: 564
 
+    // The least x of a passing notice while a screen keeps its left part clear, as the login screen does for its logo.
+    property real noticeLeft: 0
+
     // The x of a passing notice of the given width: centred, or just right of a docked panel that it would cover.
     function noticeX(areaWidth, noticeWidth) {
-        return Math.max((areaWidth - noticeWidth) / 2, Math.min(dockEnd, areaWidth - noticeWidth - pad))
+        const x = Math.max((areaWidth - noticeWidth) / 2, Math.min(dockEnd, areaWidth - noticeWidth - pad))
+        return noticeLeft > x ? Math.min(noticeLeft, areaWidth - noticeWidth - pad) : x
     }
 
     // The address of the picture at a resource path, multiplied by a colour if one is given.
