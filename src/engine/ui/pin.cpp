@@ -12,6 +12,27 @@ void Pin::Follow(engine::Node* node, QVector3D offset) {
     Project();
 }
 
+void Pin::SetShift(QPointF shift) {
+    if (shift == shift_)
+        return;
+    shift_ = shift;
+    Q_EMIT shifted();
+}
+
+void Pin::SetFootprint(QSizeF footprint) {
+    if (footprint == footprint_)
+        return;
+    footprint_ = footprint;
+    Q_EMIT measured();
+}
+
+void Area::SetBounds(QRectF bounds) {
+    if (bounds == bounds_)
+        return;
+    bounds_ = bounds;
+    Q_EMIT measured();
+}
+
 void Pin::Project() {
     const auto before = std::tuple(place_, unit_, inSight_);
     const engine::Camera* camera = engine::Camera::main;

@@ -4,6 +4,8 @@
 #include "engine/ui/widgets.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 
 namespace ui {
 
@@ -14,6 +16,9 @@ class Pin : public ui::Widget {
     Q_PROPERTY(float unit READ Unit NOTIFY moved)
     Q_PROPERTY(bool inSight READ InSight NOTIFY moved)
     Q_PROPERTY(float lift MEMBER lift_ NOTIFY changed)
+    Q_PROPERTY(float shiftX READ ShiftX NOTIFY shifted)
+    Q_PROPERTY(float shiftY READ ShiftY NOTIFY shifted)
+    Q_PROPERTY(QSizeF footprint READ Footprint WRITE SetFootprint NOTIFY measured)
 
 public:
     using Widget::Widget;
@@ -29,23 +34,59 @@ public:
     /// How far above the point, in layout units, the part stands: parts on one point stack by it.
     float Lift() const { return lift_; }
     void SetLift(float lift) { Assign(lift_, lift); }
+    /// How far the part stands from the point, as parts of the window's width and height: where parts on nearby
+    /// points would cover each other, some step aside.
+    QPointF Shift() const { return shift_; }
+    // Plain numbers for the layouts: a point read in a binding costs a wrapper, which the script engine keeps
+    // until it collects.
+    float ShiftX() const { return float(shift_.x()); }
+    float ShiftY() const { return float(shift_.y()); }
+    void SetShift(QPointF shift);
+    /// The size of the part as its layout draws it, as parts of the window's width and height; none until drawn.
+    QSizeF Footprint() const { return footprint_; }
+    void SetFootprint(QSizeF footprint);
+
+    /// Takes the point's place on the window now. Each pin does so once the camera has made its late move; what
+    /// lays out pins by their places can call it first.
+    void Project();
 
 Q_SIGNALS:
     void moved();
+    void shifted();
+    void measured();
 
 protected:
-    /// The camera has made its late move by now.
     void OnPoll() override { Project(); }
 
 private:
-    void Project();
-
     engine::Ref<engine::Node> node_;
     QVector3D offset_;
     QPointF place_;
     float unit_ = 0;
     bool inSight_ = false;
     float lift_ = 0;
+    QPointF shift_;
+    QSizeF footprint_;
+};
+
+/// A stretch of the window that its layout reports, from the window's top left in parts of its width and height:
+/// what stands on pins keeps inside it.
+class Area : public ui::Widget {
+    Q_OBJECT
+    Q_PROPERTY(QRectF bounds READ Bounds WRITE SetBounds NOTIFY measured)
+
+public:
+    using Widget::Widget;
+
+    /// The whole window until the layout tells.
+    QRectF Bounds() const { return bounds_; }
+    void SetBounds(QRectF bounds);
+
+Q_SIGNALS:
+    void measured();
+
+private:
+    QRectF bounds_{0, 0, 1, 1};
 };
 
 } // namespace ui

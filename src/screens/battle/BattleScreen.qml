@@ -119,6 +119,24 @@ ScreenLayout {
         elide: Text.ElideNone
     }
 
+    // The field, as parts of the screen, tells the screen where the plates keep to.
+    UiItem {
+        x: root.field.x
+        y: root.field.y
+        width: root.field.width
+        height: root.field.height
+        widget: root.screen.plateField
+
+        Binding {
+            target: root.screen.plateField
+            property: "bounds"
+            value: root.width > 0 && root.height > 0
+                   ? Qt.rect(root.field.x / root.width, root.field.y / root.height,
+                             root.field.width / root.width, root.field.height / root.height)
+                   : Qt.rect(0, 0, 1, 1)
+        }
+    }
+
     Item {
         id: pins
         anchors.fill: parent
@@ -151,13 +169,25 @@ ScreenLayout {
                         border.width: 3
                     }
                 }
+                // The plate's size tells the screen how to space the plates where ships crowd: a farther ship's
+                // plate steps up or down clear of the nearer ones.
+                Binding {
+                    target: status.widget
+                    property: "footprint"
+                    value: root.width > 0 && root.height > 0
+                           ? Qt.size(holder.width * root.pinScale / root.width, holder.height * root.pinScale / root.height)
+                           : Qt.size(0, 0)
+                }
                 Item {
                     id: holder
 
                     readonly property bool onRight: status.x > root.width / 2
 
+                    objectName: "plate"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenterOffset: status.widget.shiftX * root.width
                     anchors.bottom: parent.top
+                    anchors.bottomMargin: -status.widget.shiftY * root.height
                     width: plateFace.width
                     height: plateFace.height
                     scale: root.pinScale
@@ -236,26 +266,38 @@ ScreenLayout {
                 widget: row.pin
                 z: 1000
 
-                // Beside the ship's bar, on the side away from the middle of the view where there is room, above
-                // the other numbers of its ship, and kept inside the field.
+                // Beside the ship's plate, on the side that the screen picks (until it has, away from the middle of
+                // the view where there is room), above the other numbers of its ship, and kept inside the field.
                 Rectangle {
+                    id: bubble
+
+                    readonly property bool placed: number.widget.shiftY !== 0
                     readonly property real lift: number.widget.lift * root.pinScale
                     readonly property real rightX: 46 * root.pinScale
                     readonly property real leftX: -46 * root.pinScale - width
                     readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width
                     readonly property bool roomLeft: number.x + leftX >= root.field.x
-                    readonly property real wantX: (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
-                                                  ? rightX : leftX
+                    readonly property real wantX: placed ? number.widget.shiftX * root.width
+                                                  : (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
+                                                    ? rightX : leftX
+                    readonly property real middle: placed ? number.widget.shiftY * root.height : -27 * root.pinScale
 
                     x: Math.max(root.field.x - number.x,
                                 Math.min(wantX, root.field.x + root.field.width - width - number.x))
                     y: Math.max(root.field.y - number.y,
-                                Math.min(-27 * root.pinScale - height / 2 - lift,
+                                Math.min(middle - height / 2 - lift,
                                          root.field.y + root.field.height - height - number.y))
                     width: figure.implicitWidth + 12 * root.pinScale
                     height: figure.implicitHeight
                     radius: height / 2
                     color: "#b0000000"
+
+                    Binding {
+                        target: number.widget
+                        property: "footprint"
+                        value: root.width > 0 && root.height > 0
+                               ? Qt.size(bubble.width / root.width, bubble.height / root.height) : Qt.size(0, 0)
+                    }
 
                     UiLabel {
                         id: figure
