@@ -2,6 +2,7 @@
 
 #include "core/connection/presistant_manager.h"
 #include "core/settings/settings.h"
+#include "engine/view/window.h"
 #include "requests/battles.h"
 #include "requests/chat.h"
 #include "scene/battle/battle.h"
@@ -10,6 +11,8 @@
 #include "standin/world.h"
 
 #include <QFile>
+#include <QQmlEngine>
+#include <numeric>
 
 namespace Tessaryne {
 namespace {
@@ -153,36 +156,61 @@ MEASURE(KeptMemory) {
             drawn(1.0 / 60);
         }
     };
-    const auto settled = [&] {
+    // The heap is read at one state that comes round again: the home system with its first body selected, every
+    // picture painted. At any other moment it holds what happens to be on view, such as the finer pictures of the
+    // body selected last, and it swung by 20 MiB from one reading to the next, more than it is meant to tell.
+    const auto reading = [&] {
+        standin::ShowSystem(session, home, home.bodies.front().key);
+        drawn(0.05);
         bench.FinishPainting();
         drawn(1);
+        // What waits only for the script engine's collector is not kept.
+        bench.window->engine()->collectGarbage();
+        drawn(1.0 / 60);
         return HeapMiB();
     };
-    // The heap at one point, a battle just ended or a system just shown, swings by some MiB from one time to the
-    // next with what the 3D view and the last battle still hold, and with when the view was last renewed. So it is
-    // taken again and again, and what counts is its floor: memory kept for good raises every later reading.
-    const auto floors = [&](const auto& play, int rounds) {
-        std::vector<double> heaps;
-        for (int i = 0; i < rounds; ++i) {
-            play();
-            heaps.push_back(settled());
-        }
-        const auto quarter = heaps.begin() + rounds / 4;
-        return std::tuple(*std::ranges::min_element(heaps.begin(), quarter),
-                          *std::ranges::min_element(heaps.end() - rounds / 4, heaps.end()),
-                          std::ranges::max(heaps) - std::ranges::min(heaps));
+    // Even so the readings scatter by some MiB: the 3D view, for one, holds more the longer it has lived, and it is
+    // renewed at no fixed point of the rounds. Memory kept for good raises the readings in step with the rounds
+    // played, so what counts is the rise of the straight line fitted through many of them, and the standard error
+    // of that rise says how far the figure can be trusted.
+    struct Kept {
+        double rise = 0, error = 0, scatter = 0;
     };
-    battles(20);
+    const auto kept = [&](const auto& play, int each, int count) {
+        std::vector<double> heaps;
+        for (int played = 0; played < count; played += each) {
+            play(each);
+            heaps.push_back(reading());
+        }
+        const auto n = double(heaps.size());
+        const double middle = (n - 1) / 2, mean = std::accumulate(heaps.begin(), heaps.end(), 0.0) / n;
+        double spread = 0, together = 0;
+        for (size_t i = 0; i < heaps.size(); ++i) {
+            spread += (double(i) - middle) * (double(i) - middle);
+            together += (double(i) - middle) * (heaps[i] - mean);
+        }
+        const double slope = together / spread;
+        double squares = 0, low = 0, high = 0;
+        for (size_t i = 0; i < heaps.size(); ++i) {
+            const double off = heaps[i] - mean - slope * (double(i) - middle);
+            squares += off * off;
+            low = std::min(low, off);
+            high = std::max(high, off);
+        }
+        return Kept{slope * n, std::sqrt(squares / (n - 2) / spread) * n, high - low};
+    };
+    // The first battles and systems fill what then stays, such as the pools of projectiles and the bodies' pictures.
+    battles(40);
     systems(50);
-    settled();
-    const auto [firstBattles, lastBattles, battleSwing] = floors([&] { battles(20); }, 25);
-    const auto [firstSystems, lastSystems, systemSwing] = floors([&] { systems(50); }, 20);
-    Report(state, "MiB of heap kept by 500 battles: least of the last 120 less least of the first 120",
-           lastBattles - firstBattles, 4);
-    Report(state, "MiB of heap kept by 1,000 solar systems after them, measured in the same way",
-           lastSystems - firstSystems, 4);
-    Report(state, "MiB between the most and least heap seen after battles", battleSwing, 20);
-    Report(state, "MiB between the most and least heap seen after systems", systemSwing, 20);
+    reading();
+    const Kept byBattles = kept(battles, 10, 500);
+    const Kept bySystems = kept(systems, 25, 1000);
+    Report(state, "MiB of heap kept by 500 battles: the rise of a reading after every 10", byBattles.rise, 4);
+    Report(state, "MiB that the figure may be off by: the standard error of that rise", byBattles.error, 1);
+    Report(state, "MiB between the most and least of those readings, the rise taken out", byBattles.scatter, 10);
+    Report(state, "MiB of heap kept by 1,000 solar systems after them: a reading after every 25", bySystems.rise, 4);
+    Report(state, "MiB that the figure may be off by, as above", bySystems.error, 1);
+    Report(state, "MiB between the most and least of those readings, the rise taken out", bySystems.scatter, 10);
 }
 
 /// Battle messages sent by the stand-in server over the socket, read, decoded and handled in the client's frames.

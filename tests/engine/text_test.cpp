@@ -44,6 +44,9 @@ TEST(Markup, TranslatesOwnTagsAndEscapesTheRest) {
         {"<color=#D1E2F344>a</color>\nb", "<font color=\"#44d1e2f3\">a</font><br>b"},
         {"<b>open <img src=x>", "<b>open &lt;img src=x&gt;</b>"},
         {"<size=99999>a", "<span style=\"font-size:120px\">a</span>"},
+        // Large sizes snap to a step of five, so that texts cannot make the renderer keep a font for every size.
+        {"<size=47.9>a<size=17>b", "<span style=\"font-size:45px\">a</span><span style=\"font-size:17px\">b</span>"},
+        {"<size=23>a<size=-3>b", "<span style=\"font-size:25px\">a</span><span style=\"font-size:8px\">b</span>"},
         {"</i><color=#12>a&", "&lt;color=#12&gt;a&amp;"},
     };
     for (const auto& [text, expected] : cases)

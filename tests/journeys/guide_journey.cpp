@@ -60,6 +60,14 @@ protected:
                     return child;
         return nullptr;
     }
+    /// A phone's player folds a tip without a ring out of the way of the screens under it, once it is read.
+    void FoldTipOnAPhone() {
+        if (!Phone())
+            return;
+        Click("TutorialOverlay/fold");
+        EXPECT_FALSE(Find("TutorialOverlay/body").Shown());
+        Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
+    }
     void LayOutAgain() {
         window->grabWindow();
         Step();
@@ -163,13 +171,18 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-4-habitat");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
+    Picture("tutorial-5-resort");
+    FoldTipOnAPhone();
     Build("11", 0, "Resort");
     EXPECT_EQ(TutorialAt(), 6);
     Picture("tutorial-6-solar");
+    FoldTipOnAPhone();
     Click("PlanetScreen/planetRight");
     Advance(1);
     Settle();
     Build("4", 0, "Solar Array");
+    EXPECT_EQ(TutorialAt(), 7);
+    FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
     Picture("tutorial-8-final");

@@ -87,6 +87,11 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
 TEST_F(Journey, FormsAndOrdersFleets) {
     LogIn();
     Picture("quick-select");
+    const auto barTop = [this] {
+        const QQuickItem* bar = ItemOf(Find("QuickSelectBar/bar"));
+        return bar ? bar->mapToScene({0, 0}).y() : -1;
+    };
+    const qreal twoFleetsTop = barTop();
     Click("MainView/viewFleetInOrbit");
     EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
     Click("FleetScreen/close");
@@ -118,6 +123,23 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Picture("program-ai");
     Click("ProgramAI/close");
     EXPECT_TRUE(Find("MainView").Visible());
+
+    // With many fleets at hand the bar keeps to its place: on a phone, the bottom strip beside the dock, scrolling
+    // through the fleets that do not fit.
+    for (const char* row : {"0", "1", "3"}) {
+        Click("MainView/dock/Fleets/button");
+        Click(QString("FleetList/rows/") + row + "/view");
+        Click("FleetScreen/quickSelectFleetCheckmark");
+        Press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(Find<ui::ListBase>("QuickSelectBar/fleets").Size(), 4);
+    Picture("quick-select-many");
+    if (Phone()) {
+        EXPECT_NEAR(barTop(), twoFleetsTop, 1) << "Quick select rises over the view.";
+    }
+    Click("QuickSelectBar/fleets/3/view");
+    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nNight Watch");
+    Press(Qt::Key_Escape);
     Resize({1024, 768});
     Click("MainView/dock/Fleets/button");
     Picture("fleet-list-1024");

@@ -24,6 +24,16 @@ constexpr qsizetype longestTag = 24;
 constexpr size_t deepestNesting = 32;
 constexpr int smallestSize = 8;
 constexpr int largestSize = 120;
+constexpr int finestSize = 20;
+constexpr int sizeStep = 5;
+
+/// The size that a size tag asks for, within bounds. Each size costs the renderer a font and a cache of drawn
+/// letters that it keeps for good, so a text that runs through every size would fill memory: above the small sizes,
+/// where a pixel shows, a size takes the nearest multiple of five, as the game's own texts do.
+int TagSize(int asked) {
+    const int size = std::clamp(asked, smallestSize, largestSize);
+    return size <= finestSize ? size : (size + sizeStep / 2) / sizeStep * sizeStep;
+}
 
 struct Style {
     std::vector<QColor> colors;
@@ -96,7 +106,7 @@ bool Apply(QStringView tag, Style& style) {
     }
     if (tag.startsWith(u"size=")) {
         const auto size = engine::Parse<double>(tag.sliced(5));
-        return size && Nest(style.sizes, false, std::clamp(engine::Truncate<int>(*size), smallestSize, largestSize));
+        return size && Nest(style.sizes, false, TagSize(engine::Truncate<int>(*size)));
     }
     return false;
 }

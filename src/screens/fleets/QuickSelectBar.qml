@@ -8,33 +8,63 @@ ScreenLayout {
     id: root
 
     // Right of the dock's two rows of five on a phone.
-    readonly property int phoneX: 2 * Theme.gap + 5 * 116 + 4 * Theme.tight
+    readonly property int phoneX: Theme.dockRight + Theme.gap
+    // A fleet's row; on a phone the bar shows two of them, as high as the dock, and scrolls through the rest.
+    readonly property int rowHeight: Math.max(52, Theme.finger)
 
     Panel {
         x: Theme.phone ? root.phoneX : Theme.gap
         y: Theme.phone ? parent.height - Theme.gap - height : 460
-        width: Theme.phone ? 304 : 300
+        // On a phone, up to the chat's corner.
+        width: Theme.phone ? Math.min(320, parent.width - 640 - 2 * Theme.gap - x) : 300
         widget: root.screen.bar
         padding: Theme.tight
         spacing: Theme.tight
 
         RowLayout {
-            Heading { Layout.fillWidth: true; text: "Quick Select" }
+            // The phone's narrow bar has no room for spaced capitals.
+            Heading {
+                Layout.fillWidth: true
+                text: "Quick Select"
+                font.capitalization: Theme.phone ? Font.MixedCase : Font.AllUppercase
+                font.letterSpacing: Theme.phone ? 0 : 1.5
+            }
             UiButton { widget: root.screen.hide; glyph: "left"; flat: true; implicitWidth: Math.max(48, Theme.finger); implicitHeight: Math.max(44, Theme.finger) }
         }
-        UiRepeater {
-            widget: root.screen.fleets
+        PhoneScroll {
+            Layout.fillHeight: false
+            Layout.preferredHeight: Theme.phone ? Math.min(implicitHeight, 2 * root.rowHeight + Theme.tight) : implicitHeight
+            visible: root.screen.fleets.count > 0
+            spacing: Theme.tight
 
-            RowLayout {
-                id: fleet
+            UiRepeater {
+                widget: root.screen.fleets
 
-                required property var row
+                RowLayout {
+                    id: fleet
 
-                spacing: Theme.tight
+                    required property var row
 
-                UiLabel { Layout.fillWidth: true; Layout.leftMargin: Theme.tight; widget: fleet.row.fleetNameText }
-                UiButton { widget: fleet.row.selectButton; glyph: "check"; implicitWidth: Math.max(52, Theme.finger); implicitHeight: Math.max(52, Theme.finger) }
-                UiButton { widget: fleet.row.view; glyph: "eye"; implicitWidth: Math.max(52, Theme.finger); implicitHeight: Math.max(52, Theme.finger) }
+                    spacing: Theme.tight
+
+                    // On a phone, whose bar is narrow, the name of a fleet that is not selected is its select button.
+                    UiLabel {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.tight
+                        visible: widget.shown && !(Theme.phone && fleet.row.selectButton.shown)
+                        widget: fleet.row.fleetNameText
+                    }
+                    UiButton {
+                        Layout.fillWidth: Theme.phone
+                        widget: fleet.row.selectButton
+                        glyph: Theme.phone ? "" : "check"
+                        text: Theme.phone ? fleet.row.fleetNameText.text : ""
+                        horizontalPadding: Theme.tight
+                        implicitWidth: Theme.phone ? implicitContentWidth + leftPadding + rightPadding : root.rowHeight
+                        implicitHeight: root.rowHeight
+                    }
+                    UiButton { widget: fleet.row.view; glyph: "eye"; implicitWidth: root.rowHeight; implicitHeight: root.rowHeight }
+                }
             }
         }
         Caption {

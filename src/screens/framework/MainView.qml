@@ -226,14 +226,17 @@ ScreenLayout {
         MenuButtons { widget: root.screen.rail }
     }
 
-    Grid {
+    GridLayout {
         id: dock
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
         columns: Theme.phone ? 5 : 8
-        spacing: Theme.tight
+        columnSpacing: Theme.tight
+        rowSpacing: Theme.tight
 
-        MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 116 : 106 }
+        MenuButtons { widget: root.screen.dock; buttonWidth: Theme.phone ? 116 : 106; wholeCaptions: Theme.phone }
     }
+    // Quick select stands right of the dock on a phone.
+    Binding { target: Theme; property: "dockRight"; value: dock.x + dock.width }
 }

@@ -40,11 +40,14 @@ ScreenLayout {
             }
             return Qt.point(x, best)
         }
-        x: place.x
-        y: place.y
+        // Folded to its heading, on a phone, the tip keeps to the top strip between the money and the clock, which
+        // full screens leave free.
+        readonly property bool folded: !root.screen.body.shown
+        x: folded ? root.width - width - 250 : place.x
+        y: folded ? Math.max(0, (Theme.topBar - height) / 2) : place.y
         // Wider on a phone, where the four choices of the next tutorial have larger letters.
-        width: Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
-        padding: Theme.pad - 4
+        width: folded ? 500 : Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
+        padding: folded ? Theme.tight : Theme.pad - 4
         spacing: Theme.gap
         border.color: Theme.accent
         opaque: true
@@ -59,12 +62,14 @@ ScreenLayout {
                 font.pixelSize: Theme.large
                 font.weight: Font.DemiBold
             }
+            // A phone's tip covers much of its small screen: it folds away while the player does what it says.
+            UiButton { visible: Theme.phone && widget.shown; widget: root.screen.fold; glyph: panel.folded ? "down" : "up"; flat: true }
             UiButton { widget: root.screen.close; glyph: "close"; flat: true }
         }
         UiParagraph { widget: root.screen.body }
         ColumnLayout {
             Layout.fillWidth: true
-            visible: root.screen.chooser.self.shown
+            visible: root.screen.chooser.self.shown && !panel.folded
             spacing: Theme.gap
 
             Rule {}

@@ -369,6 +369,7 @@ void Guide::OpenStep(TutorialStep step) {
     const QString text = texts.value(info->overlay);
     overlay.heading.SetText(text.section('\n', 0, 0));
     overlay.body.SetText(text.section('\n', 1));
+    overlay.body.Show();
     overlay.chooser.SetShown(IsLast(step));
     overlayUnderPage_ = false;
     overlay.Show();

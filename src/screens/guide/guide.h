@@ -67,6 +67,9 @@ public:
     ui::Spotlight circle{this, "circle"};
     Chooser chooser{this, "chooser"};
     ui::Button close{this, "close", nullptr};
+    /// Folds the tip to its heading, out of the way of the screen under it, and opens it again. The body shows
+    /// while it is open; each step opens it.
+    ui::Button fold{this, "fold", [this] { body.SetShown(!body.Shown()); }};
 };
 
 /// A help page of one text, loaded as a screen of its own.

@@ -15,6 +15,8 @@ QtObject {
     readonly property int letter: Math.ceil(letterPixels / scale)
     // While the star map shows, panels are opaque: its names and lanes would show through their text.
     property bool overMap: false
+    // The right edge of the main view's dock, which on a phone stands in the bottom strip beside other panels.
+    property real dockRight: 2 * gap + 5 * 116 + 4 * tight - gap
 
     readonly property color accent: "#f2d318"
     readonly property color ink: "#14120a"

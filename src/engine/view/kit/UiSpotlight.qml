@@ -72,6 +72,31 @@ Item {
         headers(Window.window ? Window.window.contentItem : root.parent, list)
         titles = list
     }
+    // Where the ring last scrolled each column that holds its control, or null once the player has scrolled it.
+    property var scrolled: new Map()
+    // Scrolls each column that holds the control, as a phone's screens do, until the control stands in its sight:
+    // a ring on a control scrolled out of view would point at whatever covers its place. A column that the player
+    // has scrolled since is left where the player put it.
+    function reveal(item) {
+        for (let up = item.parent; up && up !== root.parent; up = up.parent) {
+            if (up.contentY === undefined || up.contentItem === undefined || !up.interactive)
+                continue
+            const last = scrolled.get(up)
+            if (last === null || (last !== undefined && Math.abs(up.contentY - last) > 1)) {
+                scrolled.set(up, null)
+                continue
+            }
+            const top = item.mapToItem(up.contentItem, 0, 0).y
+            const bottom = top + item.height
+            const room = up.height - up.topMargin - up.bottomMargin
+            const least = -up.topMargin, most = Math.max(least, up.contentHeight + up.bottomMargin - up.height)
+            if (top < up.contentY)
+                up.contentY = Math.max(least, top - Theme.gap)
+            else if (bottom > up.contentY + room)
+                up.contentY = Math.min(most, Math.min(top - Theme.gap, bottom - room + Theme.gap))
+            scrolled.set(up, up.contentY)
+        }
+    }
     function follow() {
         if (!widget.shown || !widget.target) {
             found = null
@@ -79,10 +104,12 @@ Item {
         }
         if (!found || !found.visible || !drawsTarget(found)) {
             found = search(Window.window ? Window.window.contentItem : root.parent)
+            scrolled = new Map()
             gatherTitles()
         }
         if (!found)
             return
+        reveal(found)
         // A rounded frame around the control, drawn inside the window even for a control at its edge.
         const place = found.mapToItem(root, 0, 0)
         const edge = 11
