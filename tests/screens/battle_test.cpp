@@ -275,7 +275,7 @@ TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
     const double aspect = world.input.screen.width() / world.input.screen.height();
     const auto box = [aspect](const ui::Pin& pin, bool shifted) {
         const QPointF shift = shifted ? pin.Shift() : QPointF();
-        const QPointF foot((pin.Place().x() + shift.x()) * aspect, pin.Place().y() + shift.y());
+        const QPointF foot((pin.Point().x() + shift.x()) * aspect, pin.Point().y() + shift.y());
         const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
         return QRectF(foot.x() - size.width() / 2, foot.y() - size.height(), size.width(), size.height());
     };
@@ -310,7 +310,8 @@ TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
     const BattleHPBar& own = *ownPlate;
     EXPECT_NE(number.side, 0);
     const QRectF plate = box(own.pin, true);
-    const QPointF numberAt = (number.pin.Place() + number.pin.Shift()) * QTransform::fromScale(aspect, 1);
+    // The layout draws the number where the pin reports, which takes the shift in.
+    const QPointF numberAt = number.pin.Place() * QTransform::fromScale(aspect, 1);
     EXPECT_TRUE(number.side > 0 ? numberAt.x() > plate.right() : numberAt.x() + 0.03 * aspect < plate.left());
     EXPECT_NEAR(numberAt.y(), plate.center().y(), 0.002);
 

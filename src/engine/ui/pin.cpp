@@ -16,7 +16,8 @@ void Pin::SetShift(QPointF shift) {
     if (shift == shift_)
         return;
     shift_ = shift;
-    Q_EMIT shifted();
+    place_ = point_ + shift_;
+    Q_EMIT moved();
 }
 
 void Pin::SetFootprint(QSizeF footprint) {
@@ -44,7 +45,8 @@ void Pin::Project() {
         constexpr float reach = 0.65f;
         inSight_ = seen.z() > 0 && std::abs(seen.x() - 0.5f) < reach && std::abs(seen.y() - 0.5f) < reach;
         if (inSight_) {
-            place_ = {seen.x(), 1 - seen.y()};
+            point_ = {seen.x(), 1 - seen.y()};
+            place_ = point_ + shift_;
             unit_ = pose.scale.y() / (2 * seen.z() * std::tan(qDegreesToRadians(camera->FieldOfView()) / 2));
         }
     }

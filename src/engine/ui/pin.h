@@ -16,9 +16,11 @@ class Pin : public ui::Widget {
     Q_PROPERTY(float unit READ Unit NOTIFY moved)
     Q_PROPERTY(bool inSight READ InSight NOTIFY moved)
     Q_PROPERTY(float lift MEMBER lift_ NOTIFY changed)
-    Q_PROPERTY(float shiftX READ ShiftX NOTIFY shifted)
-    Q_PROPERTY(float shiftY READ ShiftY NOTIFY shifted)
-    Q_PROPERTY(QSizeF footprint READ Footprint WRITE SetFootprint NOTIFY measured)
+    Q_PROPERTY(bool shifted READ Shifted NOTIFY moved)
+    // Plain numbers rather than a size: a size made in a binding costs a wrapper, which the script engine keeps
+    // until it collects.
+    Q_PROPERTY(double footprintWidth READ FootprintWidth WRITE SetFootprintWidth NOTIFY measured)
+    Q_PROPERTY(double footprintHeight READ FootprintHeight WRITE SetFootprintHeight NOTIFY measured)
 
 public:
     using Widget::Widget;
@@ -34,17 +36,21 @@ public:
     /// How far above the point, in layout units, the part stands: parts on one point stack by it.
     float Lift() const { return lift_; }
     void SetLift(float lift) { Assign(lift_, lift); }
+    /// Where the point itself is on the window, without the shift.
+    QPointF Point() const { return point_; }
     /// How far the part stands from the point, as parts of the window's width and height: where parts on nearby
-    /// points would cover each other, some step aside.
+    /// points would cover each other, some step aside. The place reported includes it, so the part moves with the
+    /// pin and its layout has nothing more to follow.
     QPointF Shift() const { return shift_; }
-    // Plain numbers for the layouts: a point read in a binding costs a wrapper, which the script engine keeps
-    // until it collects.
-    float ShiftX() const { return float(shift_.x()); }
-    float ShiftY() const { return float(shift_.y()); }
+    bool Shifted() const { return !shift_.isNull(); }
     void SetShift(QPointF shift);
     /// The size of the part as its layout draws it, as parts of the window's width and height; none until drawn.
     QSizeF Footprint() const { return footprint_; }
     void SetFootprint(QSizeF footprint);
+    double FootprintWidth() const { return footprint_.width(); }
+    double FootprintHeight() const { return footprint_.height(); }
+    void SetFootprintWidth(double width) { SetFootprint({width, footprint_.height()}); }
+    void SetFootprintHeight(double height) { SetFootprint({footprint_.width(), height}); }
 
     /// Takes the point's place on the window now. Each pin does so once the camera has made its late move; what
     /// lays out pins by their places can call it first.
@@ -52,7 +58,6 @@ public:
 
 Q_SIGNALS:
     void moved();
-    void shifted();
     void measured();
 
 protected:
@@ -61,6 +66,7 @@ protected:
 private:
     engine::Ref<engine::Node> node_;
     QVector3D offset_;
+    QPointF point_;
     QPointF place_;
     float unit_ = 0;
     bool inSight_ = false;

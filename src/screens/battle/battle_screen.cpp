@@ -87,7 +87,7 @@ bool Spaced(const BattleHPBar& status) {
 /// that it hangs on, centred across it.
 QRectF PlateBox(const ui::Pin& pin, QPointF shift, double aspect) {
     const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
-    const QPointF foot((pin.Place().x() + shift.x()) * aspect, pin.Place().y() + shift.y());
+    const QPointF foot((pin.Point().x() + shift.x()) * aspect, pin.Point().y() + shift.y());
     return {foot.x() - size.width() / 2, foot.y() - size.height(), size.width(), size.height()};
 }
 
@@ -200,6 +200,7 @@ QString AbilityButton::GetTargetingType() const {
 void BattleHPBar::Follow(BattleShip& followed) {
     ship = &followed;
     pin.Follow(&followed, {0, 1.25f, 0});
+    ring.Follow(&followed, {0, 1.25f, 0});
     const QColor hull = followed.enemyShip ? CustomColors::redHPBarColor : CustomColors::greenHPBarColor;
     hullBar.SetColor(hull);
     hullText.SetColor(hull);
@@ -221,6 +222,7 @@ void BattleHPBar::Refresh() {
     armorText.SetText(Format(std::max(0, figures.currentArmor)));
     hullText.SetText(Format(std::max(0, figures.currentHP)));
     energyText.SetText(Format(std::max<qint16>(0, figures.energy)));
+    ring.SetShown(figures.selected && !figures.Exploded());
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -417,10 +419,11 @@ bool BattleScreen::PlatesMoved() const {
             return true;
         if (!inSight)
             continue;
-        if (status.pin.Footprint() != status.spacedFootprint)
-            return true;
         const double slack = spacingSlack * plateGap * status.pin.Footprint().height();
-        const QPointF moved = status.pin.Place() - status.spacedAt;
+        const QSizeF grown = status.pin.Footprint() - status.spacedFootprint;
+        if (std::abs(grown.width()) * aspect > slack || std::abs(grown.height()) > slack)
+            return true;
+        const QPointF moved = status.pin.Point() - status.spacedAt;
         if (std::abs(moved.x()) * aspect > slack || std::abs(moved.y()) > slack)
             return true;
     }
@@ -451,7 +454,7 @@ void BattleScreen::SpacePlates() {
     for (BattleHPBar& status : statuses.Rows()) {
         if (respace) {
             status.spacedInSight = Spaced(status);
-            status.spacedAt = status.pin.Place();
+            status.spacedAt = status.pin.Point();
             status.spacedFootprint = status.pin.Footprint();
             if (!status.spacedInSight)
                 status.pin.SetShift({});
@@ -533,13 +536,13 @@ void BattleScreen::SpacePlates() {
                     area += Overlap(box, other);
                 return area;
             };
-            const int away = number.pin.Place().x() > 0.5 ? 1 : -1;
+            const int away = number.pin.Point().x() > 0.5 ? 1 : -1;
             number.side = covered(band(-away)) < covered(band(away)) ? -away : away;
         }
         numbers.push_back(band(number.side));
         // Across: from the point to the number's left edge; down: to the middle of the plate.
         number.pin.SetShift(WholePixels(
-            {numbers.back().left() / aspect - number.pin.Place().x(), plate.center().y() - number.pin.Place().y()}));
+            {numbers.back().left() / aspect - number.pin.Point().x(), plate.center().y() - number.pin.Point().y()}));
     }
 }
 

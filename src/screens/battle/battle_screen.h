@@ -71,6 +71,9 @@ struct BattleHPBar : ui::Group {
     ui::Label armorText{this, "armorText"};
     ui::Label shieldText{this, "shieldText"};
     ui::Label energyText{this, "energyText"};
+    /// Where the ship itself stands, for the frame of the picked ship, which stays round the ship while its plate
+    /// steps aside. It follows only while the ship is picked.
+    ui::Pin ring{this, "ring"};
     ui::Panel selectedMark{this, "selectedMark"};
     /// The picture of each mark the ship carries, in the order of `ShipMark`.
     ui::List<MarkIcon> marks{this, "marks"};
