@@ -8,8 +8,10 @@
 #include "engine/space/camera.h"
 #include "engine/ui/list.h"
 #include "engine/view/window.h"
+#include "scene/battle/battle_ship.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/cutscene.h"
@@ -580,6 +582,9 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
 }
 
 QImage Journey::Picture(const QString& name) {
+    // The battle's plates are spaced by the sizes that the layout last drew them at, a frame after it did.
+    if (Menu::instance && Menu::instance->battleScreen.Visible())
+        LayOut();
     // Controls ease into their states in real time.
     const QDeadlineTimer eased(150);
     const auto ready = [&] {
@@ -596,7 +601,24 @@ QImage Journey::Picture(const QString& name) {
     EXPECT_TRUE(picture.save(screens.filePath(name + ".png"), nullptr, 80));
     if (Phone())
         CheckFingers(*window->contentItem(), name, true);
+    if (Menu::instance && Menu::instance->battleScreen.Visible())
+        CheckPlatesApart(name);
     return picture;
+}
+
+void Journey::CheckPlatesApart(const QString& where) {
+    std::vector<std::pair<QRectF, int>> plates;
+    for (const BattleHPBar& status : Menu::instance->battleScreen.statuses.Rows()) {
+        QQuickItem* pin = ItemOf(status.pin);
+        auto* plate = pin ? pin->findChild<QQuickItem*>("plate") : nullptr;
+        if (plate && plate->isVisible() && status.ship)
+            plates.emplace_back(plate->mapRectToScene(plate->boundingRect()), status.ship->slotID);
+    }
+    for (size_t i = 0; i < plates.size(); ++i)
+        for (size_t j = i + 1; j < plates.size(); ++j)
+            if (plates[i].first.intersects(plates[j].first))
+                ADD_FAILURE() << where.toStdString() << ": the plates of the ships in slots " << plates[i].second
+                              << " and " << plates[j].second << " cover each other";
 }
 
 } // namespace Tessaryne

@@ -80,6 +80,8 @@ public:
     /// letter less than 2.2 mm high, a destructive button (`destructive`) less than 3 mm from another control.
     /// `topmostOnly` leaves out controls that something else covers.
     void CheckFingers(QQuickItem& root, const QString& where, bool topmostOnly);
+    /// Fails where two plates of the battle's ships that are on view cover each other.
+    void CheckPlatesApart(const QString& where);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;
 

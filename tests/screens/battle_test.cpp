@@ -253,6 +253,80 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
     GameVariables.displayDamageNumbers = true;
 }
 
+TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
+    // Two full fleets, whose plates are drawn the size that they take as a phone.
+    std::vector<Ship> attackers, defenders;
+    for (quint8 slot = 0; slot < 16; ++slot) {
+        if (slot < 12)
+            attackers.push_back(Fighter(slot));
+        defenders.push_back(Fighter(slot));
+    }
+    Receive(BattleShipsPacket{0, attackers, defenders, "Raiders", "Acme", false});
+    Advance(0.05);
+    BattleScreen& screen = menu().battleScreen;
+    ASSERT_EQ(screen.statuses.Size(), 28);
+    for (BattleHPBar& status : screen.statuses.Rows())
+        status.pin.SetFootprint({0.09, 0.09});
+    Receive(ShipHealthPacket{104, 1000, 600, 1000, 4900});
+    Advance(0.3);
+    for (DamageNumber& number : screen.damageNumbers.Rows())
+        number.pin.SetFootprint({0.03, 0.03});
+    Advance(0.05);
+
+    const double aspect = world.input.screen.width() / world.input.screen.height();
+    const auto box = [aspect](const ui::Pin& pin, bool shifted) {
+        const QPointF shift = shifted ? pin.Shift() : QPointF();
+        const QPointF foot((pin.Point().x() + shift.x()) * aspect, pin.Point().y() + shift.y());
+        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
+        return QRectF(foot.x() - size.width() / 2, foot.y() - size.height(), size.width(), size.height());
+    };
+    const auto overlaps = [&](bool shifted) {
+        int count = 0;
+        for (int i = 0; i < screen.statuses.Size(); ++i)
+            for (int j = i + 1; j < screen.statuses.Size(); ++j)
+                count += box(screen.statuses.At(i)->pin, shifted).intersects(box(screen.statuses.At(j)->pin, shifted));
+        return count;
+    };
+    ASSERT_TRUE(std::ranges::all_of(screen.statuses.Rows(), [](const BattleHPBar& s) { return s.pin.InSight(); }));
+    ASSERT_GT(overlaps(false), 10) << "the fleets crowd";
+    EXPECT_EQ(overlaps(true), 0);
+    // The nearest ship's plate stays over it, and every plate stays in the window.
+    const BattleHPBar* nearest = nullptr;
+    const QRectF window(0, 0, aspect, 1);
+    for (const BattleHPBar& status : screen.statuses.Rows()) {
+        EXPECT_TRUE(window.contains(box(status.pin, true))) << status.ship->slotID;
+        if (!nearest || status.pin.Unit() > nearest->pin.Unit())
+            nearest = &status;
+    }
+    EXPECT_EQ(nearest->pin.Shift(), QPointF());
+
+    // A number stands clear of its own plate, level with its middle.
+    ASSERT_EQ(screen.damageNumbers.Size(), 1);
+    const DamageNumber& number = *screen.damageNumbers.At(0);
+    const BattleHPBar* ownPlate = nullptr;
+    for (const BattleHPBar& status : screen.statuses.Rows())
+        if (status.ship == number.ship)
+            ownPlate = &status;
+    ASSERT_TRUE(ownPlate);
+    const BattleHPBar& own = *ownPlate;
+    EXPECT_NE(number.side, 0);
+    const QRectF plate = box(own.pin, true);
+    // The layout draws the number where the pin reports, which takes the shift in.
+    const QPointF numberAt = number.pin.Place() * QTransform::fromScale(aspect, 1);
+    EXPECT_TRUE(number.side > 0 ? numberAt.x() > plate.right() : numberAt.x() + 0.03 * aspect < plate.left());
+    EXPECT_NEAR(numberAt.y(), plate.center().y(), 0.002);
+
+    // A plate that leaves the view gives its place up, and takes the part again when it comes back.
+    battle().GetShip(104)->Hide();
+    Advance(0.05);
+    Advance(0.05);
+    EXPECT_EQ(own.pin.Shift(), QPointF());
+    battle().GetShip(104)->Show();
+    Advance(0.05);
+    Advance(0.05);
+    EXPECT_EQ(overlaps(true), 0);
+}
+
 TEST_F(Battles, TrailsGoAndComeForMissilesInFlightAndThoseFiredAfter) {
     Enter();
     Receive(AttackPacket{0, 100, 3});

@@ -12,6 +12,28 @@ void Pin::Follow(engine::Node* node, QVector3D offset) {
     Project();
 }
 
+void Pin::SetShift(QPointF shift) {
+    if (shift == shift_)
+        return;
+    shift_ = shift;
+    place_ = point_ + shift_;
+    Q_EMIT moved();
+}
+
+void Pin::SetFootprint(QSizeF footprint) {
+    if (footprint == footprint_)
+        return;
+    footprint_ = footprint;
+    Q_EMIT measured();
+}
+
+void Area::SetBounds(QRectF bounds) {
+    if (bounds == bounds_)
+        return;
+    bounds_ = bounds;
+    Q_EMIT measured();
+}
+
 void Pin::Project() {
     const auto before = std::tuple(place_, unit_, inSight_);
     const engine::Camera* camera = engine::Camera::main;
@@ -23,7 +45,8 @@ void Pin::Project() {
         constexpr float reach = 0.65f;
         inSight_ = seen.z() > 0 && std::abs(seen.x() - 0.5f) < reach && std::abs(seen.y() - 0.5f) < reach;
         if (inSight_) {
-            place_ = {seen.x(), 1 - seen.y()};
+            point_ = {seen.x(), 1 - seen.y()};
+            place_ = point_ + shift_;
             unit_ = pose.scale.y() / (2 * seen.z() * std::tan(qDegreesToRadians(camera->FieldOfView()) / 2));
         }
     }

@@ -213,6 +213,9 @@ void Window::FollowSceneChanges() {
     if (space_) {
         space_.reset();
         rootObject()->setProperty("spaceLoaded", false);
+        // The 2D renderer, too, keeps the buffers and letter caches of the most that it has drawn at once, such as
+        // a battle's crowd of plates spread over the field; the frame without a view is one where they can go.
+        releaseResources();
         return;
     }
     rootObject()->setProperty("spaceLoaded", true);

@@ -119,6 +119,24 @@ ScreenLayout {
         elide: Text.ElideNone
     }
 
+    // The field, as parts of the screen, tells the screen where the plates keep to.
+    UiItem {
+        x: root.field.x
+        y: root.field.y
+        width: root.field.width
+        height: root.field.height
+        widget: root.screen.plateField
+
+        Binding {
+            target: root.screen.plateField
+            property: "bounds"
+            value: root.width > 0 && root.height > 0
+                   ? Qt.rect(root.field.x / root.width, root.field.y / root.height,
+                             root.field.width / root.width, root.field.height / root.height)
+                   : Qt.rect(0, 0, 1, 1)
+        }
+    }
+
     Item {
         id: pins
         anchors.fill: parent
@@ -126,98 +144,121 @@ ScreenLayout {
         UiRepeater {
             widget: root.screen.statuses
 
-            UiPin {
+            Item {
                 id: status
 
                 required property var row
 
-                widget: row.pin
+                anchors.fill: parent
                 // The nearer ship's bar stands over the farther one's.
-                z: unit
+                z: plateAt.unit
 
-                UiItem {
-                    // The frame of the picked ship.
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 70
-                    width: 150
-                    height: 110
-                    widget: status.row.selectedMark
+                UiPin {
+                    widget: status.row.ring
 
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "transparent"
-                        radius: Theme.radius
-                        border.color: Theme.accent
-                        border.width: 3
-                    }
-                }
-                Item {
-                    id: holder
+                    UiItem {
+                        // The frame of the picked ship.
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: 70
+                        width: 150
+                        height: 110
+                        widget: status.row.selectedMark
 
-                    readonly property bool onRight: status.x > root.width / 2
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.top
-                    width: plateFace.width
-                    height: plateFace.height
-                    scale: root.pinScale
-                    transformOrigin: Item.Bottom
-
-                    // The marks, on the side towards the middle of the view, which the numbers leave free.
-                    Grid {
-                        x: holder.onRight ? -width - 3 : holder.width + 3
-                        anchors.bottom: parent.bottom
-                        flow: Grid.TopToBottom
-                        rows: 2
-                        spacing: 2
-                        layoutDirection: holder.onRight ? Qt.RightToLeft : Qt.LeftToRight
-
-                        Repeater {
-                            model: status.row.marks.model
-
-                            UiImage {
-                                required property var row
-                                widget: row.icon
-                                size: 24
-                            }
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            radius: Theme.radius
+                            border.color: Theme.accent
+                            border.width: 3
                         }
                     }
-                    // The four bars, and their figures under them in the bars' colours: shield and armour, then
-                    // hull and energy. A dark plate keeps them readable over fire and planets.
-                    Rectangle {
-                        id: plateFace
-                        width: plate.implicitWidth + 8
-                        height: plate.implicitHeight + 6
-                        radius: 4
-                        color: "#a8040811"
+                }
+                UiPin {
+                    id: plateAt
 
-                        ColumnLayout {
-                            id: plate
-                            anchors.centerIn: parent
-                            spacing: 1
+                    widget: status.row.pin
 
-                            StatBar { fill: status.row.shieldBar.fill; tone: root.shieldTone }
-                            StatBar { fill: status.row.armorBar.fill; tone: root.armorTone }
-                            StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 6 }
-                            StatBar { fill: status.row.energyBar.fill; tone: root.energyTone; implicitHeight: 3 }
-                            GridLayout {
-                                Layout.fillWidth: true
-                                Layout.topMargin: 1
-                                columns: 2
-                                rowSpacing: 0
-                                columnSpacing: 4
+                    // The plate's size tells the screen how to space the plates where ships crowd: a farther ship's
+                    // plate steps up or down clear of the nearer ones, and the screen shifts the pin by as much.
+                    Binding {
+                        target: plateAt.widget
+                        property: "footprintWidth"
+                        value: root.width > 0 ? holder.width * root.pinScale / root.width : 0
+                    }
+                    Binding {
+                        target: plateAt.widget
+                        property: "footprintHeight"
+                        value: root.height > 0 ? holder.height * root.pinScale / root.height : 0
+                    }
+                    Item {
+                        id: holder
 
-                                Figure { widget: status.row.shieldText; tone: root.shieldTone }
-                                Figure {
-                                    widget: status.row.armorText
-                                    tone: root.armorTone
-                                    horizontalAlignment: Text.AlignRight
+                        readonly property bool onRight: plateAt.x > root.width / 2
+
+                        objectName: "plate"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.top
+                        width: plateFace.width
+                        height: plateFace.height
+                        scale: root.pinScale
+                        transformOrigin: Item.Bottom
+
+                        // The marks, on the side towards the middle of the view, which the numbers leave free.
+                        Grid {
+                            x: holder.onRight ? -width - 3 : holder.width + 3
+                            anchors.bottom: parent.bottom
+                            flow: Grid.TopToBottom
+                            rows: 2
+                            spacing: 2
+                            layoutDirection: holder.onRight ? Qt.RightToLeft : Qt.LeftToRight
+
+                            Repeater {
+                                model: status.row.marks.model
+
+                                UiImage {
+                                    required property var row
+                                    widget: row.icon
+                                    size: 24
                                 }
-                                Figure { widget: status.row.hullText; font.weight: Font.Bold }
-                                Figure {
-                                    widget: status.row.energyText
-                                    tone: root.energyTone
-                                    horizontalAlignment: Text.AlignRight
+                            }
+                        }
+                        // The four bars, and their figures under them in the bars' colours: shield and armour, then
+                        // hull and energy. A dark plate keeps them readable over fire and planets.
+                        Rectangle {
+                            id: plateFace
+                            width: plate.implicitWidth + 8
+                            height: plate.implicitHeight + 6
+                            radius: 4
+                            color: "#a8040811"
+
+                            ColumnLayout {
+                                id: plate
+                                anchors.centerIn: parent
+                                spacing: 1
+
+                                StatBar { fill: status.row.shieldBar.fill; tone: root.shieldTone }
+                                StatBar { fill: status.row.armorBar.fill; tone: root.armorTone }
+                                StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 6 }
+                                StatBar { fill: status.row.energyBar.fill; tone: root.energyTone; implicitHeight: 3 }
+                                GridLayout {
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: 1
+                                    columns: 2
+                                    rowSpacing: 0
+                                    columnSpacing: 4
+
+                                    Figure { widget: status.row.shieldText; tone: root.shieldTone }
+                                    Figure {
+                                        widget: status.row.armorText
+                                        tone: root.armorTone
+                                        horizontalAlignment: Text.AlignRight
+                                    }
+                                    Figure { widget: status.row.hullText; font.weight: Font.Bold }
+                                    Figure {
+                                        widget: status.row.energyText
+                                        tone: root.energyTone
+                                        horizontalAlignment: Text.AlignRight
+                                    }
                                 }
                             }
                         }
@@ -236,26 +277,44 @@ ScreenLayout {
                 widget: row.pin
                 z: 1000
 
-                // Beside the ship's bar, on the side away from the middle of the view where there is room, above
-                // the other numbers of its ship, and kept inside the field.
+                // Beside the ship's plate, on the side that the screen picks (until it has, away from the middle of
+                // the view where there is room), above the other numbers of its ship, and kept inside the field.
                 Rectangle {
+                    id: bubble
+
+                    // Once placed, the pin stands where the number's left edge goes, level with the middle of
+                    // its ship's plate.
+                    readonly property bool placed: number.widget.shifted
                     readonly property real lift: number.widget.lift * root.pinScale
                     readonly property real rightX: 46 * root.pinScale
                     readonly property real leftX: -46 * root.pinScale - width
                     readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width
                     readonly property bool roomLeft: number.x + leftX >= root.field.x
-                    readonly property real wantX: (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
-                                                  ? rightX : leftX
+                    readonly property real wantX: placed ? 0
+                                                  : (number.x > root.width / 2 ? roomRight || !roomLeft : !roomLeft)
+                                                    ? rightX : leftX
+                    readonly property real middle: placed ? 0 : -27 * root.pinScale
 
                     x: Math.max(root.field.x - number.x,
                                 Math.min(wantX, root.field.x + root.field.width - width - number.x))
                     y: Math.max(root.field.y - number.y,
-                                Math.min(-27 * root.pinScale - height / 2 - lift,
+                                Math.min(middle - height / 2 - lift,
                                          root.field.y + root.field.height - height - number.y))
                     width: figure.implicitWidth + 12 * root.pinScale
                     height: figure.implicitHeight
                     radius: height / 2
                     color: "#b0000000"
+
+                    Binding {
+                        target: number.widget
+                        property: "footprintWidth"
+                        value: root.width > 0 ? bubble.width / root.width : 0
+                    }
+                    Binding {
+                        target: number.widget
+                        property: "footprintHeight"
+                        value: root.height > 0 ? bubble.height / root.height : 0
+                    }
 
                     UiLabel {
                         id: figure

@@ -57,6 +57,51 @@ float Share(qint64 part, qint64 whole) {
     return whole > 0 ? float(double(part) / double(whole)) : 0;
 }
 
+/// The room kept between crowded plates, as a part of a plate's height.
+constexpr double plateGap = 0.08;
+/// How far a plate may move before the plates are spaced again, as a part of that room: under half of it, so that
+/// two plates that move towards each other in between never meet.
+constexpr double spacingSlack = 0.25;
+
+/// The window's width over its height. Plates are spaced in parts of the window's height, across as well as down,
+/// so that the room between them is the same both ways.
+double Aspect() {
+    const QSizeF screen = World::Current().input.screen;
+    return screen.height() > 0 && screen.width() > 0 ? screen.width() / screen.height() : 1;
+}
+
+/// A shift by whole pixels of the window, so that a plate's text keeps the place within a pixel that it has over its
+/// ship.
+QPointF WholePixels(QPointF shift) {
+    const QSizeF screen = World::Current().input.screen;
+    return {std::round(shift.x() * screen.width()) / screen.width(),
+            std::round(shift.y() * screen.height()) / screen.height()};
+}
+
+/// A plate takes part in the spacing once its layout has drawn it and while its ship is on view.
+bool Spaced(const BattleHPBar& status) {
+    return status.pin.Shown() && status.pin.InSight() && !status.pin.Footprint().isEmpty();
+}
+
+/// Where the plate stands with a shift, in parts of the window's height from its top left. It rises from the point
+/// that it hangs on, centred across it.
+QRectF PlateBox(const ui::Pin& pin, QPointF shift, double aspect) {
+    const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
+    const QPointF foot((pin.Point().x() + shift.x()) * aspect, pin.Point().y() + shift.y());
+    return {foot.x() - size.width() / 2, foot.y() - size.height(), size.width(), size.height()};
+}
+
+/// Whether two boxes come closer than `gap` to each other.
+bool Near(const QRectF& a, const QRectF& b, double gap) {
+    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
+           b.top() < a.bottom() + gap;
+}
+
+double Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF common = a.intersected(b);
+    return common.isEmpty() ? 0 : common.width() * common.height();
+}
+
 } // namespace
 
 FilledImageTimer::FilledImageTimer(Object* owner, QString name, bool disableWhenZero)
@@ -155,11 +200,14 @@ QString AbilityButton::GetTargetingType() const {
 void BattleHPBar::Follow(BattleShip& followed) {
     ship = &followed;
     pin.Follow(&followed, {0, 1.25f, 0});
+    ring.Follow(&followed, {0, 1.25f, 0});
     const QColor hull = followed.enemyShip ? CustomColors::redHPBarColor : CustomColors::greenHPBarColor;
     hullBar.SetColor(hull);
     hullText.SetColor(hull);
     marks.Clear();
     shownMarks = 0;
+    pin.SetShift({});
+    spacedInSight = false;
     Refresh();
 }
 
@@ -174,6 +222,7 @@ void BattleHPBar::Refresh() {
     armorText.SetText(Format(std::max(0, figures.currentArmor), "#,##0"));
     hullText.SetText(Format(std::max(0, figures.currentHP), "#,##0"));
     energyText.SetText(Format(std::max<qint16>(0, figures.energy), "#,##0"));
+    ring.SetShown(figures.selected && !figures.Exploded());
     selectedMark.SetShown(figures.selected);
     if (figures.marks.to_ulong() == shownMarks)
         return;
@@ -306,6 +355,8 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
         number->energy = energy;
         number->value = change;
         number->bornAt = now;
+        number->side = 0;
+        number->pin.SetShift({});
         number->pin.SetOpacity(1);
         number->pin.SetLift(0);
         number->pin.Follow(&ship, {0, 1.25f, 0});
@@ -347,6 +398,151 @@ void BattleScreen::OnLateUpdate() {
         number.pin.SetLift(lift > from ? lift : from - std::min(from - lift, FrameTime() * 200));
         number.pin.SetOpacity(
             float(age < numberSteady ? 1 : 1 - (age - numberSteady) / (numberSeconds - numberSteady)));
+    }
+}
+
+void BattleScreen::OnPoll() {
+    for (BattleHPBar& status : statuses.Rows())
+        status.pin.Project();
+    for (DamageNumber& number : damageNumbers.Rows())
+        number.pin.Project();
+    SpacePlates();
+}
+
+bool BattleScreen::PlatesMoved() const {
+    if (plateField.Bounds() != spacedField_)
+        return true;
+    const double aspect = Aspect();
+    for (const BattleHPBar& status : statuses.Rows()) {
+        const bool inSight = Spaced(status);
+        if (inSight != status.spacedInSight)
+            return true;
+        if (!inSight)
+            continue;
+        const double slack = spacingSlack * plateGap * status.pin.Footprint().height();
+        const QSizeF grown = status.pin.Footprint() - status.spacedFootprint;
+        if (std::abs(grown.width()) * aspect > slack || std::abs(grown.height()) > slack)
+            return true;
+        const QPointF moved = status.pin.Point() - status.spacedAt;
+        if (std::abs(moved.x()) * aspect > slack || std::abs(moved.y()) > slack)
+            return true;
+    }
+    return false;
+}
+
+void BattleScreen::SpacePlates() {
+    const bool respace = PlatesMoved();
+    if (!respace && std::ranges::none_of(damageNumbers.Rows(), [](const DamageNumber& n) {
+            return n.side == 0 || n.pin.Footprint() != n.spacedFootprint;
+        }))
+        return;
+    // This pass's own lists, gone at its end: the plates on view, and the places that the numbers take.
+    struct Plate {
+        BattleHPBar* status;
+        QRectF box;
+    };
+    std::vector<Plate> plates;
+    std::vector<QRectF> numbers;
+    plates.reserve(size_t(statuses.Size()));
+    numbers.reserve(size_t(damageNumbers.Size()));
+    const double aspect = Aspect();
+    const QRectF field(plateField.Bounds().x() * aspect, plateField.Bounds().y(), plateField.Bounds().width() * aspect,
+                       plateField.Bounds().height());
+    if (respace)
+        spacedField_ = plateField.Bounds();
+    double gap = 0;
+    for (BattleHPBar& status : statuses.Rows()) {
+        if (respace) {
+            status.spacedInSight = Spaced(status);
+            status.spacedAt = status.pin.Point();
+            status.spacedFootprint = status.pin.Footprint();
+            if (!status.spacedInSight)
+                status.pin.SetShift({});
+        }
+        if (Spaced(status)) {
+            plates.push_back({&status, PlateBox(status.pin, respace ? QPointF() : status.pin.Shift(), aspect)});
+            gap = std::max(gap, plateGap * plates.back().box.height());
+        }
+    }
+    if (respace) {
+        // The nearest ship keeps its plate over it; each farther one takes the nearest place, inside the field where
+        // there is one, where it comes close to no plate placed before it. The places tried stand beside a plate
+        // near it, or at an edge of the field.
+        std::ranges::sort(plates, std::greater{}, [](const Plate& plate) { return plate.status->pin.Unit(); });
+        std::vector<double> acrossSteps, downSteps;
+        for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
+            const std::span placed(plates.begin(), plate);
+            const QRectF& box = plate->box;
+            const auto clearAt = [&](QPointF step) {
+                const QRectF moved = box.translated(step);
+                return std::ranges::none_of(placed, [&](const Plate& other) { return Near(moved, other.box, gap); });
+            };
+            if (clearAt({}) && field.contains(box)) {
+                plate->status->pin.SetShift({});
+                continue;
+            }
+            acrossSteps.assign({0, field.left() - box.left(), field.right() - box.right()});
+            downSteps.assign({0, field.top() - box.top(), field.bottom() - box.bottom()});
+            for (const Plate& other : placed) {
+                if (std::abs(other.box.center().x() - box.center().x()) > 3 * box.width() ||
+                    std::abs(other.box.center().y() - box.center().y()) > 6 * box.height())
+                    continue;
+                acrossSteps.insert(acrossSteps.end(),
+                                   {other.box.right() + gap - box.left(), other.box.left() - gap - box.right()});
+                downSteps.insert(downSteps.end(),
+                                 {other.box.bottom() + gap - box.top(), other.box.top() - gap - box.bottom()});
+            }
+            QPointF best;
+            double bestCost = std::numeric_limits<double>::infinity();
+            for (const double across : acrossSteps)
+                for (const double down : downSteps) {
+                    const QPointF step(across, down);
+                    // A step across costs more than one down, which keeps the plates in columns over their ships.
+                    const double cost = std::hypot(2 * across, down) + (field.contains(box.translated(step)) ? 0 : 4);
+                    if (cost < bestCost && clearAt(step))
+                        best = step, bestCost = cost;
+                }
+            plate->box.translate(best);
+            plate->status->pin.SetShift(WholePixels({best.x() / aspect, best.y()}));
+        }
+    }
+    // Each number stands beside its ship's plate, on the side where it and those stacked over it cover the least of
+    // the other plates and of the numbers placed before it; where both cover as little, on the side away from the
+    // middle of the view.
+    for (DamageNumber& number : damageNumbers.Rows()) {
+        const auto own =
+            std::ranges::find(plates, number.ship.Get(), [](const Plate& p) { return p.status->ship.Get(); });
+        if (own == plates.end()) {
+            number.pin.SetShift({});
+            continue;
+        }
+        const QRectF& plate = own->box;
+        const double width =
+            number.pin.Footprint().isEmpty() ? plate.width() / 2 : number.pin.Footprint().width() * aspect;
+        const double height = number.pin.Footprint().isEmpty() ? plate.height() / 3 : number.pin.Footprint().height();
+        const auto band = [&](int side) {
+            const double left = side > 0 ? plate.right() + gap : plate.left() - gap - width;
+            return QRectF(left, plate.top() - height, width, plate.height() + height);
+        };
+        if (respace || number.side == 0 || number.pin.Footprint() != number.spacedFootprint) {
+            number.spacedFootprint = number.pin.Footprint();
+            const auto covered = [&](const QRectF& box) {
+                // A side that leaves the field is taken only where the other leaves it too.
+                double area = field.contains(box) ? 0 : 1;
+                for (const Plate& other : plates)
+                    if (&other != &*own)
+                        area += Overlap(box, other.box);
+                for (const QRectF& other : numbers)
+                    area += Overlap(box, other);
+                return area;
+            };
+            const int away = number.pin.Point().x() > 0.5 ? 1 : -1;
+            number.side = covered(band(-away)) < covered(band(away)) ? -away : away;
+        }
+        numbers.push_back(band(number.side));
+        // Across: from the point to the number's left edge; down: to the middle of the plate.
+        number.pin.SetShift(WholePixels(
+            {numbers.back().left() / aspect - number.pin.Point().x(), plate.center().y() - number.pin.Point().y()}));
     }
 }
 

@@ -71,10 +71,18 @@ struct BattleHPBar : ui::Group {
     ui::Label armorText{this, "armorText"};
     ui::Label shieldText{this, "shieldText"};
     ui::Label energyText{this, "energyText"};
+    /// Where the ship itself stands, for the frame of the picked ship, which stays round the ship while its plate
+    /// steps aside. It follows only while the ship is picked.
+    ui::Pin ring{this, "ring"};
     ui::Panel selectedMark{this, "selectedMark"};
     /// The picture of each mark the ship carries, in the order of `ShipMark`.
     ui::List<MarkIcon> marks{this, "marks"};
     unsigned long shownMarks = 0;
+    /// Where the plate stood, and how large it was, when the plates were last spaced: they are spaced again only
+    /// when one of them has moved or changed enough to matter.
+    QPointF spacedAt;
+    QSizeF spacedFootprint;
+    bool spacedInSight = false;
 };
 
 /// A number that rises over a ship's bar and fades: red for damage taken, green for repairs, and energy's own
@@ -87,6 +95,12 @@ struct DamageNumber : ui::Group {
     qint64 value = 0;
     bool energy = false;
     double bornAt = 0;
+    /// The side of its ship's plate that the number stands on, 1 for the right and -1 for the left; 0 until the
+    /// plates are spaced with it.
+    int side = 0;
+    /// The number's size when it was placed: a number that grows is placed again, so that it keeps clear of its
+    /// plate.
+    QSizeF spacedFootprint;
 };
 
 /// The interface over the battle view: the title, the ships' bars and numbers, the selected ship's energy and
@@ -132,14 +146,26 @@ public:
     /// Plays the victory and defeat jingles.
     engine::AudioSource resultSound;
 
+    /// Where the ships' plates and numbers keep to: clear of the title, the controls and the ability bar.
+    ui::Area plateField{this, "plateField"};
     ui::List<BattleHPBar> statuses{this, "statuses"};
     ui::List<DamageNumber> damageNumbers{this, "damageNumbers"};
 
 protected:
     void OnLateUpdate() override;
+    /// The plates are spaced where the camera's late move has left the ships.
+    void OnPoll() override;
 
 private:
+    /// Where ships crowd, moves the farther ships' plates up or down clear of the nearer ones, and puts each
+    /// ship's numbers on the side of its plate where they cover least.
+    void SpacePlates();
+    /// Whether a plate has come into sight, left it, moved or changed its size by enough to be spaced again.
+    bool PlatesMoved() const;
+
     double lastTick_ = 0;
+    /// The field when the plates were last spaced.
+    QRectF spacedField_;
 };
 
 } // namespace Tessaryne
