@@ -11,7 +11,6 @@
 #include "standin/world.h"
 
 #include <QFile>
-#include <QQmlEngine>
 
 namespace Tessaryne {
 namespace {
@@ -155,19 +154,8 @@ MEASURE(KeptMemory) {
             drawn(1.0 / 60);
         }
     };
-    // The heap is read at one state that comes round again: the home system with its first body selected, every
-    // picture painted. At any other moment it holds what happens to be on view, such as the finer pictures of the
-    // body selected last, and it swung by 20 MiB from one reading to the next, more than it is meant to tell.
-    const auto reading = [&] {
-        standin::ShowSystem(session, home, home.bodies.front().key);
-        drawn(0.05);
-        bench.FinishPainting();
-        drawn(1);
-        // What waits only for the script engine's collector is not kept.
-        bench.window->engine()->collectGarbage();
-        drawn(1.0 / 60);
-        return HeapMiB();
-    };
+    // Read at any moment, the heap swung by 20 MiB from one reading to the next, more than it is meant to tell.
+    const auto reading = [&] { return bench.HeapAtHome(session, home); };
     // Even so the readings scatter by some MiB: the 3D view, for one, holds more the longer it has lived, and it is
     // renewed at no fixed point of the rounds. Memory kept for good raises the readings in step with the rounds
     // played, so what counts is the rise of the straight line fitted through many of them, and the standard error

@@ -2,8 +2,11 @@
 
 #include "engine/view/window.h"
 #include "scene/space/scenery.h"
+#include "standin/server.h"
+#include "standin/world.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QTest>
 #include <ctime>
 #include <iostream>
@@ -36,6 +39,19 @@ void Bench::DrawFrame() {
 void Bench::FinishPainting() {
     if (!QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 240'000))
         throw std::runtime_error("The textures were never finished.");
+}
+
+double Bench::HeapAtHome(standin::Session& session, const standin::System& home) {
+    standin::ShowSystem(session, home, home.bodies.front().key);
+    Advance(0.05);
+    DrawFrame();
+    FinishPainting();
+    Advance(1);
+    DrawFrame();
+    window->engine()->collectGarbage();
+    Advance(1.0 / 60);
+    DrawFrame();
+    return HeapMiB();
 }
 
 double Bench::FrameSeconds() {

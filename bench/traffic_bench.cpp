@@ -7,7 +7,6 @@
 #include "standin/server.h"
 #include "standin/world.h"
 
-#include <QQmlEngine>
 #include <QScopeGuard>
 #include <map>
 
@@ -81,15 +80,7 @@ MEASURE(TrafficMemory) {
         session.Send(SendByte{43});
         bench.Advance(0.5);
         Menu::instance->CloseAllScreens();
-        standin::ShowSystem(session, home, home.bodies.front().key);
-        bench.Advance(0.05);
-        bench.DrawFrame();
-        bench.FinishPainting();
-        bench.Advance(1);
-        bench.DrawFrame();
-        bench.window->engine()->collectGarbage();
-        bench.DrawFrame();
-        return HeapMiB();
+        return bench.HeapAtHome(session, home);
     };
     constexpr int warmUp = 2'000, each = 1'000, count = 12'000;
     play(warmUp);
