@@ -9,8 +9,10 @@
 #include "screens/framework/menu_button.h"
 #include "screens/framework/pager.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 namespace Tessaryne {
 namespace {
@@ -68,6 +70,45 @@ TEST_F(Journey, EveryControlAnswersThePointer) {
     Picture("controls");
     kit.Remove();
     Settle();
+}
+
+// The finger check measures a control in a scrolling view by the part of it on view: a destructive button below a
+// list keeps its distance from a half-scrolled row whose box runs on under it, and still fails beside a control in
+// sight. On a 6.5-inch phone of 2400 × 1080, 3 mm are 48 pixels.
+TEST_F(Journey, TheFingerCheckMeasuresWhatIsOnView) {
+    Launch({2400, 1080});
+    QQmlComponent fixture(window->engine());
+    fixture.setData(R"(
+        import QtQuick
+        Item {
+            width: 2400; height: 1080
+            Flickable {
+                x: 100; y: 100; width: 400; height: 300
+                clip: true
+                contentHeight: 2000; contentY: 60
+                MouseArea { y: 250; width: 400; height: 200 }
+                MouseArea { y: 420; width: 400; height: 200 }
+            }
+            MouseArea { x: 100; y: 460; width: 200; height: 120; property bool destructive: true }
+            MouseArea { x: 800; y: 360; width: 200; height: 120; property bool destructive: true }
+            MouseArea { x: 1020; y: 360; width: 200; height: 120 }
+        }
+    )",
+                    {});
+    std::unique_ptr<QQuickItem> stage(qobject_cast<QQuickItem*>(fixture.create()));
+    ASSERT_TRUE(stage) << fixture.errorString().toStdString();
+    stage->setParentItem(window->contentItem());
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        CheckFingers(*stage, "fixture", false);
+    }
+    std::string told;
+    for (int i = 0; i < failures.size(); ++i)
+        told += std::string(failures.GetTestPartResult(i).message()) + "\n";
+    ASSERT_EQ(failures.size(), 1) << told;
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("stands 20 px from"));
 }
 
 // Views make the rows just beyond sight in the background. A list or a grid that shrinks under them must then go

@@ -535,24 +535,28 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
         const QQuickItem* top = window->ControlAt(box.center());
         return top && (top == &item || item.isAncestorOf(top));
     };
-    std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+    // A control that a scrolling view clips is beside others only with the part of it on view.
+    std::function<void(QQuickItem&, QRectF)> visit = [&](QQuickItem& item, QRectF view) {
         if (!item.isVisible() || item.opacity() == 0)
             return;
         const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+        const QRectF shown = box.intersected(view);
         const bool control =
             item.isEnabled() && (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") ||
                                  item.inherits("QQuickTextField") ||
                                  (item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton &&
                                   item.objectName() != "backdrop"));
-        if (control && (!topmostOnly || topmost(item, box))) {
+        if (control && (!topmostOnly || topmost(item, shown.isEmpty() ? box : shown))) {
             if (std::min(box.width(), box.height()) < finger - slack)
                 fail(QString("%1 is %2 × %3 px")
                          .arg(ControlName(item))
                          .arg(box.width(), 0, 'f', 0)
                          .arg(box.height(), 0, 'f', 0));
-            controls.emplace_back(&item, box);
-            if (item.property("destructive").toBool())
-                dangers.emplace_back(&item, box);
+            if (!shown.isEmpty()) {
+                controls.emplace_back(&item, shown);
+                if (item.property("destructive").toBool())
+                    dangers.emplace_back(&item, shown);
+            }
         }
         if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
             const double pixels =
@@ -563,9 +567,9 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
                          .arg(pixels, 0, 'f', 1));
         }
         for (QQuickItem* child : item.childItems())
-            visit(*child);
+            visit(*child, item.clip() ? shown : view);
     };
-    visit(root);
+    visit(root, QRectF(0, 0, window->width(), window->height()));
     for (const auto& [danger, box] : dangers)
         for (const auto& [other, near] : controls) {
             // A surface that holds the button, such as the card or row it sits on, is beneath it, not beside it.

@@ -77,7 +77,8 @@ public:
     /// Whether the client behaves as on a phone.
     bool Phone() const;
     /// Fails on what a phone's player would miss under `root`: a control less than 7 mm on its shorter side, a
-    /// letter less than 2.2 mm high, a destructive button (`destructive`) less than 3 mm from another control.
+    /// letter less than 2.2 mm high, a destructive button (`destructive`) less than 3 mm from another control, each
+    /// measured by the part of it on view in the window and its scrolling views.
     /// `topmostOnly` leaves out controls that something else covers.
     void CheckFingers(QQuickItem& root, const QString& where, bool topmostOnly);
     /// Fails where two plates of the battle's ships that are on view cover each other.

@@ -47,7 +47,6 @@ const std::array<const char*, 33> missions{
     "Assign a Stellar Representative",
     "Reach Corp level 20",
 };
-constexpr int dailyMission = 19;
 
 /// The alien hulls under each of the twelve campaign locks: six opened by the first chapter, three by the second and
 /// three by the third.
@@ -73,7 +72,6 @@ MissionsScreen::MissionsScreen() : Screen("MissionsScreen") {
         row.tickbox.SetSprite(Sprites::GetCheckboxForBool(false));
         row.descText.Hide();
     }
-    missionRows.At(dailyMission)->descText.Show();
     for (const Chapter& chapter : chapters) {
         MissionRow& row = chapterRows.Add();
         row.titleText.SetText(chapter.title);

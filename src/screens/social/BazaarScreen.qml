@@ -75,12 +75,13 @@ ScreenFrame {
                 Heading { text: "Price for each unit" }
                 RowLayout {
                     UiInput { Layout.fillWidth: true; widget: root.screen.bazaarSellPriceInput; inputMethodHints: Qt.ImhDigitsOnly }
-                    UiButton { widget: root.screen.matchLowest; text: "Match" }
+                    UiButton { id: match; widget: root.screen.matchLowest; text: "Match" }
                 }
                 Heading { text: "Units" }
                 RowLayout {
                     UiInput { Layout.fillWidth: true; widget: root.screen.bazaarSellCountInput; inputMethodHints: Qt.ImhDigitsOnly }
-                    UiButton { widget: root.screen.maxCount; text: "Max" }
+                    // As wide as Match above, so that the two fields end in line.
+                    UiButton { Layout.preferredWidth: match.implicitWidth; widget: root.screen.maxCount; text: "Max" }
                 }
                 UiButton { Layout.fillWidth: true; widget: root.screen.createListing; text: "Create Listing"; primary: true }
             }
@@ -93,7 +94,7 @@ ScreenFrame {
                 UiLabel { widget: root.screen.bazaarBuySellHowManyText; tone: Theme.muted }
                 RowLayout {
                     UiInput { Layout.fillWidth: true; widget: root.screen.bazaarBuyAmountInput; inputMethodHints: Qt.ImhDigitsOnly }
-                    UiButton { widget: root.screen.purchaseMax; text: "Max" }
+                    UiButton { Layout.preferredWidth: match.implicitWidth; widget: root.screen.purchaseMax; text: "Max" }
                 }
                 RowLayout {
                     Spacer {}

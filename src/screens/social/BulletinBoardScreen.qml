@@ -35,12 +35,14 @@ ScreenFrame {
     }
     Heading { text: "Your post" }
     RowLayout {
+        spacing: Theme.phone ? Theme.slip : 5
+
         UiInput {
             Layout.fillWidth: true
             widget: root.screen.bulletinBoardPostInput
             placeholderText: "Up to 499 characters"
         }
         UiButton { widget: root.screen.post; glyph: "send"; text: "Post"; primary: true }
-        UiButton { widget: root.screen.deletePost; glyph: "trash"; text: "Delete Mine" }
+        UiButton { widget: root.screen.deletePost; glyph: "trash"; text: "Delete Mine"; destructive: true }
     }
 }

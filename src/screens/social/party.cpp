@@ -19,6 +19,7 @@ void PartyScreen::GroupMember::KickMember() {
 }
 
 PartyScreen::PartyScreen() : Screen("PartyScreen") {
+    raidSetupUnhideTab.Hide();
     EnableNoPartyMode();
 }
 
