@@ -623,6 +623,24 @@ void Journey::CheckPlatesApart(const QString& where) {
             if (plates[i].first.intersects(plates[j].first))
                 ADD_FAILURE() << where.toStdString() << ": the plates of the ships in slots " << plates[i].second
                               << " and " << plates[j].second << " cover each other";
+    // A ship's numbers stand on no plate, nor on another ship's numbers.
+    std::vector<std::pair<QRectF, int>> numbers;
+    for (const DamageNumber& number : Menu::instance->battleScreen.damageNumbers.Rows()) {
+        QQuickItem* pin = ItemOf(number.pin);
+        auto* bubble = pin ? pin->findChild<QQuickItem*>("number") : nullptr;
+        if (bubble && bubble->isVisible() && number.ship)
+            numbers.emplace_back(bubble->mapRectToScene(bubble->boundingRect()), number.ship->slotID);
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        for (const auto& [plate, slot] : plates)
+            if (numbers[i].first.intersects(plate))
+                ADD_FAILURE() << where.toStdString() << ": a number of the ship in slot " << numbers[i].second
+                              << " covers the plate of the ship in slot " << slot;
+        for (size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[i].second != numbers[j].second && numbers[i].first.intersects(numbers[j].first))
+                ADD_FAILURE() << where.toStdString() << ": numbers of the ships in slots " << numbers[i].second
+                              << " and " << numbers[j].second << " cover each other";
+    }
 }
 
 } // namespace Tessaryne

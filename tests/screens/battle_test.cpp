@@ -48,6 +48,22 @@ protected:
         Advance(justStarted ? 1.1 : 0.05);
         ForgetSent();
     }
+    /// Two full fleets, all on view at once, whose plates are drawn the size that they take as a phone.
+    BattleScreen& Crowd() {
+        std::vector<Ship> attackers, defenders;
+        for (quint8 slot = 0; slot < 16; ++slot) {
+            if (slot < 12)
+                attackers.push_back(Fighter(slot));
+            defenders.push_back(Fighter(slot));
+        }
+        Receive(BattleShipsPacket{0, attackers, defenders, "Raiders", "Acme", false});
+        Advance(0.05);
+        BattleScreen& screen = menu().battleScreen;
+        EXPECT_EQ(screen.statuses.Size(), 28);
+        for (BattleHPBar& status : screen.statuses.Rows())
+            status.pin.SetFootprint({0.09, 0.09});
+        return screen;
+    }
     std::vector<std::pair<int, int>> AbilitiesUsed() const {
         std::vector<std::pair<int, int>> used;
         for (const SendByteByteByte& request : Sent<SendByteByteByte>())
@@ -254,19 +270,7 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
 }
 
 TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
-    // Two full fleets, whose plates are drawn the size that they take as a phone.
-    std::vector<Ship> attackers, defenders;
-    for (quint8 slot = 0; slot < 16; ++slot) {
-        if (slot < 12)
-            attackers.push_back(Fighter(slot));
-        defenders.push_back(Fighter(slot));
-    }
-    Receive(BattleShipsPacket{0, attackers, defenders, "Raiders", "Acme", false});
-    Advance(0.05);
-    BattleScreen& screen = menu().battleScreen;
-    ASSERT_EQ(screen.statuses.Size(), 28);
-    for (BattleHPBar& status : screen.statuses.Rows())
-        status.pin.SetFootprint({0.09, 0.09});
+    BattleScreen& screen = Crowd();
     Receive(ShipHealthPacket{104, 1000, 600, 1000, 4900});
     Advance(0.3);
     for (DamageNumber& number : screen.damageNumbers.Rows())
@@ -325,6 +329,77 @@ TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
     Advance(0.05);
     Advance(0.05);
     EXPECT_EQ(overlaps(true), 0);
+}
+
+TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
+    BattleScreen& screen = Crowd();
+    const double aspect = world.input.screen.width() / world.input.screen.height();
+    const auto plateBox = [aspect](const ui::Pin& pin) {
+        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
+        return QRectF(pin.Place().x() * aspect - size.width() / 2, pin.Place().y() - size.height(), size.width(),
+                      size.height());
+    };
+    // The layout draws a number from its place, its left edge there and its middle level with it, raised by its lift
+    // in heights of its own.
+    const auto numberBox = [aspect](const DamageNumber& number) {
+        const QSizeF size(number.pin.Footprint().width() * aspect, number.pin.Footprint().height());
+        const double middle = number.pin.Place().y() - number.pin.Lift() * size.height();
+        return QRectF(number.pin.Place().x() * aspect, middle - size.height() / 2, size.width(), size.height());
+    };
+    // Every ship loses, and four of them are repaired and lose energy too, so that their numbers stack three high.
+    const auto hit = [&](qint32 shield) {
+        for (const BattleHPBar& status : screen.statuses.Rows())
+            Receive(ShipHealthPacket{status.ship->slotID, 1000, shield, 1000, 5000});
+    };
+    hit(400);
+    Advance(0.3);
+    for (quint8 slot : {100, 101, 102, 103}) {
+        Receive(ShipHealthPacket{slot, 1000, 700, 1000, 5000});
+        Receive(SendByteByteShort{0, slot, 9});
+    }
+    Advance(0.3);
+    ASSERT_EQ(screen.damageNumbers.Size(), 28 + 8);
+    for (DamageNumber& number : screen.damageNumbers.Rows())
+        number.pin.SetFootprint({0.045, 0.03});
+
+    const auto collisions = [&] {
+        std::vector<QString> found;
+        for (const DamageNumber& number : screen.damageNumbers.Rows()) {
+            const QRectF box = numberBox(number);
+            for (const BattleHPBar& status : screen.statuses.Rows())
+                if (box.intersects(plateBox(status.pin)))
+                    found.push_back(
+                        QString("number of %1 on the plate of %2").arg(number.ship->slotID).arg(status.ship->slotID));
+            for (const DamageNumber& other : screen.damageNumbers.Rows())
+                if (&other < &number && other.ship != number.ship && box.intersects(numberBox(other)))
+                    found.push_back(QString("numbers of %1 and %2").arg(number.ship->slotID).arg(other.ship->slotID));
+        }
+        return found;
+    };
+    // As they come, and as they have risen to the end of their steady second.
+    for (double wait : {0.05, 0.6}) {
+        Advance(wait);
+        EXPECT_THAT(collisions(), IsEmpty()) << wait;
+    }
+    // A ship's numbers stand together, on one side of its plate and near it, inside the window.
+    const QRectF window(0, 0, aspect, 1);
+    for (const DamageNumber& number : screen.damageNumbers.Rows()) {
+        const QRectF box = numberBox(number);
+        EXPECT_TRUE(window.contains(box)) << int(number.ship->slotID);
+        for (const BattleHPBar& status : screen.statuses.Rows())
+            if (status.ship == number.ship) {
+                const QRectF plate = plateBox(status.pin);
+                const double apart = std::max({0.0, plate.left() - box.right(), box.left() - plate.right()}) +
+                                     std::max({0.0, plate.top() - box.bottom(), box.top() - plate.bottom()});
+                // In this crowd a few stacks find room only past a neighbour's plate.
+                EXPECT_LT(apart, 2.5 * plate.height()) << int(number.ship->slotID);
+            }
+    }
+    for (const DamageNumber& number : screen.damageNumbers.Rows())
+        for (const DamageNumber& other : screen.damageNumbers.Rows())
+            if (other.ship == number.ship) {
+                EXPECT_NEAR(other.pin.Place().x(), number.pin.Place().x(), 1e-9) << int(number.ship->slotID);
+            }
 }
 
 TEST_F(Battles, TrailsGoAndComeForMissilesInFlightAndThoseFiredAfter) {

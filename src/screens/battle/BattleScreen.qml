@@ -282,10 +282,12 @@ ScreenLayout {
                 Rectangle {
                     id: bubble
 
+                    objectName: "number"
+
                     // Once placed, the pin stands where the number's left edge goes, level with the middle of
                     // its ship's plate.
                     readonly property bool placed: number.widget.shifted
-                    readonly property real lift: number.widget.lift * root.pinScale
+                    readonly property real lift: number.widget.lift * height
                     readonly property real rightX: 46 * root.pinScale
                     readonly property real leftX: -46 * root.pinScale - width
                     readonly property bool roomRight: number.x + rightX + width <= root.field.x + root.field.width

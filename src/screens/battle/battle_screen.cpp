@@ -29,9 +29,9 @@ constexpr int abilitySlots = 6;
 /// A number stands for a second, fades for another, and gathers the changes of a quarter second; what comes within
 /// its steady second adds to it.
 constexpr double numberSeconds = 2, numberSteady = 1, numberPeriod = 0.25;
-/// Layout units: how far a number rises over its life, and how far each number of its ship stands above the one
-/// before it.
-constexpr float numberRise = 14, numberStep = 26;
+/// In heights of a number: how far a number rises over its life, and how far each number of its ship stands above
+/// the one before it.
+constexpr float numberRise = 0.55f, numberStep = 1.15f;
 
 struct MarkLook {
     QString sprite;
@@ -395,7 +395,7 @@ void BattleScreen::OnLateUpdate() {
         const float lift = float(under) * numberStep + float(age / numberSeconds) * numberRise;
         // A number glides to a place that opens under it.
         const float from = number.pin.Lift();
-        number.pin.SetLift(lift > from ? lift : from - std::min(from - lift, FrameTime() * 200));
+        number.pin.SetLift(lift > from ? lift : from - std::min(from - lift, FrameTime() * 8));
         number.pin.SetOpacity(
             float(age < numberSteady ? 1 : 1 - (age - numberSteady) / (numberSeconds - numberSteady)));
     }
@@ -436,15 +436,16 @@ void BattleScreen::SpacePlates() {
             return n.side == 0 || n.pin.Footprint() != n.spacedFootprint;
         }))
         return;
-    // This pass's own lists, gone at its end: the plates on view, and the places that the numbers take.
+    // This pass's own lists, gone at its end: the plates on view, and the places that the numbers' stacks take.
     struct Plate {
         BattleHPBar* status;
         QRectF box;
     };
     std::vector<Plate> plates;
-    std::vector<QRectF> numbers;
+    std::vector<QRectF> stacks, near;
+    std::vector<double> acrossSteps, downSteps;
     plates.reserve(size_t(statuses.Size()));
-    numbers.reserve(size_t(damageNumbers.Size()));
+    stacks.reserve(size_t(damageNumbers.Size()));
     const double aspect = Aspect();
     const QRectF field(plateField.Bounds().x() * aspect, plateField.Bounds().y(), plateField.Bounds().width() * aspect,
                        plateField.Bounds().height());
@@ -469,7 +470,6 @@ void BattleScreen::SpacePlates() {
         // there is one, where it comes close to no plate placed before it. The places tried stand beside a plate
         // near it, or at an edge of the field.
         std::ranges::sort(plates, std::greater{}, [](const Plate& plate) { return plate.status->pin.Unit(); });
-        std::vector<double> acrossSteps, downSteps;
         for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
             const std::span placed(plates.begin(), plate);
             const QRectF& box = plate->box;
@@ -506,43 +506,124 @@ void BattleScreen::SpacePlates() {
             plate->status->pin.SetShift(WholePixels({best.x() / aspect, best.y()}));
         }
     }
-    // Each number stands beside its ship's plate, on the side where it and those stacked over it cover the least of
-    // the other plates and of the numbers placed before it; where both cover as little, on the side away from the
-    // middle of the view.
-    for (DamageNumber& number : damageNumbers.Rows()) {
-        const auto own =
-            std::ranges::find(plates, number.ship.Get(), [](const Plate& p) { return p.status->ship.Get(); });
-        if (own == plates.end()) {
-            number.pin.SetShift({});
+    // Each ship's numbers stand together beside its plate, where they cover no plate and no numbers placed before
+    // them: at the plate's middle on the side away from the middle of the view where that is clear, else at the
+    // nearest clear place beside, above or below it. Until the plates move, a stack keeps its place by its plate.
+    const auto stackedHeight = [](int count) { return 1 + (count - 1) * numberStep + numberRise; };
+    for (int first = 0; first < damageNumbers.Size(); ++first) {
+        DamageNumber& lowest = *damageNumbers.At(first);
+        const BattleShip* ship = lowest.ship.Get();
+        // A ship's stack is taken at its oldest number, which stands lowest.
+        bool earlier = false;
+        for (int i = 0; i < first && !earlier; ++i)
+            earlier = damageNumbers.At(i)->ship.Get() == ship;
+        if (earlier)
+            continue;
+        if (!lowest.pin.InSight()) {
+            for (DamageNumber& number : damageNumbers.Rows())
+                if (number.ship.Get() == ship)
+                    number.pin.SetShift({});
             continue;
         }
-        const QRectF& plate = own->box;
-        const double width =
-            number.pin.Footprint().isEmpty() ? plate.width() / 2 : number.pin.Footprint().width() * aspect;
-        const double height = number.pin.Footprint().isEmpty() ? plate.height() / 3 : number.pin.Footprint().height();
-        const auto band = [&](int side) {
-            const double left = side > 0 ? plate.right() + gap : plate.left() - gap - width;
-            return QRectF(left, plate.top() - height, width, plate.height() + height);
-        };
-        if (respace || number.side == 0 || number.pin.Footprint() != number.spacedFootprint) {
-            number.spacedFootprint = number.pin.Footprint();
-            const auto covered = [&](const QRectF& box) {
-                // A side that leaves the field is taken only where the other leaves it too.
-                double area = field.contains(box) ? 0 : 1;
-                for (const Plate& other : plates)
-                    if (&other != &*own)
-                        area += Overlap(box, other.box);
-                for (const QRectF& other : numbers)
-                    area += Overlap(box, other);
-                return area;
-            };
-            const int away = number.pin.Point().x() > 0.5 ? 1 : -1;
-            number.side = covered(band(-away)) < covered(band(away)) ? -away : away;
+        // The numbers of a ship whose plate is gone, as a wreck's last loss, stand beside the point that the plate
+        // stood on.
+        const auto own = std::ranges::find(plates, ship, [](const Plate& p) { return p.status->ship.Get(); });
+        const QRectF plate =
+            own != plates.end() ? own->box : QRectF(lowest.pin.Point().x() * aspect, lowest.pin.Point().y(), 0, 0);
+        int count = 0;
+        double width = 0, height = 0;
+        bool place = respace;
+        for (DamageNumber& number : damageNumbers.Rows()) {
+            if (number.ship.Get() != ship)
+                continue;
+            ++count;
+            const QSizeF size = !number.pin.Footprint().isEmpty()
+                                    ? QSizeF(number.pin.Footprint().width() * aspect, number.pin.Footprint().height())
+                                : own != plates.end() ? QSizeF(plate.width() / 2, plate.height() / 3)
+                                                      : QSizeF(0.1, 0.04);
+            width = std::max(width, size.width());
+            height = std::max(height, size.height());
+            place = place || number.side == 0 || number.pin.Footprint() != number.spacedFootprint;
         }
-        numbers.push_back(band(number.side));
-        // Across: from the point to the number's left edge; down: to the middle of the plate.
-        number.pin.SetShift(WholePixels(
-            {numbers.back().left() / aspect - number.pin.Point().x(), plate.center().y() - number.pin.Point().y()}));
+        const double tall = height * stackedHeight(count);
+        // The stack's box from its left edge and the middle of its lowest number.
+        const auto stackAt = [&](QPointF beside) {
+            return QRectF(plate.center().x() + beside.x(), plate.center().y() + beside.y() + height / 2 - tall, width,
+                          tall);
+        };
+        QPointF beside = lowest.besidePlate;
+        if (place) {
+            const int away = lowest.pin.Point().x() > 0.5 ? 1 : -1;
+            const QPointF before = lowest.side != 0 ? lowest.besidePlate : QPointF(qQNaN(), qQNaN());
+            // What lies near enough to matter, the ship's own plate among it.
+            const QRectF reach = plate.adjusted(-3 * (width + gap), -2 * tall - plate.height(), 3 * (width + gap),
+                                                2 * tall + plate.height());
+            const auto nearBy = [&](const QRectF& box) { return box.intersects(reach); };
+            near.clear();
+            for (const Plate& other : plates)
+                if (nearBy(other.box))
+                    near.push_back(other.box);
+            for (const QRectF& other : stacks)
+                if (nearBy(other))
+                    near.push_back(other);
+            // The places tried: against the plate's sides or those of what is near, level with the plate's middle,
+            // its top or its foot, or against what is near above and below.
+            const double half = plate.width() / 2;
+            acrossSteps.assign({half + gap, -half - gap - width});
+            downSteps.assign({0, plate.top() - plate.center().y() + tall - height / 2,
+                              plate.bottom() - plate.center().y() - height / 2,
+                              plate.top() - gap - plate.center().y() - height / 2,
+                              plate.bottom() + gap + tall - plate.center().y() - height / 2});
+            for (const QRectF& other : near) {
+                acrossSteps.insert(acrossSteps.end(), {other.right() + gap - plate.center().x(),
+                                                       other.left() - gap - width - plate.center().x()});
+                downSteps.insert(downSteps.end(), {other.bottom() + gap + tall - plate.center().y() - height / 2,
+                                                   other.top() - gap - plate.center().y() - height / 2});
+            }
+            if (!std::isnan(before.x())) {
+                acrossSteps.push_back(before.x());
+                downSteps.push_back(before.y());
+            }
+            double bestCost = std::numeric_limits<double>::infinity();
+            for (const double across : acrossSteps)
+                for (const double down : downSteps) {
+                    const QRectF box = stackAt({across, down});
+                    if (box.intersects(plate.adjusted(-gap / 2, 0, gap / 2, 0)))
+                        continue;
+                    double covered = field.contains(box) ? 0 : 1;
+                    for (const QRectF& other : near)
+                        covered += Overlap(box, other.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
+                    // Nearness to the plate's side and middle; a clear place beats any that covers something, and
+                    // the place held before wins a tie with a new one.
+                    const double apart = std::max({0.0, plate.left() - box.right(), box.left() - plate.right()}) +
+                                         std::max({0.0, plate.top() - box.bottom(), box.top() - plate.bottom()});
+                    const double cost = apart + 0.5 * std::abs(down) +
+                                        ((box.center().x() - plate.center().x()) * away < 0 ? 0.01 * height : 0) +
+                                        (covered > 0 ? 100 + 1000 * covered : 0) +
+                                        (QPointF(across, down) == before ? -0.001 * height : 0);
+                    if (cost < bestCost)
+                        beside = {across, down}, bestCost = cost;
+                }
+        }
+        stacks.push_back(stackAt(beside));
+        for (DamageNumber& number : damageNumbers.Rows()) {
+            if (number.ship.Get() != ship)
+                continue;
+            if (place) {
+                number.besidePlate = beside;
+                number.side = beside.x() + width / 2 >= 0 ? 1 : -1;
+                number.spacedFootprint = number.pin.Footprint();
+            }
+            // Across: from the point to the number's left edge, which on the left of the plate keeps the numbers'
+            // right edges in line; down: to the middle of the lowest number.
+            const double left =
+                number.side > 0
+                    ? stacks.back().left()
+                    : stacks.back().right() -
+                          (number.pin.Footprint().isEmpty() ? width : number.pin.Footprint().width() * aspect);
+            number.pin.SetShift(WholePixels(
+                {left / aspect - number.pin.Point().x(), plate.center().y() + beside.y() - number.pin.Point().y()}));
+        }
     }
 }
 

@@ -85,9 +85,10 @@ struct BattleHPBar : ui::Group {
     bool spacedInSight = false;
 };
 
-/// A number that rises over a ship's bar and fades: red for damage taken, green for repairs, and energy's own
+/// A number that rises beside a ship's bar and fades: red for damage taken, green for repairs, and energy's own
 /// colour for energy. What the same ship takes of the same kind within the number's first second adds to it, and
-/// the numbers of one ship stack, the oldest lowest, so that each stays readable.
+/// the numbers of one ship stack, the oldest lowest, so that each stays readable. Its pin's lift is in heights of
+/// the number itself, so that the screen knows how high a stack stands.
 struct DamageNumber : ui::Group {
     ui::Pin pin{this, "pin"};
     ui::Label text{this, "text"};
@@ -98,6 +99,9 @@ struct DamageNumber : ui::Group {
     /// The side of its ship's plate that the number stands on, 1 for the right and -1 for the left; 0 until the
     /// plates are spaced with it.
     int side = 0;
+    /// Where the stack of its ship's numbers stands, from the middle of the plate: across to the stack's left
+    /// edge, and down to the middle of its lowest number, in parts of the window's height.
+    QPointF besidePlate;
     /// The number's size when it was placed: a number that grows is placed again, so that it keeps clear of its
     /// plate.
     QSizeF spacedFootprint;
@@ -158,7 +162,7 @@ protected:
 
 private:
     /// Where ships crowd, moves the farther ships' plates up or down clear of the nearer ones, and puts each
-    /// ship's numbers on the side of its plate where they cover least.
+    /// ship's numbers beside its plate where they cover no other plate and no other ship's numbers.
     void SpacePlates();
     /// Whether a plate has come into sight, left it, moved or changed its size by enough to be spaced again.
     bool PlatesMoved() const;

@@ -15,11 +15,14 @@ ScreenLayout {
         RowLayout {
             spacing: Theme.gap
 
+            // The pickers' handles reach half their size past the fields' edges, so the captions stand as far above.
             ColumnLayout {
+                spacing: Theme.gap
                 Caption { text: "Primary" }
                 UiColorPicker { widget: root.screen.primaryPicker }
             }
             ColumnLayout {
+                spacing: Theme.gap
                 Caption { text: "Secondary" }
                 UiColorPicker { widget: root.screen.secondaryPicker }
             }

@@ -1,30 +1,58 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 ScreenFrame {
     id: root
 
+    // On a phone the slots are a little lower, so that two whole rows fit under the names.
+    readonly property int slotHeight: Theme.phone ? Math.max(150, Math.min(186, Math.floor((room.height - Theme.tight) / 2)))
+                                                  : 186
+    // A slot's height and the room under it: where the slots scroll, they go by whole rows.
+    readonly property int rowStep: slotHeight + Theme.tight
+
     title: "Invasion"
     closeButton: root.screen.close
     maximumWidth: 1760
+    // On a phone the landing and the retreat stand beside the title, which leaves room for two whole rows of slots.
+    tools: Item {
+        id: besideTitle
+        visible: Theme.phone
+        implicitWidth: Theme.phone ? actions.implicitWidth : 0
+        implicitHeight: Theme.phone ? actions.implicitHeight : 0
+    }
 
-    component Side: ColumnLayout {
-        id: side
+    // A side's role and name; on a phone they share a line.
+    component SideName: GridLayout {
+        id: name
 
         required property var nameText
-        required property var slots
         required property string role
         required property color tone
 
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignTop
-        spacing: Theme.gap
+        Layout.preferredWidth: 1
+        columns: Theme.phone ? 2 : 1
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
 
-        Caption { text: side.role; color: side.tone; font.pixelSize: Theme.small }
-        UiLabel { Layout.fillWidth: true; widget: side.nameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
+        Caption { text: name.role; color: name.tone; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; widget: name.nameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
+    }
+    component SideSlots: Item {
+        id: side
+
+        required property var slots
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitWidth: grid.implicitWidth
+        implicitHeight: grid.implicitHeight
+
         GridLayout {
+            id: grid
             columns: 4
             columnSpacing: Theme.tight
             rowSpacing: Theme.tight
@@ -36,26 +64,94 @@ ScreenFrame {
                     required property var row
                     slot: row
                     implicitWidth: 176
+                    plainHeight: root.slotHeight
                 }
             }
         }
     }
+    component Divider: Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.border }
 
     RowLayout {
         Layout.fillWidth: true
+        Layout.rightMargin: slotsView.scrolls ? 16 : 0
         spacing: Theme.pad
 
-        Side { nameText: root.screen.invasionDefenderNameText; slots: root.screen.landUnitSlotsDefenderArray; role: "Defender"; tone: Theme.good }
-        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.border }
-        Side { nameText: root.screen.invasionAttackerNameText; slots: root.screen.landUnitSlotsAttackerArray; role: "Attacker"; tone: Theme.bad }
+        SideName { nameText: root.screen.invasionDefenderNameText; role: "Defender"; tone: Theme.good }
+        Divider {}
+        SideName { nameText: root.screen.invasionAttackerNameText; role: "Attacker"; tone: Theme.bad }
     }
-    Item { Layout.fillHeight: true }
-    RowLayout {
-        Layout.alignment: Qt.AlignHCenter
-        // On a phone the retreat stands a finger's slip from the landing.
-        spacing: Theme.phone ? Theme.slip : Theme.pad
+    // Where the slots are taller than their room, as on a phone, they scroll under the names, and the room shows
+    // only whole rows and comes to rest on a row's edge, so that no unit's picture is cut.
+    Item {
+        id: room
 
-        UiButton { widget: root.screen.unload; glyph: "down"; text: "Land Units from Orbit"; primary: true }
-        UiButton { widget: root.screen.retreat; glyph: "up"; text: "Full Retreat"; danger: true }
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitWidth: sides.implicitWidth
+        implicitHeight: Theme.phone ? 150 : sides.implicitHeight
+
+        Flickable {
+            id: slotsView
+
+            readonly property bool scrolls: sides.implicitHeight > room.height + 0.5
+            readonly property int rows: Math.max(1, Math.floor((room.height + Theme.tight) / root.rowStep))
+
+            function settle() {
+                const settled = Math.max(0, Math.min(contentHeight - height,
+                                                     Math.round(contentY / root.rowStep) * root.rowStep))
+                if (Math.abs(settled - contentY) > 0.5) {
+                    snap.to = settled
+                    snap.restart()
+                }
+            }
+
+            width: parent.width
+            height: scrolls ? rows * root.rowStep - Theme.tight : parent.height
+            contentWidth: width
+            contentHeight: sides.implicitHeight
+            interactive: scrolls
+            clip: scrolls
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ScrollThumb { visible: slotsView.scrolls }
+            onMovementEnded: settle()
+            // A wheel moves the view without a flick; it comes to rest a moment after.
+            onContentYChanged: if (!moving && !snap.running) settler.restart()
+
+            NumberAnimation { id: snap; target: slotsView; property: "contentY"; duration: 120; easing.type: Easing.OutCubic }
+            Timer { id: settler; interval: 150; onTriggered: slotsView.settle() }
+            ScrollHandling { view: slotsView; enabled: slotsView.scrolls && ScrollFeel.sensitivity > 0 }
+
+            RowLayout {
+                id: sides
+
+                width: slotsView.width - (slotsView.scrolls ? 16 : 0)
+                spacing: Theme.pad
+
+                SideSlots { slots: root.screen.landUnitSlotsDefenderArray }
+                Divider {}
+                SideSlots { slots: root.screen.landUnitSlotsAttackerArray }
+            }
+        }
+    }
+    Item {
+        id: underSlots
+
+        Layout.alignment: Qt.AlignHCenter
+        visible: !Theme.phone
+        implicitWidth: Theme.phone ? 0 : actions.implicitWidth
+        implicitHeight: Theme.phone ? 0 : actions.implicitHeight
+
+        RowLayout {
+            id: actions
+
+            parent: Theme.phone ? besideTitle : underSlots
+            anchors.centerIn: parent
+            // On a phone the retreat stands first, a finger's slip from the landing and away from the way out.
+            spacing: Theme.phone ? Theme.slip : Theme.pad
+            layoutDirection: Theme.phone ? Qt.RightToLeft : Qt.LeftToRight
+
+            UiButton { widget: root.screen.unload; glyph: "down"; text: "Land Units from Orbit"; primary: true }
+            UiButton { widget: root.screen.retreat; glyph: "up"; text: "Full Retreat"; danger: true }
+        }
     }
 }

@@ -8,13 +8,15 @@ Rectangle {
     id: root
 
     required property var slot
+    // The height without buttons, which a screen can lower to fit whole rows in its room.
+    property int plainHeight: 186
 
     // On a phone the slot widens and grows to give its two buttons a finger's size and the bin a finger's slip.
     readonly property int widthWithButtons: Theme.phone ? 2 * Theme.finger + Theme.slip + 2 * Theme.tight : 150
     readonly property int heightWithButtons: 186 + Math.max(0, Theme.finger - 44)
 
     implicitWidth: buttons.visible ? widthWithButtons : 150
-    implicitHeight: buttons.visible ? heightWithButtons : 186
+    implicitHeight: buttons.visible ? heightWithButtons : plainHeight
     radius: Theme.radius
     color: Theme.well
     border.color: Theme.border
@@ -46,7 +48,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: art.strip ? -Math.max(dealt.height, taken.height) / 2 : 0
                 widget: root.slot.unitIcon
-                size: art.strip ? Math.min(84, art.height - Math.max(dealt.height, taken.height)) : 84
+                // One size, strip or not: a picture whose size changes while it is still being read can stay blank.
+                size: 84
             }
             UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: root.slot.planetLockedIcon; size: 26 }
             Column {

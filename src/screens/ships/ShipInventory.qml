@@ -110,8 +110,9 @@ ScreenFrame {
                 Spacer {}
                 // The ship's own actions above, the timer, viewing and scuttling below, so that both fit a row.
                 ColumnLayout {
-                    // As wide as the widest pair of actions, on every row alike, so that the columns line up.
-                    Layout.minimumWidth: 420
+                    // As wide as the widest pair of actions (unmothballing and trading), on every row alike, so that
+                    // the columns line up.
+                    Layout.minimumWidth: 440
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     // On a phone the scuttle below keeps a finger's slip clear of the actions above and the next row.
                     Layout.bottomMargin: Theme.phone ? 20 : 0
