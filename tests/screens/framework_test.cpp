@@ -469,6 +469,8 @@ const Awaiting awaiting[] = {
     {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
      [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},
+    {"LeaderGained", [](Menu& menu) -> ui::Screen& { return menu.leaderGained; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(LeaderGained{.leaderName = "Vega"}); }},
     {"LeaderRecruit", [](Menu& menu) -> ui::Screen& { return menu.leaderRecruit; },
      [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); },
      [](GameTest& test, Menu&) { test.Receive(LeaderRecruitPool{}); }},
