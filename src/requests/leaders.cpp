@@ -104,6 +104,7 @@ void HandleLeaderGained(const LeaderGained& data) {
     screen.leaderGainedScreenEntry.HandleInnateTrait(data.repTraitID, false, 2);
     // The message names no head, so a portrait left from another leader must not show.
     screen.leaderGainedScreenEntry.HandlePortrait(0);
+    screen.Arrived();
     screen.Show();
 }
 

@@ -455,6 +455,11 @@ const Awaiting awaiting[] = {
     {"Research", [](Menu& menu) -> ui::Screen& { return menu.research; },
      [](Menu& menu) { menu.research.OpenResearchScreen(); },
      [](GameTest& test, Menu&) { test.Receive(ResearchScreenPacket{}); }},
+    {"PlanetsOwned", [](Menu& menu) -> ui::Screen& { return menu.planetsOwned; },
+     [](Menu& menu) { menu.planetsOwned.OpenPlanetsOwnedList(); },
+     [](GameTest& test, Menu&) {
+         test.Receive(PlanetsOwnedScreen{1, {OwnedPlanet{.primaryKey = 1}}});
+     }},
     {"ProgramAI", [](Menu& menu) -> ui::Screen& { return menu.programAI; },
      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); },
      [](GameTest& test, Menu&) { test.Receive(SendProgramAIScreen{}); }},
@@ -464,6 +469,8 @@ const Awaiting awaiting[] = {
     {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
      [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},
+    {"LeaderGained", [](Menu& menu) -> ui::Screen& { return menu.leaderGained; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(LeaderGained{.leaderName = "Vega"}); }},
     {"LeaderRecruit", [](Menu& menu) -> ui::Screen& { return menu.leaderRecruit; },
      [](Menu& menu) { menu.leaderRecruit.OpenLeaderRecruitScreen(); },
      [](GameTest& test, Menu&) { test.Receive(LeaderRecruitPool{}); }},

@@ -368,6 +368,22 @@ TEST_F(Social, TradeAmountsAreCheckedAndUpdatesNeedAWindow) {
     EXPECT_EQ(trade.sendingEntryParent.Size(), 0);
 }
 
+TEST_F(Social, ATradeWindowClosesOnlyWhileNoTradeRuns) {
+    TradeScreen& trade = menu().trade;
+    trade.Show();
+    ForgetSent();
+    Click("TradeScreen/close");
+    EXPECT_FALSE(trade.Visible());
+    EXPECT_TRUE(transport.sent.empty()) << "there is no trade to cancel";
+
+    Receive(TradeScreenPacket{true, "Acme", "Vega"});
+    EXPECT_FALSE(trade.close.Shown()) << "a running trade is cancelled, and the server closes it";
+    Receive(SendByte{7});
+    trade.Show();
+    EXPECT_TRUE(trade.Waiting()) << "the ended trade is not shown again";
+    EXPECT_TRUE(trade.close.Shown());
+}
+
 TEST_F(Social, ABlockedPlayersTradeRequestIsAtMostASystemLine) {
     menu().chat.blockedNameList = {"Pest"};
     GameVariables.systemEnabled = false;

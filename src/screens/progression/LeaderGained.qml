@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 DialogFrame {
@@ -6,7 +7,9 @@ DialogFrame {
 
     title: "New Leader"
     closeButton: screen.close
-    panelWidth: 1500
+    // As wide as the name and the two traits: a gained leader has no orders to make room for. A phone's larger
+    // letters take the wider panel.
+    panelWidth: Theme.phone ? 1500 : 1040
 
-    UiLeader { leader: root.screen.entry }
+    UiLeader { Layout.fillWidth: true; leader: root.screen.entry }
 }

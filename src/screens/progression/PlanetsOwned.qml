@@ -30,7 +30,7 @@ ScreenFrame {
     UiList {
         id: list
         widget: root.screen.rows
-        emptyText: "Fetching your planets..."
+        emptyText: "You own no planets yet."
 
         delegate: Card {
             id: planet

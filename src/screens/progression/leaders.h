@@ -97,7 +97,12 @@ private:
 /// The pop-up of a leader that has just joined the corporation.
 class LeaderGainedScreen : public ui::Screen {
 public:
-    LeaderGainedScreen() : Screen("LeaderGained", ui::Layer::Dialog) { leaderGainedScreenEntry.SetDisplayOnly(); }
+    LeaderGainedScreen() : Screen("LeaderGained", ui::Layer::Dialog) {
+        leaderGainedScreenEntry.SetDisplayOnly();
+        // Shows no empty row before the server names a leader.
+        close.wayOut = true;
+        Await();
+    }
 
     LeaderEntry leaderGainedScreenEntry{this, "entry"};
     ui::Button close{this, "close", [this] { Hide(); }};

@@ -20,6 +20,7 @@ constexpr int mostWarningsShown = 3;
 /// list in one message would stall the client for seconds and take gigabytes.
 constexpr size_t mostRowsOnAPage = 100;
 const QString displayedKey = "PlanetsOwnedBuildingsDisplayed";
+const QString fetching = "Fetching your planets…";
 
 } // namespace
 
@@ -115,11 +116,15 @@ PlanetsOwnedList::PlanetsOwnedList()
     sort.SetOptions({"Name", "Star", "Population", "Empty Slots", "Warnings"});
     planetsOwnedBuildingsDisplayed = engine::Prefs().Flag(displayedKey, true);
     buildingsDisplayed.SetOn(planetsOwnedBuildingsDisplayed);
+    close.wayOut = true;
+    Await(fetching);
 }
 
 void PlanetsOwnedList::OpenPlanetsOwnedList() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::PlanetsOwned);
+    // The page, the sort and the toggle act on the rows, so they wait for them with the rows.
+    Await(fetching);
     PacketHandling::RequestPlanetsOwnedList(quint8(pages.Page()));
     if (menu.corpHub.Shown())
         menu.corpHub.CloseShipDeckScreen();
@@ -157,6 +162,7 @@ void PlanetsOwnedList::Fill(const PlanetsOwnedScreen& data) {
             QString("A page of %1 owned planets shows its first %2.").arg(data.planets.size()).arg(mostRowsOnAPage));
     for (size_t i = 0; i < data.planets.size() && i < mostRowsOnAPage; ++i)
         rows.Add().Fill(data.planets[i]);
+    Arrived();
 }
 
 } // namespace Tessaryne

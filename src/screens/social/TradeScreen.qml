@@ -8,6 +8,7 @@ ScreenFrame {
 
     title: "Trade"
     maximumWidth: 1800
+    closeButton: screen.close
     tools: [ UiButton { widget: root.screen.openChat; glyph: "chat"; text: "Chat" } ]
 
     component Offer: ColumnLayout {

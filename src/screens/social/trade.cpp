@@ -83,7 +83,8 @@ TradeScreen::TradeScreen() : Screen("TradeScreen") {
     recieverAccepted.Hide();
     priceEntry.SetText("1");
     ShowTab(0);
-    // Until the server opens a trade, there is nothing to offer or accept.
+    // Until the server opens a trade, there is nothing to offer or accept: the window can only be closed.
+    close.wayOut = true;
     Await();
 }
 
@@ -95,6 +96,8 @@ void TradeScreen::OpenTradeScreen(const QString& mine, const QString& theirs) {
     senderAccepted.Hide();
     recieverAccepted.Hide();
     trading = true;
+    // A running trade ends only by the server's word, which Cancel Trade asks for.
+    close.Hide();
     Arrived();
     Show();
     Menu::instance->MenuOpen(true, false, false, false);
@@ -116,6 +119,9 @@ void TradeScreen::CloseTradeScreen() {
     menu.MenuOpen(false, false, false, false);
     Hide();
     menu.navTabs.Hide();
+    // Whatever shows the window next shows no trade that has ended.
+    close.Show();
+    Await();
 }
 
 void TradeScreen::ShowTab(int tab) {

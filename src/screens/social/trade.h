@@ -66,6 +66,8 @@ public:
     void OpenShipInventoryForTrade();
     void OpenModuleInventoryForTrade();
 
+    /// Only before a trade runs, when there is nothing to cancel.
+    ui::Button close{this, "close", [this] { CloseTradeScreen(); }};
     ui::Label myName{this, "myName"};
     ui::Label receivingFromName{this, "receivingFromName"};
     ui::Choice tabs{this, "tabs", {"Resources", "Consumables", "Items"}, [this](int tab) { ShowTab(tab); }};
