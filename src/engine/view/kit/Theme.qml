@@ -23,6 +23,8 @@ QtObject {
     // the bottom strip, beside quick select.
     property real dockRight: 2 * gap + 5 * 116 + 4 * tight - gap
     property real mapSearchRight: dockRight
+    // The width of the chat's corner at the bottom right, which the panels beside it keep clear of.
+    readonly property int chatWidth: 640
 
     readonly property color accent: "#f2d318"
     readonly property color ink: "#14120a"
