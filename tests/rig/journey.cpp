@@ -14,6 +14,7 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
 #include "screens/social/chat.h"
 #include "screens/starmap/starmap_screen.h"
@@ -603,7 +604,34 @@ QImage Journey::Picture(const QString& name) {
         CheckFingers(*window->contentItem(), name, true);
     if (Menu::instance && Menu::instance->battleScreen.Visible())
         CheckPlatesApart(name);
+    CheckNoticeClear(name);
     return picture;
+}
+
+void Journey::CheckNoticeClear(const QString& where) {
+    if (!MenuShell::instance || !MenuShell::instance->smallNotification.Visible())
+        return;
+    QQuickItem* notice = ItemOf(MenuShell::instance->smallNotification.header);
+    while (notice && notice->metaObject()->indexOfProperty("opaque") < 0)
+        notice = notice->parentItem();
+    if (!notice)
+        return;
+    // What the window would hit through the notice, were it not there: no control of the screens beneath, unless it
+    // is a surface that takes most of the window, such as the 3D view's or a dialog's scrim.
+    const QRectF box = notice->mapRectToScene(notice->boundingRect());
+    const double window = double(this->window->width()) * this->window->height();
+    std::set<QString> covered;
+    notice->setVisible(false);
+    for (double y = box.top() + 4; y < box.bottom(); y += 8)
+        for (double x = box.left() + 4; x < box.right(); x += 8) {
+            const QQuickItem* under = this->window->ControlAt({x, y});
+            const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
+            if (under && surface.width() * surface.height() < window / 2)
+                covered.insert(ControlName(*under));
+        }
+    notice->setVisible(true);
+    for (const QString& control : covered)
+        ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
 }
 
 void Journey::CheckPlatesApart(const QString& where) {
