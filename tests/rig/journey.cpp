@@ -47,9 +47,13 @@ void ScrollIntoView(QQuickItem& item) {
     for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
+        // A player scrolls a column down or a strip across until the control is in sight.
         const QRectF box = item.mapRectToItem(view, item.boundingRect());
-        const qreal shift = box.top() < 0 ? box.top() : std::max(0.0, box.bottom() - view->height());
-        view->setProperty("contentY", view->property("contentY").toReal() + shift);
+        const qreal down = box.top() < 0 ? box.top() : std::max(0.0, box.bottom() - view->height());
+        const bool wide = view->property("contentWidth").toReal() > view->width() + 1;
+        const qreal across = !wide ? 0 : box.left() < 0 ? box.left() : std::max(0.0, box.right() - view->width());
+        view->setProperty("contentY", view->property("contentY").toReal() + down);
+        view->setProperty("contentX", view->property("contentX").toReal() + across);
     }
 }
 
