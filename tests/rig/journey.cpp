@@ -621,7 +621,7 @@ void Journey::CheckNoticeClear(const QString& where) {
     if (!notice)
         return;
     // What the window would hit through the notice, were it not there: no control of the screens beneath, unless it
-    // is a surface that takes most of the window, such as the 3D view's or a dialog's scrim.
+    // is a surface that takes most of the window, such as the 3D view's or a dialog's scrim, or the surface of a panel.
     const QRectF box = notice->mapRectToScene(notice->boundingRect());
     const double window = double(this->window->width()) * this->window->height();
     std::set<QString> covered;
@@ -630,7 +630,7 @@ void Journey::CheckNoticeClear(const QString& where) {
         for (double x = box.left() + 4; x < box.right(); x += 8) {
             const QQuickItem* under = this->window->ControlAt({x, y});
             const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
-            if (under && surface.width() * surface.height() < window / 2)
+            if (under && surface.width() * surface.height() < window / 2 && under->objectName() != "backdrop")
                 covered.insert(ControlName(*under));
         }
     notice->setVisible(true);

@@ -9,8 +9,8 @@
 namespace view {
 namespace {
 
-// A control hidden matters more than a panel's text, and that more than the middle of the view.
-constexpr double controlWeight = 4;
+// A notice should hide no control at all where it can help it; a panel's text matters more than the view's middle.
+constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
@@ -55,7 +55,25 @@ double Overlap(const QRectF& a, const QRectF& b) {
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
+std::vector<Clearance*>& Instances() {
+    static std::vector<Clearance*> instances;
+    return instances;
+}
+
 } // namespace
+
+Clearance::Clearance() {
+    Instances().push_back(this);
+}
+
+Clearance::~Clearance() {
+    std::erase(Instances(), this);
+}
+
+void Clearance::Present() {
+    for (Clearance* instance : Instances())
+        Q_EMIT instance->presented();
+}
 
 Clearance::Beneath Clearance::Under(const QQuickItem& item) {
     Beneath beneath;
@@ -67,30 +85,38 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item) {
     return beneath;
 }
 
-QPointF Clearance::leastCovering(QQuickItem* item, const QVariantList& spots) {
+QVariantList Clearance::leastCovering(QQuickItem* item, const QVariantList& spots) {
     if (!item || !item->parentItem() || !item->window())
-        return item ? item->position() : QPointF();
+        return {item ? item->position() : QPointF(), true};
     const Beneath beneath = Under(*item);
     const QSizeF window = item->window()->size();
     // What a screen shows in the view, such as a ship being painted, reaches well beyond the window's middle.
     const QRectF middle(window.width() * 0.2, window.height() * 0.15, window.width() * 0.6, window.height() * 0.7);
     QPointF best = item->position();
+    bool clear = true;
     double least = std::numeric_limits<double>::infinity();
     for (const QVariant& spot : spots) {
         const QPointF at = spot.toPointF();
         const QRectF box = item->parentItem()->mapRectToScene(QRectF(at, item->size()));
-        double cost = middleWeight * Overlap(box, middle);
+        double onControls = 0, onPanels = 0, onSidePanels = 0;
         for (const QRectF& control : beneath.controls)
-            cost += controlWeight * Overlap(box, control);
-        for (const QRectF& panel : beneath.panels)
-            cost += panelWeight * Overlap(box, panel);
+            onControls += Overlap(box, control);
+        for (const QRectF& panel : beneath.panels) {
+            const double over = Overlap(box, panel);
+            onPanels += over;
+            // A full screen's panel lies under every spot; a dialog's or one at the side does not.
+            if (panel.width() * panel.height() < window.width() * window.height() / 2)
+                onSidePanels += over;
+        }
+        const double cost = controlWeight * onControls + panelWeight * onPanels + middleWeight * Overlap(box, middle);
         // Half a pixel's worth keeps the earlier spot where two cover alike.
         if (cost < least - 0.5) {
             least = cost;
             best = at;
+            clear = onControls == 0 && onSidePanels == 0;
         }
     }
-    return best;
+    return {best, clear};
 }
 
 } // namespace view

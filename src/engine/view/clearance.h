@@ -19,6 +19,13 @@ class Clearance : public QObject {
     QML_SINGLETON
 
 public:
+    Clearance();
+    ~Clearance() override;
+
+    /// Called once the screens of a frame are laid out: what keeps clear of them looks again, since screens open and
+    /// close under it. Each layout engine has its own instance, and each hears of it.
+    static void Present();
+
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
     /// cannot be used while the dialog stands.
@@ -28,10 +35,14 @@ public:
     };
     static Beneath Under(const QQuickItem& item);
 
-    /// The first of the spots, places for the item's top left in its parent's space, where it covers least: a control
-    /// counts most, then a panel, then the middle of the window, where a screen shows what it is about (the planet, a
-    /// ship being painted). The item's own place when no spot is given.
-    Q_INVOKABLE static QPointF leastCovering(QQuickItem* item, const QVariantList& spots);
+    /// The first of the spots, places for the item's top left in its parent's space, where it covers least: any part
+    /// of a control counts far more than a panel, and a panel more than the middle of the window, where a screen shows
+    /// what it is about (the planet, a ship being painted). Gives the spot (the item's own place when no spot is
+    /// given) and then whether it covers no control and no panel but a full screen's.
+    Q_INVOKABLE static QVariantList leastCovering(QQuickItem* item, const QVariantList& spots);
+
+Q_SIGNALS:
+    void presented();
 };
 
 } // namespace view

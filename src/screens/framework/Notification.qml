@@ -25,28 +25,38 @@ ScreenLayout {
             return all
         }
         property point place: spots[0]
+        // Where no place at its full width is clear of the controls and the panels, as beside a dialog on a phone, the
+        // notice narrows to stand beside them, until it goes.
+        property bool narrow
         function settle() {
-            if (visible)
-                place = Clearance.leastCovering(notice, spots)
+            if (!visible)
+                return
+            const best = Clearance.leastCovering(notice, spots)
+            place = best[0]
+            if (!best[1])
+                narrow = true
         }
 
         x: place.x
         y: place.y
-        width: 660
+        width: narrow ? 400 : 660
         height: Math.min(implicitHeight, 560)
         padding: Theme.pad - 4
         spacing: Theme.tight
         border.color: Theme.accent
 
-        onVisibleChanged: settle()
-        onSpotsChanged: settle()
+        onVisibleChanged: {
+            if (visible)
+                settle()
+            else
+                narrow = false
+        }
 
-        // Screens open and close under a notice while it stands.
-        Timer {
-            interval: 300
-            repeat: true
-            running: notice.visible
-            onTriggered: notice.settle()
+        // Screens open and close under a notice while it stands: it finds its place again in every frame.
+        Connections {
+            target: Clearance
+            enabled: notice.visible
+            function onPresented() { notice.settle() }
         }
 
         TitleBar { titleLabel: root.screen.header; closeButton: root.screen.close; fontSize: Theme.large }
