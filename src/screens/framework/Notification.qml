@@ -28,12 +28,13 @@ ScreenLayout {
         // Where no place at its full width is clear of the controls and the panels, as beside a dialog on a phone, the
         // notice narrows to stand beside them, until it goes.
         property bool narrow
-        function settle() {
+        // Narrowing changes the spots, so it waits for the next frame rather than follow a change of them.
+        function settle(mayNarrow) {
             if (!visible)
                 return
             const best = Clearance.leastCovering(notice, spots)
             place = best[0]
-            if (!best[1])
+            if (!best[1] && mayNarrow)
                 narrow = true
         }
 
@@ -47,16 +48,18 @@ ScreenLayout {
 
         onVisibleChanged: {
             if (visible)
-                settle()
+                settle(true)
             else
                 narrow = false
         }
+        // A longer text makes the notice taller, and it is placed again at once for its new size.
+        onSpotsChanged: settle(false)
 
         // Screens open and close under a notice while it stands: it finds its place again in every frame.
         Connections {
             target: Clearance
             enabled: notice.visible
-            function onPresented() { notice.settle() }
+            function onPresented() { notice.settle(true) }
         }
 
         TitleBar { titleLabel: root.screen.header; closeButton: root.screen.close; fontSize: Theme.large }
