@@ -14,6 +14,7 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
+#include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
 #include "screens/social/chat.h"
 #include "screens/starmap/starmap_screen.h"
@@ -46,9 +47,13 @@ void ScrollIntoView(QQuickItem& item) {
     for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
+        // A player scrolls a column down or a strip across until the control is in sight.
         const QRectF box = item.mapRectToItem(view, item.boundingRect());
-        const qreal shift = box.top() < 0 ? box.top() : std::max(0.0, box.bottom() - view->height());
-        view->setProperty("contentY", view->property("contentY").toReal() + shift);
+        const qreal down = box.top() < 0 ? box.top() : std::max(0.0, box.bottom() - view->height());
+        const bool wide = view->property("contentWidth").toReal() > view->width() + 1;
+        const qreal across = !wide ? 0 : box.left() < 0 ? box.left() : std::max(0.0, box.right() - view->width());
+        view->setProperty("contentY", view->property("contentY").toReal() + down);
+        view->setProperty("contentX", view->property("contentX").toReal() + across);
     }
 }
 
@@ -607,7 +612,34 @@ QImage Journey::Picture(const QString& name) {
         CheckFingers(*window->contentItem(), name, true);
     if (Menu::instance && Menu::instance->battleScreen.Visible())
         CheckPlatesApart(name);
+    CheckNoticeClear(name);
     return picture;
+}
+
+void Journey::CheckNoticeClear(const QString& where) {
+    if (!MenuShell::instance || !MenuShell::instance->smallNotification.Visible())
+        return;
+    QQuickItem* notice = ItemOf(MenuShell::instance->smallNotification.header);
+    while (notice && notice->metaObject()->indexOfProperty("opaque") < 0)
+        notice = notice->parentItem();
+    if (!notice)
+        return;
+    // What the window would hit through the notice, were it not there: no control of the screens beneath, unless it
+    // is a surface that takes most of the window, such as the 3D view's or a dialog's scrim, or the surface of a panel.
+    const QRectF box = notice->mapRectToScene(notice->boundingRect());
+    const double window = double(this->window->width()) * this->window->height();
+    std::set<QString> covered;
+    notice->setVisible(false);
+    for (double y = box.top() + 4; y < box.bottom(); y += 8)
+        for (double x = box.left() + 4; x < box.right(); x += 8) {
+            const QQuickItem* under = this->window->ControlAt({x, y});
+            const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
+            if (under && surface.width() * surface.height() < window / 2 && under->objectName() != "backdrop")
+                covered.insert(ControlName(*under));
+        }
+    notice->setVisible(true);
+    for (const QString& control : covered)
+        ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
 }
 
 void Journey::CheckPlatesApart(const QString& where) {

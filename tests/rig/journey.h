@@ -83,6 +83,8 @@ public:
     void CheckFingers(QQuickItem& root, const QString& where, bool topmostOnly);
     /// Fails where two plates of the battle's ships that are on view cover each other.
     void CheckPlatesApart(const QString& where);
+    // A passing notice on view covers no control of the screens under it.
+    void CheckNoticeClear(const QString& where);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;
 

@@ -3,6 +3,7 @@
 #include "catalogue/game_variables.h"
 #include "engine/space/camera.h"
 #include "scene/space/collectable.h"
+#include "scene/space/overview_screen.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "scene/space/touch_handler.h"
@@ -105,6 +106,47 @@ TEST_F(Space, TheOverviewLabelsEachBodyOnceAndAlwaysHasAWayOut) {
     Receive(SmallSystem());
     EXPECT_TRUE(Find("MainView").Visible());
     EXPECT_FALSE(Find("OverviewScreen").Visible());
+}
+
+TEST_F(Space, TheOverviewsNamesStandApartUnderTheTopStripAndClearOfTheWayBack) {
+    menu().camera.ZoomToSolarSystem();
+    Step();
+    OverviewScreen& overview = menu().solarSystem.overview;
+    // Names drawn large, as on a phone, crowd one another; the layout reports the strip and the panel.
+    for (OverviewScreen::Name& name : overview.names.Rows())
+        name.pin.SetFootprint({0.2, 0.06});
+    const QRectF field(0, 0.12, 1, 0.88), back(0.01, 0.84, 0.25, 0.14);
+    overview.field.SetBounds(field);
+    overview.backPanel.SetBounds(back);
+    Step();
+
+    const auto box = [](const ui::Pin& pin, bool shifted) {
+        const QPointF at = pin.Point() + (shifted ? pin.Shift() : QPointF());
+        return QRectF(at.x() - pin.Footprint().width() / 2, at.y() - pin.Footprint().height() / 2,
+                      pin.Footprint().width(), pin.Footprint().height());
+    };
+    const auto crowding = [&](bool shifted) {
+        int count = 0;
+        for (int i = 0; i < overview.names.Size(); ++i) {
+            const QRectF one = box(overview.names.At(i)->pin, shifted);
+            count += !field.contains(one) + one.intersects(back);
+            for (int j = i + 1; j < overview.names.Size(); ++j)
+                count += one.intersects(box(overview.names.At(j)->pin, shifted));
+        }
+        return count;
+    };
+    ASSERT_TRUE(std::ranges::all_of(overview.names.Rows(), [](const auto& name) { return name.pin.InSight(); }));
+    ASSERT_GT(crowding(false), 0) << "the names crowd";
+    EXPECT_EQ(crowding(true), 0);
+
+    // Drawn small, with the whole window to stand in, they go back over and under their bodies.
+    for (OverviewScreen::Name& name : overview.names.Rows())
+        name.pin.SetFootprint({0.001, 0.001});
+    overview.field.SetBounds({0, 0, 1, 1});
+    overview.backPanel.SetBounds({});
+    Step();
+    for (const OverviewScreen::Name& name : overview.names.Rows())
+        EXPECT_EQ(name.pin.Shift(), QPointF()) << name.text.Text().toStdString();
 }
 
 TEST_F(Space, TheOverviewFramesTheStarAndEveryBodyWhateverTheWindowsShape) {

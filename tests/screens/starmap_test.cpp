@@ -177,6 +177,7 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
         {{0, 5, 10, 2, 0, 4, 3}, "10 Credits\n3 CopperBar"},
         {{0, 5, 10, 2, 7, 4, 3}, "10 Credits\n7 SteelBar\n3 CopperBar"},
         {{0, 5, 10, 2, -7, 199, 3}, "10 Credits\n3 "},
+        {{0, 5, 13500, 2, 2500, 4, 1000}, "13,500 Credits\n2,500 SteelBar\n1,000 CopperBar"},
     };
     for (const auto& [offer, cost] : offers) {
         Receive(NPCItemPacket{offer});

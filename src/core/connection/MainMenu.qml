@@ -21,7 +21,7 @@ ScreenLayout {
     component Corner: UiTile { width: 90; height: 90; background: null; focusPolicy: Qt.NoFocus }
 
     // Passing notices, such as the answer to a password reset, stand right of the logo and the form.
-    Binding { target: Theme; property: "noticeLeft"; value: menu.x + menu.width + Theme.pad; when: root.visible }
+    Binding { target: Theme; property: "noticeKeeper"; value: menu; when: root.visible }
 
     // A phone's canvas is too low for the registration form: there the column scrolls.
     Flickable {

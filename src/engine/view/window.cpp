@@ -1,6 +1,7 @@
 #include "engine/view/window.h"
 
 #include "engine/space/texture.h"
+#include "engine/view/clearance.h"
 #include "engine/view/space_view.h"
 
 #include <QOpenGLContext>
@@ -198,6 +199,7 @@ void Window::Present() {
     rootObject()->setVisible(!unseen);
     if (space_ && !unseen)
         space_->Present(world_.Root());
+    Clearance::Present();
 }
 
 bool Window::Unseen() const {

@@ -17,6 +17,7 @@ ScreenLayout {
             widget: row.pin
 
             UiLabel {
+                id: label
                 anchors.centerIn: parent
                 widget: name.row.text
                 width: Math.min(implicitWidth, 220)
@@ -24,13 +25,48 @@ ScreenLayout {
                 style: Text.Outline
                 styleColor: "black"
             }
+            // The label's size lets the screen move names that would cover one another.
+            Binding {
+                target: name.widget
+                property: "footprintWidth"
+                value: root.width > 0 && label.visible ? label.width / root.width : 0
+            }
+            Binding {
+                target: name.widget
+                property: "footprintHeight"
+                value: root.height > 0 && label.visible ? label.height / root.height : 0
+            }
+        }
+    }
+    // Names keep under the top strip, where the money stands, and clear of the way back.
+    UiItem {
+        y: Theme.topBar
+        width: parent.width
+        height: parent.height - y
+        widget: root.screen.field
+
+        Binding {
+            target: root.screen.field
+            property: "bounds"
+            value: root.width > 0 && root.height > 0 ? Qt.rect(0, Theme.topBar / root.height, 1, 1 - Theme.topBar / root.height)
+                                                     : Qt.rect(0, 0, 1, 1)
         }
     }
     Panel {
+        id: back
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.pad
         padding: Theme.gap
+        widget: root.screen.backPanel
+
+        Binding {
+            target: root.screen.backPanel
+            property: "bounds"
+            value: root.width > 0 && root.height > 0 ? Qt.rect(back.x / root.width, back.y / root.height,
+                                                               back.width / root.width, back.height / root.height)
+                                                     : Qt.rect(0, 0, 0, 0)
+        }
 
         RowLayout {
             spacing: Theme.pad

@@ -4,6 +4,9 @@
 #include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
 
+#include <tuple>
+#include <vector>
+
 namespace Tessaryne {
 
 class Planet;
@@ -23,12 +26,25 @@ public:
     void UnspawnPlanetNames() { names.Clear(); }
 
     ui::List<Name> names{this, "names"};
+    /// Where the names may stand, under the top strip, and the panel with the way back, which they keep clear of.
+    ui::Area field{this, "field"};
+    ui::Area backPanel{this, "backPanel"};
     ui::Label solarSystemZoomStarNameText{this, "starName"};
     ui::Label solarSystemZoomGalaxyNameText{this, "galaxyName"};
     ui::Button close{this, "close", [this] { Close(); }};
 
+protected:
+    void OnPoll() override;
+
 private:
     void Close();
+    /// Moves each name that would cover one before it, leave the field or run under the way back to the nearest
+    /// place where it does none of these.
+    void SpaceNames();
+
+    // What the names were last spaced for: each one's point, size and sight, and the field and the panel.
+    std::vector<std::tuple<QPointF, QSizeF, bool>> spacedFor_;
+    QRectF spacedField_, spacedBack_;
 };
 
 } // namespace Tessaryne

@@ -6,6 +6,14 @@ import Tessaryne
 ScreenFrame {
     id: root
 
+    // A figure's column is as wide in every row.
+    component Figure: UiLabel {
+        required property int room
+
+        Layout.minimumWidth: room
+        Layout.maximumWidth: room
+    }
+
     title: "Fleets"
     closeButton: screen.close
     maximumWidth: 1700
@@ -25,18 +33,22 @@ ScreenFrame {
 
             width: list.rowWidth
 
+            // The name and the figures take the same widths in every row, and the buttons that a row lacks leave
+            // their room at the end, so that the figures stand in columns down the list.
             RowLayout {
                 spacing: Theme.gap
 
                 ColumnLayout {
+                    Layout.minimumWidth: Math.max(48, Theme.finger)
+                    Layout.maximumWidth: Layout.minimumWidth
                     spacing: 0
 
                     UiButton { widget: fleet.row.moveUpArrow; glyph: "up"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
                     UiButton { widget: fleet.row.moveDownArrow; glyph: "down"; flat: true; implicitHeight: Math.max(44, Theme.finger) }
                 }
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 280
+                    Layout.minimumWidth: 240
+                    Layout.maximumWidth: Layout.minimumWidth
                     spacing: 2
 
                     UiLabel { Layout.fillWidth: true; widget: fleet.row.fleetNameText; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
@@ -48,11 +60,12 @@ ScreenFrame {
                     columnSpacing: Theme.pad
                     rowSpacing: 2
 
-                    UiLabel { widget: fleet.row.combatPowerText }
-                    UiLabel { widget: fleet.row.shipCountText }
-                    UiLabel { widget: fleet.row.hpText }
-                    UiLabel { widget: fleet.row.upkeepText }
+                    Figure { widget: fleet.row.combatPowerText; room: Theme.phone ? 310 : 210 }
+                    Figure { widget: fleet.row.shipCountText; room: Theme.phone ? 310 : 240 }
+                    Figure { widget: fleet.row.hpText; room: Theme.phone ? 310 : 210 }
+                    Figure { widget: fleet.row.upkeepText; room: Theme.phone ? 310 : 240 }
                 }
+                Spacer {}
                 UiButton { widget: fleet.row.repairButton; glyph: "refresh"; text: "Repair" }
                 UiButton { widget: fleet.row.unmothballButton; sprite: "Icons/Signs/unmothball"; text: "Unmothball" }
                 UiButton { widget: fleet.row.goTo; glyph: "target" }

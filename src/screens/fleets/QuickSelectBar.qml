@@ -10,15 +10,15 @@ ScreenLayout {
     // Right of the dock's two rows of five on a phone, or of the star map's search.
     readonly property int phoneX: (Theme.overMap ? Theme.mapSearchRight : Theme.dockRight) + Theme.gap
     // What stands in the bottom right corner: the chat, or the star map's panel of the selected fleet.
-    readonly property int cornerWidth: Theme.overMap ? 420 : 640
+    readonly property int cornerWidth: Theme.overMap ? 420 : Theme.chatWidth
     // A fleet's row; on a phone the bar shows two of them, as high as the dock, and scrolls through the rest.
     readonly property int rowHeight: Math.max(52, Theme.finger)
 
     Panel {
         x: Theme.phone ? root.phoneX : Theme.gap
         y: Theme.phone ? parent.height - Theme.gap - height : 460
-        // On a phone, up to the corner's panel.
-        width: Theme.phone ? Math.min(320, parent.width - root.cornerWidth - 2 * Theme.gap - x) : 300
+        // On a phone, up to a little short of the corner's panel, so that the two read apart.
+        width: Theme.phone ? Math.min(320, parent.width - root.cornerWidth - Theme.gap - Theme.pad - x) : 300
         widget: root.screen.bar
         padding: Theme.tight
         spacing: Theme.tight

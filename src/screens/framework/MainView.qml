@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Tessaryne
 
 // Left free for other screens: the left half of the top strip for the money, the left edge under the top bar for
-// quick select, and 640 × 340 in the bottom right corner for the chat. On a phone, whose canvas is only 720 high,
-// the bottom strip holds the dock in two rows, quick select and the chat; the rail stands in a row over the dock.
+// quick select, and the bottom right corner, `Theme.chatWidth` by 340, for the chat. On a phone, whose canvas is
+// only 720 high, the bottom strip holds the dock in two rows, quick select and the chat; the rail stands in a row
+// over the dock.
 ScreenLayout {
     id: root
 

@@ -7,7 +7,7 @@ namespace Tessaryne {
 /// The one pop-up notification. Raise it through `GameLogic::SmallNotification`.
 class Notification : public ui::Screen {
 public:
-    Notification() : Screen("Notification", ui::Layer::Notice) {}
+    Notification() : Screen("Notification", ui::Layer::Notice) { specialButton.SetShown(false); }
 
     void Display(const QString& title, const QString& message, float duration, quint8 specialID);
 

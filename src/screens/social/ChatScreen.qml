@@ -66,7 +66,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: root.raised ? Theme.topBar : parent.height - height - Theme.gap
-        width: root.full ? parent.width - 2 * Theme.gap : 640
+        width: root.full ? parent.width - 2 * Theme.gap : Theme.chatWidth
         // Full, it leaves the strip under the top bar to the news.
         // On a phone the corner reaches up to the fleets' panel, room for three lines of two or three rows.
         height: root.full ? parent.height - Theme.topBar - 64 - Theme.gap : Theme.phone ? 338 : 326

@@ -97,17 +97,18 @@ void NPCShop::HandleItemPacket(const NPCShopItem& item) {
     if (!Shown() || !resourceIDSelected_)
         return;
     const quint8 id = *resourceIDSelected_;
-    const QString stock = "Stock: " + Format(item.stock);
+    const QString stock = "Stock: " + Format(item.stock, "#,##0");
     for (ItemSlot& slot : itemSlotsList.Rows())
         if (slot.select.Selected())
             slot.stockText.SetText(stock);
 
-    QString cost = Format(item.creditCost) + " Credits";
+    // Amounts are grouped in thousands, as everywhere that no other format is given.
+    QString cost = Format(item.creditCost, "#,##0") + " Credits";
     // Each further cost has a line only when there is something to pay.
     if (item.cost2 > 0)
-        cost += "\n" + Format(item.cost2) + " " + ItemName(item.cost2Type);
+        cost += "\n" + Format(item.cost2, "#,##0") + " " + ItemName(item.cost2Type);
     if (item.cost3 > 0)
-        cost += "\n" + Format(item.cost3) + " " + ItemName(item.cost3Type);
+        cost += "\n" + Format(item.cost3, "#,##0") + " " + ItemName(item.cost3Type);
     viewingItemIcon.SetSprite(Sprites::GetResourceIcon(id));
     viewingItemNameText.SetText(ItemName(id));
     viewingItemDescText.SetText(GetShopDescFromID(id));

@@ -17,6 +17,8 @@ ScreenLayout {
 
     data: [
         Rectangle {
+            // A notice may stand over what it dims, which is out of use while the dialog stands.
+            objectName: "scrim"
             anchors.fill: parent
             color: Theme.scrim
 

@@ -23,6 +23,8 @@ QtObject {
     // the bottom strip, beside quick select.
     property real dockRight: 2 * gap + 5 * 116 + 4 * tight - gap
     property real mapSearchRight: dockRight
+    // The width of the chat's corner at the bottom right, which the panels beside it keep clear of.
+    readonly property int chatWidth: 640
 
     readonly property color accent: "#f2d318"
     readonly property color ink: "#14120a"
@@ -65,8 +67,11 @@ QtObject {
     // Where the panels docked at the left end; passing notices keep to the right of it when there is room.
     readonly property int dockEnd: 564
 
-    // The least x of a passing notice while a screen keeps its left part clear, as the login screen does for its logo.
-    property real noticeLeft: 0
+    // What keeps the left part of the window clear while it shows, as the login screen's form does for its logo.
+    // An item that goes reads as none, so a screen torn down with its scene leaves no place behind.
+    property Item noticeKeeper
+    // The least x of a passing notice: right of the keeper while it shows.
+    readonly property real noticeLeft: noticeKeeper && noticeKeeper.visible ? noticeKeeper.x + noticeKeeper.width + pad : 0
 
     // The x of a passing notice of the given width: centred, or just right of a docked panel that it would cover.
     function noticeX(areaWidth, noticeWidth) {
