@@ -208,8 +208,9 @@ void Window::FollowSceneChanges() {
     // The renderer keeps what it has set up for each object that it has drawn, for as long as its 3D view lives. So
     // each scene gets a view of its own, and a view that has drawn many things is replaced in a frame that changes
     // much of the picture: the old one goes, a frame is drawn without it, and a new one comes.
-    if (space_ && spaceScene_ == world_.SceneIndex() && !space_->Spent())
+    if (space_ && spaceScene_ == world_.SceneIndex() && !space_->Spent() && !renew_)
         return;
+    renew_ = false;
     if (space_) {
         space_.reset();
         rootObject()->setProperty("spaceLoaded", false);
