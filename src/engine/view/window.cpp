@@ -217,6 +217,10 @@ void Window::FollowSceneChanges() {
         // The 2D renderer, too, keeps the buffers and letter caches of the most that it has drawn at once, such as
         // a battle's crowd of plates spread over the field; the frame without a view is one where they can go.
         releaseResources();
+        // Each font keeps the letters that it has drawn for as long as it lives, and text in many scripts brings in
+        // a font for each. The window takes this frame as a change of the fonts on offer: fonts and their letters
+        // that no text on view holds go, and the texts lay out again.
+        QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
         return;
     }
     rootObject()->setProperty("spaceLoaded", true);
