@@ -219,7 +219,7 @@ void Window::FollowSceneChanges() {
         releaseResources();
         // Each font keeps the letters that it has drawn for as long as it lives, and text in many scripts brings in
         // a font for each. The window takes this frame as a change of the fonts on offer: fonts and their letters
-        // that no text on view holds go, and the texts lay out again.
+        // that no text holds any more go, even a hidden one's, and the texts lay out again.
         QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
         return;
     }
