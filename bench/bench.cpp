@@ -42,6 +42,11 @@ void Bench::FinishPainting() {
 }
 
 double Bench::HeapAtHome(standin::Session& session, const standin::System& home) {
+    // The 3D view keeps more the longer it lives, and the 2D renderer keeps what the most it drew at once needed, so
+    // a reading would depend on all that came before it. Both start afresh, as after a change of scene.
+    window->RenewViews();
+    DrawFrame();
+    DrawFrame();
     standin::ShowSystem(session, home, home.bodies.front().key);
     Advance(0.05);
     DrawFrame();

@@ -34,9 +34,9 @@ public:
     double ShownFrameSeconds();
     /// The same with only the sky behind the interface; `shown` as above.
     double SkyFrameSeconds(bool shown = false);
-    /// The heap in MiB at one state that comes round again: the given system with its first body selected, every
-    /// picture painted, and what waits only for the script engine's collector gone. At any other moment it holds
-    /// what happens to be on view, such as the finer pictures of the body selected last.
+    /// The heap in MiB at one state that comes round again: a new 3D view and fresh 2D caches, the given system with
+    /// its first body selected, every picture painted, and what waits only for the script engine's collector gone.
+    /// At any other moment it holds what happens to be on view, such as the finer pictures of the body selected last.
     double HeapAtHome(standin::Session& session, const standin::System& home);
 
 private:

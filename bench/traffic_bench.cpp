@@ -70,13 +70,16 @@ MEASURE(TrafficMemory) {
             }
         }
     };
-    // The heap is read at one state that comes round again, as the kept-memory figure is: the game scene with no
-    // battle and no screen, the home system with its first body selected, every picture painted, and what waits
-    // only for the script engine's collector gone. Elsewhere it holds what happens to be on view.
+    // The heap is read at one state that comes round again: a game just begun, with no battle and no screen, the
+    // home system with its first body selected, every picture painted, and what waits only for the script engine's
+    // collector gone. The game before it is left through the login scene, which lets go of what belongs to a game,
+    // such as the rows of its lists; what stays is what the client keeps from one game to the next. Read at any
+    // moment of a game, the heap holds what happens to be on view and the largest lists of that game.
     const auto reading = [&] {
         standin::Session& session = *bench.server.Latest();
-        if (!InGameScene())
-            session.Send(SceneChangePacket{GameScene});
+        session.Send(SceneChangePacket{LoginScene});
+        bench.Advance(0.5);
+        session.Send(SceneChangePacket{GameScene});
         session.Send(SendByte{43});
         bench.Advance(0.5);
         Menu::instance->CloseAllScreens();

@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 #include "rig/memory.h"
 
+#include "core/messages/account.h"
 #include "core/messages/battle.h"
 #include "core/shell/scenes.h"
 #include "engine/view/window.h"
@@ -8,6 +9,7 @@
 #include "screens/framework/menu.h"
 #include "standin/world.h"
 
+#include <QQmlEngine>
 #include <QTest>
 
 namespace Tessaryne {
@@ -148,6 +150,38 @@ TEST_F(Memory, StaysLevelOverManyBattlesAndSystemsInOneGame) {
     std::printf("Least heap in one game: %.1f MiB after %d rounds, %.1f MiB after %d\n", early, 2 * quarter, late,
                 rounds);
     EXPECT_LT(late, early + 4) << "after " << rounds << " rounds";
+}
+
+/// Notices in a script of thousands of letters, such as Chinese: each brings letters never drawn before, which the
+/// font keeps. Once the text has gone from view and the 3D view has been renewed, as after a battle or a change of
+/// scene, those letters must go, or an evening of such texts keeps growing.
+TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
+    LogIn({1280, 720});
+    char32_t next = 0x4E00;
+    std::vector<double> heaps;
+    for (int notice = 0; notice < 60; ++notice) {
+        QString text;
+        for (const char32_t end = next + 150; next < end; ++next)
+            text += QString::fromUcs4(&next, 1);
+        Server().Send(NotificationPacket{"Notice", text});
+        Advance(0.1);
+        window->grabWindow();
+        Server().Send(NotificationPacket{"Notice", "Read."});
+        Advance(0.1);
+        window->grabWindow();
+        window->RenewViews();
+        Settle();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
+        window->engine()->collectGarbage();
+        Settle();
+        heaps.push_back(HeapMiB());
+    }
+    // Single readings swing with what the renderer holds at that moment, so the floors are compared: that of the
+    // second ten notices, once what stays has been filled, and that of the last twenty, 6,000 letters later.
+    const double early = *std::min_element(heaps.begin() + 10, heaps.begin() + 20);
+    const double late = *std::min_element(heaps.end() - 20, heaps.end());
+    std::printf("Least heap after 20 notices of new letters: %.1f MiB, after 60: %.1f MiB\n", early, late);
+    EXPECT_LT(late, early + 8);
 }
 
 } // namespace

@@ -210,14 +210,19 @@ void Window::FollowSceneChanges() {
     // The renderer keeps what it has set up for each object that it has drawn, for as long as its 3D view lives. So
     // each scene gets a view of its own, and a view that has drawn many things is replaced in a frame that changes
     // much of the picture: the old one goes, a frame is drawn without it, and a new one comes.
-    if (space_ && spaceScene_ == world_.SceneIndex() && !space_->Spent())
+    if (space_ && spaceScene_ == world_.SceneIndex() && !space_->Spent() && !renew_)
         return;
+    renew_ = false;
     if (space_) {
         space_.reset();
         rootObject()->setProperty("spaceLoaded", false);
         // The 2D renderer, too, keeps the buffers and letter caches of the most that it has drawn at once, such as
         // a battle's crowd of plates spread over the field; the frame without a view is one where they can go.
         releaseResources();
+        // Each font keeps the letters that it has drawn for as long as it lives, and text in many scripts brings in
+        // a font for each. The window takes this frame as a change of the fonts on offer: fonts and their letters
+        // that no text holds any more go, even a hidden one's, and the texts lay out again.
+        QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
         return;
     }
     rootObject()->setProperty("spaceLoaded", true);

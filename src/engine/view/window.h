@@ -25,6 +25,9 @@ public:
     /// The topmost item that would take a click at a point of the window; none over the 3D view.
     QQuickItem* ControlAt(QPointF point) const;
     bool Painting() const;
+    /// Lets the 3D view and the 2D renderer's caches go in the next frame and makes a new view in the one after, as a
+    /// change of scene does, so that what they hold no longer depends on all that they drew before.
+    void RenewViews() { renew_ = true; }
 
 protected:
     bool event(QEvent* event) override;
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<SpaceView> space_;
     /// The scene that the 3D view was made for.
     int spaceScene_ = -1;
+    bool renew_ = false;
     std::map<const ui::Screen*, Layout> layouts_;
     std::optional<std::pair<QSize, bool>> display_;
     QTimer pacer_;
