@@ -509,7 +509,7 @@ void BattleScreen::SpacePlates() {
     // Each ship's numbers stand together beside its plate, where they cover no plate and no numbers placed before
     // them: at the plate's middle on the side away from the middle of the view where that is clear, else at the
     // nearest clear place beside, above or below it. Until the plates move, a stack keeps its place by its plate.
-    const auto stackedHeight = [](int count) { return 1 + (count - 1) * numberStep + numberRise; };
+    const auto stackedHeight = [](int count) { return 1 + float(count - 1) * numberStep + numberRise; };
     // The stacks that keep their places are laid first, so that a stack placed anew keeps clear of every one of them,
     // not only of those whose ships come before its own.
     for (const bool placing : {false, true})
