@@ -510,137 +510,147 @@ void BattleScreen::SpacePlates() {
     // them: at the plate's middle on the side away from the middle of the view where that is clear, else at the
     // nearest clear place beside, above or below it. Until the plates move, a stack keeps its place by its plate.
     const auto stackedHeight = [](int count) { return 1 + float(count - 1) * numberStep + numberRise; };
+    // A ship's numbers in sight, taken at its oldest, which stands lowest.
+    struct Stack {
+        DamageNumber* lowest;
+        // The numbers of a ship whose plate is gone, as a wreck's last loss, stand beside the point that the plate
+        // stood on.
+        QRectF plate;
+        int count = 0;
+        double width = 0, height = 0;
+        bool place = false;
+    };
+    std::vector<Stack> ships;
+    std::vector<const BattleShip*> seen;
+    for (DamageNumber& lowest : damageNumbers.Rows()) {
+        const BattleShip* ship = lowest.ship.Get();
+        if (std::ranges::find(seen, ship) != seen.end())
+            continue;
+        seen.push_back(ship);
+        const bool inSight = lowest.pin.InSight();
+        const auto own = std::ranges::find(plates, ship, [](const Plate& p) { return p.status->ship.Get(); });
+        Stack stack{&lowest, own != plates.end()
+                                 ? own->box
+                                 : QRectF(lowest.pin.Point().x() * aspect, lowest.pin.Point().y(), 0, 0)};
+        stack.place = respace;
+        for (DamageNumber& number : damageNumbers.Rows()) {
+            if (number.ship.Get() != ship)
+                continue;
+            if (!inSight) {
+                number.pin.SetShift({});
+                continue;
+            }
+            ++stack.count;
+            const QSizeF size = !number.pin.Footprint().isEmpty()
+                                    ? QSizeF(number.pin.Footprint().width() * aspect, number.pin.Footprint().height())
+                                : own != plates.end() ? QSizeF(stack.plate.width() / 2, stack.plate.height() / 3)
+                                                      : QSizeF(0.1, 0.04);
+            stack.width = std::max(stack.width, size.width());
+            stack.height = std::max(stack.height, size.height());
+            stack.place = stack.place || number.side == 0 || number.pin.Footprint() != number.spacedFootprint;
+        }
+        if (inSight)
+            ships.push_back(stack);
+    }
     // The stacks that keep their places are laid first, so that a stack placed anew keeps clear of every one of them,
     // not only of those whose ships come before its own.
-    for (const bool placing : {false, true})
-        for (int first = 0; first < damageNumbers.Size(); ++first) {
-            DamageNumber& lowest = *damageNumbers.At(first);
-            const BattleShip* ship = lowest.ship.Get();
-            // A ship's stack is taken at its oldest number, which stands lowest.
-            bool earlier = false;
-            for (int i = 0; i < first && !earlier; ++i)
-                earlier = damageNumbers.At(i)->ship.Get() == ship;
-            if (earlier)
-                continue;
-            if (!lowest.pin.InSight()) {
-                if (!placing)
-                    for (DamageNumber& number : damageNumbers.Rows())
-                        if (number.ship.Get() == ship)
-                            number.pin.SetShift({});
-                continue;
+    std::stable_partition(ships.begin(), ships.end(), [](const Stack& stack) { return !stack.place; });
+    for (const Stack& stack : ships) {
+        DamageNumber& lowest = *stack.lowest;
+        const BattleShip* ship = lowest.ship.Get();
+        const QRectF& plate = stack.plate;
+        const double width = stack.width, height = stack.height;
+        const bool place = stack.place;
+        const double tall = height * stackedHeight(stack.count);
+        // The stack's box from its left edge and the middle of its lowest number.
+        const auto stackAt = [&](QPointF beside) {
+            return QRectF(plate.center().x() + beside.x(), plate.center().y() + beside.y() + height / 2 - tall, width,
+                          tall);
+        };
+        QPointF beside = lowest.besidePlate;
+        if (place) {
+            const int away = lowest.pin.Point().x() > 0.5 ? 1 : -1;
+            const QPointF before = lowest.side != 0 ? lowest.besidePlate : QPointF(qQNaN(), qQNaN());
+            // What lies near enough to matter, the ship's own plate among it.
+            const QRectF reach = plate.adjusted(-3 * (width + gap), -2 * tall - plate.height(), 3 * (width + gap),
+                                                2 * tall + plate.height());
+            const auto nearBy = [&](const QRectF& box) { return box.intersects(reach); };
+            near.clear();
+            for (const Plate& other : plates)
+                if (nearBy(other.box))
+                    near.push_back(other.box);
+            for (const QRectF& other : stacks)
+                if (nearBy(other))
+                    near.push_back(other);
+            // The places tried: against the plate's sides or those of what is near, level with the plate's middle,
+            // its top or its foot, or against what is near above and below.
+            const double half = plate.width() / 2;
+            acrossSteps.assign({half + gap, -half - gap - width});
+            downSteps.assign({0, plate.top() - plate.center().y() + tall - height / 2,
+                              plate.bottom() - plate.center().y() - height / 2,
+                              plate.top() - gap - plate.center().y() - height / 2,
+                              plate.bottom() + gap + tall - plate.center().y() - height / 2});
+            for (const QRectF& other : near) {
+                acrossSteps.insert(acrossSteps.end(), {other.right() + gap - plate.center().x(),
+                                                       other.left() - gap - width - plate.center().x()});
+                downSteps.insert(downSteps.end(), {other.bottom() + gap + tall - plate.center().y() - height / 2,
+                                                   other.top() - gap - plate.center().y() - height / 2});
             }
-            // The numbers of a ship whose plate is gone, as a wreck's last loss, stand beside the point that the plate
-            // stood on.
-            const auto own = std::ranges::find(plates, ship, [](const Plate& p) { return p.status->ship.Get(); });
-            const QRectF plate =
-                own != plates.end() ? own->box : QRectF(lowest.pin.Point().x() * aspect, lowest.pin.Point().y(), 0, 0);
-            int count = 0;
-            double width = 0, height = 0;
-            bool place = respace;
-            for (DamageNumber& number : damageNumbers.Rows()) {
-                if (number.ship.Get() != ship)
-                    continue;
-                ++count;
-                const QSizeF size = !number.pin.Footprint().isEmpty() ? QSizeF(number.pin.Footprint().width() * aspect,
-                                                                               number.pin.Footprint().height())
-                                    : own != plates.end()             ? QSizeF(plate.width() / 2, plate.height() / 3)
-                                                                      : QSizeF(0.1, 0.04);
-                width = std::max(width, size.width());
-                height = std::max(height, size.height());
-                place = place || number.side == 0 || number.pin.Footprint() != number.spacedFootprint;
+            if (!std::isnan(before.x())) {
+                acrossSteps.push_back(before.x());
+                downSteps.push_back(before.y());
             }
-            if (place != placing)
-                continue;
-            const double tall = height * stackedHeight(count);
-            // The stack's box from its left edge and the middle of its lowest number.
-            const auto stackAt = [&](QPointF beside) {
-                return QRectF(plate.center().x() + beside.x(), plate.center().y() + beside.y() + height / 2 - tall,
-                              width, tall);
-            };
-            QPointF beside = lowest.besidePlate;
-            if (place) {
-                const int away = lowest.pin.Point().x() > 0.5 ? 1 : -1;
-                const QPointF before = lowest.side != 0 ? lowest.besidePlate : QPointF(qQNaN(), qQNaN());
-                // What lies near enough to matter, the ship's own plate among it.
-                const QRectF reach = plate.adjusted(-3 * (width + gap), -2 * tall - plate.height(), 3 * (width + gap),
-                                                    2 * tall + plate.height());
-                const auto nearBy = [&](const QRectF& box) { return box.intersects(reach); };
-                near.clear();
-                for (const Plate& other : plates)
-                    if (nearBy(other.box))
-                        near.push_back(other.box);
-                for (const QRectF& other : stacks)
-                    if (nearBy(other))
-                        near.push_back(other);
-                // The places tried: against the plate's sides or those of what is near, level with the plate's middle,
-                // its top or its foot, or against what is near above and below.
-                const double half = plate.width() / 2;
-                acrossSteps.assign({half + gap, -half - gap - width});
-                downSteps.assign({0, plate.top() - plate.center().y() + tall - height / 2,
-                                  plate.bottom() - plate.center().y() - height / 2,
-                                  plate.top() - gap - plate.center().y() - height / 2,
-                                  plate.bottom() + gap + tall - plate.center().y() - height / 2});
-                for (const QRectF& other : near) {
-                    acrossSteps.insert(acrossSteps.end(), {other.right() + gap - plate.center().x(),
-                                                           other.left() - gap - width - plate.center().x()});
-                    downSteps.insert(downSteps.end(), {other.bottom() + gap + tall - plate.center().y() - height / 2,
-                                                       other.top() - gap - plate.center().y() - height / 2});
-                }
-                if (!std::isnan(before.x())) {
-                    acrossSteps.push_back(before.x());
-                    downSteps.push_back(before.y());
-                }
-                double bestCost = std::numeric_limits<double>::infinity();
-                for (const double across : acrossSteps)
-                    for (const double down : downSteps) {
-                        const QRectF box = stackAt({across, down});
-                        if (box.intersects(plate.adjusted(-gap / 2, 0, gap / 2, 0)))
-                            continue;
-                        double covered = field.contains(box) ? 0 : 1;
-                        const auto cover = [&](const QRectF& other) {
-                            covered += Overlap(box, other.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
-                        };
-                        // A place against something near can reach past what was gathered as near: there, every
-                        // plate and stack counts.
-                        if (reach.contains(box)) {
-                            std::ranges::for_each(near, cover);
-                        } else {
-                            for (const Plate& other : plates)
-                                cover(other.box);
-                            std::ranges::for_each(stacks, cover);
-                        }
-                        // Nearness to the plate's side and middle; a clear place beats any that covers something, and
-                        // the place held before wins a tie with a new one.
-                        const double apart = std::max({0.0, plate.left() - box.right(), box.left() - plate.right()}) +
-                                             std::max({0.0, plate.top() - box.bottom(), box.top() - plate.bottom()});
-                        const double cost = apart + 0.5 * std::abs(down) +
-                                            ((box.center().x() - plate.center().x()) * away < 0 ? 0.01 * height : 0) +
-                                            (covered > 0 ? 100 + 1000 * covered : 0) +
-                                            (QPointF(across, down) == before ? -0.001 * height : 0);
-                        if (cost < bestCost)
-                            beside = {across, down}, bestCost = cost;
+            double bestCost = std::numeric_limits<double>::infinity();
+            for (const double across : acrossSteps)
+                for (const double down : downSteps) {
+                    const QRectF box = stackAt({across, down});
+                    if (box.intersects(plate.adjusted(-gap / 2, 0, gap / 2, 0)))
+                        continue;
+                    double covered = field.contains(box) ? 0 : 1;
+                    const auto cover = [&](const QRectF& other) {
+                        covered += Overlap(box, other.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
+                    };
+                    // A place against something near can reach past what was gathered as near: there, every
+                    // plate and stack counts.
+                    if (reach.contains(box)) {
+                        std::ranges::for_each(near, cover);
+                    } else {
+                        for (const Plate& other : plates)
+                            cover(other.box);
+                        std::ranges::for_each(stacks, cover);
                     }
-            }
-            stacks.push_back(stackAt(beside));
-            for (DamageNumber& number : damageNumbers.Rows()) {
-                if (number.ship.Get() != ship)
-                    continue;
-                if (place) {
-                    number.besidePlate = beside;
-                    number.side = beside.x() + width / 2 >= 0 ? 1 : -1;
-                    number.spacedFootprint = number.pin.Footprint();
+                    // Nearness to the plate's side and middle; a clear place beats any that covers something, and
+                    // the place held before wins a tie with a new one.
+                    const double apart = std::max({0.0, plate.left() - box.right(), box.left() - plate.right()}) +
+                                         std::max({0.0, plate.top() - box.bottom(), box.top() - plate.bottom()});
+                    const double cost = apart + 0.5 * std::abs(down) +
+                                        ((box.center().x() - plate.center().x()) * away < 0 ? 0.01 * height : 0) +
+                                        (covered > 0 ? 100 + 1000 * covered : 0) +
+                                        (QPointF(across, down) == before ? -0.001 * height : 0);
+                    if (cost < bestCost)
+                        beside = {across, down}, bestCost = cost;
                 }
-                // Across: from the point to the number's left edge, which on the left of the plate keeps the numbers'
-                // right edges in line; down: to the middle of the lowest number.
-                const double left =
-                    number.side > 0
-                        ? stacks.back().left()
-                        : stacks.back().right() -
-                              (number.pin.Footprint().isEmpty() ? width : number.pin.Footprint().width() * aspect);
-                number.pin.SetShift(WholePixels({left / aspect - number.pin.Point().x(),
-                                                 plate.center().y() + beside.y() - number.pin.Point().y()}));
-            }
         }
+        stacks.push_back(stackAt(beside));
+        for (DamageNumber& number : damageNumbers.Rows()) {
+            if (number.ship.Get() != ship)
+                continue;
+            if (place) {
+                number.besidePlate = beside;
+                number.side = beside.x() + width / 2 >= 0 ? 1 : -1;
+                number.spacedFootprint = number.pin.Footprint();
+            }
+            // Across: from the point to the number's left edge, which on the left of the plate keeps the numbers'
+            // right edges in line; down: to the middle of the lowest number.
+            const double left =
+                number.side > 0
+                    ? stacks.back().left()
+                    : stacks.back().right() -
+                          (number.pin.Footprint().isEmpty() ? width : number.pin.Footprint().width() * aspect);
+            number.pin.SetShift(WholePixels(
+                {left / aspect - number.pin.Point().x(), plate.center().y() + beside.y() - number.pin.Point().y()}));
+        }
+    }
 }
 
 } // namespace Tessaryne
