@@ -7,6 +7,7 @@
 #include "engine/net/transport.h"
 #include "engine/space/camera.h"
 #include "engine/ui/list.h"
+#include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/feedback/fade_out.h"
@@ -546,12 +547,7 @@ void Journey::CheckFingers(QQuickItem& root, const QString& where, bool topmostO
             return;
         const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
         const QRectF shown = box.intersected(view);
-        const bool control =
-            item.isEnabled() && (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") ||
-                                 item.inherits("QQuickTextField") ||
-                                 (item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton &&
-                                  item.objectName() != "backdrop"));
-        if (control && (!topmostOnly || topmost(item, shown.isEmpty() ? box : shown))) {
+        if (view::Clearance::TakesClicks(item) && (!topmostOnly || topmost(item, shown.isEmpty() ? box : shown))) {
             if (std::min(box.width(), box.height()) < finger - slack)
                 fail(QString("%1 is %2 × %3 px")
                          .arg(ControlName(item))
@@ -643,26 +639,25 @@ void Journey::CheckNoticeClear(const QString& where) {
 }
 
 void Journey::CheckPlatesApart(const QString& where) {
-    std::vector<std::pair<QRectF, int>> plates;
-    for (const BattleHPBar& status : Menu::instance->battleScreen.statuses.Rows()) {
-        QQuickItem* pin = ItemOf(status.pin);
-        auto* plate = pin ? pin->findChild<QQuickItem*>("plate") : nullptr;
-        if (plate && plate->isVisible() && status.ship)
-            plates.emplace_back(plate->mapRectToScene(plate->boundingRect()), status.ship->slotID);
-    }
+    // The boxes on screen of a pin's part that shows, by the slot of the pin's ship.
+    const auto shown = [this](auto& rows, const char* part) {
+        std::vector<std::pair<QRectF, int>> boxes;
+        for (const auto& row : rows.Rows()) {
+            QQuickItem* pin = ItemOf(row.pin);
+            auto* item = pin ? pin->findChild<QQuickItem*>(part) : nullptr;
+            if (item && item->isVisible() && row.ship)
+                boxes.emplace_back(item->mapRectToScene(item->boundingRect()), row.ship->slotID);
+        }
+        return boxes;
+    };
+    const auto plates = shown(Menu::instance->battleScreen.statuses, "plate");
     for (size_t i = 0; i < plates.size(); ++i)
         for (size_t j = i + 1; j < plates.size(); ++j)
             if (plates[i].first.intersects(plates[j].first))
                 ADD_FAILURE() << where.toStdString() << ": the plates of the ships in slots " << plates[i].second
                               << " and " << plates[j].second << " cover each other";
     // A ship's numbers stand on no plate, nor on another ship's numbers.
-    std::vector<std::pair<QRectF, int>> numbers;
-    for (const DamageNumber& number : Menu::instance->battleScreen.damageNumbers.Rows()) {
-        QQuickItem* pin = ItemOf(number.pin);
-        auto* bubble = pin ? pin->findChild<QQuickItem*>("number") : nullptr;
-        if (bubble && bubble->isVisible() && number.ship)
-            numbers.emplace_back(bubble->mapRectToScene(bubble->boundingRect()), number.ship->slotID);
-    }
+    const auto numbers = shown(Menu::instance->battleScreen.damageNumbers, "number");
     for (size_t i = 0; i < numbers.size(); ++i) {
         for (const auto& [plate, slot] : plates)
             if (numbers[i].first.intersects(plate))

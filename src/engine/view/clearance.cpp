@@ -14,15 +14,6 @@ constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
-bool TakesClicks(const QQuickItem& item) {
-    if (!item.isEnabled())
-        return false;
-    if (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") || item.inherits("QQuickTextField"))
-        return true;
-    return item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton &&
-           item.objectName() != "backdrop";
-}
-
 void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, Clearance::Beneath& into) {
     if (&item == &skipped || !item.isVisible() || item.opacity() == 0)
         return;
@@ -36,7 +27,7 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
     }
     if (!seen.isEmpty()) {
         // A surface that takes clicks over most of the window is the view's own, not a control.
-        if (TakesClicks(item) && seen.width() * seen.height() < largest)
+        if (Clearance::TakesClicks(item) && seen.width() * seen.height() < largest)
             into.controls.push_back(seen);
         // Panels are the kit's cards that stand over the view, which alone say whether they are opaque.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
@@ -73,6 +64,15 @@ Clearance::~Clearance() {
 void Clearance::Present() {
     for (Clearance* instance : Instances())
         Q_EMIT instance->presented();
+}
+
+bool Clearance::TakesClicks(const QQuickItem& item) {
+    if (!item.isEnabled())
+        return false;
+    if (item.inherits("QQuickAbstractButton") || item.inherits("QQuickSlider") || item.inherits("QQuickTextField"))
+        return true;
+    return item.inherits("QQuickMouseArea") && item.acceptedMouseButtons() != Qt::NoButton &&
+           item.objectName() != "backdrop";
 }
 
 Clearance::Beneath Clearance::Under(const QQuickItem& item) {

@@ -26,6 +26,10 @@ public:
     /// close under it. Each layout engine has its own instance, and each hears of it.
     static void Present();
 
+    /// Whether an item is a control that a player uses: a button, slider or text field, or a surface that takes
+    /// clicks, other than a dialog's backdrop.
+    static bool TakesClicks(const QQuickItem& item);
+
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
     /// cannot be used while the dialog stands.
