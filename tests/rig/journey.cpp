@@ -18,6 +18,7 @@
 #include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
 #include "screens/social/chat.h"
+#include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
@@ -609,6 +610,7 @@ QImage Journey::Picture(const QString& name) {
     if (Menu::instance && Menu::instance->battleScreen.Visible())
         CheckPlatesApart(name);
     CheckNoticeClear(name);
+    CheckStarNamesClear(name);
     return picture;
 }
 
@@ -636,6 +638,36 @@ void Journey::CheckNoticeClear(const QString& where) {
     notice->setVisible(true);
     for (const QString& control : covered)
         ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
+}
+
+void Journey::CheckStarNamesClear(const QString& where) {
+    if (!Menu::instance || !Menu::instance->starMap.Visible())
+        return;
+    const auto& names = Find<StarNames>("StarNames");
+    QQuickItem* layout = window->LayoutOf(names);
+    if (!layout)
+        return;
+    const view::Clearance::Beneath beneath = view::Clearance::Under(*layout);
+    const QRectF whole(0, 0, window->width(), window->height());
+    for (const StarNames::Name& name : names.names.Rows()) {
+        QQuickItem* pin = ItemOf(name.pin);
+        const QList<QQuickItem*> parts = pin ? pin->childItems() : QList<QQuickItem*>();
+        const auto label = std::ranges::find_if(
+            parts, [&](QQuickItem* part) { return part->property("widget").value<QObject*>() == &name.text; });
+        if (label == parts.end() || !(*label)->isVisible())
+            continue;
+        const QRectF box = (*label)->mapRectToScene((*label)->boundingRect());
+        const auto fail = [&](const char* what) {
+            ADD_FAILURE() << where.toStdString() << ": the name of " << name.star->starName.toStdString() << " "
+                          << what;
+        };
+        if (!whole.contains(box))
+            fail("runs off the window");
+        if (std::ranges::any_of(beneath.panels, [&](const QRectF& panel) { return panel.intersects(box); }))
+            fail("shows under a panel");
+        if (std::ranges::any_of(beneath.controls, [&](const QRectF& control) { return control.intersects(box); }))
+            fail("shows under a control");
+    }
 }
 
 void Journey::CheckPlatesApart(const QString& where) {

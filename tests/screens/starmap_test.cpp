@@ -333,6 +333,48 @@ TEST_F(Starmap, NamesKeepTheirStarsWhilePanningAndTakeTheirNewColours) {
     EXPECT_NE((*row).text.Color(), unexplored);
 }
 
+TEST_F(Starmap, ANameShowsOnlyUnderTheTopStripAndClearOfWhatStandsOverTheMap) {
+    Open(0);
+    StarNames& names = Find<StarNames>("StarNames");
+    ASSERT_GT(names.names.Size(), 20);
+    for (StarNames::Name& name : names.names.Rows())
+        name.pin.SetFootprint({0.06, 0.025});
+    const QRectF field(0, 0.1, 1, 0.9), panel(0.3, 0.3, 0.4, 0.3), button(0.8, 0.12, 0.1, 0.05);
+    names.field.SetBounds(field);
+    names.covers.SetParts({panel, button});
+    Step();
+    const auto box = [](const ui::Pin& pin) {
+        return QRectF(pin.Place().x() - pin.Footprint().width() / 2, pin.Place().y(), pin.Footprint().width(),
+                      pin.Footprint().height());
+    };
+    // Whether a box lies in the field and clear of both covers, each grown by a margin.
+    const auto clearBy = [&](const QRectF& at, double margin) {
+        const auto grown = [margin](const QRectF& area) { return area.adjusted(-margin, -margin, margin, margin); };
+        return field.contains(grown(at)) && !grown(at).intersects(panel) && !grown(at).intersects(button);
+    };
+    int shown = 0, hidden = 0;
+    for (const StarNames::Name& name : names.names.Rows()) {
+        const QRectF at = box(name.pin);
+        const std::string star = name.star->starName.toStdString();
+        if (name.text.Shown()) {
+            EXPECT_TRUE(clearBy(at, 0)) << star;
+            ++shown;
+        } else {
+            EXPECT_FALSE(clearBy(at, 0.01)) << star;
+            ++hidden;
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
+
+    // With nothing over the map, every name within the window shows again.
+    names.field.SetBounds({0, 0, 1, 1});
+    names.covers.SetParts({});
+    Step();
+    for (const StarNames::Name& name : names.names.Rows())
+        EXPECT_EQ(name.text.Shown(), QRectF(0, 0, 1, 1).contains(box(name.pin))) << name.star->starName.toStdString();
+}
+
 TEST_F(Starmap, TheGlowIsSolidWhereItHidesTheSkyAndEmptyBeyondItsRim) {
     Open(1);
     std::vector<const engine::Model*> glow;

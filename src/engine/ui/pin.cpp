@@ -34,6 +34,29 @@ void Area::SetBounds(QRectF bounds) {
     Q_EMIT measured();
 }
 
+void Areas::SetParts(std::vector<QRectF> parts) {
+    if (parts == parts_)
+        return;
+    parts_ = std::move(parts);
+    Q_EMIT measured();
+}
+
+QVariantList Areas::Rects() const {
+    QVariantList rects;
+    rects.reserve(qsizetype(parts_.size()));
+    for (const QRectF& part : parts_)
+        rects.push_back(part);
+    return rects;
+}
+
+void Areas::SetRects(const QVariantList& rects) {
+    std::vector<QRectF> parts;
+    parts.reserve(size_t(rects.size()));
+    for (const QVariant& rect : rects)
+        parts.push_back(rect.toRectF());
+    SetParts(std::move(parts));
+}
+
 void Pin::Project() {
     const auto before = std::tuple(place_, unit_, inSight_);
     const engine::Camera* camera = engine::Camera::main;

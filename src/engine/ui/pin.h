@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QVariantList>
+
+#include <vector>
 
 namespace ui {
 
@@ -93,6 +96,28 @@ Q_SIGNALS:
 
 private:
     QRectF bounds_{0, 0, 1, 1};
+};
+
+/// Stretches of the window that its layout reports, such as the panels that stand over the 3D view, from the window's
+/// top left in parts of its width and height: what stands on pins keeps out of them.
+class Areas : public ui::Widget {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rects READ Rects WRITE SetRects NOTIFY measured)
+
+public:
+    using Widget::Widget;
+
+    /// None until the layout tells.
+    const std::vector<QRectF>& Parts() const { return parts_; }
+    void SetParts(std::vector<QRectF> parts);
+    QVariantList Rects() const;
+    void SetRects(const QVariantList& rects);
+
+Q_SIGNALS:
+    void measured();
+
+private:
+    std::vector<QRectF> parts_;
 };
 
 } // namespace ui

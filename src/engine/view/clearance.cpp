@@ -119,4 +119,23 @@ QVariantList Clearance::leastCovering(QQuickItem* item, const QVariantList& spot
     return {best, clear};
 }
 
+QVariantList Clearance::standing(QQuickItem* item) {
+    QVariantList parts;
+    if (!item || !item->window() || item->window()->width() <= 0 || item->window()->height() <= 0)
+        return parts;
+    const Beneath beneath = Under(*item);
+    const QSizeF window = item->window()->size();
+    const auto add = [&](const QRectF& box) {
+        parts.push_back(QRectF(box.x() / window.width(), box.y() / window.height(), box.width() / window.width(),
+                               box.height() / window.height()));
+    };
+    for (const QRectF& panel : beneath.panels)
+        add(panel);
+    // A control on a panel adds nothing to the panel's own stretch.
+    for (const QRectF& control : beneath.controls)
+        if (std::ranges::none_of(beneath.panels, [&](const QRectF& panel) { return panel.contains(control); }))
+            add(control);
+    return parts;
+}
+
 } // namespace view

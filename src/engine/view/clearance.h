@@ -45,6 +45,10 @@ public:
     /// given) and then whether it covers no control and no panel but a full screen's.
     Q_INVOKABLE static QVariantList leastCovering(QQuickItem* item, const QVariantList& spots);
 
+    /// What stands on view beside an item, the panels and controls of `Under`, as parts of the window's width and
+    /// height from its top left: for what is drawn under the screens, such as names on a map, to keep out of.
+    Q_INVOKABLE static QVariantList standing(QQuickItem* item);
+
 Q_SIGNALS:
     void presented();
 };

@@ -4,6 +4,7 @@
 #include "engine/space/camera.h"
 #include "scene/space/galaxy_map.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Tessaryne {
@@ -34,6 +35,22 @@ void StarNames::OnPoll() {
         name.star = star;
         Label(name);
     }
+    for (Name& name : names.Rows())
+        Clear(name);
+}
+
+void StarNames::Clear(Name& name) const {
+    // How far a name keeps from what covers the map, as a part of the window's height.
+    constexpr double gap = 0.004;
+    name.pin.Project();
+    const ui::Pin& pin = name.pin;
+    const QSizeF size = pin.Footprint();
+    // The name hangs centred under its point.
+    const QRectF box(pin.Place().x() - size.width() / 2, pin.Place().y(), size.width(), size.height());
+    const QRectF near = box.adjusted(-gap, -gap, gap, gap);
+    name.text.SetShown(
+        pin.InSight() && field.Bounds().contains(box) &&
+        std::ranges::none_of(covers.Parts(), [&](const QRectF& cover) { return cover.intersects(near); }));
 }
 
 void StarNames::Label(Name& name) const {

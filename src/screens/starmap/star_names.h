@@ -9,7 +9,8 @@ namespace Tessaryne {
 class GalaxyMap;
 struct Star;
 
-/// The names under the stars of a map. Only those in sight have a row.
+/// The names under the stars of a map. Only those in sight have a row, and a name shows only where it stands clear of
+/// the top strip and of everything that stands over the map, since half a name beside a panel reads as litter.
 class StarNames : public ui::Screen {
 public:
     struct Name : ui::Group {
@@ -23,12 +24,17 @@ public:
     void Follow(GalaxyMap* map);
 
     ui::List<Name> names{this, "names"};
+    /// Where names may show, under the top strip, and what stands over the map there: panels, dialogs and controls.
+    ui::Area field{this, "field"};
+    ui::Areas covers{this, "covers"};
 
 protected:
     void OnPoll() override;
 
 private:
     void Label(Name& name) const;
+    /// Shows a name only where it lies wholly in the field and clear of every cover.
+    void Clear(Name& name) const;
 
     engine::Ref<GalaxyMap> map_;
     /// The map's drawing that the rows show. Until it is drawn again, only rows that come into sight are labelled.
