@@ -647,7 +647,7 @@ void Journey::CheckStarNamesClear(const QString& where) {
     QQuickItem* layout = window->LayoutOf(names);
     if (!layout)
         return;
-    const view::Clearance::Beneath beneath = view::Clearance::Under(*layout);
+    const view::Clearance::Beneath beneath = view::Clearance::Under(*layout, true);
     const QRectF whole(0, 0, window->width(), window->height());
     for (const StarNames::Name& name : names.names.Rows()) {
         QQuickItem* pin = ItemOf(name.pin);

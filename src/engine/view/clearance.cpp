@@ -14,13 +14,14 @@ constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
-void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, Clearance::Beneath& into) {
+void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool dimmedToo,
+            Clearance::Beneath& into) {
     if (&item == &skipped || !item.isVisible() || item.opacity() == 0)
         return;
     const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const QRectF seen = box & clip;
     // What a dialog's scrim covers is out of use while it stands.
-    if (item.objectName() == "scrim") {
+    if (item.objectName() == "scrim" && !dimmedToo) {
         into.controls.clear();
         into.panels.clear();
         return;
@@ -38,7 +39,7 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (const QQuickItem* child : children)
-        Gather(*child, skipped, clip, largest, into);
+        Gather(*child, skipped, clip, largest, dimmedToo, into);
 }
 
 double Overlap(const QRectF& a, const QRectF& b) {
@@ -75,13 +76,13 @@ bool Clearance::TakesClicks(const QQuickItem& item) {
            item.objectName() != "backdrop";
 }
 
-Clearance::Beneath Clearance::Under(const QQuickItem& item) {
+Clearance::Beneath Clearance::Under(const QQuickItem& item, bool dimmedToo) {
     Beneath beneath;
     const QQuickWindow* window = item.window();
     if (!window)
         return beneath;
     const QRectF whole(QPointF(), window->size());
-    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, beneath);
+    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, dimmedToo, beneath);
     return beneath;
 }
 
@@ -123,7 +124,7 @@ QVariantList Clearance::standing(QQuickItem* item) {
     QVariantList parts;
     if (!item || !item->window() || item->window()->width() <= 0 || item->window()->height() <= 0)
         return parts;
-    const Beneath beneath = Under(*item);
+    const Beneath beneath = Under(*item, true);
     const QSizeF window = item->window()->size();
     const auto add = [&](const QRectF& box) {
         parts.push_back(QRectF(box.x() / window.width(), box.y() / window.height(), box.width() / window.width(),

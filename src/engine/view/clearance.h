@@ -32,12 +32,13 @@ public:
 
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
-    /// cannot be used while the dialog stands.
+    /// cannot be used while the dialog stands, unless `dimmedToo`: what is drawn under every screen shows, dimmed, all
+    /// the same.
     struct Beneath {
         std::vector<QRectF> controls;
         std::vector<QRectF> panels;
     };
-    static Beneath Under(const QQuickItem& item);
+    static Beneath Under(const QQuickItem& item, bool dimmedToo = false);
 
     /// The first of the spots, places for the item's top left in its parent's space, where it covers least: any part
     /// of a control counts far more than a panel, and a panel more than the middle of the window, where a screen shows
@@ -45,8 +46,9 @@ public:
     /// given) and then whether it covers no control and no panel but a full screen's.
     Q_INVOKABLE static QVariantList leastCovering(QQuickItem* item, const QVariantList& spots);
 
-    /// What stands on view beside an item, the panels and controls of `Under`, as parts of the window's width and
-    /// height from its top left: for what is drawn under the screens, such as names on a map, to keep out of.
+    /// What stands on view beside an item, the panels and controls of `Under` with what a scrim dims, as parts of the
+    /// window's width and height from its top left: for what is drawn under the screens, such as names on a map, to
+    /// keep out of.
     Q_INVOKABLE static QVariantList standing(QQuickItem* item);
 
 Q_SIGNALS:

@@ -38,7 +38,8 @@ ScreenLayout {
         }
     }
     // Names keep under the top strip, where the money and the map's buttons stand, and off whatever stands over
-    // the map, which is looked for again in each frame, as panels and dialogs come and go.
+    // the map. That is looked for again every few frames, as panels and dialogs come and go: the look through the
+    // window's items takes most of a millisecond, too much for every frame.
     UiItem {
         y: Theme.topBar
         width: parent.width
@@ -53,13 +54,19 @@ ScreenLayout {
         }
     }
     UiItem {
+        id: covers
         anchors.fill: parent
         widget: root.screen.covers
+
+        property int frames: 0
 
         Connections {
             target: Clearance
             enabled: root.visible
-            function onPresented() { root.screen.covers.rects = Clearance.standing(root) }
+            function onPresented() {
+                if (covers.frames++ % 6 === 0)
+                    root.screen.covers.rects = Clearance.standing(root)
+            }
         }
     }
 }
