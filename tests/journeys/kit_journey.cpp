@@ -4,6 +4,7 @@
 #include "core/messages/account.h"
 #include "core/messages/battle.h"
 #include "engine/ui/screen.h"
+#include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "screens/framework/cost_line.h"
 #include "screens/framework/menu_button.h"
@@ -186,6 +187,50 @@ TEST_F(Journey, ABattlesLongTitleStaysOnScreen) {
     EXPECT_LE(box.right(), window->width());
     EXPECT_LE(title.property("contentWidth").toReal(), title.width() + 1);
     Picture("battle-long-title");
+}
+
+// A tip placed where it is usually put would cover a panel's figures; the emptiest stretch of the window is where a
+// ring stands. It takes neither, covers no letter of the panel, and keeps inside the stretch that it is given. A scrim
+// under the fixture keeps the login screen out of the reckoning, as a dialog's does.
+TEST_F(Journey, ATipKeepsOffItsRingAndThePanelsFiguresWhereThereIsRoom) {
+    Launch({1600, 900});
+    QQmlComponent fixture(window->engine());
+    fixture.setData(R"(
+        import QtQuick
+        Item {
+            width: 1600; height: 900
+            Item { objectName: "scrim"; anchors.fill: parent }
+            Rectangle {
+                property bool opaque: true
+                x: 100; y: 100; width: 800; height: 700
+                Text { x: 20; y: 20; text: "Type: Empty Lot"; font.pixelSize: 40 }
+                Column {
+                    x: 20; y: 380
+                    Repeater { model: 8; Text { text: "Electricity Used: " + index + "MW"; font.pixelSize: 30 } }
+                }
+            }
+            Item { objectName: "tip"; width: 500; height: 160 }
+        }
+    )",
+                    {});
+    std::unique_ptr<QQuickItem> stage(qobject_cast<QQuickItem*>(fixture.create()));
+    ASSERT_TRUE(stage) << fixture.errorString().toStdString();
+    stage->setParentItem(window->contentItem());
+    stage->setZ(1000);
+    QQuickItem& tip = *stage->findChild<QQuickItem*>("tip");
+    const QRectF ring(950, 80, 640, 800), within(10, 10, 1580, 880);
+    const QPointF place = view::Clearance::clearestPlace(&tip, {150}, {450}, {ring}, within, 12);
+    const QRectF box(place, tip.size());
+    EXPECT_TRUE(within.contains(box)) << box.x() << ", " << box.y();
+    EXPECT_FALSE(box.intersects(ring)) << box.x() << ", " << box.y();
+    // Nor does it cover a letter of the title or of the figures.
+    for (const QQuickItem* text : stage->findChildren<QQuickItem*>()) {
+        if (!text->inherits("QQuickText"))
+            continue;
+        const QRectF letters(0, 0, text->property("contentWidth").toReal(), text->property("contentHeight").toReal());
+        EXPECT_FALSE(box.intersects(text->mapRectToScene(letters)))
+            << text->property("text").toString().toStdString() << " under " << box.x() << ", " << box.y();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "screens/framework/menu.h"
 #include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
+#include "screens/guide/guide.h"
 #include "screens/social/chat.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
@@ -610,6 +611,7 @@ QImage Journey::Picture(const QString& name) {
     if (Menu::instance && Menu::instance->battleScreen.Visible())
         CheckPlatesApart(name);
     CheckNoticeClear(name);
+    CheckTipClear(name);
     CheckStarNamesClear(name);
     return picture;
 }
@@ -638,6 +640,37 @@ void Journey::CheckNoticeClear(const QString& where) {
     notice->setVisible(true);
     for (const QString& control : covered)
         ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
+}
+
+void Journey::CheckTipClear(const QString& where) {
+    if (!Menu::instance || !Menu::instance->guide.overlay.Visible())
+        return;
+    QQuickItem* tip = ItemOf(Menu::instance->guide.overlay.heading);
+    while (tip && tip->objectName() != "tip")
+        tip = tip->parentItem();
+    if (!tip || !tip->isVisible())
+        return;
+    const QRectF box = tip->mapRectToScene(tip->boundingRect());
+    if (!QRectF(0, 0, window->width(), window->height()).contains(box))
+        ADD_FAILURE() << where.toStdString() << ": the tip runs off the window";
+    const QQuickItem* layout = window->LayoutOf(Menu::instance->guide.overlay);
+    const QQuickItem* ring = layout ? layout->findChild<QQuickItem*>("ring") : nullptr;
+    if (ring && ring->isVisible() && ring->width() > 0 && box.intersects(ring->mapRectToScene(ring->boundingRect())))
+        ADD_FAILURE() << where.toStdString() << ": the tip covers its ring";
+    // Nor the titles of the screens under it, nor the chat's header.
+    const std::function<void(const QQuickItem&)> titles = [&](const QQuickItem& item) {
+        if (!item.isVisible() || item.opacity() == 0 || &item == tip)
+            return;
+        if (const QString kept = item.property("keptClear").toString(); !kept.isEmpty()) {
+            const QRectF title = item.mapRectToScene(item.boundingRect());
+            if (box.intersects(title))
+                ADD_FAILURE() << where.toStdString() << ": the tip covers the " << kept.toStdString() << " at "
+                              << title.x() << ", " << title.y();
+        }
+        for (const QQuickItem* child : item.childItems())
+            titles(*child);
+    };
+    titles(*window->contentItem());
 }
 
 void Journey::CheckStarNamesClear(const QString& where) {

@@ -4,15 +4,34 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace view {
 namespace {
 
-// A notice should hide no control at all where it can help it; a panel's text matters more than the view's middle.
+// A notice should hide no control at all where it can help it.
 constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
+
+/// The stretch of a text item that its letters take, in its own space: a label laid out wider than its text covers
+/// nothing beside it.
+QRectF Letters(const QQuickItem& item) {
+    const double width = std::min(item.width(), item.property("contentWidth").toDouble());
+    const double height = std::min(item.height(), item.property("contentHeight").toDouble());
+    const int align = item.property("effectiveHorizontalAlignment").toInt();
+    const double x = align == Qt::AlignRight     ? item.width() - width
+                     : align == Qt::AlignHCenter ? (item.width() - width) / 2
+                                                 : 0;
+    const int valign = item.property("verticalAlignment").toInt();
+    const double y = valign == Qt::AlignBottom    ? item.height() - height
+                     : valign == Qt::AlignVCenter ? (item.height() - height) / 2
+                                                  : 0;
+    return {x, y, width, height};
+}
 
 void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool dimmedToo,
             Clearance::Beneath& into) {
@@ -22,8 +41,7 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
     const QRectF seen = box & clip;
     // What a dialog's scrim covers is out of use while it stands.
     if (item.objectName() == "scrim" && !dimmedToo) {
-        into.controls.clear();
-        into.panels.clear();
+        into = {};
         return;
     }
     if (!seen.isEmpty()) {
@@ -33,6 +51,9 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
         // Panels are the kit's cards that stand over the view, which alone say whether they are opaque.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
             into.panels.push_back(seen);
+        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
+            if (const QRectF letters = item.mapRectToScene(Letters(item)) & clip; !letters.isEmpty())
+                into.texts.push_back(letters);
     }
     if (item.clip())
         clip &= box;
@@ -86,38 +107,163 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item, bool dimmedToo) {
     return beneath;
 }
 
+namespace {
+
+/// What a box in the window covers, as areas in pixels, of what stands beneath it and of what it must keep off.
+struct Covering {
+    double avoided = 0, controls = 0, texts = 0, panels = 0, middle = 0;
+    /// A panel's area that is not a full screen's: a full screen's lies under every spot, a dialog's or a side panel's
+    /// does not.
+    double sidePanels = 0;
+
+    /// As a notice reckons it: any part of a control counts far more than a panel, and a panel as the middle does.
+    double Cost() const { return controlWeight * controls + panelWeight * panels + middleWeight * middle; }
+    /// As a tip ranks it: what it keeps off first, then the controls, then the texts, and then the rest, each
+    /// counting before all that follows, so that a sliver of a title costs more than the widest stretch of a panel.
+    std::array<double, 4> Ranks() const { return {avoided, controls, texts, panels + middle}; }
+};
+
+/// `enough` lets a tip's reckoning stop once the box covers more than the best spot found in one of the ranks that
+/// count first.
+Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF window, const std::vector<QRectF>& avoided,
+               bool texts, const std::array<double, 4>* enough = nullptr) {
+    // What a screen shows in the view, such as a ship being painted, reaches well beyond the window's middle.
+    const QRectF middle(window.width() * 0.2, window.height() * 0.15, window.width() * 0.6, window.height() * 0.7);
+    Covering covering;
+    const auto lost = [&](double so, size_t rank) { return enough && so > (*enough)[rank] + 0.5; };
+    for (const QRectF& area : avoided)
+        covering.avoided += Overlap(box, area);
+    if (lost(covering.avoided, 0))
+        return covering;
+    for (const QRectF& control : beneath.controls)
+        covering.controls += Overlap(box, control);
+    if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 && lost(covering.controls, 1))
+        return covering;
+    if (texts)
+        for (const QRectF& text : beneath.texts) {
+            covering.texts += Overlap(box, text);
+            if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 &&
+                std::abs(covering.controls - (*enough)[1]) <= 0.5 && lost(covering.texts, 2))
+                return covering;
+        }
+    for (const QRectF& panel : beneath.panels) {
+        const double over = Overlap(box, panel);
+        covering.panels += over;
+        if (panel.width() * panel.height() < window.width() * window.height() / 2)
+            covering.sidePanels += over;
+    }
+    covering.middle = Overlap(box, middle);
+    return covering;
+}
+
+/// Whether the ranks are lower by more than half a pixel's worth in the first rank that differs by as much, which
+/// keeps the earlier of two spots that cover alike.
+bool Less(const std::array<double, 4>& a, const std::array<double, 4>& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > 0.5)
+            return a[i] < b[i];
+    return false;
+}
+
+} // namespace
+
 QVariantList Clearance::leastCovering(QQuickItem* item, const QVariantList& spots) {
     if (!item || !item->parentItem() || !item->window())
         return {item ? item->position() : QPointF(), true};
     const Beneath beneath = Under(*item);
     const QSizeF window = item->window()->size();
-    // What a screen shows in the view, such as a ship being painted, reaches well beyond the window's middle.
-    const QRectF middle(window.width() * 0.2, window.height() * 0.15, window.width() * 0.6, window.height() * 0.7);
     QPointF best = item->position();
     bool clear = true;
     double least = std::numeric_limits<double>::infinity();
     for (const QVariant& spot : spots) {
         const QPointF at = spot.toPointF();
-        const QRectF box = item->parentItem()->mapRectToScene(QRectF(at, item->size()));
-        double onControls = 0, onPanels = 0, onSidePanels = 0;
-        for (const QRectF& control : beneath.controls)
-            onControls += Overlap(box, control);
-        for (const QRectF& panel : beneath.panels) {
-            const double over = Overlap(box, panel);
-            onPanels += over;
-            // A full screen's panel lies under every spot; a dialog's or one at the side does not.
-            if (panel.width() * panel.height() < window.width() * window.height() / 2)
-                onSidePanels += over;
-        }
-        const double cost = controlWeight * onControls + panelWeight * onPanels + middleWeight * Overlap(box, middle);
+        const Covering covering =
+            Cover(item->parentItem()->mapRectToScene(QRectF(at, item->size())), beneath, window, {}, false);
         // Half a pixel's worth keeps the earlier spot where two cover alike.
-        if (cost < least - 0.5) {
-            least = cost;
+        if (covering.Cost() < least - 0.5) {
+            least = covering.Cost();
             best = at;
-            clear = onControls == 0 && onSidePanels == 0;
+            clear = covering.controls == 0 && covering.sidePanels == 0;
         }
     }
     return {best, clear};
+}
+
+QPointF Clearance::clearestPlace(QQuickItem* item, const QVariantList& xs, const QVariantList& ys,
+                                 const QVariantList& avoid, QRectF within, double gap) {
+    if (!item || !item->parentItem() || !item->window())
+        return item ? item->position() : QPointF();
+    const QQuickItem& parent = *item->parentItem();
+    const Beneath beneath = Under(*item);
+    const QSizeF size = item->size();
+    std::vector<QRectF> avoided;
+    for (const QVariant& area : avoid)
+        if (const QRectF rect = area.toRectF(); !rect.isEmpty())
+            avoided.push_back(parent.mapRectToScene(rect));
+    // The search takes some milliseconds on a busy screen, and is asked again every few frames while nothing has
+    // changed: the last question keeps its answer.
+    struct Question {
+        const QQuickItem* item;
+        QVariantList xs, ys;
+        std::vector<QRectF> avoided, controls, panels, texts;
+        QRectF within;
+        double gap;
+        QSizeF size, window;
+        bool operator==(const Question&) const = default;
+    };
+    static Question asked{};
+    static QPointF answer;
+    Question question{item,          xs,     ys,  avoided, beneath.controls,      beneath.panels,
+                      beneath.texts, within, gap, size,    item->window()->size()};
+    if (question == asked)
+        return answer;
+    // The places given come first, then those just beside each panel and each stretch to keep off, all inside; where
+    // each of those covers some text, those beside each text too.
+    const auto inside = [](std::vector<double>& places, double least, double most) {
+        for (double& place : places)
+            place = std::round(std::max(least, std::min(place, most)));
+        std::vector<double> seen;
+        std::erase_if(places, [&](double place) {
+            const bool again = std::ranges::find(seen, place) != seen.end();
+            seen.push_back(place);
+            return again;
+        });
+    };
+    const QSizeF window = item->window()->size();
+    QPointF best = item->position();
+    std::optional<std::array<double, 4>> least;
+    const auto search = [&](const std::vector<const std::vector<QRectF>*>& besides) {
+        std::vector<double> across, down;
+        for (const QVariant& x : xs)
+            across.push_back(x.toDouble());
+        for (const QVariant& y : ys)
+            down.push_back(y.toDouble());
+        for (const std::vector<QRectF>* areas : besides)
+            for (const QRectF& scene : *areas) {
+                const QRectF area = parent.mapRectFromScene(scene);
+                across.insert(across.end(), {area.right() + gap, area.left() - gap - size.width()});
+                down.insert(down.end(), {area.bottom() + gap, area.top() - gap - size.height()});
+            }
+        inside(across, within.left(), within.right() - size.width());
+        inside(down, within.top(), within.bottom() - size.height());
+        for (const double y : down)
+            for (const double x : across) {
+                const QPointF at(x, y);
+                const auto ranks = Cover(parent.mapRectToScene(QRectF(at, size)), beneath, window, avoided, true,
+                                         least ? &*least : nullptr)
+                                       .Ranks();
+                if (!least || Less(ranks, *least)) {
+                    least = ranks;
+                    best = at;
+                }
+            }
+    };
+    search({&beneath.panels, &avoided});
+    if (least && (*least)[2] > 0.5)
+        search({&beneath.panels, &avoided, &beneath.texts});
+    asked = std::move(question);
+    answer = best;
+    return best;
 }
 
 QVariantList Clearance::standing(QQuickItem* item) {

@@ -37,6 +37,8 @@ public:
     struct Beneath {
         std::vector<QRectF> controls;
         std::vector<QRectF> panels;
+        /// The letters of the texts, such as the panels' titles and figures.
+        std::vector<QRectF> texts;
     };
     static Beneath Under(const QQuickItem& item, bool dimmedToo = false);
 
@@ -45,6 +47,14 @@ public:
     /// what it is about (the planet, a ship being painted). Gives the spot (the item's own place when no spot is
     /// given) and then whether it covers no control and no panel but a full screen's.
     Q_INVOKABLE static QVariantList leastCovering(QQuickItem* item, const QVariantList& spots);
+
+    /// The place for the item's top left in its parent's space, kept `within` a stretch of that space, that covers
+    /// least of what it must keep off, `avoid` (such as the ring on the control that a tip speaks of); among those,
+    /// least of the controls beneath; then least of their texts (titles, figures); and then least of their panels
+    /// and the window's middle. The places tried are those across and down that are given, in the order of
+    /// preference, and those `gap` beside each panel, each text and each stretch to keep off.
+    Q_INVOKABLE static QPointF clearestPlace(QQuickItem* item, const QVariantList& xs, const QVariantList& ys,
+                                             const QVariantList& avoid, QRectF within, double gap);
 
     /// What stands on view beside an item, the panels and controls of `Under` with what a scrim dims, as parts of the
     /// window's width and height from its top left: for what is drawn under the screens, such as names on a map, to

@@ -13,35 +13,45 @@ ScreenLayout {
         objectName: "tip"
         visible: !(Theme.phone && Theme.storyShown)
 
-        // Keeps clear of the ring: under the top bar, above the dock, halfway down, or next to the ring or a title,
-        // whichever covers least of it, and inside the window. Among those, it takes the one that covers least of the
-        // titles that the ring's panel and the chat show.
-        readonly property var place: {
-            const x = Theme.noticeX(root.width, width)
+        // Keeps clear of the ring, and of what the screens under it show, their controls most, then their titles
+        // and figures: under the top bar, above the dock, halfway down, next to the ring or a title, or beside a
+        // panel, whichever covers least, and inside the window. It looks again every few frames, as screens open and
+        // close under it, and at once when it or the ring changes.
+        property point place: Qt.point(Theme.noticeX(root.width, width), Theme.topBar + Theme.gap)
+        property int frames: 0
+        function settle() {
+            if (!visible || folded)
+                return
             const ring = spot.area
-            const titles = spot.titleAreas
-            const spots = [Theme.topBar + Theme.gap, root.height - height - Theme.quick - Theme.pad,
-                           (root.height - height) / 2, ring.y + ring.height, ring.y - height]
-            for (const title of titles)
-                spots.push(title.y + title.height + Theme.tight, title.y - height - Theme.tight)
-            const covered = (y, area) => Math.max(0, Math.min(x + width, area.x + area.width) - Math.max(x, area.x))
-                                         * Math.max(0, Math.min(y + height, area.y + area.height) - Math.max(y, area.y))
+            const xs = [Theme.noticeX(root.width, width), (root.width - width) / 2, Theme.pad,
+                        root.width - width - Theme.pad]
+            const ys = [Theme.topBar + Theme.gap, root.height - height - Theme.quick - Theme.pad,
+                        (root.height - height) / 2, ring.y + ring.height, ring.y - height]
+            for (const title of spot.titleAreas)
+                ys.push(title.y + title.height + Theme.tight, title.y - height - Theme.tight)
             // On a phone it keeps off the top strip, whose money and tools stay in use, where there is room.
-            const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : 0
-            let best = spots[0], least = Infinity, leastTitles = Infinity
-            for (const spot of spots) {
-                const y = Math.max(top, Math.min(spot, root.height - height))
-                const onRing = covered(y, ring)
-                let onTitles = 0
-                for (const title of titles)
-                    onTitles += covered(y, title)
-                if (onRing < least || (onRing === least && onTitles < leastTitles)) {
-                    least = onRing
-                    leastTitles = onTitles
-                    best = y
-                }
+            const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : Theme.gap
+            const found = Clearance.clearestPlace(panel, xs, ys, ring.width > 0 ? [ring] : [],
+                                                  Qt.rect(Theme.gap, top, root.width - 2 * Theme.gap, root.height - top - Theme.gap),
+                                                  Theme.gap)
+            place = Qt.point(Math.round(found.x), Math.round(found.y))
+        }
+        onVisibleChanged: settle()
+        onWidthChanged: settle()
+        onHeightChanged: settle()
+        onFoldedChanged: settle()
+        Connections {
+            target: spot
+            function onAreaChanged() { panel.settle() }
+            function onTitleAreasChanged() { panel.settle() }
+        }
+        Connections {
+            target: Clearance
+            enabled: panel.visible && !panel.folded
+            function onPresented() {
+                if (panel.frames++ % 6 === 0)
+                    panel.settle()
             }
-            return Qt.point(x, best)
         }
         // Folded to its heading, on a phone, the tip keeps to the top strip between the money and the clock, which
         // full screens leave free; while the main view's tools stand there, it stands under the strip, between the
