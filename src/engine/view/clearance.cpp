@@ -141,7 +141,8 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
         return covering;
     if (texts)
         for (const QRectF& text : beneath.texts) {
-            covering.texts += Overlap(box, text);
+            // A line that is cut cannot be read: it counts whole.
+            covering.texts += box.intersects(text) ? text.width() * text.height() : 0;
             if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 &&
                 std::abs(covering.controls - (*enough)[1]) <= 0.5 && lost(covering.texts, 2))
                 return covering;
