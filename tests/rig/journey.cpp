@@ -682,6 +682,7 @@ void Journey::CheckStarNamesClear(const QString& where) {
         return;
     const view::Clearance::Beneath beneath = view::Clearance::Under(*layout, true);
     const QRectF whole(0, 0, window->width(), window->height());
+    std::vector<QRectF> shown;
     for (const StarNames::Name& name : names.names.Rows()) {
         QQuickItem* pin = ItemOf(name.pin);
         const QList<QQuickItem*> parts = pin ? pin->childItems() : QList<QQuickItem*>();
@@ -700,6 +701,9 @@ void Journey::CheckStarNamesClear(const QString& where) {
             fail("shows under a panel");
         if (std::ranges::any_of(beneath.controls, [&](const QRectF& control) { return control.intersects(box); }))
             fail("shows under a control");
+        if (std::ranges::any_of(shown, [&](const QRectF& other) { return other.intersects(box); }))
+            fail("runs into another name");
+        shown.push_back(box);
     }
 }
 

@@ -87,7 +87,7 @@ public:
     void CheckNoticeClear(const QString& where);
     /// Fails where a tutorial's tip runs off the window, or covers its ring or a title of the screens under it.
     void CheckTipClear(const QString& where);
-    /// Fails where a star's name on the map shows under a panel or control, or runs off the window.
+    /// Fails where a star's name on the map shows under a panel or control, runs into another name or off the window.
     void CheckStarNamesClear(const QString& where);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;

@@ -333,7 +333,7 @@ TEST_F(Starmap, NamesKeepTheirStarsWhilePanningAndTakeTheirNewColours) {
     EXPECT_NE((*row).text.Color(), unexplored);
 }
 
-TEST_F(Starmap, ANameShowsOnlyUnderTheTopStripAndClearOfWhatStandsOverTheMap) {
+TEST_F(Starmap, ANameShowsOnlyUnderTheTopStripAndClearOfWhatStandsOverTheMapAndOfOtherNames) {
     Open(0);
     StarNames& names = Find<StarNames>("StarNames");
     ASSERT_GT(names.names.Size(), 20);
@@ -352,24 +352,33 @@ TEST_F(Starmap, ANameShowsOnlyUnderTheTopStripAndClearOfWhatStandsOverTheMap) {
         const auto grown = [margin](const QRectF& area) { return area.adjusted(-margin, -margin, margin, margin); };
         return field.contains(grown(at)) && !grown(at).intersects(panel) && !grown(at).intersects(button);
     };
-    int shown = 0, hidden = 0;
+    // A name shows only clear of both covers and of the other names shown; one hidden is near a cover or a name.
+    std::vector<QRectF> shownBoxes;
+    std::vector<std::pair<QRectF, std::string>> hiddenBoxes;
     for (const StarNames::Name& name : names.names.Rows()) {
         const QRectF at = box(name.pin);
-        const std::string star = name.star->starName.toStdString();
         if (name.text.Shown()) {
-            EXPECT_TRUE(clearBy(at, 0)) << star;
-            ++shown;
+            EXPECT_TRUE(clearBy(at, 0)) << name.star->starName.toStdString();
+            for (const QRectF& other : shownBoxes)
+                EXPECT_FALSE(at.intersects(other)) << name.star->starName.toStdString();
+            shownBoxes.push_back(at);
         } else {
-            EXPECT_FALSE(clearBy(at, 0.01)) << star;
-            ++hidden;
+            hiddenBoxes.emplace_back(at, name.star->starName.toStdString());
         }
     }
+    for (const auto& [at, star] : hiddenBoxes)
+        EXPECT_TRUE(!clearBy(at, 0.01) || std::ranges::any_of(shownBoxes, [&](const QRectF& other) {
+            return at.adjusted(-0.01, -0.01, 0.01, 0.01).intersects(other);
+        })) << star;
+    const int shown = int(shownBoxes.size()), hidden = int(hiddenBoxes.size());
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, 0);
 
-    // With nothing over the map, every name within the window shows again.
+    // With nothing over the map and the names drawn small, every name within the window shows again.
     names.field.SetBounds({0, 0, 1, 1});
     names.covers.SetParts({});
+    for (StarNames::Name& name : names.names.Rows())
+        name.pin.SetFootprint({0.0001, 0.0001});
     Step();
     for (const StarNames::Name& name : names.names.Rows())
         EXPECT_EQ(name.text.Shown(), QRectF(0, 0, 1, 1).contains(box(name.pin))) << name.star->starName.toStdString();

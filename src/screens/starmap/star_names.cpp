@@ -35,12 +35,15 @@ void StarNames::OnPoll() {
         name.star = star;
         Label(name);
     }
+    // Each name in turn shows where it is clear of what covers the map and of the names shown before it, so that the
+    // names long in sight keep showing while the view pans.
+    std::vector<QRectF> shown;
     for (Name& name : names.Rows())
-        Clear(name);
+        Clear(name, shown);
 }
 
-void StarNames::Clear(Name& name) const {
-    // How far a name keeps from what covers the map, as a part of the window's height.
+void StarNames::Clear(Name& name, std::vector<QRectF>& shown) const {
+    // How far a name keeps from what covers the map and from other names, as a part of the window's height.
     constexpr double gap = 0.004;
     name.pin.Project();
     const ui::Pin& pin = name.pin;
@@ -48,9 +51,12 @@ void StarNames::Clear(Name& name) const {
     // The name hangs centred under its point.
     const QRectF box(pin.Place().x() - size.width() / 2, pin.Place().y(), size.width(), size.height());
     const QRectF near = box.adjusted(-gap, -gap, gap, gap);
-    name.text.SetShown(
-        pin.InSight() && field.Bounds().contains(box) &&
-        std::ranges::none_of(covers.Parts(), [&](const QRectF& cover) { return cover.intersects(near); }));
+    const auto touches = [&](const QRectF& other) { return other.intersects(near); };
+    const bool clear = pin.InSight() && field.Bounds().contains(box) && std::ranges::none_of(covers.Parts(), touches) &&
+                       std::ranges::none_of(shown, touches);
+    name.text.SetShown(clear);
+    if (clear)
+        shown.push_back(box);
 }
 
 void StarNames::Label(Name& name) const {
