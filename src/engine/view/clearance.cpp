@@ -1,5 +1,7 @@
 #include "clearance.h"
 
+#include "engine/core/geometry.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -14,7 +16,9 @@ constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
-void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, Clearance::Beneath& into) {
+// `dialog` tells that a scrim has been met, over which what follows stands.
+void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool& dialog,
+            Clearance::Beneath& into) {
     if (&item == &skipped || !item.isVisible() || item.opacity() == 0)
         return;
     const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
@@ -23,27 +27,25 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
     if (item.objectName() == "scrim") {
         into.controls.clear();
         into.panels.clear();
+        into.screens.clear();
+        dialog = true;
         return;
     }
     if (!seen.isEmpty()) {
         // A surface that takes clicks over most of the window is the view's own, not a control.
         if (Clearance::TakesClicks(item) && seen.width() * seen.height() < largest)
             into.controls.push_back(seen);
-        // Panels are the kit's cards that stand over the view, which alone say whether they are opaque.
+        // Panels are the kit's cards that stand over the view, which alone say whether they are opaque. One that
+        // fills most of the window is a full screen's, unless it stands over a scrim, as a dialog on a phone does.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
-            into.panels.push_back(seen);
+            (!dialog && seen.width() * seen.height() >= largest ? into.screens : into.panels).push_back(seen);
     }
     if (item.clip())
         clip &= box;
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (const QQuickItem* child : children)
-        Gather(*child, skipped, clip, largest, into);
-}
-
-double Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF both = a & b;
-    return both.isEmpty() ? 0 : both.width() * both.height();
+        Gather(*child, skipped, clip, largest, dialog, into);
 }
 
 std::vector<Clearance*>& Instances() {
@@ -81,7 +83,8 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item) {
     if (!window)
         return beneath;
     const QRectF whole(QPointF(), window->size());
-    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, beneath);
+    bool dialog = false;
+    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, dialog, beneath);
     return beneath;
 }
 
@@ -100,15 +103,14 @@ QVariantList Clearance::leastCovering(QQuickItem* item, const QVariantList& spot
         const QRectF box = item->parentItem()->mapRectToScene(QRectF(at, item->size()));
         double onControls = 0, onPanels = 0, onSidePanels = 0;
         for (const QRectF& control : beneath.controls)
-            onControls += Overlap(box, control);
-        for (const QRectF& panel : beneath.panels) {
-            const double over = Overlap(box, panel);
-            onPanels += over;
-            // A full screen's panel lies under every spot; a dialog's or one at the side does not.
-            if (panel.width() * panel.height() < window.width() * window.height() / 2)
-                onSidePanels += over;
-        }
-        const double cost = controlWeight * onControls + panelWeight * onPanels + middleWeight * Overlap(box, middle);
+            onControls += engine::OverlapArea(box, control);
+        for (const QRectF& panel : beneath.panels)
+            onSidePanels += engine::OverlapArea(box, panel);
+        onPanels = onSidePanels;
+        for (const QRectF& panel : beneath.screens)
+            onPanels += engine::OverlapArea(box, panel);
+        const double cost =
+            controlWeight * onControls + panelWeight * onPanels + middleWeight * engine::OverlapArea(box, middle);
         // Half a pixel's worth keeps the earlier spot where two cover alike.
         if (cost < least - 0.5) {
             least = cost;
