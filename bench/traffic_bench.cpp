@@ -24,7 +24,15 @@ void CountWarning(QtMsgType type, const QMessageLogContext&, const QString& line
 /// A careless or hostile server's traffic, drawn as it comes: well-formed messages of every type, filled with
 /// extreme values and any text, between solar systems, battles, scene changes and the player's clicks. What the
 /// client keeps of what it has drawn, such as fonts, letters and textures, must not grow with the messages.
+/// `TRAFFIC_MESSAGES` and `TRAFFIC_SEED` play a longer run or another sequence.
 MEASURE(TrafficMemory) {
+    const auto setting = [](const char* name, int otherwise) {
+        bool given = false;
+        const int value = qEnvironmentVariableIntValue(name, &given);
+        return given ? value : otherwise;
+    };
+    // Whole thousands, as the heap is read after each, and three readings at the least.
+    const int count = std::max(setting("TRAFFIC_MESSAGES", 12'000), 3'000) / 1'000 * 1'000;
     Bench bench;
     bench.LogIn(Bench::size);
     bench.FinishPainting();
@@ -32,15 +40,15 @@ MEASURE(TrafficMemory) {
     const QtMessageHandler before = qInstallMessageHandler(CountWarning);
     const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
     WildTraffic traffic;
-    traffic.random.seed(1);
+    traffic.random.seed(unsigned(setting("TRAFFIC_SEED", 1)));
     traffic.Refocus();
     const standin::System home = standin::StarterSystem();
     const auto showHome = [&](standin::Session& session) {
         standin::ShowSystem(session, home, home.bodies[size_t(traffic.Roll(int(home.bodies.size())))].key);
     };
     int sent = 0, outside = 0;
-    const auto play = [&](int count) {
-        for (const int end = sent + count; sent < end;) {
+    const auto play = [&](int more) {
+        for (const int end = sent + more; sent < end;) {
             standin::Session* session = bench.server.Latest();
             if (!session)
                 throw std::runtime_error("The client hung up on well-formed messages.");
@@ -85,20 +93,26 @@ MEASURE(TrafficMemory) {
         Menu::instance->CloseAllScreens();
         return bench.HeapAtHome(session, home);
     };
-    constexpr int warmUp = 2'000, each = 1'000, count = 12'000;
+    constexpr int warmUp = 2'000, each = 1'000;
+    QElapsedTimer clock;
+    clock.start();
     play(warmUp);
     const double warm = reading();
-    std::printf("  %d messages: %.1f MiB\n", sent, warm);
+    std::printf("  %d messages: %.1f MiB, %.0f resident, after %.0f s\n", sent, warm, ResidentMiB(),
+                clock.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
     std::vector<double> heaps;
     while (sent < warmUp + count) {
         play(each);
         heaps.push_back(reading());
-        std::printf("  %d messages: %.1f MiB\n", sent, heaps.back());
+        std::printf("  %d messages: %.1f MiB, %.0f resident, after %.0f s\n", sent, heaps.back(), ResidentMiB(),
+                    clock.nsecsElapsed() / 1e9);
         std::fflush(stdout);
     }
     const Rise kept = Rise::Through(heaps);
     Report(state, "MiB of heap after 2,000 random messages, each frame drawn", warm, 300);
-    Report(state, "MiB of heap kept by 12,000 more: the rise of a reading after every 1,000", kept.rise, 10);
+    Report(state, QString::asprintf("MiB of heap kept by %d more: the rise of a reading after every 1,000", count),
+           kept.rise, 10 * count / 12'000.0);
     Report(state, "MiB that the figure may be off by: the standard error of that rise", kept.error, 5);
     Report(state, "MiB between the most and least of those readings, the rise taken out", kept.scatter, 30);
     Report(state, "MiB kept for every 1,000 messages, by that rise", kept.rise * each / count, 1);

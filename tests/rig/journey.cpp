@@ -12,6 +12,7 @@
 #include "scene/battle/battle_ship.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/framework/main_view.h"
 #include "screens/framework/menu.h"
@@ -617,29 +618,67 @@ QImage Journey::Picture(const QString& name) {
 }
 
 void Journey::CheckNoticeClear(const QString& where) {
-    if (!MenuShell::instance || !MenuShell::instance->smallNotification.Visible())
-        return;
-    QQuickItem* notice = ItemOf(MenuShell::instance->smallNotification.header);
-    while (notice && notice->metaObject()->indexOfProperty("opaque") < 0)
-        notice = notice->parentItem();
-    if (!notice)
-        return;
-    // What the window would hit through the notice, were it not there: no control of the screens beneath, unless it
-    // is a surface that takes most of the window, such as the 3D view's or a dialog's scrim, or the surface of a panel.
-    const QRectF box = notice->mapRectToScene(notice->boundingRect());
+    // The passing notices on view: the notice with its title and the battle's banner.
+    std::vector<QQuickItem*> notices;
+    if (MenuShell::instance && MenuShell::instance->smallNotification.Visible()) {
+        QQuickItem* notice = ItemOf(MenuShell::instance->smallNotification.header);
+        while (notice && notice->metaObject()->indexOfProperty("opaque") < 0)
+            notice = notice->parentItem();
+        if (notice)
+            notices.push_back(notice);
+    }
+    if (Menu::instance && Menu::instance->battleStatus.Visible())
+        if (QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged))
+            notices.push_back(banner);
+    // The panels of the dialogs that stand open: those beside a scrim.
+    std::vector<std::pair<QRectF, QString>> dialogs;
+    const std::function<void(QQuickItem&)> findDialogs = [&](QQuickItem& item) {
+        if (!item.isVisible())
+            return;
+        if (item.objectName() == "scrim" && item.parentItem())
+            for (QQuickItem* beside : item.parentItem()->childItems())
+                if (beside != &item && beside->isVisible() && beside->metaObject()->indexOfProperty("opaque") >= 0) {
+                    // Named by its screen, which the first of its parts that draws a widget tells.
+                    QString name = beside->metaObject()->className();
+                    for (const QQuickItem* part : beside->findChildren<QQuickItem*>())
+                        if (qobject_cast<ui::Widget*>(part->property("widget").value<QObject*>())) {
+                            name = ControlName(*part).section('/', 0, 0);
+                            break;
+                        }
+                    dialogs.emplace_back(beside->mapRectToScene(beside->boundingRect()), name);
+                }
+        for (QQuickItem* child : item.childItems())
+            findDialogs(*child);
+    };
+    if (!notices.empty())
+        findDialogs(*window->contentItem());
     const double window = double(this->window->width()) * this->window->height();
-    std::set<QString> covered;
-    notice->setVisible(false);
-    for (double y = box.top() + 4; y < box.bottom(); y += 8)
-        for (double x = box.left() + 4; x < box.right(); x += 8) {
-            const QQuickItem* under = this->window->ControlAt({x, y});
-            const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
-            if (under && surface.width() * surface.height() < window / 2 && under->objectName() != "backdrop")
-                covered.insert(ControlName(*under));
-        }
-    notice->setVisible(true);
-    for (const QString& control : covered)
-        ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
+    for (QQuickItem* notice : notices) {
+        // What the window would hit through the notice, were it not there: no control of the screens beneath, unless
+        // it is a surface that takes most of the window, such as the 3D view's or a dialog's scrim, or the surface of
+        // a panel.
+        const QRectF box = notice->mapRectToScene(notice->boundingRect());
+        std::set<QString> covered;
+        const bool shown = notice->isVisible();
+        QQuickItem* hidden = notice->metaObject()->indexOfProperty("opaque") >= 0 ? notice : nullptr;
+        if (hidden)
+            hidden->setVisible(false);
+        for (double y = box.top() + 4; y < box.bottom(); y += 8)
+            for (double x = box.left() + 4; x < box.right(); x += 8) {
+                const QQuickItem* under = this->window->ControlAt({x, y});
+                const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
+                if (under && surface.width() * surface.height() < window / 2 && under->objectName() != "backdrop")
+                    covered.insert(ControlName(*under));
+            }
+        if (hidden)
+            hidden->setVisible(shown);
+        // Nor does it stand on a dialog, whose title and words it would hide.
+        for (const auto& [dialog, name] : dialogs)
+            if (box.intersects(dialog))
+                covered.insert("the dialog " + name);
+        for (const QString& control : covered)
+            ADD_FAILURE() << where.toStdString() << ": the notice covers " << control.toStdString();
+    }
 }
 
 void Journey::CheckTipClear(const QString& where) {
@@ -736,6 +775,27 @@ void Journey::CheckPlatesApart(const QString& where) {
             if (numbers[i].second != numbers[j].second && numbers[i].first.intersects(numbers[j].first))
                 ADD_FAILURE() << where.toStdString() << ": numbers of the ships in slots " << numbers[i].second
                               << " and " << numbers[j].second << " cover each other";
+    }
+    // The battle's lines and its banner are read over the ships: no plate and no number stands on them.
+    std::vector<std::pair<QRectF, QString>> read;
+    for (const BattleLines::Line& line : Menu::instance->battleLines.battleMsgHolder.Rows())
+        if (const QQuickItem* words = ItemOf(line.text))
+            // As far as its words reach, which a line wider than its words does not.
+            read.emplace_back(
+                words->mapRectToScene(QRectF(0, 0, std::min(words->width(), words->implicitWidth()), words->height())),
+                "the line \"" + line.text.Text() + "\"");
+    if (Menu::instance->battleStatus.Visible())
+        if (const QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged))
+            read.emplace_back(banner->mapRectToScene(banner->boundingRect()), "the banner");
+    for (const auto& [box, what] : read) {
+        for (const auto& [plate, slot] : plates)
+            if (box.intersects(plate))
+                ADD_FAILURE() << where.toStdString() << ": " << what.toStdString()
+                              << " covers the plate of the ship in slot " << slot;
+        for (const auto& [number, slot] : numbers)
+            if (box.intersects(number))
+                ADD_FAILURE() << where.toStdString() << ": " << what.toStdString()
+                              << " covers a number of the ship in slot " << slot;
     }
 }
 

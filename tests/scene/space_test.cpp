@@ -149,6 +149,44 @@ TEST_F(Space, TheOverviewsNamesStandApartUnderTheTopStripAndClearOfTheWayBack) {
         EXPECT_EQ(name.pin.Shift(), QPointF()) << name.text.Text().toStdString();
 }
 
+TEST_F(Space, AnOverviewNamePushedByTheTopStripKeepsOffTheBodies) {
+    menu().camera.ZoomToSolarSystem();
+    Step();
+    OverviewScreen& overview = menu().solarSystem.overview;
+    const engine::Camera& camera = *GameVariables.cam;
+    const double aspect = world.input.screen.width() / world.input.screen.height();
+    // Each body's box, measured from the camera as the player sees it, in parts of the window's height both ways.
+    std::vector<QRectF> bodies;
+    for (const Planet* body : GameVariables.planetList) {
+        const QVector3D centre = camera.Project(body->Position());
+        double reach = 0;
+        for (const QVector3D side : {engine::right, engine::up, engine::forward}) {
+            const QVector3D rim = camera.Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
+            reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
+        }
+        bodies.emplace_back(centre.x() * aspect - reach, 1 - centre.y() - reach, 2 * reach, 2 * reach);
+    }
+    // Phone-sized names, and a strip that reaches down past the highest name's place over its body.
+    double highest = 1;
+    for (OverviewScreen::Name& name : overview.names.Rows()) {
+        name.pin.SetFootprint({0.06, 0.04});
+        highest = std::min(highest, name.pin.Point().y());
+    }
+    overview.field.SetBounds({0, highest + 0.01, 1, 1 - highest - 0.01});
+    overview.backPanel.SetBounds({});
+    Step();
+
+    int onBodies = 0;
+    for (const OverviewScreen::Name& name : overview.names.Rows()) {
+        const QPointF at = name.pin.Point() + name.pin.Shift();
+        const QRectF box((at.x() - 0.03) * aspect, at.y() - 0.02, 0.06 * aspect, 0.04);
+        for (const QRectF& body : bodies)
+            onBodies += box.intersects(body);
+        EXPECT_GE(box.top(), highest + 0.01 - 1e-9) << name.text.Text().toStdString();
+    }
+    EXPECT_EQ(onBodies, 0);
+}
+
 TEST_F(Space, TheOverviewFramesTheStarAndEveryBodyWhateverTheWindowsShape) {
     const engine::Camera& camera = *GameVariables.cam;
     const auto inView = [&](QVector3D point) {

@@ -402,6 +402,53 @@ TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
             }
 }
 
+TEST_F(Battles, NoPlateOrNumberStandsOnTheBattlesLinesWhileTheyShow) {
+    BattleScreen& screen = Crowd();
+    const double aspect = world.input.screen.width() / world.input.screen.height();
+    const auto plateBox = [aspect](const ui::Pin& pin) {
+        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
+        return QRectF(pin.Place().x() * aspect - size.width() / 2, pin.Place().y() - size.height(), size.width(),
+                      size.height());
+    };
+    const auto numberBox = [aspect](const DamageNumber& number) {
+        const QSizeF size(number.pin.Footprint().width() * aspect, number.pin.Footprint().height());
+        const double middle = number.pin.Place().y() - number.pin.Lift() * size.height();
+        return QRectF(number.pin.Place().x() * aspect, middle - size.height() / 2, size.width(), size.height());
+    };
+    // Where the layout draws two lines down the left side, over the defenders.
+    BattleLines& lines = menu().battleLines;
+    lines.band.SetBounds({0.02, 0.42, 0.3, 0.12});
+    const QRectF band(0.02 * aspect, 0.42, 0.3 * aspect, 0.12);
+    const auto onLines = [&] {
+        std::vector<int> slots;
+        for (const BattleHPBar& status : screen.statuses.Rows())
+            if (plateBox(status.pin).intersects(band))
+                slots.push_back(status.ship->slotID);
+        for (const DamageNumber& number : screen.damageNumbers.Rows())
+            if (numberBox(number).intersects(band))
+                slots.push_back(1000 + number.ship->slotID);
+        return slots;
+    };
+    Advance(0.05);
+    ASSERT_THAT(onLines(), testing::Not(IsEmpty())) << "without a line the plates keep over their ships";
+
+    lines.CreateBattleMessage("Acme lost a Vaengr.");
+    lines.CreateBattleMessage("Raiders lost a Vaengr.");
+    for (const BattleHPBar& status : screen.statuses.Rows())
+        Receive(ShipHealthPacket{status.ship->slotID, 1000, 400, 1000, 5000});
+    Advance(0.3);
+    for (DamageNumber& number : screen.damageNumbers.Rows())
+        number.pin.SetFootprint({0.045, 0.03});
+    for (double wait : {0.05, 0.6}) {
+        Advance(wait);
+        EXPECT_THAT(onLines(), IsEmpty()) << wait;
+    }
+    // Once the lines have gone, the plates keep over their ships again.
+    Advance(3);
+    ASSERT_TRUE(lines.battleMsgHolder.Empty());
+    EXPECT_THAT(onLines(), testing::Not(IsEmpty()));
+}
+
 TEST_F(Battles, TrailsGoAndComeForMissilesInFlightAndThoseFiredAfter) {
     Enter();
     Receive(AttackPacket{0, 100, 3});

@@ -1,5 +1,7 @@
 #include "clearance.h"
 
+#include "engine/core/geometry.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -33,24 +35,29 @@ QRectF Letters(const QQuickItem& item) {
     return {x, y, width, height};
 }
 
+// `dialog` tells that a scrim has been met, over which what follows stands.
 void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool dimmedToo,
-            Clearance::Beneath& into) {
+            bool& dialog, Clearance::Beneath& into) {
     if (&item == &skipped || !item.isVisible() || item.opacity() == 0)
         return;
     const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const QRectF seen = box & clip;
     // What a dialog's scrim covers is out of use while it stands.
-    if (item.objectName() == "scrim" && !dimmedToo) {
-        into = {};
-        return;
+    if (item.objectName() == "scrim") {
+        dialog = true;
+        if (!dimmedToo) {
+            into = {};
+            return;
+        }
     }
     if (!seen.isEmpty()) {
         // A surface that takes clicks over most of the window is the view's own, not a control.
         if (Clearance::TakesClicks(item) && seen.width() * seen.height() < largest)
             into.controls.push_back(seen);
-        // Panels are the kit's cards that stand over the view, which alone say whether they are opaque.
+        // Panels are the kit's cards that stand over the view, which alone say whether they are opaque. One that
+        // fills most of the window is a full screen's, unless it stands over a scrim, as a dialog on a phone does.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
-            into.panels.push_back(seen);
+            (!dialog && seen.width() * seen.height() >= largest ? into.screens : into.panels).push_back(seen);
         if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
             if (const QRectF letters = item.mapRectToScene(Letters(item)) & clip; !letters.isEmpty())
                 into.texts.push_back(letters);
@@ -60,12 +67,7 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (const QQuickItem* child : children)
-        Gather(*child, skipped, clip, largest, dimmedToo, into);
-}
-
-double Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF both = a & b;
-    return both.isEmpty() ? 0 : both.width() * both.height();
+        Gather(*child, skipped, clip, largest, dimmedToo, dialog, into);
 }
 
 std::vector<Clearance*>& Instances() {
@@ -103,7 +105,8 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item, bool dimmedToo) {
     if (!window)
         return beneath;
     const QRectF whole(QPointF(), window->size());
-    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, dimmedToo, beneath);
+    bool dialog = false;
+    Gather(*window->contentItem(), item, whole, whole.width() * whole.height() / 2, dimmedToo, dialog, beneath);
     return beneath;
 }
 
@@ -112,8 +115,8 @@ namespace {
 /// What a box in the window covers, as areas in pixels, of what stands beneath it and of what it must keep off.
 struct Covering {
     double avoided = 0, controls = 0, texts = 0, panels = 0, middle = 0;
-    /// A panel's area that is not a full screen's: a full screen's lies under every spot, a dialog's or a side panel's
-    /// does not.
+    /// The part of `panels` that is not a full screen's: a full screen's lies under every spot, a dialog's or a side
+    /// panel's does not.
     double sidePanels = 0;
 
     /// As a notice reckons it: any part of a control counts far more than a panel, and a panel as the middle does.
@@ -132,11 +135,11 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
     Covering covering;
     const auto lost = [&](double so, size_t rank) { return enough && so > (*enough)[rank] + 0.5; };
     for (const QRectF& area : avoided)
-        covering.avoided += Overlap(box, area);
+        covering.avoided += engine::OverlapArea(box, area);
     if (lost(covering.avoided, 0))
         return covering;
     for (const QRectF& control : beneath.controls)
-        covering.controls += Overlap(box, control);
+        covering.controls += engine::OverlapArea(box, control);
     if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 && lost(covering.controls, 1))
         return covering;
     if (texts)
@@ -147,13 +150,12 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
                 std::abs(covering.controls - (*enough)[1]) <= 0.5 && lost(covering.texts, 2))
                 return covering;
         }
-    for (const QRectF& panel : beneath.panels) {
-        const double over = Overlap(box, panel);
-        covering.panels += over;
-        if (panel.width() * panel.height() < window.width() * window.height() / 2)
-            covering.sidePanels += over;
-    }
-    covering.middle = Overlap(box, middle);
+    for (const QRectF& panel : beneath.panels)
+        covering.sidePanels += engine::OverlapArea(box, panel);
+    covering.panels = covering.sidePanels;
+    for (const QRectF& panel : beneath.screens)
+        covering.panels += engine::OverlapArea(box, panel);
+    covering.middle = engine::OverlapArea(box, middle);
     return covering;
 }
 
@@ -206,7 +208,7 @@ QPointF Clearance::clearestPlace(QQuickItem* item, const QVariantList& xs, const
     struct Question {
         const QQuickItem* item;
         QVariantList xs, ys;
-        std::vector<QRectF> avoided, controls, panels, texts;
+        std::vector<QRectF> avoided, controls, panels, screens, texts;
         QRectF within;
         double gap;
         QSizeF size, window;
@@ -214,7 +216,7 @@ QPointF Clearance::clearestPlace(QQuickItem* item, const QVariantList& xs, const
     };
     static Question asked{};
     static QPointF answer;
-    Question question{item,          xs,     ys,  avoided, beneath.controls,      beneath.panels,
+    Question question{item,          xs,     ys,  avoided, beneath.controls,      beneath.panels, beneath.screens,
                       beneath.texts, within, gap, size,    item->window()->size()};
     if (question == asked)
         return answer;
@@ -277,8 +279,9 @@ QVariantList Clearance::standing(QQuickItem* item) {
         parts.push_back(QRectF(box.x() / window.width(), box.y() / window.height(), box.width() / window.width(),
                                box.height() / window.height()));
     };
-    for (const QRectF& panel : beneath.panels)
-        add(panel);
+    for (const auto* panels : {&beneath.panels, &beneath.screens})
+        for (const QRectF& panel : *panels)
+            add(panel);
     // A control on a panel adds nothing to the panel's own stretch.
     for (const QRectF& control : beneath.controls)
         if (std::ranges::none_of(beneath.panels, [&](const QRectF& panel) { return panel.contains(control); }))

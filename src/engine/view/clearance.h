@@ -33,10 +33,12 @@ public:
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
     /// cannot be used while the dialog stands, unless `dimmedToo`: what is drawn under every screen shows, dimmed, all
-    /// the same.
+    /// the same. The panels of full screens, which lie under every spot, are apart from the others; a dialog's panel
+    /// is never one of them, however much of a small window it fills.
     struct Beneath {
         std::vector<QRectF> controls;
         std::vector<QRectF> panels;
+        std::vector<QRectF> screens;
         /// The letters of the texts, such as the panels' titles and figures.
         std::vector<QRectF> texts;
     };

@@ -5,6 +5,7 @@
 #include "catalogue/planet_types.h"
 #include "catalogue/text.h"
 #include "engine/core/world.h"
+#include "engine/space/camera.h"
 #include "scene/space/planet.h"
 #include "screens/framework/menu.h"
 
@@ -30,6 +31,7 @@ void OverviewScreen::SpawnPlanetNames(Planet& planet) {
         Name& name = names.Add();
         name.pin.Follow(&planet, {0, 0, offset});
         name.text.SetText(literal(text));
+        name.body = &planet;
         return name.text;
     };
     planet.SetRotation({});
@@ -68,6 +70,27 @@ void OverviewScreen::SpaceNames() {
     };
     const QRectF area = even(field.Bounds());
     const QRectF back = even(backPanel.Bounds());
+    // Each body's box on the window: a name stood on one hides it.
+    std::vector<QRectF> bodies;
+    if (const engine::Camera* camera = engine::Camera::main) {
+        const Planet* last = nullptr;
+        for (const Name& name : names.Rows()) {
+            const Planet* body = name.body;
+            if (!body || body == last || !name.pin.InSight())
+                continue;
+            last = body;
+            const QVector3D centre = camera->Project(body->Position());
+            // The body's rim seen side-on, whichever way the camera looks.
+            double reach = 0;
+            for (const QVector3D side : {engine::right, engine::up, engine::forward}) {
+                const QVector3D rim =
+                    camera->Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
+                reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
+            }
+            if (centre.z() > 0 && std::isfinite(reach) && reach > 0)
+                bodies.emplace_back(centre.x() * aspect - reach, 1 - centre.y() - reach, 2 * reach, 2 * reach);
+        }
+    }
     std::vector<QRectF> placed;
     placed.reserve(size_t(names.Size()));
     std::vector<double> across, down;
@@ -83,7 +106,8 @@ void OverviewScreen::SpaceNames() {
         const auto clearAt = [&](QPointF step) {
             const QRectF moved = box.translated(step);
             return area.contains(moved) && (back.isEmpty() || !Near(moved, back)) &&
-                   std::ranges::none_of(placed, [&](const QRectF& other) { return Near(moved, other); });
+                   std::ranges::none_of(placed, [&](const QRectF& other) { return Near(moved, other); }) &&
+                   std::ranges::none_of(bodies, [&](const QRectF& body) { return moved.intersects(body); });
         };
         // The steps tried reach an edge of the field, the side of the panel or of a name close by.
         across.assign({0, area.left() - box.left(), area.right() - box.right()});
@@ -92,13 +116,15 @@ void OverviewScreen::SpaceNames() {
             across.push_back(back.right() + nameGap - box.left());
             down.push_back(back.top() - nameGap - box.bottom());
         }
-        for (const QRectF& other : placed) {
+        const auto besides = [&](const QRectF& other) {
             if (std::abs(other.center().x() - box.center().x()) > 2 * (box.width() + other.width()) ||
                 std::abs(other.center().y() - box.center().y()) > 4 * (box.height() + other.height()))
-                continue;
+                return;
             across.insert(across.end(), {other.right() + nameGap - box.left(), other.left() - nameGap - box.right()});
             down.insert(down.end(), {other.bottom() + nameGap - box.top(), other.top() - nameGap - box.bottom()});
-        }
+        };
+        std::ranges::for_each(placed, besides);
+        std::ranges::for_each(bodies, besides);
         QPointF best;
         double least = std::numeric_limits<double>::infinity();
         for (const double x : across)

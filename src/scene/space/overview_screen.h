@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/ui/list.h"
 #include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
@@ -17,6 +18,8 @@ public:
     struct Name : ui::Group {
         ui::Pin pin{this, "pin"};
         ui::Label text{this, "text"};
+        /// The body the name belongs to, which no name may cover, its own included.
+        engine::Ref<Planet> body;
     };
 
     OverviewScreen() : Screen("OverviewScreen", ui::Layer::Pins) {}
@@ -38,8 +41,8 @@ protected:
 
 private:
     void Close();
-    /// Moves each name that would cover one before it, leave the field or run under the way back to the nearest
-    /// place where it does none of these.
+    /// Moves each name that would cover one before it or a body, leave the field or run under the way back to the
+    /// nearest place where it does none of these.
     void SpaceNames();
 
     // What the names were last spaced for: each one's point, size and sight, and the field and the panel.

@@ -194,6 +194,9 @@ ScreenLayout {
                         id: holder
 
                         readonly property bool onRight: plateAt.x > root.width / 2
+                        // A card over the view, as the kit's panels are: what passes over the screens, such as the
+                        // battle's banner, keeps off the plates where it can.
+                        readonly property bool opaque: false
 
                         objectName: "plate"
                         anchors.horizontalCenter: parent.horizontalCenter

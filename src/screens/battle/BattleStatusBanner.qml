@@ -5,11 +5,48 @@ ScreenLayout {
     id: root
 
     UiItem {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBar + 60
+        id: banner
+
+        // The banner stands under the battle's title where that covers no control and no panel but a full screen's
+        // (the ships' plates count as panels).
+        // Else it takes, of the places at the top, the bottom or halfway down, in the middle or at either side, and
+        // of the top strip's ends, the one that hides least of the screens open under it, as the passing notices do:
+        // so it stands on no dialog's title or controls.
+        readonly property point usual: Qt.point(Math.round((root.width - width) / 2), Theme.topBar + 60)
+        readonly property var spots: {
+            const xs = [(root.width - width) / 2, Theme.pad, root.width - width - Theme.pad]
+            const ys = [Theme.topBar + 60, root.height - height - Theme.pad, (root.height - height) / 2]
+            const all = []
+            for (const y of ys)
+                for (const x of xs)
+                    all.push(Qt.point(Math.round(x), Math.round(y)))
+            all.push(Qt.point(Math.round(root.width - width - Theme.pad), Theme.pad))
+            all.push(Qt.point(Theme.pad, Theme.pad))
+            return all
+        }
+        property point place: usual
+        function settle() {
+            if (!visible)
+                return
+            const there = Clearance.leastCovering(banner, [usual])
+            place = there[1] ? usual : Clearance.leastCovering(banner, spots)[0]
+        }
+
+        x: place.x
+        y: place.y
         width: label.implicitWidth + 3 * Theme.pad
         height: 64
         widget: root.screen.battleStatusChanged
+
+        onVisibleChanged: settle()
+        onSpotsChanged: settle()
+        onUsualChanged: settle()
+        // Screens open and close under the banner while it stands: it finds its place again in every frame.
+        Connections {
+            target: Clearance
+            enabled: banner.visible
+            function onPresented() { banner.settle() }
+        }
 
         Rectangle {
             anchors.fill: parent

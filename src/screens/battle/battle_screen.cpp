@@ -5,6 +5,7 @@
 #include "catalogue/sprites.h"
 #include "catalogue/text.h"
 #include "core/shell/custom_debug.h"
+#include "engine/core/geometry.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "requests/battles.h"
@@ -18,6 +19,7 @@
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
+#include "screens/social/chat.h"
 
 namespace Tessaryne {
 
@@ -91,15 +93,20 @@ QRectF PlateBox(const ui::Pin& pin, QPointF shift, double aspect) {
     return {foot.x() - size.width() / 2, foot.y() - size.height(), size.width(), size.height()};
 }
 
+/// Where the battle's lines stand, in parts of the window's height from its top left, across as well as down; none
+/// while no line shows.
+QRectF LinesBand(double aspect) {
+    const BattleLines& lines = Menu::instance->battleLines;
+    if (lines.battleMsgHolder.Empty() || lines.band.Bounds().isEmpty())
+        return {};
+    const QRectF band = lines.band.Bounds();
+    return {band.x() * aspect, band.y(), band.width() * aspect, band.height()};
+}
+
 /// Whether two boxes come closer than `gap` to each other.
 bool Near(const QRectF& a, const QRectF& b, double gap) {
     return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
            b.top() < a.bottom() + gap;
-}
-
-double Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF common = a.intersected(b);
-    return common.isEmpty() ? 0 : common.width() * common.height();
 }
 
 } // namespace
@@ -410,9 +417,9 @@ void BattleScreen::OnPoll() {
 }
 
 bool BattleScreen::PlatesMoved() const {
-    if (plateField.Bounds() != spacedField_)
-        return true;
     const double aspect = Aspect();
+    if (plateField.Bounds() != spacedField_ || LinesBand(aspect) != spacedLines_)
+        return true;
     for (const BattleHPBar& status : statuses.Rows()) {
         const bool inSight = Spaced(status);
         if (inSight != status.spacedInSight)
@@ -445,12 +452,16 @@ void BattleScreen::SpacePlates() {
     std::vector<QRectF> stacks, near;
     std::vector<double> acrossSteps, downSteps;
     plates.reserve(size_t(statuses.Size()));
-    stacks.reserve(size_t(damageNumbers.Size()));
+    stacks.reserve(size_t(damageNumbers.Size()) + 1);
     const double aspect = Aspect();
     const QRectF field(plateField.Bounds().x() * aspect, plateField.Bounds().y(), plateField.Bounds().width() * aspect,
                        plateField.Bounds().height());
-    if (respace)
+    // The battle's lines are read over the ships: no plate stands in their box, and the numbers keep out of it too.
+    const QRectF lines = LinesBand(aspect);
+    if (respace) {
         spacedField_ = plateField.Bounds();
+        spacedLines_ = lines;
+    }
     double gap = 0;
     for (BattleHPBar& status : statuses.Rows()) {
         if (respace) {
@@ -467,15 +478,16 @@ void BattleScreen::SpacePlates() {
     }
     if (respace) {
         // The nearest ship keeps its plate over it; each farther one takes the nearest place, inside the field where
-        // there is one, where it comes close to no plate placed before it. The places tried stand beside a plate
-        // near it, or at an edge of the field.
+        // there is one, where it comes close to no plate placed before it and not to the battle's lines. The
+        // places tried stand beside a plate near it, beside the lines, or at an edge of the field.
         std::ranges::sort(plates, std::greater{}, [](const Plate& plate) { return plate.status->pin.Unit(); });
         for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
             const std::span placed(plates.begin(), plate);
             const QRectF& box = plate->box;
             const auto clearAt = [&](QPointF step) {
                 const QRectF moved = box.translated(step);
-                return std::ranges::none_of(placed, [&](const Plate& other) { return Near(moved, other.box, gap); });
+                return (lines.isEmpty() || !Near(moved, lines, gap)) &&
+                       std::ranges::none_of(placed, [&](const Plate& other) { return Near(moved, other.box, gap); });
             };
             if (clearAt({}) && field.contains(box)) {
                 plate->status->pin.SetShift({});
@@ -483,6 +495,11 @@ void BattleScreen::SpacePlates() {
             }
             acrossSteps.assign({0, field.left() - box.left(), field.right() - box.right()});
             downSteps.assign({0, field.top() - box.top(), field.bottom() - box.bottom()});
+            if (!lines.isEmpty()) {
+                acrossSteps.insert(acrossSteps.end(),
+                                   {lines.right() + gap - box.left(), lines.left() - gap - box.right()});
+                downSteps.insert(downSteps.end(), {lines.bottom() + gap - box.top(), lines.top() - gap - box.bottom()});
+            }
             for (const Plate& other : placed) {
                 if (std::abs(other.box.center().x() - box.center().x()) > 3 * box.width() ||
                     std::abs(other.box.center().y() - box.center().y()) > 6 * box.height())
@@ -555,6 +572,9 @@ void BattleScreen::SpacePlates() {
     // The stacks that keep their places are laid first, so that a stack placed anew keeps clear of every one of them,
     // not only of those whose ships come before its own.
     std::stable_partition(ships.begin(), ships.end(), [](const Stack& stack) { return !stack.place; });
+    // The lines stand before them all.
+    if (!lines.isEmpty())
+        stacks.push_back(lines);
     for (const Stack& stack : ships) {
         DamageNumber& lowest = *stack.lowest;
         const BattleShip* ship = lowest.ship.Get();
@@ -608,7 +628,7 @@ void BattleScreen::SpacePlates() {
                         continue;
                     double covered = field.contains(box) ? 0 : 1;
                     const auto cover = [&](const QRectF& other) {
-                        covered += Overlap(box, other.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
+                        covered += OverlapArea(box, other.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2));
                     };
                     // A place against something near can reach past what was gathered as near: there, every
                     // plate and stack counts.

@@ -168,8 +168,8 @@ private:
     bool PlatesMoved() const;
 
     double lastTick_ = 0;
-    /// The field when the plates were last spaced.
-    QRectF spacedField_;
+    /// The field and the battle's lines when the plates were last spaced.
+    QRectF spacedField_, spacedLines_;
 };
 
 } // namespace Tessaryne

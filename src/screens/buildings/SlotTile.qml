@@ -94,9 +94,9 @@ UiItem {
             widget: countdown.modelData.timer
 
             // On a phone the skip button stands left of the magnifier, its word above its cost, and the countdown
-            // above it.
+            // above it, running on over the magnifier's side rather than out of the tile.
             UiLabel {
-                x: Theme.phone ? (skipButton.width - width) / 2 : (parent.width - width) / 2
+                x: Math.max(6, Theme.phone ? (skipButton.width - width) / 2 : (parent.width - width) / 2)
                 y: Theme.phone ? 0 : 40
                 widget: countdown.modelData.timerText
                 font.weight: Font.Bold

@@ -40,7 +40,8 @@ ScreenLayout {
 
         x: place.x
         y: place.y
-        width: narrow ? 400 : 660
+        // Narrowed, it fits beside a dialog of the usual width (760) on the narrowest canvas (1600), clear of its edge.
+        width: narrow ? 390 : 660
         height: Math.min(implicitHeight, 560)
         padding: Theme.pad - 4
         spacing: Theme.tight

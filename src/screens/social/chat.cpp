@@ -405,6 +405,7 @@ void ChatOptions::UpdateBlockListText() {
 }
 
 BattleLines::BattleLines() : Screen("BattleLines", ui::Layer::Chat) {
+    band.SetBounds({});
     // Always shown, so that the lines' time-outs run.
     Show();
 }

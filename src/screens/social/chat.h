@@ -2,6 +2,7 @@
 
 #include "catalogue/game_variables.h"
 #include "engine/ui/list.h"
+#include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
 
 namespace Tessaryne {
@@ -183,6 +184,9 @@ public:
     void CreateBattleMessage(const QString& message);
 
     ui::List<Line> battleMsgHolder{this, "battleMsgHolder"};
+    /// Where the lines stand, as the layout reports it: the battle's plates and numbers keep out of it. None until
+    /// the layout tells.
+    ui::Area band{this, "band"};
 };
 
 /// The colour of a channel, by message type.

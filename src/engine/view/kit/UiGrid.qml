@@ -12,7 +12,14 @@ GridView {
     // Cells are stretched from this width to fill each line.
     property real minimumCellWidth: 200
 
-    cellWidth: Math.floor((width - 16) / Math.max(1, Math.floor((width - 16) / minimumCellWidth)))
+    // Room for the scroll thumb is kept only when the cells overflow, so that a grid that fits ends level with
+    // what stands above it.
+    readonly property real thumbRoom: {
+        const lines = Math.ceil(count / Math.max(1, Math.floor(width / minimumCellWidth)))
+        return lines * cellHeight > height ? 16 : 0
+    }
+
+    cellWidth: Math.floor((width - thumbRoom) / Math.max(1, Math.floor((width - thumbRoom) / minimumCellWidth)))
     Layout.fillWidth: true
     Layout.fillHeight: true
     visible: widget.shown
