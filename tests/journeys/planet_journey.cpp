@@ -9,6 +9,19 @@
 namespace Tessaryne {
 namespace {
 
+/// The outermost scrolling view that holds an item.
+QQuickItem& OutermostView(QQuickItem& item) {
+    QQuickItem* outermost = &item;
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (above->inherits("QQuickFlickable"))
+            outermost = above;
+    return *outermost;
+}
+
+QPoint Middle(const QQuickItem& item) {
+    return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
+}
+
 TEST_F(Journey, BuildsAndRunsAColony) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);
@@ -86,6 +99,12 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
+    // The buttons show in whole rows, and go by whole rows however far the wheel turns them.
+    QQuickItem& buttons = OutermostView(Reach("CorpHub/buttons/Statistics/button"));
+    CheckWholeInSight(buttons, "corporation-hub");
+    Wheel(Middle(buttons), -5);
+    CheckWholeInSight(buttons, "corporation-hub-scrolled");
+    Picture("corporation-hub-scrolled");
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");
     QQuickItem* tracker = ItemOf(Find("CorpHub/trackerOneDropdown"));
@@ -104,6 +123,11 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
 
     Click("CorpHub/buttons/Storage/button");
     Picture("storage");
+    QQuickItem& shelf = OutermostView(Reach("StorageScreen/industryStorage/IronOre/open"));
+    CheckWholeInSight(shelf, "storage");
+    Wheel(Middle(shelf), -1);
+    CheckWholeInSight(shelf, "storage-scrolled");
+    Picture("storage-scrolled");
     Click("StorageScreen/limits");
     Click("ProductionLimits/groups/3/button");
     Type("750");

@@ -24,6 +24,7 @@
 #include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -797,6 +798,52 @@ void Journey::CheckPlatesApart(const QString& where) {
                 ADD_FAILURE() << where.toStdString() << ": " << what.toStdString()
                               << " covers a number of the ship in slot " << slot;
     }
+}
+
+void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
+    // The settling runs on the window's own clock, a pause after the scroll and then a short glide: wait until the
+    // views under the root have stood still for a while.
+    const auto places = [&root] {
+        std::vector<qreal> at;
+        for (QQuickItem* view : root.findChildren<QQuickItem*>())
+            if (view->inherits("QQuickFlickable"))
+                at.push_back(view->property("contentY").toReal());
+        if (root.inherits("QQuickFlickable"))
+            at.push_back(root.property("contentY").toReal());
+        return at;
+    };
+    QElapsedTimer still;
+    still.start();
+    for (const QDeadlineTimer patience(5'000); !patience.hasExpired() && still.elapsed() < 400;) {
+        const std::vector<qreal> before = places();
+        QTest::qWait(20);
+        LayOut();
+        if (places() != before)
+            still.restart();
+    }
+    int inSight = 0;
+    std::function<void(QQuickItem&)> check = [&](QQuickItem& item) {
+        if (!item.isVisible())
+            return;
+        if (item.inherits("QQuickAbstractButton")) {
+            bool seen = true;
+            for (QQuickItem* view = item.parentItem(); view && seen; view = view->parentItem()) {
+                if (!view->inherits("QQuickFlickable") || !view->clip())
+                    continue;
+                const QRectF box = item.mapRectToItem(view, item.boundingRect());
+                seen = box.bottom() > 0.5 && box.top() < view->height() - 0.5;
+                if (seen && (box.top() < -0.5 || box.bottom() > view->height() + 0.5))
+                    ADD_FAILURE() << where.toStdString() << ": " << ControlName(item).toStdString()
+                                  << " is cut by the edge of its view, at " << qRound(box.top()) << " to "
+                                  << qRound(box.bottom()) << " of " << qRound(view->height());
+            }
+            inSight += seen;
+        }
+        for (QQuickItem* child : item.childItems())
+            check(*child);
+    };
+    check(root);
+    EXPECT_GT(inSight, 0) << where.toStdString() << ": no control in sight";
 }
 
 } // namespace Tessaryne

@@ -89,6 +89,9 @@ public:
     void CheckTipClear(const QString& where);
     /// Fails where a star's name on the map shows under a panel or control, runs into another name or off the window.
     void CheckStarNamesClear(const QString& where);
+    /// Fails where a control under `root` is cut by the edge of a scrolling view that holds it: each is wholly in
+    /// sight or wholly out of it. Scroll views come to rest a moment after the wheel, so this waits for that first.
+    void CheckWholeInSight(QQuickItem& root, const QString& where);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;
 

@@ -5,25 +5,64 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    readonly property int buttonHeight: 104
+    // A row of buttons and the room under it: where the buttons scroll, they go by whole rows.
+    readonly property int rowStep: buttonHeight + Theme.tight
+
     Panel {
+        id: panel
+
+        // What the panel must give up to fit under the top strip, in whole rows of buttons, so that the rows on
+        // view are whole.
+        readonly property real room: root.height - y - Theme.gap
+        readonly property real cut: Math.ceil(Math.max(0, implicitHeight - room - 0.5) / root.rowStep) * root.rowStep
+
         x: Theme.gap
         y: Theme.topBar + Theme.gap
         width: 540
-        height: Math.min(implicitHeight, root.height - y - Theme.gap)
+        height: implicitHeight - cut
 
         TitleBar { title: "Corporation"; titleLabel: root.screen.title; closeButton: root.screen.close; fontSize: Theme.large + 3 }
-        // On a phone the levels, whose helps take a finger each, leave too little room for the rest: all of it scrolls.
+        // On a phone the levels, whose helps take a finger each, leave too little room for the rest: all of it
+        // scrolls, and what stands above the buttons is as tall as whole rows of them, so that the view shows it
+        // whole, or whole rows of buttons.
         PhoneScroll {
-            UiLevels { levels: root.screen.levels }
-            // The caption stands above, so that each choice has half the panel and its longest name shows whole.
-            Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
-            RowLayout {
-                spacing: Theme.tight
+            id: body
 
-                UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerOneDropdown }
-                UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerTwoDropdown }
+            RowSettle { view: body; step: root.rowStep; start: header.height + body.spacing; enabled: body.scrolls }
+
+            Item {
+                id: header
+
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                implicitWidth: head.implicitWidth
+                implicitHeight: Theme.phone ? Math.ceil((head.implicitHeight + body.spacing) / root.rowStep) * root.rowStep - body.spacing
+                                            : head.implicitHeight
+
+                ColumnLayout {
+                    id: head
+
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    UiLevels { levels: root.screen.levels; paired: Theme.phone }
+                    // The caption stands above, so that each choice has half the panel and its longest name shows
+                    // whole.
+                    Caption { text: "Trackers"; color: Theme.muted; font.pixelSize: Theme.small }
+                    RowLayout {
+                        spacing: Theme.tight
+
+                        UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerOneDropdown }
+                        UiDropdown { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.trackerTwoDropdown }
+                    }
+                }
             }
             UiScroll {
+                id: buttons
+
+                RowSettle { view: buttons; step: root.rowStep }
+
                 Grid {
                     columns: 3
                     spacing: Theme.tight
@@ -36,7 +75,7 @@ ScreenLayout {
 
                             widget: row.button
                             implicitWidth: 160
-                            implicitHeight: 104
+                            implicitHeight: root.buttonHeight
                             stacked: true
                         }
                     }

@@ -7,26 +7,58 @@ Card {
     id: root
 
     required property var levels
+    // Two branches to a line, each bar under its name, where the room is short, as in the hub on a phone.
+    property bool paired: false
 
     Layout.fillWidth: true
-    padding: Theme.gap + 4
+    padding: paired ? Theme.gap : Theme.gap + 4
     spacing: 2
 
     RowLayout {
         UiLabel { Layout.fillWidth: true; widget: root.levels.corpLevelText; tone: Theme.accent; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
         HelpMark { widget: root.levels.help }
     }
-    UiRepeater {
-        widget: root.levels.branches
+    GridLayout {
+        Layout.fillWidth: true
+        columns: root.paired ? 2 : 1
+        columnSpacing: Theme.tight
+        rowSpacing: 2
 
-        RowLayout {
-            id: branch
+        UiRepeater {
+            widget: root.levels.branches
 
-            required property var row
+            GridLayout {
+                id: branch
 
-            UiLabel { Layout.preferredWidth: 190; widget: branch.row.text }
-            UiBar { Layout.fillWidth: true; widget: branch.row.bar }
-            HelpMark { widget: branch.row.help; implicitHeight: Math.max(40, Theme.finger) }
+                required property var row
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                columnSpacing: root.paired ? 0 : Theme.tight
+                rowSpacing: 0
+
+                UiLabel {
+                    Layout.row: 0
+                    Layout.column: 0
+                    Layout.fillWidth: root.paired
+                    Layout.preferredWidth: root.paired ? -1 : 190
+                    widget: branch.row.text
+                    font.pixelSize: root.paired ? Theme.small : Theme.body
+                }
+                UiBar {
+                    Layout.row: root.paired ? 1 : 0
+                    Layout.column: root.paired ? 0 : 1
+                    Layout.columnSpan: root.paired ? 2 : 1
+                    Layout.fillWidth: true
+                    widget: branch.row.bar
+                }
+                HelpMark {
+                    Layout.row: 0
+                    Layout.column: root.paired ? 1 : 2
+                    widget: branch.row.help
+                    implicitHeight: Math.max(40, Theme.finger)
+                }
+            }
         }
     }
 }

@@ -94,31 +94,17 @@ ScreenFrame {
             id: slotsView
 
             readonly property bool scrolls: sides.implicitHeight > room.height + 0.5
-            readonly property int rows: Math.max(1, Math.floor((room.height + Theme.tight) / root.rowStep))
-
-            function settle() {
-                const settled = Math.max(0, Math.min(contentHeight - height,
-                                                     Math.round(contentY / root.rowStep) * root.rowStep))
-                if (Math.abs(settled - contentY) > 0.5) {
-                    snap.to = settled
-                    snap.restart()
-                }
-            }
 
             width: parent.width
-            height: scrolls ? rows * root.rowStep - Theme.tight : parent.height
+            height: scrolls ? settler.rowsIn(room.height, Theme.tight) * root.rowStep - Theme.tight : parent.height
             contentWidth: width
             contentHeight: sides.implicitHeight
             interactive: scrolls
             clip: scrolls
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: ScrollThumb { visible: slotsView.scrolls }
-            onMovementEnded: settle()
-            // A wheel moves the view without a flick; it comes to rest a moment after.
-            onContentYChanged: if (!moving && !snap.running) settler.restart()
 
-            NumberAnimation { id: snap; target: slotsView; property: "contentY"; duration: 120; easing.type: Easing.OutCubic }
-            Timer { id: settler; interval: 150; onTriggered: slotsView.settle() }
+            RowSettle { id: settler; view: slotsView; step: root.rowStep; enabled: slotsView.scrolls }
             ScrollHandling { view: slotsView; enabled: slotsView.scrolls && ScrollFeel.sensitivity > 0 }
 
             RowLayout {
