@@ -9,19 +9,6 @@
 namespace Tessaryne {
 namespace {
 
-/// The outermost scrolling view that holds an item.
-QQuickItem& OutermostView(QQuickItem& item) {
-    QQuickItem* outermost = &item;
-    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem())
-        if (above->inherits("QQuickFlickable"))
-            outermost = above;
-    return *outermost;
-}
-
-QPoint Middle(const QQuickItem& item) {
-    return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
-}
-
 TEST_F(Journey, BuildsAndRunsAColony) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);

@@ -121,6 +121,11 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Click("ProgramAI/setters/4/next");
     EXPECT_EQ(TextOf("ProgramAI/setters/4/abilityName"), "Repair Beam");
     Picture("program-ai");
+    // Where the slots scroll, as on a phone, they go by whole rows.
+    QQuickItem& slots = OutermostView(Reach("ProgramAI/setters/0/last"));
+    if (Phone())
+        Wheel(Middle(slots), -3);
+    CheckWholeInSight(slots, "program-ai");
     Click("ProgramAI/close");
     EXPECT_TRUE(Find("MainView").Visible());
 

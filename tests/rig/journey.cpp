@@ -800,6 +800,18 @@ void Journey::CheckPlatesApart(const QString& where) {
     }
 }
 
+QQuickItem& Journey::OutermostView(QQuickItem& item) {
+    QQuickItem* outermost = &item;
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (above->inherits("QQuickFlickable"))
+            outermost = above;
+    return *outermost;
+}
+
+QPoint Journey::Middle(const QQuickItem& item) {
+    return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
+}
+
 void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
     // The settling runs on the window's own clock, a pause after the scroll and then a short glide: wait until the
     // views under the root have stood still for a while.
@@ -816,11 +828,12 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
     still.start();
     for (const QDeadlineTimer patience(5'000); !patience.hasExpired() && still.elapsed() < 400;) {
         const std::vector<qreal> before = places();
+        // The window draws, and so moves its animations on, only while its requests to be redrawn are served.
         QTest::qWait(20);
-        LayOut();
         if (places() != before)
             still.restart();
     }
+    LayOut();
     int inSight = 0;
     std::function<void(QQuickItem&)> check = [&](QQuickItem& item) {
         if (!item.isVisible())

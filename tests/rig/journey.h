@@ -89,6 +89,10 @@ public:
     void CheckTipClear(const QString& where);
     /// Fails where a star's name on the map shows under a panel or control, runs into another name or off the window.
     void CheckStarNamesClear(const QString& where);
+    /// The outermost scrolling view that holds an item, or the item where none does.
+    static QQuickItem& OutermostView(QQuickItem& item);
+    /// The middle of an item, in the window.
+    static QPoint Middle(const QQuickItem& item);
     /// Fails where a control under `root` is cut by the edge of a scrolling view that holds it: each is wholly in
     /// sight or wholly out of it. Scroll views come to rest a moment after the wheel, so this waits for that first.
     void CheckWholeInSight(QQuickItem& root, const QString& where);
