@@ -133,6 +133,11 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
     Picture("planets-owned-compact");
     Click("PlanetsOwned/pages/next");
     EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "Lantern");
+    Click("PlanetsOwned/pages/last");
+    EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "New Haven");
+    Choose("PlanetsOwned/sort", 2);
+    EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "Lantern");
+    Picture("planets-owned-by-population");
     Click("PlanetsOwned/buildingsDisplayed");
     Click("PlanetsOwned/rows/1/slots/4/buildingIcon");
     EXPECT_TRUE(Find("BuildingStats").Visible());

@@ -460,6 +460,25 @@ const Awaiting awaiting[] = {
      [](GameTest& test, Menu&) {
          test.Receive(PlanetsOwnedScreen{1, {OwnedPlanet{.primaryKey = 1}}});
      }},
+    // A new page, or the page in a new order, is waited for in place of the rows of the old.
+    {"PlanetsOwnedNextPage", [](Menu& menu) -> ui::Screen& { return menu.planetsOwned; },
+     [](Menu& menu) {
+         menu.planetsOwned.OpenPlanetsOwnedList();
+         menu.planetsOwned.Fill(PlanetsOwnedScreen{2, {OwnedPlanet{.primaryKey = 1}}});
+         menu.planetsOwned.pages.next.Click();
+     },
+     [](GameTest& test, Menu&) {
+         test.Receive(PlanetsOwnedScreen{2, {OwnedPlanet{.primaryKey = 2}}});
+     }},
+    {"PlanetsOwnedSorted", [](Menu& menu) -> ui::Screen& { return menu.planetsOwned; },
+     [](Menu& menu) {
+         menu.planetsOwned.OpenPlanetsOwnedList();
+         menu.planetsOwned.Fill(PlanetsOwnedScreen{2, {OwnedPlanet{.primaryKey = 1}}});
+         menu.planetsOwned.sort.Change(2);
+     },
+     [](GameTest& test, Menu&) {
+         test.Receive(PlanetsOwnedScreen{2, {OwnedPlanet{.primaryKey = 2}}});
+     }},
     {"ProgramAI", [](Menu& menu) -> ui::Screen& { return menu.programAI; },
      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); },
      [](GameTest& test, Menu&) { test.Receive(SendProgramAIScreen{}); }},

@@ -215,14 +215,27 @@ TEST_F(PlanetManagement, PlanetsOwnedRowsShowAtMostThreeWarningsAndTheirBuilding
     EXPECT_EQ(rows.At(0)->activeWarningList.Size(), 2);
     EXPECT_EQ(rows.At(0)->primaryKey, 4);
 
+    // Each turn of the page waits for the page that it asks for.
     ForgetSent();
-    Click("PlanetsOwned/pages/last");
-    Click("PlanetsOwned/pages/next");
-    Click("PlanetsOwned/pages/next");
+    for (const QString turn : {"last", "next", "next"}) {
+        Click("PlanetsOwned/pages/" + turn);
+        EXPECT_TRUE(menu().planetsOwned.Waiting());
+        Receive(PlanetsOwnedScreen{3, {Owned(4, 2)}});
+    }
     std::vector<int> pages;
     for (const SendByteByte& request : Sent<SendByteByte>())
         pages.push_back(request.myByte2);
     EXPECT_THAT(pages, ElementsAre(3, 1, 2));
+
+    // A new order asks for the page again, in that order.
+    ForgetSent();
+    Find<ui::Choice>("PlanetsOwned/sort").Change(2);
+    EXPECT_TRUE(menu().planetsOwned.Waiting());
+    std::vector<std::pair<int, int>> asked;
+    for (const SendByteByte& request : Sent<SendByteByte>())
+        asked.emplace_back(request.myByte1, request.myByte2);
+    EXPECT_THAT(asked, ElementsAre(std::pair(33, 2), std::pair(34, 2)));
+    Receive(PlanetsOwnedScreen{3, {Owned(4, 2)}});
 
     ForgetSent();
     Click("PlanetsOwned/rows/0/slots/5/buildingIcon");

@@ -3,6 +3,10 @@
 #include "catalogue/materials.h"
 #include "standin/world.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 namespace standin {
 namespace {
 
@@ -11,6 +15,8 @@ namespace Code = PacketHandling::Code;
 /// The looks that players have saved, and what their planets are given.
 struct Estates {
     std::map<qint32, ExtremeCustomSettings> looks;
+    // The order of the planets-owned list, once one is chosen.
+    std::optional<quint8> sortMode;
     std::map<quint8, bool> distributed{{Materials::Fruit, true}, {Materials::Beer, true}};
 };
 
@@ -125,11 +131,18 @@ const Feature planetsOwned([](Session& session) {
         for (const Body& body : StarterSystem().bodies)
             if (body.owner == corpName)
                 rows.push_back(Row(body, int(rows.size())));
+        // By name, or by population from the most; the other orders are left as they come.
+        if (const std::optional<quint8> mode = session.State<Estates>().sortMode; mode == 0)
+            std::ranges::sort(rows, {}, &OwnedPlanet::planetname);
+        else if (mode == 2)
+            std::ranges::sort(rows, std::greater{}, &OwnedPlanet::population);
         // The second page repeats the first, as another system's would.
         if (request.myByte2 == 2)
             std::ranges::reverse(rows);
         session.Send(PlanetsOwnedScreen{2, rows});
     });
+    session.On<SendByteByte>(Code::planetsOwnedSortMode,
+                             [&](auto& request) { session.State<Estates>().sortMode = request.myByte2; });
     session.On<SendByteInt>(Code::goToPlanetByPrimaryKey, [&](auto& request) {
         ShowSystem(session, StarterSystem(), request.myInt);
         SendPlanetData(session);

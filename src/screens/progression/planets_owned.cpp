@@ -112,7 +112,7 @@ void PlanetsOwnedEntry::ViewPlanet() const {
 
 PlanetsOwnedList::PlanetsOwnedList()
     : Screen("PlanetsOwned"),
-      pages(this, "pages", [](int page) { PacketHandling::RequestPlanetsOwnedList(quint8(page)); }) {
+      pages(this, "pages", [this](int page) { RequestPage(page); }) {
     sort.SetOptions({"Name", "Star", "Population", "Empty Slots", "Warnings"});
     planetsOwnedBuildingsDisplayed = engine::Prefs().Flag(displayedKey, true);
     buildingsDisplayed.SetOn(planetsOwnedBuildingsDisplayed);
@@ -123,9 +123,7 @@ PlanetsOwnedList::PlanetsOwnedList()
 void PlanetsOwnedList::OpenPlanetsOwnedList() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::PlanetsOwned);
-    // The page, the sort and the toggle act on the rows, so they wait for them with the rows.
-    Await(fetching);
-    PacketHandling::RequestPlanetsOwnedList(quint8(pages.Page()));
+    RequestPage(pages.Page());
     if (menu.corpHub.Shown())
         menu.corpHub.CloseShipDeckScreen();
     menu.MenuOpen(true, false, false, false);
@@ -143,8 +141,18 @@ void PlanetsOwnedList::ClosePlanetsOwnedList() {
 
 void PlanetsOwnedList::SortPlanetsOwnedList(int sortMode) {
     static const std::vector<quint8> modes = ServerValues("planetsOwnedSortModes", 5);
-    if (sortMode >= 0 && size_t(sortMode) < modes.size())
-        PacketHandling::SendPlanetsOwnedSortMode(modes[size_t(sortMode)]);
+    if (sortMode < 0 || size_t(sortMode) >= modes.size())
+        return;
+    PacketHandling::SendPlanetsOwnedSortMode(modes[size_t(sortMode)]);
+    // The rows on view are in the old order: the page comes again in the new.
+    RequestPage(pages.Page());
+}
+
+void PlanetsOwnedList::RequestPage(int page) {
+    // The page, the sort and the toggle act on the rows, so they wait for them with the rows, and the rows of the
+    // page before do not stand in for the new one.
+    Await(fetching);
+    PacketHandling::RequestPlanetsOwnedList(quint8(page));
 }
 
 void PlanetsOwnedList::PlanetsOwnedDisplayBuildingsToggle(bool displayBuildings) {

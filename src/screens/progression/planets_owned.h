@@ -75,6 +75,10 @@ public:
     ui::Toggle buildingsDisplayed{this, "buildingsDisplayed",
                                   [this](bool on) { PlanetsOwnedDisplayBuildingsToggle(on); }};
     ui::List<PlanetsOwnedEntry> rows{this, "rows"};
+
+private:
+    /// Asks for a page of the list, which waits for it.
+    void RequestPage(int page);
 };
 
 } // namespace Tessaryne
