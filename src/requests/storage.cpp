@@ -13,6 +13,7 @@
 #include "screens/framework/menu.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/planet_creation.h"
+#include "screens/starmap/special_orders.h"
 
 namespace Tessaryne::PacketHandling {
 
@@ -41,6 +42,7 @@ void HandleMaterial(const MaterialPacket& data) {
     if (data.resourceID == Materials::WeaponComponent || data.resourceID == Materials::SupportComponent)
         HandleModuleQualityUpgrade();
     menu.buySell.ShowStoredAmount();
+    menu.specialOrdersScreen.ShowStocks();
     menu.menuText.UpdateTrackerText(data.resourceID, data.count, true);
 }
 
@@ -56,6 +58,7 @@ void HandleMaterialsPacket(const MaterialsPacket& data) {
     if (menu.storage.Visible())
         menu.storage.UpdateMaterialText();
     menu.buySell.ShowStoredAmount();
+    menu.specialOrdersScreen.ShowStocks();
     menu.planetCreation.ShowGravityGenerators(Corporation::instance->GetResourceCountByID(Materials::GravityGenerator));
     menu.buildingStats.Refresh();
     RequirementCheck::UpdateAll();

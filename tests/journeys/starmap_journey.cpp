@@ -58,9 +58,14 @@ TEST_F(Journey, ShopsAndFillsSpecialOrders) {
     Click("NPCShop/close");
 
     Click("StarmapScreen/specialOrders");
+    // Glass is short of its order.
+    EXPECT_EQ(TextOf("SpecialOrders/orders/2/resourceCountText"), "1,000 (903)");
+    EXPECT_FALSE(Find<ui::Button>("SpecialOrders/orders/2/sell").Enabled());
     Click("SpecialOrders/orders/7/unlock");
     Click("SpecialOrders/orders/7/sell");
     EXPECT_TRUE(Find("SpecialOrders/orders/7/complete").Visible());
+    EXPECT_EQ(TextOf("SpecialOrders/orders/7/resourceCountText"), "500 (927)");
+    CheckWholeInSight(OutermostView(Reach("SpecialOrders/orders/7/resourceIcon")), "special-orders");
     Picture("special-orders");
     Press(Qt::Key_Escape);
     EXPECT_TRUE(Find("MainView").Visible());

@@ -2,8 +2,11 @@
 
 #include "catalogue/corporation.h"
 #include "catalogue/game_variables.h"
+#include "catalogue/materials.h"
 #include "core/messages/market.h"
+#include "core/messages/planets.h"
 #include "core/messages/star_map.h"
+#include "core/messages/storage.h"
 #include "engine/space/camera.h"
 #include "engine/storage/assets.h"
 #include "scene/space/starlane_manager.h"
@@ -12,6 +15,7 @@
 #include "screens/framework/menu.h"
 #include "screens/starmap/challenge_fleets.h"
 #include "screens/starmap/npc_shop.h"
+#include "screens/starmap/special_orders.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
@@ -191,6 +195,37 @@ TEST_F(Starmap, TheShopIgnoresStrayMessagesAndBadCounts) {
         EXPECT_EQ(TextOf("Notification/header"), header);
     }
     EXPECT_EQ(Serialize(Sent<SendByteByteByteShort>().at(0)), Serialize(SendByteByteByteShort{0, 4, 7, 2}));
+}
+
+TEST_F(Starmap, ASpecialOrderSellsOnlyWhileTheStockCoversItAndFollowsTheStock) {
+    Receive(MaterialPacket{Materials::SteelBar, 1500});
+    Receive(MaterialPacket{Materials::Glass, 400});
+    menu().specialOrdersScreen.OpenSpecialOrdersScreen();
+    SpecialOrdersPacket orders;
+    orders.specialOrdersArray[0] = {Materials::SteelBar, 1200, 18500, false, false};
+    orders.specialOrdersArray[1] = {Materials::Glass, 1000, 33100, false, false};
+    orders.specialOrdersArray[2] = {Materials::Glass, 0, 9000, false, false};
+    Receive(orders);
+    const auto sellable = [this] {
+        std::vector<bool> live;
+        for (int i = 0; i < 3; ++i)
+            live.push_back(Find<ui::Button>("SpecialOrders/orders/" + QString::number(i) + "/sell").Live());
+        return live;
+    };
+    EXPECT_THAT(sellable(), ElementsAre(true, false, true));
+    EXPECT_EQ(TextOf("SpecialOrders/orders/1/resourceCountText"), "1,000 (400)");
+
+    ForgetSent();
+    Click("SpecialOrders/orders/1/sell");
+    EXPECT_THAT(Sent<SendByteByte>(), IsEmpty());
+
+    // The stock changes by one resource, or all of them at once.
+    Receive(MaterialPacket{Materials::Glass, 1000});
+    EXPECT_THAT(sellable(), ElementsAre(true, true, true));
+    EXPECT_EQ(TextOf("SpecialOrders/orders/1/resourceCountText"), "1,000 (1,000)");
+    Receive(MaterialsPacket{});
+    EXPECT_THAT(sellable(), ElementsAre(false, false, true));
+    EXPECT_EQ(TextOf("SpecialOrders/orders/0/resourceCountText"), "1,200 (0)");
 }
 
 TEST_F(Starmap, ViewingAChallengeFleetLeavesEveryScreenEvenWhenTheRequestCannotLeave) {

@@ -14,12 +14,6 @@ constexpr BranchLevels branches{24, 0.62f, 17, 0.35f, 21, 0.81f, 18, 0.14f};
 constexpr quint16 corpLevel = 20;
 constexpr qint32 highestBuyPrice = 11, lowestSellPrice = 14;
 
-void ChangeStock(Session& session, quint8 id, float change) {
-    float& stock = session.State<Treasury>().stocks[id];
-    stock = std::max(0.0f, stock + change);
-    session.Send(MaterialPacket{id, stock});
-}
-
 void InstallCorporation(Session& session) {
     session.OnEnterGame([&] {
         session.Send(session.State<Treasury>().record);
@@ -79,6 +73,12 @@ Treasury::Treasury() : record{corpName, "Vesper", 0, 20, true, true, false} {
         stocks[id] =
             id >= Materials::PlanetBuster ? float(id % 7 + 1) : float(id * 7919 % 2300) + 0.25f * float(id % 4);
     stocks[Materials::ResearchPoints] = 5200;
+}
+
+void ChangeStock(Session& session, quint8 id, float change) {
+    float& stock = session.State<Treasury>().stocks[id];
+    stock = std::max(0.0f, stock + change);
+    session.Send(MaterialPacket{id, stock});
 }
 
 void SendMoney(Session& session) {

@@ -15,6 +15,8 @@ struct Treasury {
 };
 
 void SendMoney(Session& session);
+/// Adds to a stock, or takes from it down to none, and sends it.
+void ChangeStock(Session& session, quint8 id, float change);
 /// Sends every stock, and the storage space.
 void SendStocks(Session& session);
 /// Sends the income of the viewed planet, or of the whole corporation.

@@ -2,6 +2,7 @@
 
 #include "catalogue/materials.h"
 #include "catalogue/names.h"
+#include "standin/economy.h"
 #include "standin/world.h"
 
 namespace standin {
@@ -126,7 +127,16 @@ const Feature orders([](Session& session) {
     packet.secondsTillReset = 15120;
     session.On(Code::specialOrdersOpen, [&] { session.Send(packet); });
     session.On<SendByteByte>(Code::specialOrderSell, [&](auto& request) {
-        packet.specialOrdersArray[request.myByte2 % 10].orderComplete = true;
+        // An order is filled whole from the corporation's stock, or not at all.
+        SpecialOrder& order = packet.specialOrdersArray[request.myByte2 % 10];
+        Treasury& treasury = session.State<Treasury>();
+        if (order.orderComplete || order.orderLocked ||
+            treasury.stocks[order.resourceOrdered] < float(order.orderCount))
+            return session.Send(packet);
+        ChangeStock(session, order.resourceOrdered, -float(order.orderCount));
+        treasury.money.credits += order.paysCredits;
+        SendMoney(session);
+        order.orderComplete = true;
         session.Send(packet);
         session.Send(SendByte{3});
     });

@@ -111,8 +111,7 @@ void PlanetsOwnedEntry::ViewPlanet() const {
 }
 
 PlanetsOwnedList::PlanetsOwnedList()
-    : Screen("PlanetsOwned"),
-      pages(this, "pages", [this](int page) { RequestPage(page); }) {
+    : Screen("PlanetsOwned"), pages(this, "pages", [this](int page) { RequestPage(page); }) {
     sort.SetOptions({"Name", "Star", "Population", "Empty Slots", "Warnings"});
     planetsOwnedBuildingsDisplayed = engine::Prefs().Flag(displayedKey, true);
     buildingsDisplayed.SetOn(planetsOwnedBuildingsDisplayed);

@@ -13,12 +13,14 @@ DialogFrame {
     UiParagraph { widget: root.screen.timer; tone: Theme.muted }
     UiGrid {
         id: grid
-        // On a phone three rows fit the dialog, and the orders scroll within it.
-        Layout.preferredHeight: (Theme.phone ? 3 : 5) * cellHeight
+        // On a phone two rows fit the dialog under the countdown, and the orders scroll within it by whole rows.
+        Layout.preferredHeight: (Theme.phone ? 2 : 5) * cellHeight
         widget: root.screen.orders
         emptyText: "Waiting for today's orders..."
         minimumCellWidth: 600
         cellHeight: 122
+
+        RowSettle { view: grid; step: grid.cellHeight }
 
         delegate: Card {
             id: order
@@ -56,7 +58,7 @@ DialogFrame {
                     Layout.fillWidth: false
                     widget: order.row.lockedOverlay
 
-                    UiButton { implicitWidth: 160; widget: order.row.unlock; glyph: "padlock"; text: "Unlock" }
+                    UiButton { implicitWidth: Theme.phone ? 200 : 160; widget: order.row.unlock; glyph: "padlock"; text: "Unlock" }
                 }
             }
         }

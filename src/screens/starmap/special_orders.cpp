@@ -12,14 +12,24 @@
 namespace Tessaryne {
 
 void SpecialOrderEntry::HandleSpecialOrderUpdate(const SpecialOrder& order) {
-    const float stock = Corporation::instance->GetResourceCountByID(order.resourceOrdered);
+    resourceOrdered = order.resourceOrdered;
+    orderCount = order.orderCount;
     resourceIcon.SetSprite(Sprites::GetResourceIcon(order.resourceOrdered));
     resourceNameText.SetText(Materials::Name(order.resourceOrdered));
-    resourceCountText.SetText(Format(order.orderCount, "#,##0") + " (" + Format(stock, "#,##0") + ")");
     paysCreditsText.SetText(Format(order.paysCredits, "#,##0"));
     lockedOverlay.SetShown(order.orderLocked);
     complete.SetShown(order.orderComplete);
     sellForButton.SetShown(!order.orderComplete && !order.orderLocked);
+    ShowStock();
+}
+
+void SpecialOrderEntry::ShowStock() {
+    // An order asks for its whole amount, which a short stock cannot fill: it shows in red.
+    const float stock = Corporation::instance->GetResourceCountByID(resourceOrdered);
+    const bool enough = stock >= float(orderCount);
+    const QString held = Format(stock, "#,##0");
+    resourceCountText.SetText(Format(orderCount, "#,##0") + " (" + (enough ? held : Red(held)) + ")");
+    sellForButton.SetEnabled(enough);
 }
 
 void SpecialOrderEntry::SellForClicked() const {
@@ -51,6 +61,11 @@ void SpecialOrders::Fill(const SpecialOrdersPacket& data) {
             orders.Add().orderID = id;
     for (int i = 0; i < orders.Size(); ++i)
         orders.At(i)->HandleSpecialOrderUpdate(data.specialOrdersArray[size_t(i)]);
+}
+
+void SpecialOrders::ShowStocks() {
+    for (SpecialOrderEntry& order : orders.Rows())
+        order.ShowStock();
 }
 
 } // namespace Tessaryne

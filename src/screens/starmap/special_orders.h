@@ -9,10 +9,14 @@ namespace Tessaryne {
 
 struct SpecialOrderEntry : ui::Group {
     void HandleSpecialOrderUpdate(const SpecialOrder& order);
+    /// Shows the corporation's stock beside the amount ordered. An order can be sold only while the stock covers it.
+    void ShowStock();
     void SellForClicked() const;
     void UnlockClicked() const;
 
     quint8 orderID = 0;
+    quint8 resourceOrdered = 0;
+    qint32 orderCount = 0;
     ui::Image resourceIcon{this, "resourceIcon"};
     ui::Label resourceNameText{this, "resourceNameText"};
     ui::Label resourceCountText{this, "resourceCountText"};
@@ -31,6 +35,8 @@ public:
     void OpenSpecialOrdersScreen();
     void CloseSpecialOrdersScreen();
     void Fill(const SpecialOrdersPacket& data);
+    /// Follows the corporation's stocks as they change.
+    void ShowStocks();
 
     ui::Button close{this, "close", [this] { CloseSpecialOrdersScreen(); }};
     TimerTick specialOrderTimerTick{this, "timer"};
