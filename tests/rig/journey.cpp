@@ -24,7 +24,6 @@
 #include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -813,50 +812,48 @@ QPoint Journey::Middle(const QQuickItem& item) {
 }
 
 void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
-    // The settling runs on the window's own clock, a pause after the scroll and then a short glide: wait until the
-    // views under the root have stood still for a while.
-    const auto places = [&root] {
-        std::vector<qreal> at;
-        for (QQuickItem* view : root.findChildren<QQuickItem*>())
-            if (view->inherits("QQuickFlickable"))
-                at.push_back(view->property("contentY").toReal());
-        if (root.inherits("QQuickFlickable"))
-            at.push_back(root.property("contentY").toReal());
-        return at;
+    // The controls in sight, and those cut by the edge of a clipping view above them.
+    struct Sight {
+        int whole = 0;
+        std::vector<std::string> cut;
     };
-    QElapsedTimer still;
-    still.start();
-    for (const QDeadlineTimer patience(5'000); !patience.hasExpired() && still.elapsed() < 400;) {
-        const std::vector<qreal> before = places();
-        // The window draws, and so moves its animations on, only while its requests to be redrawn are served.
-        QTest::qWait(20);
-        if (places() != before)
-            still.restart();
-    }
-    LayOut();
-    int inSight = 0;
-    std::function<void(QQuickItem&)> check = [&](QQuickItem& item) {
+    const std::function<void(QQuickItem&, Sight&)> look = [&](QQuickItem& item, Sight& sight) {
         if (!item.isVisible())
             return;
         if (item.inherits("QQuickAbstractButton")) {
-            bool seen = true;
+            bool seen = true, whole = true;
             for (QQuickItem* view = item.parentItem(); view && seen; view = view->parentItem()) {
                 if (!view->inherits("QQuickFlickable") || !view->clip())
                     continue;
                 const QRectF box = item.mapRectToItem(view, item.boundingRect());
                 seen = box.bottom() > 0.5 && box.top() < view->height() - 0.5;
-                if (seen && (box.top() < -0.5 || box.bottom() > view->height() + 0.5))
-                    ADD_FAILURE() << where.toStdString() << ": " << ControlName(item).toStdString()
-                                  << " is cut by the edge of its view, at " << qRound(box.top()) << " to "
-                                  << qRound(box.bottom()) << " of " << qRound(view->height());
+                if (seen && (box.top() < -0.5 || box.bottom() > view->height() + 0.5)) {
+                    whole = false;
+                    sight.cut.push_back(ControlName(item).toStdString() + " is cut by the edge of its view, at " +
+                                        std::to_string(qRound(box.top())) + " to " +
+                                        std::to_string(qRound(box.bottom())) + " of " +
+                                        std::to_string(qRound(view->height())));
+                }
             }
-            inSight += seen;
+            sight.whole += seen && whole;
         }
         for (QQuickItem* child : item.childItems())
-            check(*child);
+            look(*child, sight);
     };
-    check(root);
-    EXPECT_GT(inSight, 0) << where.toStdString() << ": no control in sight";
+    // A view comes to rest on the window's own clock, a pause after the scroll and then a short glide, which moves
+    // on only while the window's requests to be redrawn are served: give it time to.
+    Sight sight;
+    for (const QDeadlineTimer patience(5'000);;) {
+        LayOut();
+        sight = {};
+        look(root, sight);
+        if ((sight.cut.empty() && sight.whole > 0) || patience.hasExpired())
+            break;
+        QTest::qWait(20);
+    }
+    for (const std::string& cut : sight.cut)
+        ADD_FAILURE() << where.toStdString() << ": " << cut;
+    EXPECT_GT(sight.whole, 0) << where.toStdString() << ": no control in sight";
 }
 
 } // namespace Tessaryne
