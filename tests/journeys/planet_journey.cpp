@@ -92,6 +92,8 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Wheel(Middle(buttons), -5);
     CheckWholeInSight(buttons, "corporation-hub-scrolled");
     Picture("corporation-hub-scrolled");
+    Wheel(Middle(buttons), 5);
+    CheckWholeInSight(buttons, "corporation-hub-scrolled-back");
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");
     QQuickItem* tracker = ItemOf(Find("CorpHub/trackerOneDropdown"));

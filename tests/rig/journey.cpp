@@ -24,6 +24,7 @@
 #include "screens/starmap/starmap_screen.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -841,13 +842,30 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             look(*child, sight);
     };
     // A view comes to rest on the window's own clock, a pause after the scroll and then a short glide, which moves
-    // on only while the window's requests to be redrawn are served: give it time to.
+    // on only while the window's requests to be redrawn are served: wait until the views have stood still for longer
+    // than that pause with nothing cut.
+    const auto places = [&root] {
+        std::vector<qreal> at;
+        for (QQuickItem* view : root.findChildren<QQuickItem*>())
+            if (view->inherits("QQuickFlickable"))
+                at.push_back(view->property("contentY").toReal());
+        if (root.inherits("QQuickFlickable"))
+            at.push_back(root.property("contentY").toReal());
+        return at;
+    };
     Sight sight;
+    std::vector<qreal> at = places();
+    QElapsedTimer still;
+    still.start();
     for (const QDeadlineTimer patience(5'000);;) {
         LayOut();
+        if (const std::vector<qreal> now = places(); now != at) {
+            at = now;
+            still.restart();
+        }
         sight = {};
         look(root, sight);
-        if ((sight.cut.empty() && sight.whole > 0) || patience.hasExpired())
+        if ((sight.cut.empty() && sight.whole > 0 && still.elapsed() >= 300) || patience.hasExpired())
             break;
         QTest::qWait(20);
     }

@@ -74,7 +74,8 @@ ScreenLayout {
                             required property var row
 
                             widget: row.button
-                            implicitWidth: 160
+                            // On a phone three to a row, clear of the scroll bar.
+                            implicitWidth: Theme.phone ? Math.floor((buttons.width - 16 - 2 * Theme.tight) / 3) : 160
                             implicitHeight: root.buttonHeight
                             stacked: true
                         }

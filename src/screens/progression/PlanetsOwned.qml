@@ -87,7 +87,7 @@ ScreenFrame {
                             }
                         }
                     }
-                    Caption { text: "Representative"; color: Theme.muted; font.pixelSize: Theme.small }
+                    Caption { visible: planet.row.repIcon.shown; text: "Representative"; color: Theme.muted; font.pixelSize: Theme.small }
                     UiImage { widget: planet.row.repIcon; size: 60 }
                 }
             }
