@@ -479,6 +479,9 @@ const Awaiting awaiting[] = {
      [](GameTest& test, Menu&) {
          test.Receive(PlanetsOwnedScreen{2, {OwnedPlanet{.primaryKey = 2}}});
      }},
+    {"SpecialOrders", [](Menu& menu) -> ui::Screen& { return menu.specialOrdersScreen; },
+     [](Menu& menu) { menu.specialOrdersScreen.OpenSpecialOrdersScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(SpecialOrdersPacket{}); }},
     {"ProgramAI", [](Menu& menu) -> ui::Screen& { return menu.programAI; },
      [](Menu& menu) { menu.programAI.OpenProgramAIScreen(); },
      [](GameTest& test, Menu&) { test.Receive(SendProgramAIScreen{}); }},

@@ -40,8 +40,21 @@ void SpecialOrderEntry::UnlockClicked() const {
     PacketHandling::UnlockSpecialOrderClicked(orderID);
 }
 
+namespace {
+
+const QString fetching = "Fetching today's orders…";
+
+} // namespace
+
+SpecialOrders::SpecialOrders() : Screen("SpecialOrders", ui::Layer::Dialog) {
+    close.wayOut = true;
+    Await(fetching);
+}
+
 void SpecialOrders::OpenSpecialOrdersScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::SpecialOrders);
+    // The orders come again each time, so the last ones seen are not offered for sale meanwhile.
+    Await(fetching);
     Show();
     PacketHandling::SpecialOrdersScreenOpen();
 }
@@ -61,6 +74,7 @@ void SpecialOrders::Fill(const SpecialOrdersPacket& data) {
             orders.Add().orderID = id;
     for (int i = 0; i < orders.Size(); ++i)
         orders.At(i)->HandleSpecialOrderUpdate(data.specialOrdersArray[size_t(i)]);
+    Arrived();
 }
 
 void SpecialOrders::ShowStocks() {

@@ -30,7 +30,7 @@ struct SpecialOrderEntry : ui::Group {
 /// Ten rotating orders that turn resources into credits. The server sends them while this is open.
 class SpecialOrders : public ui::Screen {
 public:
-    SpecialOrders() : Screen("SpecialOrders", ui::Layer::Dialog) {}
+    SpecialOrders();
 
     void OpenSpecialOrdersScreen();
     void CloseSpecialOrdersScreen();
