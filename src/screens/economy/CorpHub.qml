@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tessaryne
@@ -71,9 +72,11 @@ ScreenLayout {
                         widget: root.screen.buttons
 
                         UiButton {
+                            id: hubButton
+
                             required property var row
 
-                            widget: row.button
+                            widget: hubButton.row.button
                             // On a phone three to a row, clear of the scroll bar.
                             implicitWidth: Theme.phone ? Math.floor((buttons.width - 16 - 2 * Theme.tight) / 3) : 160
                             implicitHeight: root.buttonHeight
