@@ -216,12 +216,13 @@ void Window::FollowSceneChanges() {
     if (space_) {
         space_.reset();
         rootObject()->setProperty("spaceLoaded", false);
-        // The 2D renderer, too, keeps the buffers and letter caches of the most that it has drawn at once, such as
+        // The 2D renderer, too, keeps the buffers of the most that it has drawn at once, such as
         // a battle's crowd of plates spread over the field; the frame without a view is one where they can go.
         releaseResources();
-        // Each font keeps the letters that it has drawn for as long as it lives, and text in many scripts brings in
-        // a font for each. The window takes this frame as a change of the fonts on offer: fonts and their letters
-        // that no text holds any more go, even a hidden one's, and the texts lay out again.
+        // Text in many scripts brings in a font for each, and each font keeps the letters that it has shaped. The
+        // window takes this frame as a change of the fonts on offer: fonts that no text holds any more go, even a
+        // hidden one's, and the texts lay out again. The renderer's own cache of drawn letters, one for each face
+        // and weight, stays as long as the window does, whether a text still uses it or not.
         QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
         return;
     }
