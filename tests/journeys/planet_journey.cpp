@@ -101,7 +101,8 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     const QPointF trackerCentre = tracker->mapToScene({tracker->width() / 2, tracker->height() / 2});
     EXPECT_NE(window->ControlAt(trackerCentre), tracker);
     Press(Qt::Key_Escape);
-    EXPECT_EQ(window->ControlAt(trackerCentre), tracker);
+    // The menu's closing takes a few frames, more on a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Step(), window->ControlAt(trackerCentre) == tracker; }, 3'000));
     EXPECT_TRUE(Find("CorpHub").Visible());
     Click("CorpHub/buttons/Statistics/button");
     Choose("CorpStats/incomeVisibilityDropdown", 1);

@@ -64,6 +64,21 @@ protected:
             status.pin.SetFootprint({0.09, 0.09});
         return screen;
     }
+    /// Boxes in parts of the window's height both ways: a plate stands on its place, its middle there.
+    QRectF PlateBox(const ui::Pin& pin) const {
+        const double aspect = world.input.screen.width() / world.input.screen.height();
+        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
+        return {pin.Place().x() * aspect - size.width() / 2, pin.Place().y() - size.height(), size.width(),
+                size.height()};
+    }
+    /// The layout draws a number from its place, its left edge there and its middle level with it, raised by its
+    /// lift in heights of its own.
+    QRectF NumberBox(const DamageNumber& number) const {
+        const double aspect = world.input.screen.width() / world.input.screen.height();
+        const QSizeF size(number.pin.Footprint().width() * aspect, number.pin.Footprint().height());
+        const double middle = number.pin.Place().y() - number.pin.Lift() * size.height();
+        return {number.pin.Place().x() * aspect, middle - size.height() / 2, size.width(), size.height()};
+    }
     std::vector<std::pair<int, int>> AbilitiesUsed() const {
         std::vector<std::pair<int, int>> used;
         for (const SendByteByteByte& request : Sent<SendByteByteByte>())
@@ -334,18 +349,6 @@ TEST_F(Battles, CrowdedPlatesStepApartAndTheNumbersStandBesideTheirOwn) {
 TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
     BattleScreen& screen = Crowd();
     const double aspect = world.input.screen.width() / world.input.screen.height();
-    const auto plateBox = [aspect](const ui::Pin& pin) {
-        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
-        return QRectF(pin.Place().x() * aspect - size.width() / 2, pin.Place().y() - size.height(), size.width(),
-                      size.height());
-    };
-    // The layout draws a number from its place, its left edge there and its middle level with it, raised by its lift
-    // in heights of its own.
-    const auto numberBox = [aspect](const DamageNumber& number) {
-        const QSizeF size(number.pin.Footprint().width() * aspect, number.pin.Footprint().height());
-        const double middle = number.pin.Place().y() - number.pin.Lift() * size.height();
-        return QRectF(number.pin.Place().x() * aspect, middle - size.height() / 2, size.width(), size.height());
-    };
     // Every ship loses, and four of them are repaired and lose energy too, so that their numbers stack three high.
     const auto hit = [&](qint32 shield) {
         for (const BattleHPBar& status : screen.statuses.Rows())
@@ -365,13 +368,13 @@ TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
     const auto collisions = [&] {
         std::vector<QString> found;
         for (const DamageNumber& number : screen.damageNumbers.Rows()) {
-            const QRectF box = numberBox(number);
+            const QRectF box = NumberBox(number);
             for (const BattleHPBar& status : screen.statuses.Rows())
-                if (box.intersects(plateBox(status.pin)))
+                if (box.intersects(PlateBox(status.pin)))
                     found.push_back(
                         QString("number of %1 on the plate of %2").arg(number.ship->slotID).arg(status.ship->slotID));
             for (const DamageNumber& other : screen.damageNumbers.Rows())
-                if (&other < &number && other.ship != number.ship && box.intersects(numberBox(other)))
+                if (&other < &number && other.ship != number.ship && box.intersects(NumberBox(other)))
                     found.push_back(QString("numbers of %1 and %2").arg(number.ship->slotID).arg(other.ship->slotID));
         }
         return found;
@@ -384,11 +387,11 @@ TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
     // A ship's numbers stand together, on one side of its plate and near it, inside the window.
     const QRectF window(0, 0, aspect, 1);
     for (const DamageNumber& number : screen.damageNumbers.Rows()) {
-        const QRectF box = numberBox(number);
+        const QRectF box = NumberBox(number);
         EXPECT_TRUE(window.contains(box)) << int(number.ship->slotID);
         for (const BattleHPBar& status : screen.statuses.Rows())
             if (status.ship == number.ship) {
-                const QRectF plate = plateBox(status.pin);
+                const QRectF plate = PlateBox(status.pin);
                 const double apart = std::max({0.0, plate.left() - box.right(), box.left() - plate.right()}) +
                                      std::max({0.0, plate.top() - box.bottom(), box.top() - plate.bottom()});
                 // In this crowd a few stacks find room only past a neighbour's plate.
@@ -405,16 +408,6 @@ TEST_F(Battles, InACrowdEachShipsNumbersKeepOffTheOtherPlatesAndNumbers) {
 TEST_F(Battles, NoPlateOrNumberStandsOnTheBattlesLinesWhileTheyShow) {
     BattleScreen& screen = Crowd();
     const double aspect = world.input.screen.width() / world.input.screen.height();
-    const auto plateBox = [aspect](const ui::Pin& pin) {
-        const QSizeF size(pin.Footprint().width() * aspect, pin.Footprint().height());
-        return QRectF(pin.Place().x() * aspect - size.width() / 2, pin.Place().y() - size.height(), size.width(),
-                      size.height());
-    };
-    const auto numberBox = [aspect](const DamageNumber& number) {
-        const QSizeF size(number.pin.Footprint().width() * aspect, number.pin.Footprint().height());
-        const double middle = number.pin.Place().y() - number.pin.Lift() * size.height();
-        return QRectF(number.pin.Place().x() * aspect, middle - size.height() / 2, size.width(), size.height());
-    };
     // Where the layout draws two lines down the left side, over the defenders.
     BattleLines& lines = menu().battleLines;
     lines.band.SetBounds({0.02, 0.42, 0.3, 0.12});
@@ -422,10 +415,10 @@ TEST_F(Battles, NoPlateOrNumberStandsOnTheBattlesLinesWhileTheyShow) {
     const auto onLines = [&] {
         std::vector<int> slots;
         for (const BattleHPBar& status : screen.statuses.Rows())
-            if (plateBox(status.pin).intersects(band))
+            if (PlateBox(status.pin).intersects(band))
                 slots.push_back(status.ship->slotID);
         for (const DamageNumber& number : screen.damageNumbers.Rows())
-            if (numberBox(number).intersects(band))
+            if (NumberBox(number).intersects(band))
                 slots.push_back(1000 + number.ship->slotID);
         return slots;
     };
