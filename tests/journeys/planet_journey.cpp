@@ -101,8 +101,13 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     const QPointF trackerCentre = tracker->mapToScene({tracker->width() / 2, tracker->height() / 2});
     EXPECT_NE(window->ControlAt(trackerCentre), tracker);
     Press(Qt::Key_Escape);
-    // The menu's closing takes a few frames, more on a loaded machine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Step(), window->ControlAt(trackerCentre) == tracker; }, 3'000));
+    // The menu's closing takes a few frames, more on a loaded machine, and a phone's panel may still be coming to
+    // rest on a row's edge: the tracker is looked for where it stands by then.
+    const auto trackerReached = [&] {
+        Step();
+        return window->ControlAt(tracker->mapToScene({tracker->width() / 2, tracker->height() / 2})) == tracker;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(trackerReached, 3'000));
     EXPECT_TRUE(Find("CorpHub").Visible());
     Click("CorpHub/buttons/Statistics/button");
     Choose("CorpStats/incomeVisibilityDropdown", 1);
