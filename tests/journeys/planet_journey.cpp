@@ -96,6 +96,8 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     CheckWholeInSight(buttons, "corporation-hub-scrolled-back");
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");
+    // The menu opens over a few frames; Escape before then would leave the screen instead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Step(), MenuOpen(); }, 3'000));
     QQuickItem* tracker = ItemOf(Find("CorpHub/trackerOneDropdown"));
     ASSERT_TRUE(tracker);
     const QPointF trackerCentre = tracker->mapToScene({tracker->width() / 2, tracker->height() / 2});
