@@ -99,14 +99,14 @@ MEASURE(TrafficMemory) {
     play(warmUp);
     const double warm = reading();
     std::printf("  %d messages: %.1f MiB, %.0f resident, after %.0f s\n", sent, warm, ResidentMiB(),
-                clock.nsecsElapsed() / 1e9);
+                double(clock.nsecsElapsed()) / 1e9);
     std::fflush(stdout);
     std::vector<double> heaps;
     while (sent < warmUp + count) {
         play(each);
         heaps.push_back(reading());
         std::printf("  %d messages: %.1f MiB, %.0f resident, after %.0f s\n", sent, heaps.back(), ResidentMiB(),
-                    clock.nsecsElapsed() / 1e9);
+                    double(clock.nsecsElapsed()) / 1e9);
         std::fflush(stdout);
     }
     const Rise kept = Rise::Through(heaps);

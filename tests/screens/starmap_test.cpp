@@ -401,10 +401,12 @@ TEST_F(Starmap, ANameShowsOnlyUnderTheTopStripAndClearOfWhatStandsOverTheMapAndO
             hiddenBoxes.emplace_back(at, name.star->starName.toStdString());
         }
     }
-    for (const auto& [at, star] : hiddenBoxes)
-        EXPECT_TRUE(!clearBy(at, 0.01) || std::ranges::any_of(shownBoxes, [&](const QRectF& other) {
-            return at.adjusted(-0.01, -0.01, 0.01, 0.01).intersects(other);
+    for (const auto& [at, star] : hiddenBoxes) {
+        const QRectF grown = at.adjusted(-0.01, -0.01, 0.01, 0.01);
+        EXPECT_TRUE(!clearBy(at, 0.01) || std::ranges::any_of(shownBoxes, [&grown](const QRectF& other) {
+            return grown.intersects(other);
         })) << star;
+    }
     const int shown = int(shownBoxes.size()), hidden = int(hiddenBoxes.size());
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, 0);
