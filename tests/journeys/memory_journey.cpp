@@ -153,8 +153,10 @@ TEST_F(Memory, StaysLevelOverManyBattlesAndSystemsInOneGame) {
 }
 
 /// Notices in a script of thousands of letters, such as Chinese: each brings letters never drawn before, which the
-/// font keeps. Once the text has gone from view and the 3D view has been renewed, as after a battle or a change of
-/// scene, those letters must go, or an evening of such texts keeps growing.
+/// font and the renderer keep. Once the text has gone from view and the 3D view has been renewed, as after a battle
+/// or a change of scene, those letters must go, or an evening of such texts keeps growing. Each notice holds an
+/// ideographic space too: a blank letter, which the renderer never counts out of use again, so that its cache for
+/// the face stayed for good.
 TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
     LogIn({1280, 720});
     char32_t next = 0x4E00;
@@ -163,6 +165,7 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
         QString text;
         for (const char32_t end = next + 150; next < end; ++next)
             text += QString::fromUcs4(&next, 1);
+        text += QChar(0x3000);
         Server().Send(NotificationPacket{"Notice", text});
         Advance(0.1);
         window->grabWindow();

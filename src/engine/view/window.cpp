@@ -13,6 +13,10 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QScreen>
+// Private: the renderer offers no public way to let go of a letter cache that nothing draws from (see DropIdleLetters).
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
 #include <cmath>
 #include <ranges>
 #include <span>
@@ -25,6 +29,40 @@ void qml_register_types_Tessaryne();
 
 namespace view {
 namespace {
+
+/// Lets go of the renderer's caches of drawn letters, one for each face and weight, that no text on view draws from.
+/// The renderer frees such a cache only once none of its letters is counted in use, and a blank letter (a space that
+/// only a fallback face has, say) is never counted out again; so a face that has drawn one would keep every letter it
+/// ever drew for the window's life, and text in many scripts would fill memory cache by cache. Each text on view
+/// registers its glyphs' node with the cache that it draws from, so a cache with none registered has nobody to serve.
+/// Call between frames.
+void DropIdleLetters(QQuickWindow& window) {
+    struct Caches : QSGRenderContext {
+        static QHash<QString, QSGDistanceFieldGlyphCache*>& Of(QSGRenderContext& context) {
+            return context.*(&Caches::m_glyphCaches);
+        }
+    };
+    // The list of registered nodes is not open to reading; a probe put at its head sees whether another follows.
+    struct Probe : QSGDistanceFieldGlyphConsumer {
+        void invalidateGlyphs(const QVector<quint32>& /*glyphs*/) override {}
+    };
+    QSGRenderContext* context = QQuickWindowPrivate::get(&window)->context;
+    if (!context)
+        return;
+    QHash<QString, QSGDistanceFieldGlyphCache*>& caches = Caches::Of(*context);
+    for (auto cache = caches.begin(); cache != caches.end();) {
+        Probe probe;
+        cache.value()->registerGlyphNode(&probe);
+        const bool idle = probe.node._next == nullptr;
+        cache.value()->unregisterGlyphNode(&probe);
+        if (idle) {
+            delete cache.value();
+            cache = caches.erase(cache);
+        } else {
+            ++cache;
+        }
+    }
+}
 
 /// Serves "image://art/<resource path>", multiplied by a colour when "?<AARRGGBB>" follows.
 class ArtProvider : public QQuickImageProvider {
@@ -221,9 +259,10 @@ void Window::FollowSceneChanges() {
         releaseResources();
         // Text in many scripts brings in a font for each, and each font keeps the letters that it has shaped. The
         // window takes this frame as a change of the fonts on offer: fonts that no text holds any more go, even a
-        // hidden one's, and the texts lay out again. The renderer's own cache of drawn letters, one for each face
-        // and weight, stays as long as the window does, whether a text still uses it or not.
+        // hidden one's, and the texts lay out again. The renderer's caches of drawn letters that no text on view
+        // draws from go too.
         QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
+        DropIdleLetters(*this);
         return;
     }
     rootObject()->setProperty("spaceLoaded", true);
