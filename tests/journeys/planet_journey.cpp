@@ -128,6 +128,8 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("StorageScreen/limits");
     Click("ProductionLimits/groups/3/button");
     Type("750");
+    // The groups and the open editor fit the dialog whole, with nothing to scroll to.
+    CheckWholeInSight(OutermostView(Reach("ProductionLimits/apply")), "production-limits");
     Picture("production-limits");
     Click("ProductionLimits/apply");
     EXPECT_EQ(TextOf("ProductionLimits/groups/3/button"), "Gem Limit:\n750");

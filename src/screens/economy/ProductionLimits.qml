@@ -9,7 +9,13 @@ DialogFrame {
     closeButton: screen.close
     panelWidth: 1160
 
-    Caption { text: "Choose a group to set the stock at which its production stops."; color: Theme.muted }
+    // A phone's dialog holds the groups and the editor only without the prompt, which the editor's own label
+    // takes over.
+    Caption {
+        visible: !(Theme.phone && root.screen.editor.shown)
+        text: "Choose a group to set the stock at which its production stops."
+        color: Theme.muted
+    }
     GridLayout {
         columns: 5
         rowSpacing: Theme.gap
@@ -23,10 +29,10 @@ DialogFrame {
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 160
+                implicitHeight: Theme.phone ? 140 : 160
                 widget: row.button
                 stacked: true
-                iconSize: 68
+                iconSize: Theme.phone ? 48 : 68
             }
         }
     }

@@ -19,29 +19,41 @@ ScreenFrame {
     }
 
     UiTabs { widget: root.screen.page }
-    UiGrid {
-        id: grid
-        widget: root.screen.rows
-        minimumCellWidth: 600
-        // A card holds a control a finger high.
-        cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
+    // The grid is as tall as the whole cards that its room holds and comes to rest on a card's edge, so that no
+    // card shows cut where the page scrolls, as on a phone.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: root.screen.rows.shown
 
-        delegate: Card {
-            id: cell
+        UiGrid {
+            id: grid
+            width: parent.width
+            height: Math.min(parent.height, settler.rowsIn(parent.height, Theme.tight) * cellHeight)
+            widget: root.screen.rows
+            minimumCellWidth: 600
+            // A card holds a control a finger high.
+            cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
 
-            required property var row
+            RowSettle { id: settler; view: grid; step: grid.cellHeight }
 
-            width: grid.cellWidth - Theme.tight
-            height: grid.cellHeight - Theme.tight
-            padding: 8
+            delegate: Card {
+                id: cell
 
-            RowLayout {
-                UiLabel { Layout.leftMargin: Theme.gap; widget: cell.row.title }
-                HelpMark { widget: cell.row.help }
-                Spacer {}
-                UiToggle { Layout.rightMargin: Theme.gap; widget: cell.row.toggle }
-                UiDropdown { widget: cell.row.dropdown }
-                UiSlider { Layout.rightMargin: Theme.gap; implicitWidth: 360; widget: cell.row.slider }
+                required property var row
+
+                width: grid.cellWidth - Theme.tight
+                height: grid.cellHeight - Theme.tight
+                padding: 8
+
+                RowLayout {
+                    UiLabel { Layout.leftMargin: Theme.gap; widget: cell.row.title }
+                    HelpMark { widget: cell.row.help }
+                    Spacer {}
+                    UiToggle { Layout.rightMargin: Theme.gap; widget: cell.row.toggle }
+                    UiDropdown { widget: cell.row.dropdown }
+                    UiSlider { Layout.rightMargin: Theme.gap; implicitWidth: 360; widget: cell.row.slider }
+                }
             }
         }
     }

@@ -38,16 +38,28 @@ ScreenFrame {
         widget: root.screen.missionsPanel
 
         UiLabel { widget: root.screen.dailyPiratesText; tone: Theme.accent }
-        UiGrid {
-            id: grid
-            widget: root.screen.missionRows
-            minimumCellWidth: 600
-            // On a phone the larger letters need a taller card, and the card is as tall as a finger.
-            cellHeight: Theme.phone ? 136 : 86
+        // The grid is as tall as the whole cards that its room holds and comes to rest on a card's edge, so that
+        // no card shows cut.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            delegate: Entry {
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
+            UiGrid {
+                id: grid
+
+                width: parent.width
+                height: Math.min(parent.height, settler.rowsIn(parent.height, Theme.gap) * cellHeight)
+                widget: root.screen.missionRows
+                minimumCellWidth: 600
+                // On a phone the larger letters need a taller card, and the card is as tall as a finger.
+                cellHeight: Theme.phone ? 136 : 86
+
+                RowSettle { id: settler; view: grid; step: grid.cellHeight }
+
+                delegate: Entry {
+                    width: grid.cellWidth - Theme.gap
+                    height: grid.cellHeight - Theme.gap
+                }
             }
         }
     }
