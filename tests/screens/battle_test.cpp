@@ -727,7 +727,7 @@ TEST_F(Battles, ACooldownCountsDownOnceAtATime) {
 TEST_F(Battles, LootPutsCreditsFirstAndRefusesMoreThanItsEntries) {
     Receive(LootScreenPacket{"Spoils", 12500, {1, 255}, {3, 2}});
     EXPECT_EQ(TextOf("LootScreen/entries/0/nameText"), "Credits");
-    EXPECT_EQ(TextOf("LootScreen/entries/0/countText"), "12,500");
+    EXPECT_EQ(TextOf("LootScreen/entries/0/countText"), "12500");
     EXPECT_EQ(TextOf("LootScreen/entries/2/nameText"), "TimeCrystal");
     EXPECT_FALSE(Find("LootScreen/entries/3").Shown());
     Find("LootScreen").Hide();

@@ -67,7 +67,7 @@ void LootScreen::UpdateLootScreen(const LootScreenPacket& data) {
         LootEntry& entry = *entries.At(next++);
         entry.icon.SetSprite(Sprites::GetResourceIcon(resourceID));
         entry.nameText.SetText(name);
-        entry.countText.SetText(Format(count, "#,##0"));
+        entry.countText.SetText(QString::number(count));
         entry.Show();
     };
     if (data.credits > 0)
