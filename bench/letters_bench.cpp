@@ -34,10 +34,11 @@ QString LettersOf(const QFont& font) {
 /// The most that the letter caches of the interface's own faces can hold: every letter that Inter's regular, medium
 /// and semi-bold faces map, shown at the theme's sizes and then at every size of markup, each more than once, with the
 /// heap read at home after each. The renderer keeps a cache of letters for each face and weight that it has drawn, for
-/// as long as the window lives, whether or not a text still uses it, and its 2D buffers keep the size of the most
+/// as long as a text draws from it (the interface's own faces, always), and its 2D buffers keep the size of the most
 /// drawn at once; so these readings level off once the three faces' caches are full and the buffers hold the largest
 /// showing. `LETTER_FAMILY` shows another family's letters in the same way, such as one that no text of the interface
-/// uses; `LETTER_ROUNDS` shows the letters at every size of markup that many times (four at the least).
+/// uses, whose cache then goes; `LETTER_ROUNDS` shows the letters at every size of markup that many times (four at the
+/// least).
 MEASURE(LetterCeiling) {
     Bench bench;
     bench.LogIn(Bench::size);
