@@ -32,50 +32,62 @@ ScreenFrame {
         }
     }
     Heading { text: "Build" }
-    UiScroll {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    // The offers show in whole rows.
+    WholeRows {
+        id: place
 
-        GridLayout {
-            width: parent.width
-            columns: 4
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gap
+        view: build
+        rows: offers
 
-            UiRepeater {
-                widget: root.screen.offers
+        UiScroll {
+            id: build
 
-                Card {
-                    id: offer
+            width: place.width
+            height: place.height
 
-                    required property var row
+            GridLayout {
+                id: offers
 
-                    // The cards of a row end on one line, their buttons side by side, so that a row scrolled
-                    // nearly out of sight leaves an even edge rather than the foot of its longest card.
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                width: parent.width
+                columns: 4
+                columnSpacing: Theme.gap
+                rowSpacing: Theme.gap
 
-                    RowLayout {
-                        UiImage { widget: offer.row.icon; size: 64 }
-                        ColumnLayout {
-                            spacing: 0
-                            UiLabel { Layout.fillWidth: true; widget: offer.row.nameText; elide: Text.ElideRight }
-                            // On a phone the larger letters take two lines for what a mobile unit can do.
-                            UiLabel {
-                                Layout.fillWidth: true
-                                widget: offer.row.kindText
-                                tone: Theme.muted
-                                font.pixelSize: Theme.small
-                                wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                UiRepeater {
+                    widget: root.screen.offers
+
+                    Card {
+                        id: offer
+
+                        required property var row
+
+                        // The cards of a row end on one line, their buttons side by side, so that a row scrolled
+                        // nearly out of sight leaves an even edge rather than the foot of its longest card.
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+
+                        RowLayout {
+                            UiImage { widget: offer.row.icon; size: 64 }
+                            ColumnLayout {
+                                spacing: 0
+                                UiLabel { Layout.fillWidth: true; widget: offer.row.nameText; elide: Text.ElideRight }
+                                // On a phone the larger letters take two lines for what a mobile unit can do.
+                                UiLabel {
+                                    Layout.fillWidth: true
+                                    widget: offer.row.kindText
+                                    tone: Theme.muted
+                                    font.pixelSize: Theme.small
+                                    wrapMode: Theme.phone ? Text.Wrap : Text.NoWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                }
                             }
                         }
+                        UiCostList { Layout.fillWidth: true; widget: offer.row.costs }
+                        Spacer { vertical: true }
+                        UiButton { Layout.fillWidth: true; widget: offer.row.build; glyph: "plus"; text: "Build" }
                     }
-                    UiCostList { Layout.fillWidth: true; widget: offer.row.costs }
-                    Spacer { vertical: true }
-                    UiButton { Layout.fillWidth: true; widget: offer.row.build; glyph: "plus"; text: "Build" }
                 }
             }
         }
