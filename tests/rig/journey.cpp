@@ -63,18 +63,16 @@ void ScrollIntoView(QQuickItem& item) {
         // control's row comes up until its foot is in the view.
         QQuickItem* room = view->parentItem();
         QQuickItem* owner = room ? room->parentItem() : nullptr;
-        auto* rows = owner ? owner->property("rows").value<QQuickItem*>() : nullptr;
-        if (!room || !room->clip() || !rows)
+        if (!room || !room->clip() || !owner || owner->metaObject()->indexOfMethod("footAt(QVariant)") < 0)
             continue;
-        QQuickItem* row = &item;
-        while (row && row->parentItem() != rows)
-            row = row->parentItem();
-        if (!row)
-            continue;
-        const QRectF whole = row->mapRectToItem(view, row->boundingRect());
-        if (whole.bottom() > view->height())
+        auto* content = view->property("contentItem").value<QQuickItem*>();
+        const QRectF inContent = item.mapRectToItem(content, item.boundingRect());
+        QVariant foot;
+        QMetaObject::invokeMethod(owner, "footAt", Q_RETURN_ARG(QVariant, foot), Q_ARG(QVariant, inContent.top()));
+        const qreal below = foot.toReal() - view->property("contentY").toReal() - view->height();
+        if (below > 0)
             view->setProperty("contentY", view->property("contentY").toReal() +
-                                              std::min(whole.bottom() - view->height(), whole.top()));
+                                              std::min(below, item.mapRectToItem(view, item.boundingRect()).top()));
     }
 }
 

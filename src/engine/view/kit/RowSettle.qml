@@ -5,7 +5,8 @@ import QtQuick
 // Rows of one height stand `step` apart (a row and the room under it): a view as tall as a whole number of rows then
 // shows no row cut. What stands above the rows, `start` high, is seen whole from the top or not at all.
 //
-// Rows of differing heights are the children of `rows` (cells side by side count as one row). The view comes to
+// Rows of differing heights are the children of `rows`; a grid among them gives its cells, and cells side by side
+// count as one row. The view comes to
 // rest with a row's top at its top, and `shown` is how far down from there its rows are whole: a room that shows
 // the view only that far (`WholeRows`) shows no row cut. The view's foot gives it the room to bring its last rows
 // to the top as far as they need.
@@ -45,14 +46,21 @@ QtObject {
         if (!rows)
             return []
         const content = view.contentItem
-        const at = rows === content ? 0 : rows.mapToItem(content, 0, 0).y
         const found = []
-        const children = rows.children
-        for (let i = 0; i < children.length; ++i) {
-            const child = children[i]
-            if (child.visible && child.height > 0)
-                found.push([at + child.y, at + child.y + child.height])
+        const gather = (within, cells) => {
+            const at = within === content ? 0 : within.mapToItem(content, 0, 0).y
+            const children = within.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (!child.visible || child.height <= 0)
+                    continue
+                if (cells && child.rowSpacing !== undefined && child.columnSpacing !== undefined)
+                    gather(child, false)
+                else
+                    found.push([at + child.y, at + child.y + child.height])
+            }
         }
+        gather(rows, true)
         found.sort((a, b) => a[0] - b[0])
         const merged = []
         for (const span of found) {
@@ -63,6 +71,15 @@ QtObject {
                 merged.push(span)
         }
         return merged
+    }
+
+    // The foot, in the view's content, of the row that holds that height of the content; the height itself where
+    // no row does.
+    function footAt(y) {
+        for (const span of spans())
+            if (span[0] <= y + 0.5 && y < span[1] + 0.5)
+                return span[1]
+        return y
     }
 
     // The room the view's foot needs, once its last row is made, for the first row from whose top the rest fits

@@ -13,13 +13,19 @@ Item {
     // The item whose children are the rows: a list's own, or the layout that holds a view's rows or cells.
     property Item rows: view ? view.contentItem : null
     readonly property alias shownHeight: settler.shown
+    // Where the row that holds that height of the view's content ends; a control comes into sight whole only with
+    // its row.
+    function footAt(y) {
+        return settler.footAt(y)
+    }
     default property alias content: shown.data
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     Layout.minimumHeight: view ? view.Layout.minimumHeight : 0
     implicitWidth: view ? view.implicitWidth : 0
-    implicitHeight: view ? view.implicitHeight : 0
+    // It takes the room it is given: on a phone a screen that scrolls as a whole would cut its rows.
+    implicitHeight: 0
 
     Item {
         id: shown
