@@ -827,6 +827,7 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
     CheckWholeInSight(view, picture);
+    Picture(picture);
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
     Picture(picture + "-scrolled");
