@@ -6,10 +6,9 @@ import QtQuick
 // shows no row cut. What stands above the rows, `start` high, is seen whole from the top or not at all.
 //
 // Rows of differing heights are the children of `rows`; a grid among them gives its cells, and cells side by side
-// count as one row. The view comes to
-// rest with a row's top at its top, and `shown` is how far down from there its rows are whole: a room that shows
-// the view only that far (`WholeRows`) shows no row cut. The view's foot gives it the room to bring its last rows
-// to the top as far as they need.
+// count as one row. The view comes to rest with a row's top at its top, and `shown` is how far down from there its
+// rows are whole: a room that shows the view only that far (`WholeRows`) shows no row cut. The view's foot gives
+// it the room to bring its last rows up to the top as far as they need.
 //
 // It is no item, so that it takes no place in a layout.
 QtObject {
