@@ -14,13 +14,13 @@ TEST_F(Journey, BuildsCarriesAndLandsLandUnits) {
     EXPECT_FALSE(Find("DefencesScreen/landUnitSlotsArray/0/sendToShipButton").Visible());
     Click("DefencesScreen/offers/7/build");
     EXPECT_TRUE(Find("DefencesScreen/landUnitSlotsArray/4/unitIcon").Visible());
-    Picture("defences");
+    CheckRowsWhole("DefencesScreen/offers/0/build", 5, "defences");
     Click("DefencesScreen/landUnitSlotsArray/1/sendToShipButton");
     EXPECT_FALSE(Find("DefencesScreen/landUnitSlotsArray/4/unitIcon").Visible());
 
     Click("DefencesScreen/inventory");
     EXPECT_EQ(TextOf("LandUnitInventoryScreen/pager/text"), "Page: 1/3");
-    Picture("land-units");
+    CheckRowsWhole("LandUnitInventoryScreen/landUnitEntryParent/0/goTo", 3, "land-units");
     Click("LandUnitInventoryScreen/pager/next");
     EXPECT_EQ(TextOf("LandUnitInventoryScreen/pager/text"), "Page: 2/3");
     Choose("LandUnitInventoryScreen/categoryTabs", 2);

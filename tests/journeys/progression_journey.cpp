@@ -66,7 +66,7 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
     EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Stellar Representative");
     Click("LeaderPerks/rows/2/tiles/1/upgrade");
     EXPECT_EQ(TextOf("LeaderPerks/perkScreenUnspentText"), "1");
-    Picture("leader-perks");
+    CheckRowsWhole("LeaderPerks/rows/0/tiles/0/upgrade", 5, "leader-perks");
     Click("LeaderPerks/close");
     Click("LeaderInventory/leaders/2/assign");
     EXPECT_TRUE(Find("CorpHub").Visible());
@@ -128,7 +128,7 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Planets/button");
     EXPECT_EQ(TextOf("PlanetsOwned/rows/0/planetNameText"), "New Haven");
-    Picture("planets-owned");
+    CheckRowsWhole("PlanetsOwned/rows/0/view", 3, "planets-owned");
     Click("PlanetsOwned/buildingsDisplayed");
     Picture("planets-owned-compact");
     Click("PlanetsOwned/pages/next");
@@ -195,7 +195,7 @@ TEST_F(Journey, GivesAFleetItsCommander) {
     EXPECT_EQ(TextOf("FleetScreen/fleetLeaderEntry/nameText"), "Corvin Hale");
     Click("FleetScreen/fleetLeaderEntry/perks");
     EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Fleet Commander");
-    Picture("commander-perks");
+    CheckRowsWhole("LeaderPerks/rows/0/tiles/0/upgrade", 5, "commander-perks");
     Click("LeaderPerks/close");
     EXPECT_TRUE(Find("FleetScreen").Visible());
     Click("FleetScreen/fleetLeaderEntry/assign");

@@ -13,7 +13,7 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Ships/button");
     EXPECT_EQ(TextOf("ShipInventory/pager/text"), "Page: 1/3");
-    Picture("ship-inventory");
+    CheckRowsWhole("ShipInventory/rows/0/view", 3, "ship-inventory");
     Click("ShipInventory/rows/2/repairIcon");
     EXPECT_FALSE(Find("ShipInventory/rows/2/repairPanel").Visible());
     Click("ShipInventory/pager/next");

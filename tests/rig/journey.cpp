@@ -59,6 +59,20 @@ void ScrollIntoView(QQuickItem& item) {
         const qreal across = !wide ? 0 : box.left() < 0 ? box.left() : std::max(0.0, box.right() - view->width());
         view->setProperty("contentY", view->property("contentY").toReal() + down);
         view->setProperty("contentX", view->property("contentX").toReal() + across);
+        // A room that shows a view only down to its last whole row hides a row that ends below the view: the
+        // control's row comes up until its foot is in the view.
+        QQuickItem* room = view->parentItem();
+        QQuickItem* owner = room ? room->parentItem() : nullptr;
+        if (!room || !room->clip() || !owner || owner->metaObject()->indexOfMethod("footAt(QVariant)") < 0)
+            continue;
+        auto* content = view->property("contentItem").value<QQuickItem*>();
+        const QRectF inContent = item.mapRectToItem(content, item.boundingRect());
+        QVariant foot;
+        QMetaObject::invokeMethod(owner, "footAt", Q_RETURN_ARG(QVariant, foot), Q_ARG(QVariant, inContent.top()));
+        const qreal below = foot.toReal() - view->property("contentY").toReal() - view->height();
+        if (below > 0)
+            view->setProperty("contentY", view->property("contentY").toReal() +
+                                              std::min(below, item.mapRectToItem(view, item.boundingRect()).top()));
     }
 }
 
@@ -808,34 +822,66 @@ QQuickItem& Journey::OutermostView(QQuickItem& item) {
     return *outermost;
 }
 
+void Journey::CheckRowsWhole(const QString& path, int notches, const QString& picture) {
+    QQuickItem* item = ItemOf(Find(path));
+    ASSERT_TRUE(item) << path.toStdString();
+    QQuickItem& view = OutermostView(*item);
+    CheckWholeInSight(view, picture);
+    Picture(picture);
+    Wheel(Middle(view), -notches);
+    CheckWholeInSight(view, picture + "-scrolled");
+    Picture(picture + "-scrolled");
+    const qreal down = view.property("contentY").toReal();
+    Wheel(Middle(view), notches);
+    CheckWholeInSight(view, picture + "-scrolled-back");
+    // A view that scrolls came to rest on another row after one of the turns, at its top or at its end: one that
+    // springs back to where it stood each time shows nothing new.
+    if (view.property("contentHeight").toReal() > view.height() + 1) {
+        EXPECT_GT(std::abs(view.property("contentY").toReal() - down), 1)
+            << picture.toStdString() << ": the wheel moved no row";
+    }
+}
+
 QPoint Journey::Middle(const QQuickItem& item) {
     return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
 }
 
 void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
-    // The controls in sight, and those cut by the edge of a clipping view above them.
+    // The controls and texts in sight, and those cut by the edge of an item above them that clips: a scrolling view,
+    // or the room that shows only a view's whole rows. A text counts as far as its letters reach.
     struct Sight {
         int whole = 0;
         std::vector<std::string> cut;
     };
     const std::function<void(QQuickItem&, Sight&)> look = [&](QQuickItem& item, Sight& sight) {
-        if (!item.isVisible())
+        if (!item.isVisible() || item.opacity() == 0)
             return;
-        if (item.inherits("QQuickAbstractButton")) {
+        const bool text = item.inherits("QQuickText") && !item.property("text").toString().isEmpty();
+        if (item.inherits("QQuickAbstractButton") || text) {
+            const QRectF own = text ? QRectF(0, 0, std::min(item.width(), item.property("contentWidth").toReal()),
+                                             std::min(item.height(), item.property("contentHeight").toReal()))
+                                    : item.boundingRect();
             bool seen = true, whole = true;
-            for (QQuickItem* view = item.parentItem(); view && seen; view = view->parentItem()) {
-                if (!view->inherits("QQuickFlickable") || !view->clip())
+            QRectF cutBox;
+            qreal cutBy = 0;
+            for (QQuickItem* clipper = item.parentItem(); clipper && seen; clipper = clipper->parentItem()) {
+                if (!clipper->clip())
                     continue;
-                const QRectF box = item.mapRectToItem(view, item.boundingRect());
-                seen = box.bottom() > 0.5 && box.top() < view->height() - 0.5;
-                if (seen && (box.top() < -0.5 || box.bottom() > view->height() + 0.5)) {
+                const QRectF box = item.mapRectToItem(clipper, own);
+                const QRectF room = clipper->boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+                seen = box.intersects(room.adjusted(1, 1, -1, -1));
+                if (seen && whole && !room.contains(box)) {
                     whole = false;
-                    sight.cut.push_back(ControlName(item).toStdString() + " is cut by the edge of its view, at " +
-                                        std::to_string(qRound(box.top())) + " to " +
-                                        std::to_string(qRound(box.bottom())) + " of " +
-                                        std::to_string(qRound(view->height())));
+                    cutBox = box;
+                    cutBy = clipper->height();
                 }
             }
+            if (seen && !whole)
+                sight.cut.push_back(ControlName(item).toStdString() + (text ? " (\"" : "") +
+                                    (text ? item.property("text").toString().left(24).toStdString() + "\")" : "") +
+                                    " is cut by the edge of its view, at " + std::to_string(qRound(cutBox.top())) +
+                                    " to " + std::to_string(qRound(cutBox.bottom())) + " of " +
+                                    std::to_string(qRound(cutBy)));
             sight.whole += seen && whole;
         }
         for (QQuickItem* child : item.childItems())

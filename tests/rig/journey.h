@@ -93,9 +93,13 @@ public:
     static QQuickItem& OutermostView(QQuickItem& item);
     /// The middle of an item, in the window.
     static QPoint Middle(const QQuickItem& item);
-    /// Fails where a control under `root` is cut by the edge of a scrolling view that holds it: each is wholly in
-    /// sight or wholly out of it. Scroll views come to rest a moment after the wheel, so this waits for that first.
+    /// Fails where a control or a text under `root` is cut by the edge of a scrolling view that holds it, or of the
+    /// room that shows such a view's whole rows: each is wholly in sight or wholly out of it. Scroll views come to rest
+    /// a moment after the wheel, so this waits for that first.
     void CheckWholeInSight(QQuickItem& root, const QString& where);
+    /// Checks the view that holds the control at `path` once it rests where it stands, after the wheel turns it
+    /// down `notches` and after it turns back; it takes a picture of it at rest and turned down.
+    void CheckRowsWhole(const QString& path, int notches, const QString& picture);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;
 

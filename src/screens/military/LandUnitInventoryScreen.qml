@@ -27,53 +27,62 @@ ScreenFrame {
         Item { Layout.fillWidth: true }
         UiPager { pager: root.screen.pager }
     }
-    UiList {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        widget: root.screen.landUnitEntryParent
-        emptyText: "No land units here yet. Build them on a planet's defences screen."
+    // The list shows only whole rows.
+    WholeRows {
+        id: place
 
-        delegate: Card {
-            id: entry
+        view: list
 
-            required property var row
+        UiList {
+            id: list
 
-            width: ListView.view.width - 16
+            width: place.width
+            height: place.height
+            widget: root.screen.landUnitEntryParent
+            emptyText: "No land units here yet. Build them on a planet's defences screen."
 
-            RowLayout {
-                spacing: Theme.gap
+            delegate: Card {
+                id: entry
 
-                UiImage { widget: entry.row.unitIcon; size: 72 }
-                ColumnLayout {
-                    Layout.preferredWidth: 320
-                    spacing: 2
-                    RowLayout {
-                        UiLabel { widget: entry.row.nameText; font.pixelSize: Theme.large }
-                        UiItem {
-                            widget: entry.row.planetside
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            Icon { sprite: "Icons/Ui/padlock"; size: 26; tint: Theme.muted }
+                required property var row
+
+                width: ListView.view.width - 16
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    UiImage { widget: entry.row.unitIcon; size: 72 }
+                    ColumnLayout {
+                        Layout.preferredWidth: 320
+                        spacing: 2
+                        RowLayout {
+                            UiLabel { widget: entry.row.nameText; font.pixelSize: Theme.large }
+                            UiItem {
+                                widget: entry.row.planetside
+                                implicitWidth: 26
+                                implicitHeight: 26
+                                Icon { sprite: "Icons/Ui/padlock"; size: 26; tint: Theme.muted }
+                            }
                         }
+                        UiLabel { Layout.fillWidth: true; widget: entry.row.locationText; tone: Theme.muted; elide: Text.ElideRight }
+                        UiLabel { widget: entry.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
                     }
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.locationText; tone: Theme.muted; elide: Text.ElideRight }
-                    UiLabel { widget: entry.row.upkeepText; tone: Theme.muted; font.pixelSize: Theme.small }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Caption { text: "Armour"; color: Theme.muted; font.pixelSize: Theme.small }
-                    UiBar { Layout.fillWidth: true; widget: entry.row.armorBar; tone: "#e0a040" }
-                    Caption { text: "Hull"; color: Theme.muted; font.pixelSize: Theme.small }
-                    UiBar { Layout.fillWidth: true; widget: entry.row.hpBar; tone: Theme.good }
-                }
-                UiButton { widget: entry.row.goTo; glyph: "eye"; text: "Go To" }
-                // On a phone the bin stands a finger's slip from the other controls.
-                UiButton {
-                    Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
-                    widget: entry.row.remove
-                    glyph: "trash"
-                    danger: true
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Caption { text: "Armour"; color: Theme.muted; font.pixelSize: Theme.small }
+                        UiBar { Layout.fillWidth: true; widget: entry.row.armorBar; tone: "#e0a040" }
+                        Caption { text: "Hull"; color: Theme.muted; font.pixelSize: Theme.small }
+                        UiBar { Layout.fillWidth: true; widget: entry.row.hpBar; tone: Theme.good }
+                    }
+                    UiButton { widget: entry.row.goTo; glyph: "eye"; text: "Go To" }
+                    // On a phone the bin stands a finger's slip from the other controls.
+                    UiButton {
+                        Layout.leftMargin: Theme.phone ? Theme.slip - Theme.gap : 0
+                        widget: entry.row.remove
+                        glyph: "trash"
+                        danger: true
+                    }
                 }
             }
         }

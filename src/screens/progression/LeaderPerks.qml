@@ -9,8 +9,9 @@ ScreenFrame {
 
     // Room that the scroll bars take beside and below the tree, so that they never cross a card.
     readonly property int thumbRoom: 18
-    // Tiles widen so that the view holds whole columns: none is cut at the right edge.
-    readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / (270 + Theme.gap)))
+    // Tiles widen so that the view holds whole columns: none is cut at the right edge. A phone's larger letters take
+    // wider tiles, whose texts then wrap less, so that a row of cards fits its short room.
+    readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / ((Theme.phone ? 340 : 270) + Theme.gap)))
     readonly property real tileWidth: Math.floor((perkTree.width + Theme.gap) / columnsInView - Theme.gap)
 
     title: "Leader Perks"
@@ -27,13 +28,47 @@ ScreenFrame {
 
     UiLabel { widget: root.screen.commOnly; tone: Theme.muted }
     UiLabel { widget: root.screen.repOnly; tone: Theme.muted }
-    // The scroll bars run beside and below the tree, never across its cards.
+    // The requirements head the columns and go sideways with them. The scroll bars run beside and below the tree,
+    // never across its cards, and the tree shows only whole rows.
     Item {
         id: treePlace
 
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        Flickable {
+            id: heads
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: root.thumbRoom
+            height: requirements.implicitHeight
+            contentWidth: requirements.implicitWidth
+            contentX: perkTree.contentX
+            interactive: false
+            clip: true
+
+            Row {
+                id: requirements
+
+                spacing: Theme.gap
+
+                UiRepeater {
+                    widget: root.screen.requirements
+
+                    delegate: UiLabel {
+                        required property var row
+
+                        width: root.tileWidth
+                        widget: row.text
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        tone: Theme.muted
+                        font.pixelSize: Theme.small
+                    }
+                }
+            }
+        }
         ScrollThumb {
             id: across
 
@@ -41,112 +76,119 @@ ScreenFrame {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: root.thumbRoom
-            anchors.bottom: parent.bottom
+            y: place.y + place.shownHeight + 4
         }
         ScrollThumb {
             id: down
 
             orientation: Qt.Vertical
-            anchors.top: parent.top
+            anchors.top: place.top
+            anchors.right: parent.right
+            height: place.shownHeight
+        }
+        WholeRows {
+            id: place
+
+            anchors.top: heads.bottom
+            anchors.topMargin: heads.height > 0 ? Theme.gap : 0
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: root.thumbRoom
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.thumbRoom
-            anchors.right: parent.right
-        }
-        Flickable {
-            id: perkTree
+            view: perkTree
+            rows: tree
 
-            anchors.fill: parent
-            anchors.rightMargin: root.thumbRoom
-            anchors.bottomMargin: root.thumbRoom
-            contentWidth: tree.implicitWidth
-            contentHeight: tree.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.horizontal: across
-            T.ScrollBar.vertical: down
+            Flickable {
+                id: perkTree
 
-            ScrollHandling { view: perkTree }
-            // A drag or flick comes to rest on a column's edge.
-            onMovementEnded: {
-                const step = root.tileWidth + Theme.gap
-                contentX = Math.min(Math.max(0, contentWidth - width), Math.round(contentX / step) * step)
-            }
-            ColumnLayout {
-                id: tree
-                spacing: Theme.gap
+                width: place.width
+                height: place.height
+                contentWidth: tree.implicitWidth
+                contentHeight: tree.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                T.ScrollBar.horizontal: across
+                T.ScrollBar.vertical: down
 
-                Row {
+                ScrollHandling { view: perkTree }
+                // A drag or flick comes to rest on a column's edge.
+                onMovementEnded: {
+                    const step = root.tileWidth + Theme.gap
+                    contentX = Math.min(Math.max(0, contentWidth - width), Math.round(contentX / step) * step)
+                }
+                ColumnLayout {
+                    id: tree
                     spacing: Theme.gap
 
                     UiRepeater {
-                        widget: root.screen.requirements
+                        widget: root.screen.rows
 
-                        delegate: UiLabel {
+                        delegate: ColumnLayout {
+                            id: perkRow
+
                             required property var row
 
-                            width: root.tileWidth
-                            widget: row.text
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            tone: Theme.muted
-                            font.pixelSize: Theme.small
-                        }
-                    }
-                }
-                UiRepeater {
-                    widget: root.screen.rows
+                            spacing: Theme.tight
 
-                    delegate: ColumnLayout {
-                        id: perkRow
+                            UiLabel { widget: perkRow.row.nameText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
+                            // Every card of a row is as tall as the one with the longest text, which shows whole.
+                            RowLayout {
+                                spacing: Theme.gap
 
-                        required property var row
+                                UiRepeater {
+                                    widget: perkRow.row.tiles
 
-                        spacing: Theme.tight
+                                    delegate: Card {
+                                        id: tile
 
-                        UiLabel { widget: perkRow.row.nameText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
-                        // Every card of a row is as tall as the one with the longest text, which shows whole.
-                        RowLayout {
-                            spacing: Theme.gap
+                                        required property var row
 
-                            UiRepeater {
-                                widget: perkRow.row.tiles
-
-                                delegate: Card {
-                                    id: tile
-
-                                    required property var row
-
-                                    Layout.preferredWidth: root.tileWidth
-                                    Layout.fillHeight: true
-                                    widget: row.self
-
-                                    RowLayout {
-                                        UiImage { widget: tile.row.iconImage; size: 64 }
-                                        Item { Layout.fillWidth: true }
-                                        UiImage { widget: tile.row.perk1Image; size: 26 }
-                                        UiImage { widget: tile.row.perk2Image; size: 26 }
-                                        UiImage { widget: tile.row.perk3Image; size: 26 }
-                                    }
-                                    // The perk's text sets its title at three times the size of the body.
-                                    Item {
-                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: root.tileWidth
                                         Layout.fillHeight: true
-                                        implicitHeight: Math.max(90, description.implicitHeight / 3)
+                                        widget: row.self
 
-                                        UiLabel {
-                                            id: description
+                                        RowLayout {
+                                            id: marks
 
-                                            width: parent.width * 3
-                                            scale: 1 / 3
-                                            transformOrigin: Item.TopLeft
-                                            widget: tile.row.descText
-                                            wrapMode: Text.Wrap
-                                            elide: Text.ElideNone
-                                            lineHeight: 0.9
-                                            font.pixelSize: 3 * Theme.small
+                                            UiImage { widget: tile.row.iconImage; size: Theme.phone ? 48 : 64 }
+                                            Item { Layout.fillWidth: true }
+                                            UiImage { widget: tile.row.perk1Image; size: 26 }
+                                            UiImage { widget: tile.row.perk2Image; size: 26 }
+                                            UiImage { widget: tile.row.perk3Image; size: 26 }
+                                        }
+                                        // The perk's text sets its title at three times the size of the body.
+                                        Item {
+                                            id: words
+
+                                            Layout.fillWidth: true
+                                            Layout.fillHeight: true
+                                            // On a phone the card keeps no room beyond its text, so that a row fits its short room.
+                                            implicitHeight: Math.max(Theme.phone ? 0 : 90, description.implicitHeight / 3)
+
+                                            UiLabel {
+                                                id: description
+
+                                                width: parent.width * 3
+                                                scale: 1 / 3
+                                                transformOrigin: Item.TopLeft
+                                                widget: tile.row.descText
+                                                wrapMode: Text.Wrap
+                                                elide: Text.ElideNone
+                                                lineHeight: 0.9
+                                                font.pixelSize: 3 * Theme.small
+                                            }
+                                        }
+                                        // On a phone the button stands beside the stars, so that a row of cards fits its short
+                                        // room.
+                                        UiButton {
+                                            parent: Theme.phone ? marks : words.parent
+                                            Layout.fillWidth: !Theme.phone
+                                            widget: tile.row.upgrade
+                                            glyph: "plus"
+                                            text: Theme.phone ? "" : "Upgrade"
                                         }
                                     }
-                                    UiButton { Layout.fillWidth: true; widget: tile.row.upgrade; glyph: "plus"; text: "Upgrade" }
                                 }
                             }
                         }

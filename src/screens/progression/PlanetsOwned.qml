@@ -27,125 +27,135 @@ ScreenFrame {
         UiLabel { widget: figure.value; font.pixelSize: Theme.small }
     }
 
-    UiList {
-        id: list
-        widget: root.screen.rows
-        emptyText: "You own no planets yet."
+    // The list shows only whole rows.
+    WholeRows {
+        id: place
 
-        delegate: Card {
-            id: planet
+        view: list
 
-            required property var row
+        UiList {
+            id: list
 
-            width: list.rowWidth
+            width: place.width
+            height: place.height
+            widget: root.screen.rows
+            emptyText: "You own no planets yet."
 
-            UiTile {
-                Layout.fillWidth: true
-                widget: planet.row.view
-                flat: true
-                padding: 0
+            delegate: Card {
+                id: planet
 
-                contentItem: RowLayout {
-                    spacing: Theme.gap
+                required property var row
 
-                    UiImage { widget: planet.row.planetIcon; size: 84 }
-                    // The name and the figures keep their widths, and the spacer takes what is left, so that the
-                    // figures stand in the same columns on every row whatever marks the row ends with.
-                    ColumnLayout {
-                        Layout.fillWidth: false
-                        Layout.preferredWidth: 330
-                        spacing: 2
+                width: list.rowWidth
 
-                        UiLabel { Layout.fillWidth: true; widget: planet.row.planetNameText; elide: Text.ElideRight; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
-                        UiLabel { Layout.fillWidth: true; widget: planet.row.starNameText; elide: Text.ElideRight; tone: Theme.muted }
-                    }
-                    GridLayout {
-                        Layout.fillWidth: false
-                        columns: 2
-                        columnSpacing: Theme.pad
-                        rowSpacing: 2
+                UiTile {
+                    Layout.fillWidth: true
+                    widget: planet.row.view
+                    flat: true
+                    padding: 0
 
-                        UiLabel { Layout.minimumWidth: 130; widget: planet.row.popText; font.pixelSize: Theme.small }
-                        Figure { label: "Empty slots"; value: planet.row.slotsUnusedText }
-                        Figure { label: "Land units"; value: planet.row.landUnitCountText }
-                        Figure { label: "Fleet"; value: planet.row.fleetNameText }
-                        Item { implicitWidth: 1 }
-                        Figure { label: "Combat power"; value: planet.row.fleetCPText }
-                    }
-                    Item { Layout.fillWidth: true }
-                    Row {
-                        spacing: Theme.tight
+                    contentItem: RowLayout {
+                        spacing: Theme.gap
 
-                        Repeater {
-                            model: planet.row.warnings.model
+                        UiImage { widget: planet.row.planetIcon; size: 84 }
+                        // The name and the figures keep their widths, and the spacer takes what is left, so that the
+                        // figures stand in the same columns on every row whatever marks the row ends with.
+                        ColumnLayout {
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: 330
+                            spacing: 2
 
-                            delegate: UiImage {
-                                required property var row
+                            UiLabel { Layout.fillWidth: true; widget: planet.row.planetNameText; elide: Text.ElideRight; font.pixelSize: Theme.large; font.weight: Font.DemiBold }
+                            UiLabel { Layout.fillWidth: true; widget: planet.row.starNameText; elide: Text.ElideRight; tone: Theme.muted }
+                        }
+                        GridLayout {
+                            Layout.fillWidth: false
+                            columns: 2
+                            columnSpacing: Theme.pad
+                            rowSpacing: 2
 
-                                widget: row.icon
-                                size: 40
+                            UiLabel { Layout.minimumWidth: 130; widget: planet.row.popText; font.pixelSize: Theme.small }
+                            Figure { label: "Empty slots"; value: planet.row.slotsUnusedText }
+                            Figure { label: "Land units"; value: planet.row.landUnitCountText }
+                            Figure { label: "Fleet"; value: planet.row.fleetNameText }
+                            Item { implicitWidth: 1 }
+                            Figure { label: "Combat power"; value: planet.row.fleetCPText }
+                        }
+                        Item { Layout.fillWidth: true }
+                        Row {
+                            spacing: Theme.tight
+
+                            Repeater {
+                                model: planet.row.warnings.model
+
+                                delegate: UiImage {
+                                    required property var row
+
+                                    widget: row.icon
+                                    size: 40
+                                }
                             }
                         }
+                        Caption { visible: planet.row.repIcon.shown; text: "Representative"; color: Theme.muted; font.pixelSize: Theme.small }
+                        UiImage { widget: planet.row.repIcon; size: 60 }
                     }
-                    Caption { visible: planet.row.repIcon.shown; text: "Representative"; color: Theme.muted; font.pixelSize: Theme.small }
-                    UiImage { widget: planet.row.repIcon; size: 60 }
                 }
-            }
-            UiRow {
-                widget: planet.row.buildingPanel
-                spacing: 4
+                UiRow {
+                    widget: planet.row.buildingPanel
+                    spacing: 4
 
-                // The slots in one line; on a phone in two, so that each takes a finger.
-                GridLayout {
-                    Layout.fillWidth: true
-                    columns: Theme.phone ? 11 : 22
-                    columnSpacing: 4
-                    rowSpacing: 4
+                    // The slots in one line; on a phone in two, so that each takes a finger.
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: Theme.phone ? 11 : 22
+                        columnSpacing: 4
+                        rowSpacing: 4
 
-                    Repeater {
-                        model: planet.row.slots.model
+                        Repeater {
+                            model: planet.row.slots.model
 
-                        delegate: UiTile {
-                            id: mini
+                            delegate: UiTile {
+                                id: mini
 
-                            required property var row
+                                required property var row
 
-                            Layout.preferredWidth: 1
-                            Layout.fillWidth: true
-                            implicitHeight: 112
-                            padding: 2
-                            widget: row.buildingIcon
-                            base: Theme.well
+                                Layout.preferredWidth: 1
+                                Layout.fillWidth: true
+                                implicitHeight: 112
+                                padding: 2
+                                widget: row.buildingIcon
+                                base: Theme.well
 
-                            contentItem: Item {
-                                Image {
-                                    anchors.centerIn: parent
-                                    width: Math.min(parent.width, 64)
-                                    height: width
-                                    source: Theme.art(mini.row.buildingIcon.sprite)
-                                    sourceSize.width: 128
-                                    sourceSize.height: 128
-                                }
-                                UiLabel { anchors.left: parent.left; anchors.bottom: parent.bottom; widget: mini.row.tierText; tone: Theme.accent; font.pixelSize: Theme.small }
-                                UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: mini.row.warning; size: 24 }
-                                UiImage { anchors.right: parent.right; anchors.bottom: parent.bottom; widget: mini.row.slotSpecialty; size: 24 }
-                                Row {
-                                    anchors.left: parent.left
-                                    anchors.top: parent.top
+                                contentItem: Item {
+                                    Image {
+                                        anchors.centerIn: parent
+                                        width: Math.min(parent.width, 64)
+                                        height: width
+                                        source: Theme.art(mini.row.buildingIcon.sprite)
+                                        sourceSize.width: 128
+                                        sourceSize.height: 128
+                                    }
+                                    UiLabel { anchors.left: parent.left; anchors.bottom: parent.bottom; widget: mini.row.tierText; tone: Theme.accent; font.pixelSize: Theme.small }
+                                    UiImage { anchors.right: parent.right; anchors.top: parent.top; widget: mini.row.warning; size: 24 }
+                                    UiImage { anchors.right: parent.right; anchors.bottom: parent.bottom; widget: mini.row.slotSpecialty; size: 24 }
+                                    Row {
+                                        anchors.left: parent.left
+                                        anchors.top: parent.top
 
-                                    spacing: 2
+                                        spacing: 2
 
-                                    Repeater {
-                                        model: [mini.row.addon1, mini.row.addon2, mini.row.addon3]
+                                        Repeater {
+                                            model: [mini.row.addon1, mini.row.addon2, mini.row.addon3]
 
-                                        delegate: Rectangle {
-                                            required property var modelData
+                                            delegate: Rectangle {
+                                                required property var modelData
 
-                                            width: 10
-                                            height: 10
-                                            radius: 5
-                                            visible: modelData.shown
-                                            color: Theme.accent
+                                                width: 10
+                                                height: 10
+                                                radius: 5
+                                                visible: modelData.shown
+                                                color: Theme.accent
+                                            }
                                         }
                                     }
                                 }

@@ -1,29 +1,127 @@
 import QtQuick
 
-// Brings a scroll view whose rows stand `step` apart (a row and the room under it) to rest on a row's edge after a
-// flick, a drag or a turn of the wheel. A view as tall as a whole number of rows then shows no row cut. What stands
-// above the rows, `start` high, is seen whole from the top or not at all. It is no item, so that it takes no place
-// in a layout.
+// Brings a scroll view to rest on a row's edge after a flick, a drag or a turn of the wheel.
+//
+// Rows of one height stand `step` apart (a row and the room under it): a view as tall as a whole number of rows then
+// shows no row cut. What stands above the rows, `start` high, is seen whole from the top or not at all.
+//
+// Rows of differing heights are the children of `rows`; a grid among them gives its cells, and cells side by side
+// count as one row. The view comes to rest with a row's top at its top, and `shown` is how far down from there its
+// rows are whole: a room that shows the view only that far (`WholeRows`) shows no row cut. The view's foot gives
+// it the room to bring its last rows up to the top as far as they need.
+//
+// It is no item, so that it takes no place in a layout.
 QtObject {
     id: root
 
     required property Flickable view
-    required property real step
+    property real step: 0
     property real start: 0
+    property Item rows: null
     property bool enabled: true
+
+    // The height from the view's top to the foot of the last row wholly in it; the view's height where no row ends
+    // in it.
+    readonly property real shown: {
+        if (!rows)
+            return view.height
+        const top = view.contentY, bottom = view.contentY + view.height
+        let foot = -1
+        for (const span of spans())
+            if (span[1] > top + 0.5 && span[1] <= bottom + 0.5)
+                foot = Math.max(foot, span[1])
+        return foot < 0 ? view.height : Math.min(view.height, foot - top)
+    }
 
     // How many whole rows a room of that height holds, at least one; `under` is the room under a row, which the
     // last row on view does without.
     function rowsIn(room, under) {
         return Math.max(1, Math.floor((room + under) / step))
     }
+
+    // The tops and feet of the rows made so far, in the view's content, top first; cells that stand side by side,
+    // overlapping in height, make one row.
+    function spans() {
+        if (!rows)
+            return []
+        const content = view.contentItem
+        const found = []
+        const gather = (within, cells) => {
+            const at = within === content ? 0 : within.mapToItem(content, 0, 0).y
+            const children = within.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (!child.visible || child.height <= 0)
+                    continue
+                if (cells && child.rowSpacing !== undefined && child.columnSpacing !== undefined)
+                    gather(child, false)
+                else
+                    found.push([at + child.y, at + child.y + child.height])
+            }
+        }
+        gather(rows, true)
+        found.sort((a, b) => a[0] - b[0])
+        const merged = []
+        for (const span of found) {
+            const last = merged[merged.length - 1]
+            if (last && span[0] < last[1] - 0.5)
+                last[1] = Math.max(last[1], span[1])
+            else
+                merged.push(span)
+        }
+        return merged
+    }
+
+    // The foot, in the view's content, of the row that holds that height of the content; the height itself where
+    // no row does.
+    function footAt(y) {
+        for (const span of spans())
+            if (span[0] <= y + 0.5 && y < span[1] + 0.5)
+                return span[1]
+        return y
+    }
+
+    // The room the view's foot needs, once its last row is made, for the first row from whose top the rest fits
+    // to come to the top; -1 while the last row is not yet made.
+    readonly property real endRoom: {
+        if (!rows)
+            return -1
+        const all = spans()
+        if (all.length === 0)
+            return -1
+        const end = all[all.length - 1][1]
+        if (Math.abs(end - (view.originY + view.contentHeight)) > 1)
+            return -1
+        for (const span of all)
+            if (end - span[0] <= view.height + 0.5)
+                return Math.max(0, view.height - (end - span[0]))
+        return 0
+    }
+
+    onEndRoomChanged: footing.restart()
+
     function settle() {
+        if (rows)
+            return settleUneven()
         const range = Math.max(0, view.contentHeight - view.height)
         const offset = view.contentY - view.originY
         const row = Math.max(start, Math.min(range, start + Math.round((offset - start) / step) * step))
         const settled = Math.min(range, offset < row / 2 ? 0 : row)
-        if (Math.abs(settled - offset) > 0.5) {
-            snap.to = view.originY + settled
+        glide(view.originY + settled)
+    }
+    // The nearest row's top that the view can reach.
+    function settleUneven() {
+        const last = view.originY + Math.max(0, view.contentHeight + view.bottomMargin - view.height)
+        const offset = view.contentY
+        let best = view.originY
+        for (const span of spans())
+            if (span[0] <= last + 0.5 && Math.abs(span[0] - offset) < Math.abs(best - offset))
+                best = span[0]
+        glide(Math.min(best, last))
+    }
+    function glide(to) {
+        if (Math.abs(to - view.contentY) > 0.5) {
+            snap.to = to
             snap.restart()
         }
     }
@@ -31,7 +129,7 @@ QtObject {
     property list<QtObject> parts: [
         Connections {
             target: root.view
-            enabled: root.enabled && root.step > 0
+            enabled: root.enabled && (root.step > 0 || root.rows !== null)
 
             function onMovementEnded() {
                 root.settle()
@@ -41,6 +139,12 @@ QtObject {
                 if (!root.view.moving && !snap.running)
                     settler.restart()
             }
+        },
+        // A moment later: the list lays its rows out anew as its foot changes.
+        Timer {
+            id: footing
+            interval: 0
+            onTriggered: if (root.enabled && root.rows && root.endRoom >= 0) root.view.bottomMargin = root.endRoom
         },
         NumberAnimation { id: snap; target: root.view; property: "contentY"; duration: 120; easing.type: Easing.OutCubic },
         Timer { id: settler; interval: 150; onTriggered: root.settle() }

@@ -22,8 +22,10 @@ WheelHandler {
                                               : event.angleDelta.y / 120 * ScrollFeel.sensitivity
         const across = event.pixelDelta.x !== 0 ? event.pixelDelta.x / Theme.scale
                                                 : event.angleDelta.x / 120 * ScrollFeel.sensitivity
-        if (view.contentHeight > view.height)
-            view.contentY = stepped(view.contentY, down, view.originY, view.contentHeight, view.height)
+        // A view's foot may give its last rows room to come up to the top.
+        const tall = view.contentHeight + view.bottomMargin
+        if (tall > view.height)
+            view.contentY = stepped(view.contentY, down, view.originY, tall, view.height)
         if (view.contentWidth > view.width)
             view.contentX = stepped(view.contentX, across, view.originX, view.contentWidth, view.width)
     }
