@@ -414,6 +414,20 @@ void PrintTo(const Awaiting& screen, std::ostream* out) {
 const Awaiting awaiting[] = {
     {"Alliance", [](Menu& menu) -> ui::Screen& { return menu.alliance; },
      [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }, [](GameTest& test, Menu&) { test.Receive(SendByte{8}); }},
+    // Listings of the last material or mode, or "no listings", would show until the new ones come.
+    {"Bazaar", [](Menu& menu) -> ui::Screen& { return menu.bazaar; },
+     [](Menu& menu) { menu.bazaar.OpenBazaarScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(SendBazaarListings{}); }},
+    {"BazaarCheapest", [](Menu& menu) -> ui::Screen& { return menu.bazaar; },
+     [](Menu& menu) {
+         menu.bazaar.OpenBazaarScreen();
+         menu.bazaar.Fill(SendBazaarListings{false, false, {BazaarListing{.primaryKey = 1, .price = 9, .count = 1}}});
+         menu.bazaar.cheapest.Click();
+     },
+     [](GameTest& test, Menu&) { test.Receive(SendBazaarListings{.viewingCheapest = true}); }},
+    {"BulletinBoard", [](Menu& menu) -> ui::Screen& { return menu.bulletinBoard; },
+     [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); },
+     [](GameTest& test, Menu&) { test.Receive(BulletinBoard{{"Selling ore\nAnn"}}); }},
     {"BuySell", [](Menu& menu) -> ui::Screen& { return menu.buySell; }, nullptr,
      [](GameTest&, Menu& menu) { menu.buySell.BuyResourceButton(1); }},
     {"Confirmation", [](Menu& menu) -> ui::Screen& { return menu.confirmation; }, nullptr,
