@@ -14,6 +14,7 @@ TEST_F(Journey, LooksAtAndFightsAChallengeFleet) {
     EXPECT_TRUE(Find("ChallengeFleets/entries/1/completeCheck").Visible());
     EXPECT_FALSE(Find("ChallengeFleets/entries/2/completeCheck").Visible());
     EXPECT_TRUE(TextOf("ChallengeFleets/limitText").contains("Increases in:\n42 mins"));
+    CheckWholeInSight(OutermostView(Reach("ChallengeFleets/entries/0/view")), "challenge-fleets");
     Picture("challenge-fleets");
     Click("ChallengeFleets/reset");
     EXPECT_FALSE(Find("ChallengeFleets/reset").Visible());

@@ -18,6 +18,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Click("BuildingSlots/slots/4/info");
     Picture("building-empty");
     Click("BuildingStats/build");
+    CheckWholeInSight(OutermostView(Reach("BuildingList/buildings/Worker Habitats/build")), "building-list");
     Picture("building-list");
     Choose("BuildingList/surfaceTabs", 1);
     Click("BuildingList/buildings/Gem Harvester/build");

@@ -6,6 +6,7 @@
 #include "core/messages/land_units.h"
 #include "core/messages/leaders.h"
 #include "core/messages/market.h"
+#include "core/messages/planets.h"
 #include "core/messages/research.h"
 #include "core/messages/ships.h"
 #include "core/messages/social.h"
@@ -56,6 +57,7 @@
 #include "screens/planet/abandon.h"
 #include "screens/planet/planet_screen.h"
 #include "screens/progression/consumables.h"
+#include "screens/progression/extreme_custom.h"
 #include "screens/progression/leader_perks.h"
 #include "screens/progression/leaders.h"
 #include "screens/progression/missions_screen.h"
@@ -414,6 +416,29 @@ void PrintTo(const Awaiting& screen, std::ostream* out) {
 const Awaiting awaiting[] = {
     {"Alliance", [](Menu& menu) -> ui::Screen& { return menu.alliance; },
      [](Menu& menu) { menu.alliance.OpenAllianceScreen(); }, [](GameTest& test, Menu&) { test.Receive(SendByte{8}); }},
+    // Listings of the last material or mode, or "no listings", would show until the new ones come.
+    {"Bazaar", [](Menu& menu) -> ui::Screen& { return menu.bazaar; },
+     [](Menu& menu) { menu.bazaar.OpenBazaarScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(SendBazaarListings{}); }},
+    {"BazaarCheapest", [](Menu& menu) -> ui::Screen& { return menu.bazaar; },
+     [](Menu& menu) {
+         menu.bazaar.OpenBazaarScreen();
+         menu.bazaar.Fill(SendBazaarListings{false, false, {BazaarListing{.primaryKey = 1, .price = 9, .count = 1}}});
+         menu.bazaar.cheapest.Click();
+     },
+     [](GameTest& test, Menu&) { test.Receive(SendBazaarListings{.viewingCheapest = true}); }},
+    {"BulletinBoard", [](Menu& menu) -> ui::Screen& { return menu.bulletinBoard; },
+     [](Menu& menu) { menu.bulletinBoard.OpenBulletinBoard(); },
+     [](GameTest& test, Menu&) { test.Receive(BulletinBoard{{"Selling ore\nAnn"}}); }},
+    // Its sliders and Save Look would hold the look last seen until the viewed planet's comes, each time it opens.
+    {"ExtremeCustom", [](Menu& menu) -> ui::Screen& { return menu.extremeCustom; },
+     [](Menu& menu) {
+         menu.terraforming.OpenExtremeCustomScreen();
+         menu.extremeCustom.HandleSettings(ExtremeCustomSettings{});
+         menu.terraforming.CloseExtremeCustomScreen();
+         menu.terraforming.OpenExtremeCustomScreen();
+     },
+     [](GameTest& test, Menu&) { test.Receive(ExtremeCustomSettings{}); }},
     {"BuySell", [](Menu& menu) -> ui::Screen& { return menu.buySell; }, nullptr,
      [](GameTest&, Menu& menu) { menu.buySell.BuyResourceButton(1); }},
     {"Confirmation", [](Menu& menu) -> ui::Screen& { return menu.confirmation; }, nullptr,

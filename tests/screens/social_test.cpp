@@ -226,6 +226,7 @@ protected:
         Corporation::instance->SetStock(Materials::Diamond, 80.7f);
         Corporation::instance->credits = 1000;
         screen().OpenBazaarScreen();
+        Listings({});
         ForgetSent();
     }
     static BazaarScreen& screen() { return menu().bazaar; }
@@ -258,6 +259,7 @@ TEST_F(Bazaar, ANewListingIsCheckedBeforeItIsSent) {
 
 TEST_F(Bazaar, TheMostToListStaysWithinWhatCanBeSent) {
     screen().buyMode.Click();
+    Listings({});
     for (const auto& [price, count] :
          std::vector<std::pair<QString, QString>>{{"300", "3"}, {"0", "3"}, {"-5", "3"}, {"x", "3"}, {"0.001", "3"}}) {
         screen().bazaarSellPriceInput.Change(price);
@@ -269,6 +271,7 @@ TEST_F(Bazaar, TheMostToListStaysWithinWhatCanBeSent) {
     Click("BazaarScreen/maxCount");
     EXPECT_EQ(screen().bazaarSellCountInput.Text(), QString("1000000"));
     Click("BazaarScreen/sellMode");
+    Listings({});
     Click("BazaarScreen/maxCount");
     EXPECT_EQ(screen().bazaarSellCountInput.Text(), QString("80"));
 }

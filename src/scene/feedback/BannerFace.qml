@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tessaryne
 
 // A banner's plate, centred across the canvas. Its edge has the colour itself, and its text a readable tone of it.
+// Without words it does not stand at all: an empty plate with a close button says nothing.
 Panel {
     id: root
 
@@ -13,6 +14,7 @@ Panel {
     readonly property color tone: label.tinted ? label.color : Theme.text
 
     anchors.horizontalCenter: parent.horizontalCenter
+    visible: label.source !== ""
     width: Math.min(implicitWidth, maximumWidth)
     padding: Theme.gap
     border.color: label.tinted ? tone : Theme.border

@@ -114,7 +114,10 @@ ActiveBattleLine::ActiveBattleLine()
     Hide();
 }
 
-BattleStatusBanner::BattleStatusBanner() : Screen("BattleStatusBanner", ui::Layer::Notice) {}
+// Its plate stands only once an effect has given it a colour and words.
+BattleStatusBanner::BattleStatusBanner() : Screen("BattleStatusBanner", ui::Layer::Notice) {
+    battleStatusChanged.Hide();
+}
 
 void BattleStatusBanner::PlayBattleStatusChangedEffect(quint8 effectID) {
     static const std::map<quint8, std::pair<QColor, QString>> looks{
@@ -126,6 +129,7 @@ void BattleStatusBanner::PlayBattleStatusChangedEffect(quint8 effectID) {
     if (look == looks.end())
         return;
     battleStatusChanged.SetColor(look->second.first);
+    battleStatusChanged.Show();
     text.SetText(look->second.second);
     Show();
     const unsigned shown = ++shown_;

@@ -75,7 +75,11 @@ void Fleet::MoveFleetDownList() const {
     PacketHandling::MoveFleetDownList(fleetID);
 }
 
-FleetListScreen::FleetListScreen() : Screen("FleetList") {}
+// The list shows once its last row has come; until then it has nothing to say, not even that there are no fleets.
+FleetListScreen::FleetListScreen() : Screen("FleetList") {
+    close.wayOut = true;
+    Await();
+}
 
 void FleetListScreen::OpenFleetListScreen(bool openedFromTopBar) {
     Menu& menu = *Menu::instance;
@@ -113,6 +117,7 @@ void FleetListScreen::HandleEntry(const FleetEntryPacket& data) {
     if (!data.finalEntry)
         return;
 
+    Arrived();
     Menu::instance->navTabs.ShowTabScreen(*this, NavTab::FleetList);
 }
 

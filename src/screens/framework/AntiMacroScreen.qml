@@ -28,8 +28,9 @@ ScreenLayout {
             property QtObject widget: point.upward
         }
     }
+    // Narrower where the button stands near an edge, so that the text keeps centred over it.
     ColumnLayout {
-        width: 480
+        width: Math.max(320, Math.min(480, 2 * (Math.min(point.x, root.width - point.x) - Theme.pad)))
         x: Math.max(Theme.pad, Math.min(root.width - width - Theme.pad, point.x - width / 2))
         y: button.y - Theme.gap - height
         spacing: Theme.gap

@@ -29,7 +29,10 @@ constexpr Page pages[] = {
 
 } // namespace
 
-BattleGuide::BattleGuide() : Screen("BattleGuide", ui::Layer::Guide) {}
+// It stands on its first page until it is opened, so that no two pages ever show at once.
+BattleGuide::BattleGuide() : Screen("BattleGuide", ui::Layer::Guide) {
+    OpenBattleGuidePage(1);
+}
 
 void BattleGuide::OpenBattleGuide() {
     currentPage = 1;
@@ -38,12 +41,12 @@ void BattleGuide::OpenBattleGuide() {
 }
 
 void BattleGuide::OpenBattleGuidePage(int page) {
-    static const auto texts = engine::assets::Sections("Texts/battle_guide.txt");
     if (page < 1 || page > maxPages)
         return;
     pageText.SetText("Page " + Format(page) + " of " + Format(maxPages));
     if (page == 1)
         return ActivateFullImageMode();
+    static const auto texts = engine::assets::Sections("Texts/battle_guide.txt");
     ActivateImageMode();
     const Page& shown = pages[page - 2];
     imageCompanionText.SetText(texts.value(QString::number(page)));

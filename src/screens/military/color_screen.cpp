@@ -26,6 +26,7 @@ bool IsDefaultPaint(const QColor& primary, const QColor& secondary) {
 }
 
 ColorScreen::ColorScreen() : Screen("ColorScreen", ui::Layer::Dialog) {
+    title.SetText("Colors");
     savePlacement.Hide();
 }
 

@@ -6,6 +6,9 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    // Until the planet's stored look comes, the panels say so in place of settings that would be the last planet's.
+    readonly property string waitingFor: screen.self ? screen.self.waitingFor : ""
+
     component Side: Panel {
         y: Theme.topBar + Theme.gap
         width: 460
@@ -30,7 +33,9 @@ ScreenLayout {
 
         TitleBar { title: "Surface"; fontSize: Theme.large }
         Rule {}
+        Waiting { visible: root.waitingFor !== ""; text: root.waitingFor }
         UiScroll {
+            visible: root.waitingFor === ""
             spacing: Theme.tight
 
             Setting { label: "Terrain Type"; slider: root.screen.terrainTypeSlider }
@@ -55,7 +60,10 @@ ScreenLayout {
             closeButton: root.screen.back
         }
         Rule {}
+        Waiting { visible: root.waitingFor !== "" }
         PhoneScroll {
+            visible: root.waitingFor === ""
+
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
@@ -83,6 +91,8 @@ ScreenLayout {
             UiLabel { Layout.fillWidth: true; widget: root.screen.unlockedButtonText; tone: Theme.muted; wrapMode: Text.Wrap }
         }
         RowLayout {
+            visible: root.waitingFor === ""
+
             UiButton { Layout.fillWidth: true; widget: root.screen.refresh; glyph: "refresh"; text: "Redraw" }
             UiButton { Layout.fillWidth: true; widget: root.screen.apply; glyph: "check"; text: "Save Look"; primary: true }
         }

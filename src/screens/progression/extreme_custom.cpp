@@ -35,6 +35,8 @@ ExtremeCustom::ExtremeCustom() : Screen("ExtremeCustom") {
         swatch.swatch.action = [this, id] { OpenColorPicker(id); };
     }
     back.action = [] { Menu::instance->terraforming.CloseExtremeCustomScreen(); };
+    back.wayOut = true;
+    AwaitLook();
     colorPickerPanel.Hide();
     lockedButtonText.Hide();
 }
@@ -199,6 +201,7 @@ bool ExtremeCustom::TakesLook(const Planet& planet) {
 }
 
 void ExtremeCustom::HandleSettings(const ExtremeCustomSettings& data) {
+    Arrived();
     Planet* planet = Shaped();
     // Gas giants, asteroids and the home system's bodies keep their own surfaces, which a stored look would repaint.
     if (planet && TakesLook(*planet)) {

@@ -16,8 +16,13 @@ struct ColorSwatch : ui::Group {
 /// Reshapes the surface of the viewed planet. Each change shows on the planet at once; the look is kept only once
 /// it has been sent to the server, which sends it back.
 class ExtremeCustom : public ui::Screen {
+    static inline const QString fetching = "Fetching the planet's look…";
+
 public:
     ExtremeCustom();
+
+    /// Waits for the viewed planet's stored look, which the server sends when asked for it.
+    void AwaitLook() { Await(fetching); }
 
     void ChangeTerrainTypeSlider(float value);
     void ChangeTerrainTilingSlider(float value);

@@ -146,6 +146,8 @@ void LeaderRecruitScreen::CloseLeaderRecruitScreen() {
 }
 
 LeaderInventoryScreen::LeaderInventoryScreen() : Screen("LeaderInventory") {
+    // Each opening names the kind of leader shown; until then the screen is about leaders at large.
+    leaderHeaderText.SetText("Leaders");
     inventoryNoLeadersAvailable.Hide();
     close.wayOut = true;
     Await();

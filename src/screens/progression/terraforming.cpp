@@ -76,6 +76,7 @@ void TerraformingScreen::OpenExtremeCustomScreen() {
     PacketHandling::RequestExtremeCustomSettings();
     unableToTerraformText.Hide();
     ShowContents(false);
+    Menu::instance->extremeCustom.AwaitLook();
     Menu::instance->extremeCustom.Show();
 }
 

@@ -14,6 +14,7 @@ namespace Tessaryne {
 namespace {
 
 constexpr qint32 highestPrice = 10'000'000, mostUnits = 1'000'000;
+const QString fetching = "Fetching the listings…";
 
 BuySellScreen& market() {
     return Menu::instance->buySell;
@@ -57,6 +58,8 @@ void BazaarScreen::BazaarEntry::BuyRemoveClicked() {
 }
 
 BazaarScreen::BazaarScreen() : Screen("BazaarScreen") {
+    close.wayOut = true;
+    Await(fetching);
     bazaarbuyingAmountPanel.Hide();
     // The public listings show first, so the switch offers the player's own.
     toggleListingModeButtonText.SetText("View My Listings");
@@ -92,6 +95,7 @@ void BazaarScreen::SetMode(bool buying) {
 }
 
 void BazaarScreen::RequestPublic() {
+    Await(fetching);
     ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
     PacketHandling::RequestPublicBazaarListings(market().selectedResourceID, market().bazaarBuyModeEnabled);
@@ -100,6 +104,7 @@ void BazaarScreen::RequestPublic() {
 void BazaarScreen::ToggleListingViewMode() {
     if (viewingMyListings)
         return SetMode(market().bazaarBuyModeEnabled);
+    Await(fetching);
     ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
     viewingMyListings = true;
@@ -108,12 +113,14 @@ void BazaarScreen::ToggleListingViewMode() {
 }
 
 void BazaarScreen::ShowSummary(bool cheapestListings) {
+    Await(fetching);
     ClearAllBazaarListings();
     bazaarListingsParent.ScrollToTop();
     cheapestListings ? PacketHandling::RequestCheapestBazaarListings() : PacketHandling::RequestHighestBuyListings();
 }
 
 void BazaarScreen::Fill(const SendBazaarListings& data) {
+    Arrived();
     const bool summary = data.myListings || data.viewingCheapest;
     bazaarResourceIcon.SetShown(!summary);
     const quint8 id = market().selectedResourceID;

@@ -16,6 +16,7 @@ namespace Tessaryne {
 namespace {
 
 constexpr int rankedPlayers = 10;
+const QString fetching = "Fetching the posts…";
 const QChar logKeyMarker(0x263C);
 
 Menu& menu() {
@@ -125,6 +126,8 @@ void LogScreen::AddLine(const LogsMessagesPacket& data) {
 }
 
 BulletinBoardScreen::BulletinBoardScreen() : Screen("BulletinBoardScreen") {
+    close.wayOut = true;
+    Await(fetching);
     bulletinBoardSearchInput.onSubmit = [this] { BulletinBoardSearch(); };
 }
 
@@ -133,6 +136,8 @@ void BulletinBoardScreen::OpenBulletinBoard() {
         return;
     menu().AddPreviousScreenViewed(ScreenID::BulletinBoard);
     GameVariables.actionDelay = true;
+    // The posts of the last visit, or "no posts", would show until the server's answer.
+    Await(fetching);
     Show();
     menu().MenuOpen(true, false, false, false);
     BulletinBoardRefresh();
@@ -153,6 +158,7 @@ void BulletinBoardScreen::BulletinBoardSearch() {
 }
 
 void BulletinBoardScreen::Fill(const BulletinBoard& data) {
+    Arrived();
     bulletinBoardParent.Clear();
     for (const QString& post : data.postsArray) {
         // The author is what follows the last line feed, which the server adds, so that no post can forge it.
