@@ -61,13 +61,21 @@ TEST_F(PlanetManagement, TerraformingShowsTheClimateAndStoresItInThePlanet) {
     EXPECT_TRUE(screen.sunlightIntensityText.Text().contains("<color=#fff200>150%"));
     EXPECT_EQ(screen.tempEffectOnHabText.Plain(), "Temp: -4%");
     EXPECT_EQ(screen.waterEffectText.Plain(), "Water: +6%");
+    // A loss of nothing carries no minus sign.
+    EXPECT_EQ(screen.lavaEffectOnHabText.Plain(), "Lava: 0%");
+    EXPECT_EQ(screen.pollutionEffectText.Plain(), "Pollution: 0%");
     EXPECT_EQ(screen.postAtmoTempText.Plain(), "Post-Atmosphere: 21.46° C");
     EXPECT_EQ(Viewed().seed, 77);
     EXPECT_EQ(Viewed().pollution, 123456);
 
     data.temperatureChange = -0.05f;
     data.waterChange = 0;
+    data.lavaEffectOnHab = 12;
+    data.pollutionEffectOnHab = 3;
     Receive(data);
+    EXPECT_EQ(screen.lavaEffectOnHabText.Text(), "Lava: <color=#b02c15>-12%</color>");
+    EXPECT_EQ(screen.pollutionEffectText.Text(),
+              "Pollution: -<color=#" + GetPercentGainLossColor(3, true) + ">3%</color>");
     EXPECT_EQ(screen.tempchangeText.Plain(), "Change Per Hour: -1° C");
     EXPECT_EQ(screen.totalWaterChangeText.Plain(), "Change Per Hour: Stable");
     menu().terraforming.OpenTerraformingScreen();

@@ -138,10 +138,13 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
                                           ? "Pollution Effect Per Hour: Stable"
                                           : "Pollution Effect Per Hour: +" +
                                                 Format(data.pollutionTempIncrease * 20, "0.##") + "° C");
-    lavaEffectOnHabText.SetText("Lava: <color=#b02c15>-" + Format(data.lavaEffectOnHab) + "%</color>");
+    // A loss of nothing reads "0%": a minus before a zero is a wrong sign.
+    const auto lost = [](quint8 percent) { return QString(percent != 0 ? "-" : ""); };
+    lavaEffectOnHabText.SetText("Lava: <color=#b02c15>" + lost(data.lavaEffectOnHab) + Format(data.lavaEffectOnHab) +
+                                "%</color>");
     tempEffectOnHabText.SetText(SignedEffect("Temp", data.tempEffectOnHab));
     waterEffectText.SetText(SignedEffect("Water", data.waterEffectOnHab));
-    pollutionEffectText.SetText("Pollution: -" + InBand(GetPercentGainLossColor(data.pollutionEffectOnHab, true),
+    pollutionEffectText.SetText("Pollution: " + lost(data.pollutionEffectOnHab) + InBand(GetPercentGainLossColor(data.pollutionEffectOnHab, true),
                                                         Format(data.pollutionEffectOnHab) + "%"));
     tempEffectOnProductionText.SetText(
         QString(data.tempEffectOnProduction != 0 ? "Temp: -<color=#b02c15> -" : "Temp: -<color=#15b022> ") +

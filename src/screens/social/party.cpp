@@ -19,6 +19,7 @@ void PartyScreen::GroupMember::KickMember() {
 }
 
 PartyScreen::PartyScreen() : Screen("PartyScreen") {
+    close.wayOut = true;
     raidSetupUnhideTab.Hide();
     EnableNoPartyMode();
 }
@@ -28,6 +29,8 @@ void PartyScreen::OpenPartyScreen() {
     raidSetupScreen.Show();
     raidSetupUnhideTab.Hide();
     Menu::instance->mainView.SetTopPanelShown(false);
+    // Until the server says whether the player is in a party, neither view can be trusted.
+    Await("Fetching the parties…");
     RefreshPartyScreen();
 }
 
@@ -84,6 +87,7 @@ void PartyScreen::RaidSelectedMemberMode() {
 }
 
 void PartyScreen::Fill(const SendPartyScreen& data) {
+    Arrived();
     partyMembersParent.Clear();
     EnableInAPartyMode(data.isPartyLeader);
     const quint8 raid = data.currentRaidID != 0 ? data.currentRaidID : data.selectedRaidID;
@@ -106,6 +110,7 @@ void PartyScreen::Fill(const SendPartyScreen& data) {
 }
 
 void PartyScreen::ShowPublicParties(const SendPublicParties& data) {
+    Arrived();
     raidEntryParent.Clear();
     for (size_t i = 0; i < data.leaderNamesList.size(); ++i) {
         RaidEntry& row = raidEntryParent.Add();
