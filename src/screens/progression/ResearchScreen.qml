@@ -19,17 +19,18 @@ ScreenFrame {
     component Lines: Item {
         id: shelf
 
-        required property ListState widget
+        // Not `widget`, so that the grid alone stands for the list.
+        required property ListState list
 
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: widget.shown
+        visible: list.shown
 
         UiGrid {
             id: grid
             width: parent.width
             height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-            widget: shelf.widget
+            widget: shelf.list
             minimumCellWidth: 780
             // The phone's larger letters take a little more room between the lines.
             cellHeight: Theme.phone ? 220 : 206
@@ -79,17 +80,18 @@ ScreenFrame {
     component OneTime: Item {
         id: shelf
 
-        required property ListState widget
+        // Not `widget`, so that the grid alone stands for the list.
+        required property ListState list
 
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: widget.shown
+        visible: list.shown
 
         UiGrid {
             id: grid
             width: parent.width
             height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-            widget: shelf.widget
+            widget: shelf.list
             minimumCellWidth: 780
             cellHeight: 130
 
@@ -115,8 +117,8 @@ ScreenFrame {
     }
 
     UiTabs { widget: root.screen.tabs }
-    Lines { widget: root.screen.civilianList }
-    OneTime { widget: root.screen.economyList }
-    Lines { widget: root.screen.shipsList }
-    Lines { widget: root.screen.landUnitsList }
+    Lines { list: root.screen.civilianList }
+    OneTime { list: root.screen.economyList }
+    Lines { list: root.screen.shipsList }
+    Lines { list: root.screen.landUnitsList }
 }

@@ -38,6 +38,7 @@ QString SignedEffect(const QString& name, qint16 percent) {
 TerraformingScreen::TerraformingScreen() : Screen("Terraforming") {
     unableToTerraformText.Hide();
     close.wayOut = true;
+    Await();
 }
 
 void TerraformingScreen::OpenTerraformingScreen() {
@@ -144,8 +145,9 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
                                 "%</color>");
     tempEffectOnHabText.SetText(SignedEffect("Temp", data.tempEffectOnHab));
     waterEffectText.SetText(SignedEffect("Water", data.waterEffectOnHab));
-    pollutionEffectText.SetText("Pollution: " + lost(data.pollutionEffectOnHab) + InBand(GetPercentGainLossColor(data.pollutionEffectOnHab, true),
-                                                        Format(data.pollutionEffectOnHab) + "%"));
+    pollutionEffectText.SetText(
+        "Pollution: " + lost(data.pollutionEffectOnHab) +
+        InBand(GetPercentGainLossColor(data.pollutionEffectOnHab, true), Format(data.pollutionEffectOnHab) + "%"));
     tempEffectOnProductionText.SetText(
         QString(data.tempEffectOnProduction != 0 ? "Temp: -<color=#b02c15> -" : "Temp: -<color=#15b022> ") +
         Format(data.tempEffectOnProduction) + "%</color>");

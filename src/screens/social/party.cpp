@@ -9,6 +9,12 @@
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
+namespace {
+
+const QString fetching = "Fetching the parties…";
+
+} // namespace
+
 void PartyScreen::RaidEntry::JoinRaidPartyClicked() {
     PacketHandling::JoinParty(leaderName);
 }
@@ -22,6 +28,7 @@ PartyScreen::PartyScreen() : Screen("PartyScreen") {
     close.wayOut = true;
     raidSetupUnhideTab.Hide();
     EnableNoPartyMode();
+    Await(fetching);
 }
 
 void PartyScreen::OpenPartyScreen() {
@@ -30,7 +37,7 @@ void PartyScreen::OpenPartyScreen() {
     raidSetupUnhideTab.Hide();
     Menu::instance->mainView.SetTopPanelShown(false);
     // Until the server says whether the player is in a party, neither view can be trusted.
-    Await("Fetching the parties…");
+    Await(fetching);
     RefreshPartyScreen();
 }
 
