@@ -3,6 +3,8 @@
 #include "screens/framework/menu.h"
 #include "screens/military/ship_preview.h"
 
+#include <QQuickItem>
+
 namespace Tessaryne {
 namespace {
 
@@ -12,6 +14,10 @@ TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
     Click("CorpHub/buttons/Production/button");
     EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Standard Ships");
     Picture("production");
+    QQuickItem& ships = OutermostView(Reach("Production/standardShipsList/0/build"));
+    CheckWholeInSight(ships, "production");
+    Wheel(Middle(ships), -1);
+    CheckWholeInSight(ships, "production-scrolled");
     Click("Production/rightArrow");
     EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Elite Ships");
     Picture("production-elite");

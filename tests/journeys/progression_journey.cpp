@@ -15,6 +15,10 @@ TEST_F(Journey, ResearchesALimit) {
     Click("CorpHub/buttons/Research/button");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 1");
     Picture("research");
+    QQuickItem& lines = OutermostView(Reach("ResearchScreen/civilianList/0/upgrade"));
+    CheckWholeInSight(lines, "research");
+    Wheel(Middle(lines), -1);
+    CheckWholeInSight(lines, "research-scrolled");
     Click("ResearchScreen/civilianList/17/upgrade");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 2");
     Choose("ResearchScreen/tabs", 2);

@@ -71,6 +71,7 @@
 #include "screens/social/alliance.h"
 #include "screens/social/bazaar.h"
 #include "screens/social/chat.h"
+#include "screens/social/party.h"
 #include "screens/social/records.h"
 #include "screens/social/trade.h"
 #include "screens/starmap/challenge_fleets.h"
@@ -513,6 +514,12 @@ const Awaiting awaiting[] = {
     {"TopPlayers", [](Menu& menu) -> ui::Screen& { return menu.topPlayers; },
      [](Menu& menu) { menu.topPlayers.OpenTopPlayersList(); },
      [](GameTest& test, Menu&) { test.Receive(TopPlayersPacket{.topID = 1}); }},
+    // Outside a party the server says so and then sends the public list, which ends the wait.
+    {"Party", [](Menu& menu) -> ui::Screen& { return menu.party; }, [](Menu& menu) { menu.party.OpenPartyScreen(); },
+     [](GameTest& test, Menu&) {
+         test.Receive(SendByte{20});
+         test.Receive(SendPublicParties{{"Vega"}, {3}, {1}});
+     }},
     {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
      [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},

@@ -67,7 +67,12 @@ TEST_F(PlanetManagement, TerraformingShowsTheClimateAndStoresItInThePlanet) {
 
     data.temperatureChange = -0.05f;
     data.waterChange = 0;
+    data.lavaEffectOnHab = 12;
+    data.pollutionEffectOnHab = 3;
     Receive(data);
+    EXPECT_EQ(screen.lavaEffectOnHabText.Text(), "Lava: <color=#b02c15>-12%</color>");
+    EXPECT_EQ(screen.pollutionEffectText.Text(),
+              "Pollution: -<color=#" + GetPercentGainLossColor(3, true) + ">3%</color>");
     EXPECT_EQ(screen.tempchangeText.Plain(), "Change Per Hour: -1° C");
     EXPECT_EQ(screen.totalWaterChangeText.Plain(), "Change Per Hour: Stable");
     menu().terraforming.OpenTerraformingScreen();

@@ -46,42 +46,63 @@ ScreenFrame {
         model: [root.screen.standardShipsList, root.screen.eliteShipsList, root.screen.alienStandardShipsList,
                 root.screen.alienEliteShipsList]
 
-        UiGrid {
-            id: grid
+        // As tall as the whole rows that its room holds, and at rest on a row's edge, so that no card shows cut.
+        Item {
+            id: shelf
 
             required property var modelData
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            widget: modelData
-            minimumCellWidth: 760
-            cellHeight: 278
+            visible: modelData.shown
 
-            delegate: ShipProductionCard {
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
+            UiGrid {
+                id: grid
+
+                width: parent.width
+                height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
+                widget: shelf.modelData
+                minimumCellWidth: 760
+                cellHeight: 278
+
+                RowSettle { id: settler; view: grid; step: grid.cellHeight }
+
+                delegate: ShipProductionCard {
+                    width: grid.cellWidth - Theme.gap
+                    height: grid.cellHeight - Theme.gap
+                }
             }
         }
     }
     Repeater {
         model: [root.screen.weaponModules, root.screen.supportModules]
 
-        UiGrid {
-            id: modules
+        Item {
+            id: moduleShelf
 
             required property var modelData
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            widget: modelData
-            minimumCellWidth: 700
-            // Room for a price of six lines in two columns under the upkeep line.
-            cellHeight: 262
-            emptyText: "No modules to build."
+            visible: modelData.shown
 
-            delegate: ModuleProductionCard {
-                width: modules.cellWidth - Theme.gap
-                height: modules.cellHeight - Theme.gap
+            UiGrid {
+                id: modules
+
+                width: parent.width
+                height: Math.min(parent.height, moduleSettler.rowsIn(parent.height, 0) * cellHeight)
+                widget: moduleShelf.modelData
+                minimumCellWidth: 700
+                // Room for a price of six lines in two columns under the upkeep line.
+                cellHeight: 262
+                emptyText: "No modules to build."
+
+                RowSettle { id: moduleSettler; view: modules; step: modules.cellHeight }
+
+                delegate: ModuleProductionCard {
+                    width: modules.cellWidth - Theme.gap
+                    height: modules.cellHeight - Theme.gap
+                }
             }
         }
     }

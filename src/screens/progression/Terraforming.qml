@@ -57,6 +57,7 @@ ScreenLayout {
             title: "Habitability"
             fontSize: Theme.large
             closeButton: root.screen.close
+            toolsShown: root.waitingFor === ""
 
             HelpMark { widget: root.screen.help }
         }

@@ -38,6 +38,7 @@ QString SignedEffect(const QString& name, qint16 percent) {
 TerraformingScreen::TerraformingScreen() : Screen("Terraforming") {
     unableToTerraformText.Hide();
     close.wayOut = true;
+    Await();
 }
 
 void TerraformingScreen::OpenTerraformingScreen() {

@@ -7,6 +7,9 @@ import Tessaryne
 ScreenLayout {
     id: root
 
+    // Until the server says whether the player is in a party, only the way out shows.
+    readonly property string waitingFor: screen.self.waitingFor
+
     // Solid, since the main view's panels stand behind.
     component Solid: Panel {
         gradient: Gradient {
@@ -30,12 +33,15 @@ ScreenLayout {
         TitleBar {
             title: "Raid Party"
             closeButton: root.screen.close
+            toolsShown: root.waitingFor === ""
 
             UiButton { widget: root.screen.refresh; glyph: "refresh"; flat: true }
         }
         Rule {}
+        Waiting { visible: root.waitingFor !== ""; text: root.waitingFor }
         UiColumn {
             Layout.fillHeight: true
+            visible: widget.shown && root.waitingFor === ""
             widget: root.screen.notInAParty
 
             PhoneScroll {
@@ -74,6 +80,7 @@ ScreenLayout {
         }
         UiColumn {
             Layout.fillHeight: true
+            visible: widget.shown && root.waitingFor === ""
             widget: root.screen.inAParty
 
             // On a phone the members and the leader's controls scroll, and the way out stays in sight beneath them.
@@ -126,6 +133,7 @@ ScreenLayout {
         // On a phone it ends short of the chat, which keeps the bottom right corner 640 wide, and scrolls if it must.
         width: Theme.phone ? parent.width - 640 - 2 * Theme.gap - x : 520
         height: Theme.phone ? Math.min(implicitHeight, parent.height - y - Theme.gap) : implicitHeight
+        visible: widget.shown && root.waitingFor === ""
         widget: root.screen.raidSetupScreen
         spacing: Theme.gap
 

@@ -9,6 +9,12 @@
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
+namespace {
+
+const QString fetching = "Fetching the parties…";
+
+} // namespace
+
 void PartyScreen::RaidEntry::JoinRaidPartyClicked() {
     PacketHandling::JoinParty(leaderName);
 }
@@ -19,8 +25,10 @@ void PartyScreen::GroupMember::KickMember() {
 }
 
 PartyScreen::PartyScreen() : Screen("PartyScreen") {
+    close.wayOut = true;
     raidSetupUnhideTab.Hide();
     EnableNoPartyMode();
+    Await(fetching);
 }
 
 void PartyScreen::OpenPartyScreen() {
@@ -28,6 +36,8 @@ void PartyScreen::OpenPartyScreen() {
     raidSetupScreen.Show();
     raidSetupUnhideTab.Hide();
     Menu::instance->mainView.SetTopPanelShown(false);
+    // Until the server says whether the player is in a party, neither view can be trusted.
+    Await(fetching);
     RefreshPartyScreen();
 }
 
@@ -84,6 +94,7 @@ void PartyScreen::RaidSelectedMemberMode() {
 }
 
 void PartyScreen::Fill(const SendPartyScreen& data) {
+    Arrived();
     partyMembersParent.Clear();
     EnableInAPartyMode(data.isPartyLeader);
     const quint8 raid = data.currentRaidID != 0 ? data.currentRaidID : data.selectedRaidID;
@@ -106,6 +117,7 @@ void PartyScreen::Fill(const SendPartyScreen& data) {
 }
 
 void PartyScreen::ShowPublicParties(const SendPublicParties& data) {
+    Arrived();
     raidEntryParent.Clear();
     for (size_t i = 0; i < data.leaderNamesList.size(); ++i) {
         RaidEntry& row = raidEntryParent.Add();
