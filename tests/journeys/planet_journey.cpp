@@ -95,6 +95,21 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Picture("corporation-hub-scrolled");
     Wheel(Middle(buttons), 5);
     CheckWholeInSight(buttons, "corporation-hub-scrolled-back");
+    if (Phone()) {
+        // A finger that leaves the levels part way out of view finds them there, and the buttons under them whole.
+        QQuickItem* grid = ItemOf(Find("CorpHub/buttons/Statistics/button"));
+        while (grid && !grid->inherits("QQuickFlickable"))
+            grid = grid->parentItem();
+        ASSERT_TRUE(grid);
+        const QPoint from = Middle(buttons);
+        Drag(from, buttons.mapToScene({buttons.width() / 2, buttons.height() * 0.1}).toPoint(), true);
+        CheckWholeInSight(*grid, "corporation-hub-dragged");
+        Picture("corporation-hub-dragged");
+        const qreal rest = buttons.property("contentY").toReal();
+        EXPECT_GT(rest, 1) << "the levels went back into sight";
+        EXPECT_LT(rest, grid->mapToItem(buttons.property("contentItem").value<QQuickItem*>(), {0, 0}).y() - 1)
+            << "the levels went out of sight";
+    }
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");
     // The menu opens over a few frames; Escape before then would leave the screen instead.
