@@ -1,6 +1,8 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "screens/economy/menu_text.h"
+#include "screens/framework/menu.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
 
@@ -83,7 +85,20 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
+    // The money bar shows a large figure and its change whole.
+    const auto checkMoneyBar = [&](const char* where) {
+        GameVariables.previousStoredResourceAmountDict[0] = 1'284'360;
+        Menu::instance->menuText.UpdateTrackerText(0, 1'353'972.25, true);
+        Settle();
+        for (const char* path : {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
+            QQuickItem* label = ItemOf(Find(path));
+            ASSERT_TRUE(label) << path;
+            EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
+                << where << ": " << path << " is cut";
+        }
+    };
     LogIn();
+    checkMoneyBar("as the journey starts");
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
@@ -163,6 +178,9 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_EQ(TextOf("StorageScreen/citizenStorage/Fruit/amount"), "0.00");
     Click("StorageScreen/close");
     Resize({1024, 768});
+    // A phone's layout is not made for a window of that size.
+    if (!Phone())
+        checkMoneyBar("at 1024 × 768");
     Picture("corporation-hub-1024");
     Click("CorpHub/close");
     EXPECT_TRUE(Find("MainView").Visible());
