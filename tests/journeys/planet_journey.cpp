@@ -1,10 +1,10 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
-#include "screens/economy/menu_text.h"
-#include "screens/framework/menu.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
+#include "screens/economy/menu_text.h"
+#include "screens/framework/menu.h"
 
 #include <QQuickItem>
 
