@@ -29,7 +29,8 @@ Flickable {
         // Only while it scrolls: otherwise the wheel goes on to a view that holds it, or to what lies behind.
         ScrollHandling {
             view: root
-            enabled: ScrollFeel.sensitivity > 0 && (root.contentHeight > root.height || root.contentWidth > root.width)
+            enabled: ScrollFeel.sensitivity > 0
+                     && (root.contentHeight + root.bottomMargin > root.height || root.contentWidth > root.width)
         },
         Connections {
             target: root.widget
