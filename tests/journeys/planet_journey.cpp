@@ -3,6 +3,8 @@
 #include "catalogue/game_variables.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
+#include "screens/economy/menu_text.h"
+#include "screens/framework/menu.h"
 
 #include <QQuickItem>
 
@@ -83,7 +85,20 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
+    // The money bar shows a large figure and its change whole.
+    const auto checkMoneyBar = [&](const char* where) {
+        GameVariables.previousStoredResourceAmountDict[0] = 1'284'360;
+        Menu::instance->menuText.UpdateTrackerText(0, 1'353'972.25, true);
+        Settle();
+        for (const char* path : {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
+            QQuickItem* label = ItemOf(Find(path));
+            ASSERT_TRUE(label) << path;
+            EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
+                << where << ": " << path << " is cut";
+        }
+    };
     LogIn();
+    checkMoneyBar("as the journey starts");
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
@@ -95,6 +110,21 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Picture("corporation-hub-scrolled");
     Wheel(Middle(buttons), 5);
     CheckWholeInSight(buttons, "corporation-hub-scrolled-back");
+    if (Phone()) {
+        // A finger that leaves the levels part way out of view finds them there, and the buttons under them whole.
+        QQuickItem* grid = ItemOf(Find("CorpHub/buttons/Statistics/button"));
+        while (grid && !grid->inherits("QQuickFlickable"))
+            grid = grid->parentItem();
+        ASSERT_TRUE(grid);
+        const QPoint from = Middle(buttons);
+        Drag(from, buttons.mapToScene({buttons.width() / 2, buttons.height() * 0.1}).toPoint(), true);
+        CheckWholeInSight(*grid, "corporation-hub-dragged");
+        Picture("corporation-hub-dragged");
+        const qreal rest = buttons.property("contentY").toReal();
+        EXPECT_GT(rest, 1) << "the levels went back into sight";
+        EXPECT_LT(rest, grid->mapToItem(buttons.property("contentItem").value<QQuickItem*>(), {0, 0}).y() - 1)
+            << "the levels went out of sight";
+    }
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");
     // The menu opens over a few frames; Escape before then would leave the screen instead.
@@ -148,6 +178,9 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_EQ(TextOf("StorageScreen/citizenStorage/Fruit/amount"), "0.00");
     Click("StorageScreen/close");
     Resize({1024, 768});
+    // A phone's layout is not made for a window of that size.
+    if (!Phone())
+        checkMoneyBar("at 1024 × 768");
     Picture("corporation-hub-1024");
     Click("CorpHub/close");
     EXPECT_TRUE(Find("MainView").Visible());

@@ -460,7 +460,7 @@ QTest::QTouchEventSequence Journey::Fingers() {
     return QTest::touchEvent(window.get(), touchScreen_.get());
 }
 
-void Journey::Drag(QPoint from, QPoint to) {
+void Journey::Drag(QPoint from, QPoint to, bool stops) {
     if (Phone())
         Fingers().press(0, from);
     else
@@ -473,6 +473,12 @@ void Journey::Drag(QPoint from, QPoint to) {
             QTest::mouseMove(window.get(), from + (to - from) * step / 10);
     }
     Advance(0.2);
+    // A view measures a flick's speed by the real clock.
+    if (stops) {
+        if (Phone())
+            Fingers().stationary(0);
+        QTest::qWait(150);
+    }
     if (Phone())
         Fingers().release(0, to);
     else

@@ -7,6 +7,7 @@
 #include "core/messages/economy.h"
 #include "core/messages/planets.h"
 #include "engine/space/camera.h"
+#include "engine/text/markup.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/battle/projectiles.h"
@@ -239,22 +240,26 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
             all.emplace_back(number.text.Text(), number.text.Color());
         return all;
     };
-    // One quarter second's changes make one number, whose colour tells loss from repair.
+    // One quarter second's changes make one number, whose colour tells loss from repair, in a tone that reads on
+    // the dark.
+    const QColor loss = markup::Readable(CustomColors::redHPBarColor);
+    const QColor repair = markup::Readable(CustomColors::greenHPBarColor);
+    const QColor energy = markup::Readable(CustomColors::energyColor);
+    ASSERT_NE(loss, CustomColors::redHPBarColor);
     Receive(ShipHealthPacket{1, 1000, 600, 1000, 4900});
     Advance(0.3);
-    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("500"), CustomColors::redHPBarColor)));
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("500"), loss)));
     // Within its first second the same kind adds to it rather than piling up.
     Receive(ShipHealthPacket{1, 1000, 300, 1000, 4900});
     Advance(0.3);
-    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), CustomColors::redHPBarColor)));
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), loss)));
     // A repair is a number of its own, which stands above the loss; energy shows at once, with its sign.
     Receive(ShipHealthPacket{1, 1000, 340, 1000, 4900});
     Advance(0.3);
     Receive(SendByteByteShort{0, 1, 7});
     Receive(SendByteByteShort{0, 1, 5});
-    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), CustomColors::redHPBarColor),
-                                     std::pair(QString("40"), CustomColors::greenHPBarColor),
-                                     std::pair(QString("-12"), CustomColors::energyColor)));
+    EXPECT_THAT(shown(), ElementsAre(std::pair(QString("800"), loss), std::pair(QString("40"), repair),
+                                     std::pair(QString("-12"), energy)));
     Advance(0.3);
     EXPECT_LT(numbers.At(0)->pin.Lift(), numbers.At(1)->pin.Lift());
     EXPECT_LT(numbers.At(1)->pin.Lift(), numbers.At(2)->pin.Lift());

@@ -64,20 +64,6 @@ double Luminance(const QColor& color) {
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
-/// Labels stand on the kit's near-black panels, where a deep colour such as a dark red cannot be read. Such a colour
-/// is drawn in a lighter tone of its own hue, light enough for small text: a contrast of 4.5 to 1 with the panels.
-QColor Readable(QColor color) {
-    static const double panel = Luminance(QColor(0x0a, 0x10, 0x1e));
-    static const double least = 4.5 * (panel + 0.05) - 0.05;
-    float hue, saturation, lightness, alpha;
-    color.getHslF(&hue, &saturation, &lightness, &alpha);
-    while (Luminance(color) < least && lightness < 1) {
-        lightness = std::min(1.0f, lightness + 0.01f);
-        color = QColor::fromHslF(hue, saturation, lightness, alpha);
-    }
-    return color;
-}
-
 template <class T> bool Nest(std::vector<T>& stack, bool closing, const T& value) {
     if (closing && !stack.empty())
         stack.pop_back();
@@ -138,6 +124,18 @@ template <class Emit> bool Scan(QStringView text, Emit emit) {
 }
 
 } // namespace
+
+QColor Readable(QColor color) {
+    static const double panel = Luminance(QColor(0x0a, 0x10, 0x1e));
+    static const double least = 4.5 * (panel + 0.05) - 0.05;
+    float hue, saturation, lightness, alpha;
+    color.getHslF(&hue, &saturation, &lightness, &alpha);
+    while (Luminance(color) < least && lightness < 1) {
+        lightness = std::min(1.0f, lightness + 0.01f);
+        color = QColor::fromHslF(hue, saturation, lightness, alpha);
+    }
+    return color;
+}
 
 QString literal(QString text) {
     // A player's own direction controls could reach past the isolate's end, so they go; the letters stay.

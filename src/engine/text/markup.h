@@ -15,6 +15,10 @@ QString Colored(const QString& color, const QString& text);
 /// "#RRGGBBAA" in capitals.
 QString Hex(const QColor& color);
 
+/// Labels stand on the kit's near-black panels, where a deep colour such as a dark red cannot be read. Such a colour
+/// comes back in a lighter tone of its own hue, light enough for small text: a contrast of 4.5 to 1 with the panels.
+QColor Readable(QColor color);
+
 /// The text as the player reads it, without tags or the marks of `literal`.
 QString Plain(const QString& text);
 

@@ -308,7 +308,8 @@ ScreenLayout {
                     width: figure.implicitWidth + 12 * root.pinScale
                     height: figure.implicitHeight
                     radius: height / 2
-                    color: "#b0000000"
+                    // Dark enough that the number reads over the brightest fire or sun behind it.
+                    color: "#e0000000"
 
                     Binding {
                         target: number.widget

@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/markup.h"
 #include "requests/battles.h"
 #include "scene/audio/button_audio.h"
 #include "scene/audio/music_handler.h"
@@ -368,11 +369,12 @@ void BattleScreen::ShowNumber(BattleShip& ship, qint64 change, bool energy) {
         number->pin.SetLift(0);
         number->pin.Follow(&ship, {0, 1.25f, 0});
     }
-    // The colour tells loss from repair; energy keeps its sign, since its colour is one.
+    // The colour tells loss from repair; energy keeps its sign, since its colour is one. A deep one is drawn in a
+    // lighter tone of its hue, which reads on the number's dark backing over any fire or sun.
     number->text.SetText(Format(energy ? number->value : std::abs(number->value), "#,##0"));
-    number->text.SetColor(energy               ? CustomColors::energyColor
-                          : number->value >= 0 ? CustomColors::greenHPBarColor
-                                               : CustomColors::redHPBarColor);
+    number->text.SetColor(markup::Readable(energy               ? CustomColors::energyColor
+                                           : number->value >= 0 ? CustomColors::greenHPBarColor
+                                                                : CustomColors::redHPBarColor));
 }
 
 void BattleScreen::OnLateUpdate() {

@@ -9,11 +9,20 @@ ScreenLayout {
         id: readout
 
         required property var parts
+        readonly property font figures: figure.font
 
         spacing: 2
 
         UiImage { widget: readout.parts.icon; size: 28 }
-        UiLabel { Layout.fillWidth: true; widget: readout.parts.text; font.pixelSize: Theme.small + 1; font.weight: Font.Medium }
+        // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole.
+        UiLabel {
+            id: figure
+
+            Layout.fillWidth: true
+            widget: readout.parts.text
+            font.pixelSize: Theme.phone ? Theme.small : Theme.small + 1
+            font.weight: Font.Medium
+        }
     }
 
     // Only the arrow of a tracker's choice shows; the readout beside it names the resource. On a phone the two
@@ -23,7 +32,7 @@ ScreenLayout {
 
         required property var parts
 
-        implicitWidth: Theme.phone ? 88 : 40
+        implicitWidth: Theme.phone ? Math.max(Theme.finger, 80) : 40
         implicitHeight: Math.max(28, Theme.finger)
         rightPadding: 0
         leftPadding: Theme.phone ? Theme.gap : 16
@@ -49,13 +58,16 @@ ScreenLayout {
             Layout.leftMargin: Theme.tight
             spacing: Theme.phone ? Theme.tight : Theme.gap
 
+            // On a phone as wide as credits of seven figures need, which leaves the rest to the trackers and their
+            // changes.
             ColumnLayout {
                 Layout.fillWidth: false
-                Layout.preferredWidth: Theme.phone ? 190 : 210
+                Layout.preferredWidth: Theme.phone ? 28 + 2 + Math.ceil(sevenFigures.advanceWidth) : 210
                 spacing: 2
 
-                Readout { parts: root.screen.credits }
+                Readout { id: credits; parts: root.screen.credits }
                 Readout { parts: root.screen.crystals }
+                TextMetrics { id: sevenFigures; font: credits.figures; text: ":9,999,999" }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             ColumnLayout {

@@ -14,13 +14,7 @@ ScreenFrame {
     title: "Fleet AI Program"
     closeButton: screen.close
     maximumWidth: 1500
-    // On a phone the three buttons stand beside the title, which leaves the slots the room for more whole rows.
-    tools: Item {
-        id: besideTitle
-        visible: Theme.phone
-        implicitWidth: Theme.phone ? actions.implicitWidth : 0
-        implicitHeight: Theme.phone ? actions.implicitHeight : 0
-    }
+    tools: [actions.besideTitle]
 
     // A slot as a card that takes its share of the room: the ability's picture large between the arrows, its name
     // and the slot's number under it.
@@ -142,19 +136,13 @@ ScreenFrame {
             }
         }
     }
-    Item {
-        id: underSlots
+    // On a phone the three buttons stand beside the title, which leaves the slots the room for more whole rows.
+    PhoneTools {
+        id: actions
 
         Layout.fillWidth: true
-        visible: !Theme.phone
-        implicitWidth: Theme.phone ? 0 : actions.implicitWidth
-        implicitHeight: Theme.phone ? 0 : actions.implicitHeight
 
         RowLayout {
-            id: actions
-
-            parent: Theme.phone ? besideTitle : underSlots
-            width: Theme.phone ? implicitWidth : parent.width
             spacing: Theme.gap
 
             UiButton { widget: root.screen.reset; glyph: "refresh"; text: "Default" }

@@ -16,13 +16,7 @@ ScreenFrame {
     title: "Invasion"
     closeButton: root.screen.close
     maximumWidth: 1760
-    // On a phone the landing and the retreat stand beside the title, which leaves room for two whole rows of slots.
-    tools: Item {
-        id: besideTitle
-        visible: Theme.phone
-        implicitWidth: Theme.phone ? actions.implicitWidth : 0
-        implicitHeight: Theme.phone ? actions.implicitHeight : 0
-    }
+    tools: [actions.besideTitle]
 
     // A side's role and name; on a phone they share a line.
     component SideName: GridLayout {
@@ -119,19 +113,13 @@ ScreenFrame {
             }
         }
     }
-    Item {
-        id: underSlots
+    // On a phone the landing and the retreat stand beside the title, which leaves room for two whole rows of slots.
+    PhoneTools {
+        id: actions
 
         Layout.alignment: Qt.AlignHCenter
-        visible: !Theme.phone
-        implicitWidth: Theme.phone ? 0 : actions.implicitWidth
-        implicitHeight: Theme.phone ? 0 : actions.implicitHeight
 
         RowLayout {
-            id: actions
-
-            parent: Theme.phone ? besideTitle : underSlots
-            anchors.centerIn: parent
             // On a phone the retreat stands first, a finger's slip from the landing and away from the way out.
             spacing: Theme.phone ? Theme.slip : Theme.pad
             layoutDirection: Theme.phone ? Qt.RightToLeft : Qt.LeftToRight

@@ -3,7 +3,9 @@ import QtQuick
 // Brings a scroll view to rest on a row's edge after a flick, a drag or a turn of the wheel.
 //
 // Rows of one height stand `step` apart (a row and the room under it): a view as tall as a whole number of rows then
-// shows no row cut. What stands above the rows, `start` high, is seen whole from the top or not at all.
+// shows no row cut. What stands above the rows, `start` high, is seen whole from the top or not at all after a flick
+// or the wheel; where a finger leaves it part way, it stays, on the nearest row's edge, so that the rows under it stay
+// whole.
 //
 // Rows of differing heights are the children of `rows`; a grid among them gives its cells, and cells side by side
 // count as one row. The view comes to rest with a row's top at its top, and `shown` is how far down from there its
@@ -19,6 +21,8 @@ QtObject {
     property real start: 0
     property Item rows: null
     property bool enabled: true
+    // Whether the view glided on after the finger left it, in the movement under way.
+    property bool flicked: false
 
     // The height from the view's top to the foot of the last row wholly in it; the view's height where no row ends
     // in it.
@@ -100,13 +104,15 @@ QtObject {
 
     onEndRoomChanged: footing.restart()
 
-    function settle() {
+    // `glided` after a flick or the wheel, when the view did not stop where the player chose.
+    function settle(glided) {
         if (rows)
             return settleUneven()
         const range = Math.max(0, view.contentHeight - view.height)
         const offset = view.contentY - view.originY
         const row = Math.max(start, Math.min(range, start + Math.round((offset - start) / step) * step))
-        const settled = Math.min(range, offset < row / 2 ? 0 : row)
+        const held = Math.max(0, start - Math.round((start - offset) / step) * step)
+        const settled = Math.min(range, offset >= start || glided ? (offset < row / 2 ? 0 : row) : held)
         glide(view.originY + settled)
     }
     // The nearest row's top that the view can reach.
@@ -131,8 +137,14 @@ QtObject {
             target: root.view
             enabled: root.enabled && (root.step > 0 || root.rows !== null)
 
+            function onMovementStarted() {
+                root.flicked = false
+            }
+            function onFlickStarted() {
+                root.flicked = true
+            }
             function onMovementEnded() {
-                root.settle()
+                root.settle(root.flicked)
             }
             // A wheel moves the view without a flick; it comes to rest a moment after.
             function onContentYChanged() {
@@ -147,6 +159,6 @@ QtObject {
             onTriggered: if (root.enabled && root.rows && root.endRoom >= 0) root.view.bottomMargin = root.endRoom
         },
         NumberAnimation { id: snap; target: root.view; property: "contentY"; duration: 120; easing.type: Easing.OutCubic },
-        Timer { id: settler; interval: 150; onTriggered: root.settle() }
+        Timer { id: settler; interval: 150; onTriggered: root.settle(true) }
     ]
 }

@@ -26,7 +26,12 @@ Flickable {
             width: root.width - 16
             spacing: Theme.gap
         },
-        ScrollHandling { view: root },
+        // Only while it scrolls: otherwise the wheel goes on to a view that holds it, or to what lies behind.
+        ScrollHandling {
+            view: root
+            enabled: ScrollFeel.sensitivity > 0
+                     && (root.contentHeight + root.bottomMargin > root.height || root.contentWidth > root.width)
+        },
         Connections {
             target: root.widget
             function onScrollRequested(toEnd) {
