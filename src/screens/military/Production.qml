@@ -46,42 +46,58 @@ ScreenFrame {
         model: [root.screen.standardShipsList, root.screen.eliteShipsList, root.screen.alienStandardShipsList,
                 root.screen.alienEliteShipsList]
 
-        UiGrid {
-            id: grid
+        // Each list shows only whole cards; the room stands aside with its list, so that the one in sight has the height.
+        WholeRows {
+            id: place
 
             required property var modelData
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            widget: modelData
-            minimumCellWidth: 760
-            cellHeight: 278
+            visible: modelData.shown
+            view: grid
 
-            delegate: ShipProductionCard {
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
+            UiGrid {
+                id: grid
+
+                width: place.width
+                height: place.height
+                widget: place.modelData
+                minimumCellWidth: 760
+                // A phone's larger letters take a little more room for the price.
+                cellHeight: Theme.phone ? 300 : 278
+
+                delegate: ShipProductionCard {
+                    width: grid.cellWidth - Theme.gap
+                    height: grid.cellHeight - Theme.gap
+                }
             }
         }
     }
     Repeater {
         model: [root.screen.weaponModules, root.screen.supportModules]
 
-        UiGrid {
-            id: modules
+        WholeRows {
+            id: shelf
 
             required property var modelData
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            widget: modelData
-            minimumCellWidth: 700
-            // Room for a price of six lines in two columns under the upkeep line.
-            cellHeight: 262
-            emptyText: "No modules to build."
+            visible: modelData.shown
+            view: modules
 
-            delegate: ModuleProductionCard {
-                width: modules.cellWidth - Theme.gap
-                height: modules.cellHeight - Theme.gap
+            UiGrid {
+                id: modules
+
+                width: shelf.width
+                height: shelf.height
+                widget: shelf.modelData
+                minimumCellWidth: 700
+                // Room for a price of six lines in two columns under the upkeep line, in a phone's larger letters too.
+                cellHeight: Theme.phone ? 290 : 262
+                emptyText: "No modules to build."
+
+                delegate: ModuleProductionCard {
+                    width: modules.cellWidth - Theme.gap
+                    height: modules.cellHeight - Theme.gap
+                }
             }
         }
     }

@@ -16,8 +16,7 @@ const QString fetching = "Fetching your land units…";
 LandUnitInventoryScreen::LandUnitInventoryScreen()
     : Screen("LandUnitInventoryScreen"), categoryTabs(this, "categoryTabs", {"All", "Defensive", "Mobile"},
                                                       [this](int index) { ChangeLandUnitCategory(index); }),
-      pager(this, "pager",
-            [this](int page) { RequestPage(page); }) {
+      pager(this, "pager", [this](int page) { RequestPage(page); }) {
     close.wayOut = true;
     Await(fetching);
 }

@@ -14,77 +14,104 @@ ScreenFrame {
         HelpMark { widget: root.screen.help }
     ]
 
-    component Lines: UiGrid {
-        id: grid
-        minimumCellWidth: 780
-        // The phone's larger letters take a little more room between the lines.
-        cellHeight: Theme.phone ? 220 : 206
+    // Each list shows only whole cards.
+    component Lines: WholeRows {
+        id: place
 
-        delegate: Component {
-            Rectangle {
-                id: entry
+        required property ListState list
 
-                required property var row
+        visible: list.shown
+        view: grid
 
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
-                radius: Theme.radius
-                color: Theme.card
+        UiGrid {
+            id: grid
 
-                UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
-                UiLabel {
-                    x: 124
-                    y: 12
-                    width: upgrade.x - x - Theme.gap
-                    widget: entry.row.nameText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.large - 2
-                    font.weight: Font.DemiBold
-                }
-                UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
-                UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
-                UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
-                UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
-                RowLayout {
-                    x: 124
-                    y: Theme.phone ? 152 : 140
-                    width: parent.width - x - 14
-                    spacing: Theme.pad
+            width: place.width
+            height: place.height
+            widget: place.list
+            minimumCellWidth: 780
+            // The phone's larger letters take a little more room between the lines.
+            cellHeight: Theme.phone ? 220 : 206
 
-                    UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
-                    UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }
+            delegate: Component {
+                Rectangle {
+                    id: entry
+
+                    required property var row
+
+                    width: grid.cellWidth - Theme.gap
+                    height: grid.cellHeight - Theme.gap
+                    radius: Theme.radius
+                    color: Theme.card
+
+                    UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
+                    UiLabel {
+                        x: 124
+                        y: 12
+                        width: upgrade.x - x - Theme.gap
+                        widget: entry.row.nameText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.large - 2
+                        font.weight: Font.DemiBold
+                    }
+                    UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
+                    UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
+                    UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
+                    UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
+                    RowLayout {
+                        x: 124
+                        y: Theme.phone ? 152 : 140
+                        width: parent.width - x - 14
+                        spacing: Theme.pad
+
+                        UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
+                        UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }
+                    }
                 }
             }
         }
     }
 
     // The one-time researches have no tiers to buy, and show only whether they are done.
-    component OneTime: UiGrid {
-        id: grid
-        minimumCellWidth: 780
-        cellHeight: 130
+    component OneTime: WholeRows {
+        id: place
 
-        delegate: Component {
-            Rectangle {
-                id: entry
+        required property ListState list
 
-                required property var row
+        visible: list.shown
+        view: grid
 
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
-                radius: Theme.radius
-                color: Theme.card
+        UiGrid {
+            id: grid
 
-                UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
-                UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                UiLabel { x: 124; y: 60; widget: entry.row.tierText }
+            width: place.width
+            height: place.height
+            widget: place.list
+            minimumCellWidth: 780
+            cellHeight: 130
+
+            delegate: Component {
+                Rectangle {
+                    id: entry
+
+                    required property var row
+
+                    width: grid.cellWidth - Theme.gap
+                    height: grid.cellHeight - Theme.gap
+                    radius: Theme.radius
+                    color: Theme.card
+
+                    UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
+                    UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                    UiLabel { x: 124; y: 60; widget: entry.row.tierText }
+                }
             }
         }
     }
 
     UiTabs { widget: root.screen.tabs }
-    Lines { widget: root.screen.civilianList }
-    OneTime { widget: root.screen.economyList }
-    Lines { widget: root.screen.shipsList }
-    Lines { widget: root.screen.landUnitsList }
+    Lines { list: root.screen.civilianList }
+    OneTime { list: root.screen.economyList }
+    Lines { list: root.screen.shipsList }
+    Lines { list: root.screen.landUnitsList }
 }

@@ -15,26 +15,39 @@ ScreenFrame {
         Icon { sprite: "Icons/Ui/trophy"; size: 44; tint: Theme.accent }
         UiLabel { Layout.fillWidth: true; widget: root.screen.topPlayerTitle; font.pixelSize: Theme.large }
     }
-    UiScroll {
-        UiRepeater {
-            widget: root.screen.ranks
+    // The ranks show only whole lines.
+    WholeRows {
+        id: place
 
-            Card {
-                id: rank
+        view: scroll
+        rows: scroll.body
 
-                required property var row
-                required property int index
+        UiScroll {
+            id: scroll
 
-                Layout.fillWidth: true
-                // On a phone a line is as tall as a finger, like every other surface that takes a tap.
-                Layout.minimumHeight: Theme.finger
-                color: index < 3 ? "#26f2d318" : Theme.card
+            width: place.width
+            height: place.height
 
-                RowLayout {
-                    Layout.fillHeight: true
-                    UiLabel { Layout.preferredWidth: 60; widget: rank.row.placeText; tone: Theme.accent; font.pixelSize: Theme.large }
-                    UiLabel { Layout.fillWidth: true; widget: rank.row.nameText }
-                    UiLabel { widget: rank.row.valueText }
+            UiRepeater {
+                widget: root.screen.ranks
+
+                Card {
+                    id: rank
+
+                    required property var row
+                    required property int index
+
+                    Layout.fillWidth: true
+                    // On a phone a line is as tall as a finger, like every other surface that takes a tap.
+                    Layout.minimumHeight: Theme.finger
+                    color: index < 3 ? "#26f2d318" : Theme.card
+
+                    RowLayout {
+                        Layout.fillHeight: true
+                        UiLabel { Layout.preferredWidth: 60; widget: rank.row.placeText; tone: Theme.accent; font.pixelSize: Theme.large }
+                        UiLabel { Layout.fillWidth: true; widget: rank.row.nameText }
+                        UiLabel { widget: rank.row.valueText }
+                    }
                 }
             }
         }
