@@ -59,6 +59,7 @@ void HandleLandUnitEntryPacket(const LandUnitEntryPacket& data) {
         menu.shipPreview.ExitSpaceshipPreview();
         menu.MenuOpen(true, false, false, false);
         screen.Show();
+        screen.Arrived();
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(Journey, FightsTheRaidersInOrbit) {
     EXPECT_TRUE(Find("MainView").Visible());
 
     Click("MainView/dock/Battles/button");
-    Picture("battle-management");
+    CheckRowsWhole("BattleManagementScreen/battleEntryIncomingParent/0/view", 3, "battle-management");
     Click("BattleManagementScreen/close");
 }
 

@@ -115,7 +115,7 @@ TEST_F(Journey, ReadsTheAbilityGuideAndTheHelp) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Production/button");
     Click("Production/abilities");
-    Picture("ability-guide");
+    CheckRowsWhole("AbilityGuide/abilities/0/title", 3, "ability-guide");
     Press(Qt::Key_Escape);
     EXPECT_FALSE(menu.abilityGuideScreen.Shown());
     Press(Qt::Key_Backspace);

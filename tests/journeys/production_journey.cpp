@@ -3,8 +3,6 @@
 #include "screens/framework/menu.h"
 #include "screens/military/ship_preview.h"
 
-#include <QQuickItem>
-
 namespace Tessaryne {
 namespace {
 
@@ -13,16 +11,12 @@ TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Production/button");
     EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Standard Ships");
-    Picture("production");
-    QQuickItem& ships = OutermostView(Reach("Production/standardShipsList/0/build"));
-    CheckWholeInSight(ships, "production");
-    Wheel(Middle(ships), -1);
-    CheckWholeInSight(ships, "production-scrolled");
+    CheckRowsWhole("Production/standardShipsList/0/view", 3, "production");
     Click("Production/rightArrow");
     EXPECT_EQ(TextOf("Production/shipTypeLabel"), "Elite Ships");
-    Picture("production-elite");
+    CheckRowsWhole("Production/eliteShipsList/0/view", 3, "production-elite");
     Click("Production/rightArrow");
-    Picture("production-alien");
+    CheckRowsWhole("Production/alienStandardShipsList/0/view", 3, "production-alien");
 
     Click("Production/alienStandardShipsList/0/view");
     ASSERT_TRUE(Menu::instance->shipPreview.previewedShip);
@@ -38,9 +32,9 @@ TEST_F(Journey, OrdersAShipAfterLookingAtIt) {
     EXPECT_TRUE(Find("Production").Visible());
 
     Click("Production/weaponTab");
-    Picture("production-weapons");
+    CheckRowsWhole("Production/weaponModules/0/build", 3, "production-weapons");
     Click("Production/holograms");
-    Picture("holograms");
+    CheckRowsWhole("HologramScreen/emblems/0/name", 3, "holograms");
     Click("HologramScreen/close");
     Click("Production/close");
     EXPECT_TRUE(Find("CorpHub").Visible());

@@ -14,11 +14,7 @@ TEST_F(Journey, ResearchesALimit) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Research/button");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 1");
-    Picture("research");
-    QQuickItem& lines = OutermostView(Reach("ResearchScreen/civilianList/0/upgrade"));
-    CheckWholeInSight(lines, "research");
-    Wheel(Middle(lines), -1);
-    CheckWholeInSight(lines, "research-scrolled");
+    CheckRowsWhole("ResearchScreen/civilianList/0/upgrade", 3, "research");
     Click("ResearchScreen/civilianList/17/upgrade");
     EXPECT_EQ(TextOf("ResearchScreen/civilianList/17/tierText"), "Tier: 2");
     Choose("ResearchScreen/tabs", 2);
@@ -65,7 +61,7 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
 
     Click("CorpHub/buttons/Representatives/button");
     EXPECT_EQ(TextOf("LeaderInventory/leaderHeaderText"), "Stellar Representatives");
-    Picture("leader-inventory");
+    CheckRowsWhole("LeaderInventory/leaders/0/spendPoints", 3, "leader-inventory");
     Click("LeaderInventory/leaders/0/spendPoints");
     EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Stellar Representative");
     Click("LeaderPerks/rows/2/tiles/1/upgrade");
@@ -182,7 +178,7 @@ TEST_F(Journey, NotesAPlanetTracksAResourceAndReadsTheBuildingTree) {
     Click("BuildingSlots/slots/4/info");
     Click("BuildingStats/build");
     Click("BuildingList/tree");
-    Picture("building-tree");
+    CheckRowsWhole("BuildingTree/stages/0/buildings/0/nameText", 3, "building-tree");
     Click("BuildingTree/close");
     EXPECT_TRUE(Find("BuildingList").Visible());
     Press(Qt::Key_Escape);

@@ -99,7 +99,7 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Click("QuickSelectBar/fleets/1/selectButton");
     EXPECT_FALSE(Find("QuickSelectBar/fleets/1/selectButton").Visible());
     Click("MainView/dock/Fleets/button");
-    Picture("fleet-list");
+    CheckRowsWhole("FleetList/rows/0/view", 3, "fleet-list");
     Click("FleetList/rows/1/moveUpArrow");
     EXPECT_EQ(TextOf("FleetList/rows/0/fleetNameText"), "Ember Lance");
     Click("FleetList/newFleet");

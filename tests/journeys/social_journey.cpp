@@ -211,7 +211,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Choose("TopPlayersScreen/rankings", 3);
     EXPECT_EQ(TextOf("TopPlayersScreen/topPlayerTitle"), "Iridium Hoarders");
     EXPECT_EQ(TextOf("TopPlayersScreen/ranks/9/nameText"), "None");
-    Picture("top-players");
+    CheckRowsWhole("TopPlayersScreen/ranks/0/nameText", 3, "top-players");
     Click("TopPlayersScreen/close");
 
     Click("CorpHub/buttons/Log/button");
@@ -226,7 +226,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     EXPECT_EQ(Menu::instance->bulletinBoard.bulletinBoardParent.Size(), 1);
     Type("BulletinBoardScreen/bulletinBoardSearchInput", "");
     Click("BulletinBoardScreen/search");
-    Picture("bulletin-board");
+    CheckRowsWhole("BulletinBoardScreen/bulletinBoardParent/0/textObject", 3, "bulletin-board");
     Click("BulletinBoardScreen/close");
 
     Click("MainView/rail/Raids/button");

@@ -50,6 +50,7 @@ TEST_F(Journey, ShopsAndFillsSpecialOrders) {
     Click("StarmapGuide/close");
     Picture("starmap-small");
     Click("StarmapScreen/shop");
+    CheckRowsWhole("NPCShop/items/0/select", 3, "shop-items");
     Click("NPCShop/items/7/select");
     Type("NPCShop/countEntry", "2");
     Click("NPCShop/buy");

@@ -531,6 +531,8 @@ const Awaiting awaiting[] = {
     {"LeaderInventory", [](Menu& menu) -> ui::Screen& { return menu.leaderInventory; },
      [](Menu& menu) { menu.leaderInventory.OpenFleetCommandersScreen(); },
      [](GameTest& test, Menu&) { test.Receive(LeaderInventory{}); }},
+    {"LandUnits", [](Menu& menu) -> ui::Screen& { return menu.landUnits; }, nullptr,
+     [](GameTest& test, Menu&) { test.Receive(LandUnitEntryPacket{.deleteExisting = true, .finalEntry = true}); }},
     {"NPCShop", [](Menu& menu) -> ui::Screen& { return menu.npcShopScreen; },
      [](Menu& menu) { menu.npcShopScreen.OpenNPCShop(2); },
      [](GameTest& test, Menu&) { test.Receive(NPCShopPacket{.shopID = 2}); }},

@@ -69,6 +69,7 @@ TEST_F(LandUnits, RequestsCarryTheirBytes) {
     EXPECT_EQ(Find<ui::Choice>("LandUnitInventoryScreen/categoryTabs").Index(), -1);
     screen.ChangeLandUnitCategory(1);
     Receive(SendLandUnitsCounts{3, 20, 12, 8});
+    Receive(LandUnitEntryPacket{.deleteExisting = true, .finalEntry = true});
     Click("LandUnitInventoryScreen/pager/last");
     EXPECT_THAT(PagesAsked(Sent<SendByteByteShort>()), ElementsAre(std::pair{3, 1}, std::pair{1, 1}, std::pair{1, 3}));
     EXPECT_EQ(TextOf("LandUnitInventoryScreen/landUnitsDefensiveCount"), "12");
@@ -78,6 +79,7 @@ TEST_F(LandUnits, TheInventoryStreamsInAndReopensOnItsFirstPage) {
     LandUnitInventoryScreen& screen = menu().landUnits;
     screen.Show();
     Receive(SendLandUnitsCounts{2, 2, 1, 1});
+    Receive(LandUnitEntryPacket{.deleteExisting = true, .finalEntry = true});
     screen.pager.next.Click();
     EXPECT_EQ(TextOf("LandUnitInventoryScreen/pager/text"), "Page: 2/2");
     Receive(LandUnitEntryPacket{true, 7, 3, "Haven", 1.5f, 20000, 10000, 0, 0, false});

@@ -34,35 +34,46 @@ ScreenFrame {
             }
             UiLabel { Layout.alignment: Qt.AlignTop; widget: column.count; tone: column.tone; font.pixelSize: Theme.title }
         }
-        UiList {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            widget: column.rows
+        // Each column shows only whole rows.
+        WholeRows {
+            id: place
 
-            delegate: Card {
-                id: entry
+            // On a phone the columns take what the toggles leave, so that the screen itself does not scroll.
+            Layout.minimumHeight: 0
+            view: list
 
-                required property var row
+            UiList {
+                id: list
 
-                width: ListView.view.width - 16
+                width: place.width
+                height: place.height
+                widget: column.rows
 
-                RowLayout {
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.enemyNameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
-                    UiButton { widget: entry.row.view; glyph: "eye"; text: "View" }
-                }
-                UiLabel { Layout.fillWidth: true; widget: entry.row.fleetNameText; elide: Text.ElideRight }
-                RowLayout {
-                    spacing: Theme.pad
-                    UiLabel { widget: entry.row.cpText; tone: Theme.good }
-                    UiLabel { widget: entry.row.enemyCPText; tone: Theme.bad }
-                    Item { Layout.fillWidth: true }
-                    UiLabel { widget: entry.row.timeTillAttackTicker; tone: Theme.accent }
-                }
-                RowLayout {
-                    Icon { sprite: "Icons/Ui/star"; size: 22; tint: Theme.muted }
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.starNameText; tone: Theme.muted; elide: Text.ElideRight }
-                    Icon { sprite: "Icons/Ui/planet"; size: 22; tint: Theme.muted }
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.planetNameText; tone: Theme.muted; elide: Text.ElideRight }
+                delegate: Card {
+                    id: entry
+
+                    required property var row
+
+                    width: ListView.view.width - 16
+
+                    RowLayout {
+                        UiLabel { Layout.fillWidth: true; widget: entry.row.enemyNameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
+                        UiButton { widget: entry.row.view; glyph: "eye"; text: "View" }
+                    }
+                    UiLabel { Layout.fillWidth: true; widget: entry.row.fleetNameText; elide: Text.ElideRight }
+                    RowLayout {
+                        spacing: Theme.pad
+                        UiLabel { widget: entry.row.cpText; tone: Theme.good }
+                        UiLabel { widget: entry.row.enemyCPText; tone: Theme.bad }
+                        Item { Layout.fillWidth: true }
+                        UiLabel { widget: entry.row.timeTillAttackTicker; tone: Theme.accent }
+                    }
+                    RowLayout {
+                        Icon { sprite: "Icons/Ui/star"; size: 22; tint: Theme.muted }
+                        UiLabel { Layout.fillWidth: true; widget: entry.row.starNameText; tone: Theme.muted; elide: Text.ElideRight }
+                        Icon { sprite: "Icons/Ui/planet"; size: 22; tint: Theme.muted }
+                        UiLabel { Layout.fillWidth: true; widget: entry.row.planetNameText; tone: Theme.muted; elide: Text.ElideRight }
+                    }
                 }
             }
         }

@@ -9,16 +9,27 @@ ScreenFrame {
     closeButton: screen.close
     maximumWidth: 1600
 
-    UiGrid {
-        id: grid
-        widget: root.screen.emblems
-        minimumCellWidth: 700
-        // Emblems have no price, so their cards end under the upkeep line.
-        cellHeight: 168
+    // The grid shows only whole cards.
+    WholeRows {
+        id: place
 
-        delegate: ModuleProductionCard {
-            width: grid.cellWidth - Theme.gap
-            height: grid.cellHeight - Theme.gap
+        view: grid
+
+        UiGrid {
+            id: grid
+
+            width: place.width
+            height: place.height
+            widget: root.screen.emblems
+            minimumCellWidth: 700
+            // Emblems have no price, so their cards end under the upkeep line; a phone's larger letters take a third
+            // line of description.
+            cellHeight: Theme.phone ? 200 : 168
+
+            delegate: ModuleProductionCard {
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
+            }
         }
     }
 }

@@ -16,18 +16,26 @@ Rectangle {
 
     UiImage { x: 12; y: 10; size: 96; widget: entry.row.icon }
     UiLabel { x: 122; y: 10; width: entry.textEnd - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+    // The description takes the room down to the upkeep line.
     UiLabel {
         x: 122
         y: 44
         width: entry.textEnd - x
-        height: 76
+        height: upkeep.y - y - 2
         widget: entry.row.desc
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         tone: Theme.muted
         font.pixelSize: Theme.small
     }
-    UiLabel { x: 122; y: 122; widget: entry.row.upkeep; font.pixelSize: Theme.small }
+    // Above the price, or at the foot of a card that has none.
+    UiLabel {
+        id: upkeep
+        x: 122
+        y: (costs.visible ? costs.y - 6 : entry.height - 10) - height
+        widget: entry.row.upkeep
+        font.pixelSize: Theme.small
+    }
     UiButton { id: build; x: parent.width - width - 12; y: 12; widget: entry.row.build; text: "Build"; primary: true }
-    UiCostList { x: 12; y: 152; width: parent.width - 24; columns: 2; widget: entry.row.costs }
+    UiCostList { id: costs; x: 12; y: 152; width: parent.width - 24; columns: 2; widget: entry.row.costs }
 }

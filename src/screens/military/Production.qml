@@ -46,26 +46,24 @@ ScreenFrame {
         model: [root.screen.standardShipsList, root.screen.eliteShipsList, root.screen.alienStandardShipsList,
                 root.screen.alienEliteShipsList]
 
-        // As tall as the whole rows that its room holds, and at rest on a row's edge, so that no card shows cut.
-        Item {
-            id: shelf
+        // Each list shows only whole cards; the room stands aside with its list, so that the one in sight has the height.
+        WholeRows {
+            id: place
 
             required property var modelData
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
             visible: modelData.shown
+            view: grid
 
             UiGrid {
                 id: grid
 
-                width: parent.width
-                height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-                widget: shelf.modelData
+                width: place.width
+                height: place.height
+                widget: place.modelData
                 minimumCellWidth: 760
-                cellHeight: 278
-
-                RowSettle { id: settler; view: grid; step: grid.cellHeight }
+                // A phone's larger letters take a little more room for the price.
+                cellHeight: Theme.phone ? 300 : 278
 
                 delegate: ShipProductionCard {
                     width: grid.cellWidth - Theme.gap
@@ -77,27 +75,24 @@ ScreenFrame {
     Repeater {
         model: [root.screen.weaponModules, root.screen.supportModules]
 
-        Item {
-            id: moduleShelf
+        WholeRows {
+            id: shelf
 
             required property var modelData
 
-            Layout.fillWidth: true
-            Layout.fillHeight: true
             visible: modelData.shown
+            view: modules
 
             UiGrid {
                 id: modules
 
-                width: parent.width
-                height: Math.min(parent.height, moduleSettler.rowsIn(parent.height, 0) * cellHeight)
-                widget: moduleShelf.modelData
+                width: shelf.width
+                height: shelf.height
+                widget: shelf.modelData
                 minimumCellWidth: 700
-                // Room for a price of six lines in two columns under the upkeep line.
-                cellHeight: 262
+                // Room for a price of six lines in two columns under the upkeep line, in a phone's larger letters too.
+                cellHeight: Theme.phone ? 290 : 262
                 emptyText: "No modules to build."
-
-                RowSettle { id: moduleSettler; view: modules; step: modules.cellHeight }
 
                 delegate: ModuleProductionCard {
                     width: modules.cellWidth - Theme.gap

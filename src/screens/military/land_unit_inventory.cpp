@@ -7,17 +7,25 @@
 #include "screens/framework/screen_id.h"
 
 namespace Tessaryne {
+namespace {
+
+const QString fetching = "Fetching your land units…";
+
+} // namespace
 
 LandUnitInventoryScreen::LandUnitInventoryScreen()
     : Screen("LandUnitInventoryScreen"), categoryTabs(this, "categoryTabs", {"All", "Defensive", "Mobile"},
                                                       [this](int index) { ChangeLandUnitCategory(index); }),
-      pager(this, "pager",
-            [this](int page) { PacketHandling::ChangeLandUnitCategory(currentLandUnitCategory, qint16(page)); }) {}
+      pager(this, "pager", [this](int page) { RequestPage(page); }) {
+    close.wayOut = true;
+    Await(fetching);
+}
 
 void LandUnitInventoryScreen::OpenLandUnitInventoryScreen() {
     Menu::instance->AddPreviousScreenViewed(ScreenID::LandUnits);
     // The list always opens on its first page, and says so.
     pager.SetPage(1);
+    Await(fetching);
     PacketHandling::RequestLandUnitScreen(currentLandUnitCategory);
 }
 
@@ -34,7 +42,13 @@ void LandUnitInventoryScreen::ChangeLandUnitCategory(int category) {
     currentLandUnitCategory = quint8(category);
     pager.SetPage(1);
     categoryTabs.SetIndex(category);
-    PacketHandling::ChangeLandUnitCategory(currentLandUnitCategory, 1);
+    RequestPage(1);
+}
+
+void LandUnitInventoryScreen::RequestPage(int page) {
+    // The rows of the page before do not stand in for the new one, nor do its arrows answer meanwhile.
+    Await(fetching);
+    PacketHandling::ChangeLandUnitCategory(currentLandUnitCategory, qint16(page));
 }
 
 } // namespace Tessaryne

@@ -15,6 +15,8 @@ public:
     void CloseLandUnitInventoryScreen();
     void ChangeLandUnitCategory(int category);
     void UpdateLandUnitPageText() { pager.SetPageCount(totalLandUnitPages); }
+    /// Asks for a page of the current category and waits for its rows.
+    void RequestPage(int page);
 
     quint8 currentLandUnitCategory = 0;
     qint16 totalLandUnitPages = 1;

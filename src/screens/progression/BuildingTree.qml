@@ -9,45 +9,83 @@ ScreenFrame {
     title: "Building Tree"
     closeButton: screen.close
 
-    UiScroll {
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap
+    // Every card is as tall as the tallest, so that the stages' cards stand in rows across the tree; the tree then
+    // shows only whole rows, as the stage with the most cards gives them.
+    readonly property real cardHeight: {
+        let most = 0
+        const stages = line.children
+        for (let i = 0; i < stages.length; ++i) {
+            const cards = stages[i].children
+            for (let j = 0; j < cards.length; ++j)
+                if (cards[j].building === true)
+                    most = Math.max(most, cards[j].implicitHeight)
+        }
+        return most
+    }
+    readonly property Item longest: {
+        let found = null
+        const stages = line.children
+        for (let i = 0; i < stages.length; ++i)
+            if (stages[i].visible && (!found || stages[i].height > found.height))
+                found = stages[i]
+        return found
+    }
 
-            UiRepeater {
-                widget: root.screen.stages
+    WholeRows {
+        id: place
 
-                delegate: ColumnLayout {
-                    id: stage
+        view: scroll
+        rows: root.longest
 
-                    required property var row
+        UiScroll {
+            id: scroll
 
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: Theme.tight
+            width: place.width
+            height: place.height
 
-                    UiLabel { widget: stage.row.titleText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
-                    UiRepeater {
-                        widget: stage.row.buildings
+            RowLayout {
+                id: line
 
-                        delegate: Card {
-                            id: building
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-                            required property var row
+                UiRepeater {
+                    widget: root.screen.stages
 
-                            Layout.fillWidth: true
+                    delegate: ColumnLayout {
+                        id: stage
 
-                            RowLayout {
-                                spacing: Theme.gap
+                        required property var row
 
-                                UiImage { widget: building.row.icon; size: 64 }
-                                ColumnLayout {
-                                    spacing: 2
+                        Layout.preferredWidth: 1
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        spacing: Theme.tight
 
-                                    // A long name wraps rather than lose its end on a narrow window.
-                                    UiLabel { Layout.fillWidth: true; widget: building.row.nameText; font.weight: Font.DemiBold; wrapMode: Text.Wrap; elide: Text.ElideNone }
-                                    UiLabel { Layout.fillWidth: true; widget: building.row.needsText; tone: Theme.muted; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+                        UiLabel { widget: stage.row.titleText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
+                        UiRepeater {
+                            widget: stage.row.buildings
+
+                            delegate: Card {
+                                id: building
+
+                                required property var row
+                                readonly property bool building: true
+
+                                Layout.fillWidth: true
+                                Layout.minimumHeight: root.cardHeight
+
+                                RowLayout {
+                                    spacing: Theme.gap
+
+                                    UiImage { widget: building.row.icon; size: 64 }
+                                    ColumnLayout {
+                                        spacing: 2
+
+                                        // A long name wraps rather than lose its end on a narrow window.
+                                        UiLabel { Layout.fillWidth: true; widget: building.row.nameText; font.weight: Font.DemiBold; wrapMode: Text.Wrap; elide: Text.ElideNone }
+                                        UiLabel { Layout.fillWidth: true; widget: building.row.needsText; tone: Theme.muted; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
+                                    }
                                 }
                             }
                         }

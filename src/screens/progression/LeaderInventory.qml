@@ -17,17 +17,27 @@ ScreenFrame {
 
     UiTabs { widget: root.screen.tabs }
     UiLabel { widget: root.screen.noLeaders; tone: Theme.muted }
-    UiList {
-        id: list
-        widget: root.screen.leaders
-        // On a phone a Dismiss at a card's foot stands clear of the next card.
-        spacing: Theme.phone ? Theme.slip : Theme.tight
+    // The list shows only whole cards.
+    WholeRows {
+        id: place
 
-        delegate: UiLeader {
-            required property var row
+        view: list
 
-            width: list.rowWidth
-            leader: row
+        UiList {
+            id: list
+
+            width: place.width
+            height: place.height
+            widget: root.screen.leaders
+            // On a phone a Dismiss at a card's foot stands clear of the next card.
+            spacing: Theme.phone ? Theme.slip : Theme.tight
+
+            delegate: UiLeader {
+                required property var row
+
+                width: list.rowWidth
+                leader: row
+            }
         }
     }
 }

@@ -14,28 +14,24 @@ ScreenFrame {
         HelpMark { widget: root.screen.help }
     ]
 
-    // Each list is as tall as the whole rows that its room holds and comes to rest on a row's edge, so that no
-    // research shows cut.
-    component Lines: Item {
-        id: shelf
+    // Each list shows only whole cards.
+    component Lines: WholeRows {
+        id: place
 
-        // Not `widget`, so that the grid alone stands for the list.
         required property ListState list
 
-        Layout.fillWidth: true
-        Layout.fillHeight: true
         visible: list.shown
+        view: grid
 
         UiGrid {
             id: grid
-            width: parent.width
-            height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-            widget: shelf.list
+
+            width: place.width
+            height: place.height
+            widget: place.list
             minimumCellWidth: 780
             // The phone's larger letters take a little more room between the lines.
             cellHeight: Theme.phone ? 220 : 206
-
-            RowSettle { id: settler; view: grid; step: grid.cellHeight }
 
             delegate: Component {
                 Rectangle {
@@ -77,25 +73,22 @@ ScreenFrame {
     }
 
     // The one-time researches have no tiers to buy, and show only whether they are done.
-    component OneTime: Item {
-        id: shelf
+    component OneTime: WholeRows {
+        id: place
 
-        // Not `widget`, so that the grid alone stands for the list.
         required property ListState list
 
-        Layout.fillWidth: true
-        Layout.fillHeight: true
         visible: list.shown
+        view: grid
 
         UiGrid {
             id: grid
-            width: parent.width
-            height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-            widget: shelf.list
+
+            width: place.width
+            height: place.height
+            widget: place.list
             minimumCellWidth: 780
             cellHeight: 130
-
-            RowSettle { id: settler; view: grid; step: grid.cellHeight }
 
             delegate: Component {
                 Rectangle {

@@ -15,21 +15,31 @@ ScreenFrame {
         UiButton { widget: root.screen.search; glyph: "search"; text: "Search" }
         UiButton { widget: root.screen.refresh; glyph: "refresh"; flat: true }
     }
-    UiList {
-        id: posts
-        widget: root.screen.bulletinBoardParent
-        emptyText: "No posts. Be the first."
-        delegate: UiTile {
-            id: post
+    // The board shows only whole posts.
+    WholeRows {
+        id: place
 
-            required property var row
+        view: posts
 
-            widget: row.textObject
-            width: posts.rowWidth
-            // On a phone a post of one line stands in the middle of its row, which is a finger high.
-            contentItem: UiParagraph {
-                widget: post.row.textObject
-                verticalAlignment: Theme.phone ? Text.AlignVCenter : Text.AlignTop
+        UiList {
+            id: posts
+
+            width: place.width
+            height: place.height
+            widget: root.screen.bulletinBoardParent
+            emptyText: "No posts. Be the first."
+            delegate: UiTile {
+                id: post
+
+                required property var row
+
+                widget: row.textObject
+                width: posts.rowWidth
+                // On a phone a post of one line stands in the middle of its row, which is a finger high.
+                contentItem: UiParagraph {
+                    widget: post.row.textObject
+                    verticalAlignment: Theme.phone ? Text.AlignVCenter : Text.AlignTop
+                }
             }
         }
     }

@@ -15,23 +15,18 @@ ScreenFrame {
         Icon { sprite: "Icons/Ui/trophy"; size: 44; tint: Theme.accent }
         UiLabel { Layout.fillWidth: true; widget: root.screen.topPlayerTitle; font.pixelSize: Theme.large }
     }
-    // The ranks are as tall as the whole lines that their room holds and come to rest on a line's edge, so that
-    // no rank shows cut.
-    Item {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    // The ranks show only whole lines.
+    WholeRows {
+        id: place
 
-        FontMetrics { id: letters; font.pixelSize: Theme.large }
+        view: scroll
+        rows: scroll.body
 
         UiScroll {
-            id: ranks
+            id: scroll
 
-            readonly property real line: Math.max(Theme.finger, Math.ceil(letters.height) + 2 * Theme.gap)
-
-            width: parent.width
-            height: Math.min(parent.height, settler.rowsIn(parent.height, spacing) * (line + spacing) - spacing)
-
-            RowSettle { id: settler; view: ranks; step: ranks.line + ranks.spacing }
+            width: place.width
+            height: place.height
 
             UiRepeater {
                 widget: root.screen.ranks
@@ -44,7 +39,7 @@ ScreenFrame {
 
                     Layout.fillWidth: true
                     // On a phone a line is as tall as a finger, like every other surface that takes a tap.
-                    Layout.preferredHeight: ranks.line
+                    Layout.minimumHeight: Theme.finger
                     color: index < 3 ? "#26f2d318" : Theme.card
 
                     RowLayout {

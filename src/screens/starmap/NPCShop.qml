@@ -11,6 +11,8 @@ DialogFrame {
     panelWidth: 1400
 
     RowLayout {
+        id: heading
+
         spacing: Theme.gap
 
         Icon { sprite: "Icons/Ui/shop"; tint: Theme.accent; size: 44 }
@@ -25,59 +27,70 @@ DialogFrame {
         Icon { sprite: "Icons/Resources/Credits"; size: 40 }
         UiLabel { widget: root.screen.creditsText }
     }
+    // The shelf and the offer take the room under the heading, so that the dialog itself does not scroll.
     RowLayout {
-        Layout.preferredHeight: 660
+        Layout.preferredHeight: Math.min(660, root.contentRoom - heading.height - Theme.pad + Theme.tight)
         spacing: Theme.gap
 
-        UiGrid {
-            id: grid
-            widget: root.screen.items
-            emptyText: "Nothing for sale."
-            // Wider on a phone, where the larger letters need the room for the longest names.
-            minimumCellWidth: Theme.phone ? 240 : 200
-            cellHeight: 200
+        // The shelf shows only whole tiles.
+        WholeRows {
+            id: place
 
-            delegate: UiTile {
-                id: slot
+            view: grid
 
-                required property var row
+            UiGrid {
+                id: grid
 
-                widget: row.select
-                width: grid.cellWidth - Theme.tight
-                height: grid.cellHeight - Theme.tight
+                width: place.width
+                height: place.height
+                widget: root.screen.items
+                emptyText: "Nothing for sale."
+                // Wider on a phone, where the larger letters need the room for the longest names.
+                minimumCellWidth: Theme.phone ? 240 : 200
+                cellHeight: 200
 
-                contentItem: ColumnLayout {
-                    spacing: 2
+                delegate: UiTile {
+                    id: slot
 
-                    Item {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: 100
-                        implicitHeight: 100
+                    required property var row
 
-                        UiImage {
-                            anchors.centerIn: parent
-                            visible: slot.row.glow.self.shown && widget.shown
-                            widget: slot.row.glow.effectImage
-                            size: 170
+                    widget: row.select
+                    width: grid.cellWidth - Theme.tight
+                    height: grid.cellHeight - Theme.tight
+
+                    contentItem: ColumnLayout {
+                        spacing: 2
+
+                        Item {
+                            Layout.alignment: Qt.AlignHCenter
+                            implicitWidth: 100
+                            implicitHeight: 100
+
+                            UiImage {
+                                anchors.centerIn: parent
+                                visible: slot.row.glow.self.shown && widget.shown
+                                widget: slot.row.glow.effectImage
+                                size: 170
+                            }
+                            UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
                         }
-                        UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
+                        UiLabel { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
+                        UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
                     }
-                    UiLabel { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
-                    UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
-                }
 
-                Rectangle {
-                    anchors.fill: parent
-                    visible: slot.widget.selected
-                    radius: Theme.radius
-                    color: Theme.accent
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: slot.widget.selected
+                        radius: Theme.radius
+                        color: Theme.accent
 
-                    SequentialAnimation on opacity {
-                        running: slot.visible && slot.widget.selected
-                        loops: Animation.Infinite
+                        SequentialAnimation on opacity {
+                            running: slot.visible && slot.widget.selected
+                            loops: Animation.Infinite
 
-                        NumberAnimation { from: 0.02; to: 0.12; duration: 700 }
-                        NumberAnimation { from: 0.12; to: 0.02; duration: 700 }
+                            NumberAnimation { from: 0.02; to: 0.12; duration: 700 }
+                            NumberAnimation { from: 0.12; to: 0.02; duration: 700 }
+                        }
                     }
                 }
             }

@@ -14,6 +14,8 @@ ScreenLayout {
     default property alias content: body.data
     // While the dialog waits for its question, this stands in place of its content.
     readonly property string waitingFor: screen.self ? screen.self.waitingFor : ""
+    // How tall the content may be before the dialog scrolls: a list within may take the room that is left.
+    readonly property real contentRoom: panel.room - 2 * Theme.pad - bar.height - rule.height - 2 * Theme.gap
 
     data: [
         Rectangle {
@@ -30,6 +32,8 @@ ScreenLayout {
             }
         },
         Panel {
+            id: panel
+
             // On a phone the money bar stays in sight above a dialog, which stands in the room below it.
             readonly property real roomTop: Theme.phone ? Theme.topBar + Theme.gap : 2 * Theme.pad
             readonly property real room: root.height - roomTop - 2 * Theme.pad
@@ -41,7 +45,7 @@ ScreenLayout {
             opaque: true
 
             TitleBar { id: bar; fontSize: Theme.large }
-            Rule {}
+            Rule { id: rule }
             Flickable {
                 id: page
 

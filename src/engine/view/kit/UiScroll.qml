@@ -9,6 +9,8 @@ Flickable {
 
     property WidgetState widget
     property alias spacing: column.spacing
+    // The column that holds the content: its children are the rows that a room of whole rows keeps whole.
+    readonly property Item body: column
     default property alias content: column.data
 
     Layout.fillWidth: true
