@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "engine/text/numbers.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
 #include "screens/economy/menu_text.h"
@@ -85,17 +86,30 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
-    // The money bar shows a large figure and its change whole.
+    // The money bar shows large figures whole, up to credits of eight figures; a change that does not fit beside
+    // them shows shortened, and the amount stays whole.
     const auto checkMoneyBar = [&](const char* where) {
-        GameVariables.previousStoredResourceAmountDict[0] = 1'284'360;
-        Menu::instance->menuText.UpdateTrackerText(0, 1'353'972.25, true);
-        Settle();
-        for (const char* path : {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
-            QQuickItem* label = ItemOf(Find(path));
-            ASSERT_TRUE(label) << path;
-            EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
-                << where << ": " << path << " is cut";
+        for (const auto& [before, after] : {std::pair{1'284'360.0, 1'353'972.25}, {90'000'000.0, 99'999'999.25}}) {
+            GameVariables.previousStoredResourceAmountDict[0] = before;
+            Menu::instance->menuText.UpdateTrackerText(0, after, true);
+            Menu::instance->menuText.UpdateCreditsText(after);
+            Settle();
+            const QString amount = ":" + engine::Format(after, "#,##0");
+            for (const char* path : {"MoneyBar/trackerOne", "MoneyBar/credits", "MoneyBar/militaryBudgetText"}) {
+                const bool readout = QString(path) != "MoneyBar/militaryBudgetText";
+                QQuickItem* label = readout ? ItemOf(Find(QString(path) + "/text")) : ItemOf(Find(path));
+                if (!label && readout)
+                    label = ItemOf(Find(QString(path) + "/brief"));
+                ASSERT_TRUE(label) << path;
+                const QString shown = label->property("text").toString();
+                EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
+                    << where << ": " << path << " (\"" << shown.toStdString() << "\") is cut";
+                if (readout) {
+                    EXPECT_TRUE(shown.startsWith(amount)) << where << ": " << path << " shows " << shown.toStdString();
+                }
+            }
         }
+        Picture("money-bar");
     };
     LogIn();
     checkMoneyBar("as the journey starts");

@@ -13,15 +13,31 @@ ScreenLayout {
 
         spacing: 2
 
-        UiImage { widget: readout.parts.icon; size: 28 }
+        UiImage { widget: readout.parts.icon; size: Theme.phone ? 24 : 28 }
         // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole.
-        UiLabel {
-            id: figure
-
+        // Where even so the whole does not fit, the change shows shortened and the amount stays whole.
+        Item {
             Layout.fillWidth: true
-            widget: readout.parts.text
-            font.pixelSize: Theme.phone ? Theme.small : Theme.small + 1
-            font.weight: Font.Medium
+            implicitWidth: figure.implicitWidth
+            implicitHeight: figure.implicitHeight
+
+            UiLabel {
+                id: figure
+
+                width: parent.width
+                visible: widget.shown && !brief.visible
+                widget: readout.parts.text
+                font.pixelSize: Theme.phone ? Theme.small : Theme.small + 1
+                font.weight: Font.Medium
+            }
+            UiLabel {
+                id: brief
+
+                width: parent.width
+                visible: widget.shown && figure.implicitWidth > parent.width + 0.5
+                widget: readout.parts.brief
+                font: figure.font
+            }
         }
     }
 
@@ -58,16 +74,16 @@ ScreenLayout {
             Layout.leftMargin: Theme.tight
             spacing: Theme.phone ? Theme.tight : Theme.gap
 
-            // On a phone as wide as credits of seven figures need, which leaves the rest to the trackers and their
+            // On a phone as wide as credits of eight figures need, which leaves the rest to the trackers and their
             // changes.
             ColumnLayout {
                 Layout.fillWidth: false
-                Layout.preferredWidth: Theme.phone ? 28 + 2 + Math.ceil(sevenFigures.advanceWidth) : 210
+                Layout.preferredWidth: Theme.phone ? 24 + 2 + Math.ceil(eightFigures.advanceWidth) : 210
                 spacing: 2
 
                 Readout { id: credits; parts: root.screen.credits }
                 Readout { parts: root.screen.crystals }
-                TextMetrics { id: sevenFigures; font: credits.figures; text: ":9,999,999" }
+                TextMetrics { id: eightFigures; font: credits.figures; text: ":99,999,999" }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             ColumnLayout {
