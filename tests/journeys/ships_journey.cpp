@@ -66,7 +66,7 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Picture("modules-inventory");
     Choose("ModulesInventory/categories", 2);
     Click("ModulesInventory/rows/0/view");
-    Picture("module-stats");
+    CheckProseWhole("ModuleStats", 2, "module-stats");
     Click("ModuleStats/upgrade");
     EXPECT_EQ(TextOf("ModuleStats/moduleStatsTierText"), "Tier: 4");
     Click("ModuleStats/back");
