@@ -5,7 +5,8 @@ import QtQuick
 // line cut.
 //
 // The lines are those of every text under `body`, spread evenly over the text's height; anything else that shows
-// (a picture, a button, a bar) is one line of its own height, and lines that stand side by side count as one. The
+// (a picture, a button, a bar, a card and all it holds) is one line of its own height, and lines that stand side by
+// side count as one. The
 // view's foot gives it the room to bring its last lines up to the top.
 //
 // It is no item, so that it takes no place in a layout.
@@ -38,7 +39,7 @@ QtObject {
                                          : child.verticalAlignment === Text.AlignVCenter ? (child.height - tall) / 2 : 0)
                     for (let line = 0; line < lines; ++line)
                         found.push([first + line * tall / lines, first + (line + 1) * tall / lines])
-                } else if (child.children.length > 0 && child.checkable === undefined) {
+                } else if (child.children.length > 0 && child.checkable === undefined && child.radius === undefined) {
                     gather(child)
                 } else {
                     found.push([top, top + child.height])
