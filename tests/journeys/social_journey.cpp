@@ -245,7 +245,8 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
         const std::function<void(engine::Object&)> uncovered = [&](engine::Object& object) {
             for (engine::Object* child : object.Children())
                 uncovered(*child);
-            QQuickItem* button = dynamic_cast<ui::Button*>(&object) ? ItemOf(static_cast<ui::Button&>(object)) : nullptr;
+            QQuickItem* button =
+                dynamic_cast<ui::Button*>(&object) ? ItemOf(static_cast<ui::Button&>(object)) : nullptr;
             if (!button)
                 return;
             const QRectF box = button->mapRectToScene(button->boundingRect());
