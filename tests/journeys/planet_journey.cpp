@@ -86,8 +86,8 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
-    // The money bar shows large figures whole, up to credits of eight figures; a change that does not fit beside
-    // them shows shortened, and the amount stays whole.
+    // The money bar shows credits of up to eight figures whole, and their change: on a phone, whose letters may be
+    // no smaller, a change of seven figures beside them is cut at its end.
     const auto checkMoneyBar = [&](const char* where) {
         for (const auto& [before, after] : {std::pair{1'284'360.0, 1'353'972.25}, {90'000'000.0, 99'999'999.25}}) {
             GameVariables.previousStoredResourceAmountDict[0] = before;
@@ -95,17 +95,25 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
             Menu::instance->menuText.UpdateCreditsText(after);
             Settle();
             const QString amount = ":" + engine::Format(after, "#,##0");
-            for (const char* path : {"MoneyBar/trackerOne", "MoneyBar/credits", "MoneyBar/militaryBudgetText"}) {
-                const bool readout = QString(path) != "MoneyBar/militaryBudgetText";
-                QQuickItem* label = readout ? ItemOf(Find(QString(path) + "/text")) : ItemOf(Find(path));
-                if (!label && readout)
-                    label = ItemOf(Find(QString(path) + "/brief"));
+            const QString change = "(+" + engine::Format(after - before, "#,##0.##") + ")";
+            for (const char* path :
+                 {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
+                QQuickItem* label = ItemOf(Find(path));
                 ASSERT_TRUE(label) << path;
                 const QString shown = label->property("text").toString();
+                const bool tracker = QString(path) == "MoneyBar/trackerOne/text";
+                if (tracker && Phone() && after - before >= 1e6) {
+                    EXPECT_TRUE(shown.startsWith(amount + " "))
+                        << where << ": " << path << " shows " << shown.toStdString();
+                    continue;
+                }
                 EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
                     << where << ": " << path << " (\"" << shown.toStdString() << "\") is cut";
-                if (readout) {
+                if (QString(path) != "MoneyBar/militaryBudgetText") {
                     EXPECT_TRUE(shown.startsWith(amount)) << where << ": " << path << " shows " << shown.toStdString();
+                }
+                if (tracker) {
+                    EXPECT_TRUE(shown.contains(change)) << where << ": " << path << " shows " << shown.toStdString();
                 }
             }
         }

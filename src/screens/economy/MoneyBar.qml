@@ -14,29 +14,36 @@ ScreenLayout {
         spacing: 2
 
         UiImage { widget: readout.parts.icon; size: Theme.phone ? 24 : 28 }
-        // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole.
-        // Where even so the whole does not fit, the change shows shortened and the amount stays whole.
+        // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole;
+        // a larger one still is cut at its end, the amount staying whole, since no letter may be smaller there. On a
+        // desktop a change too large for the bar takes smaller letters: the figures keep their format, and all of
+        // them show.
         Item {
             Layout.fillWidth: true
-            implicitWidth: figure.implicitWidth
+            implicitWidth: whole.implicitWidth
             implicitHeight: figure.implicitHeight
 
             UiLabel {
                 id: figure
 
-                width: parent.width
-                visible: widget.shown && !brief.visible
-                widget: readout.parts.text
-                font.pixelSize: Theme.phone ? Theme.small : Theme.small + 1
-                font.weight: Font.Medium
-            }
-            UiLabel {
-                id: brief
+                readonly property int size: Theme.phone ? Theme.small : Theme.small + 1
 
                 width: parent.width
-                visible: widget.shown && figure.implicitWidth > parent.width + 0.5
-                widget: readout.parts.brief
-                font: figure.font
+                widget: readout.parts.text
+                font.pixelSize: !Theme.phone && whole.implicitWidth > width && width > 0
+                                ? Math.max(15, Math.floor(size * width / whole.implicitWidth)) : size
+                font.weight: Font.Medium
+            }
+            // The readout at its usual letter, measured.
+            Text {
+                id: whole
+
+                visible: false
+                textFormat: figure.textFormat
+                text: figure.markup
+                font.family: figure.font.family
+                font.weight: Font.Medium
+                font.pixelSize: figure.size
             }
         }
     }

@@ -7,25 +7,14 @@
 #include "engine/storage/preferences.h"
 #include "requests/economy.h"
 
-#include <cmath>
-
 namespace Tessaryne {
 namespace {
 
-// The amount and its change, the change shortened to thousands, millions or billions where `brief`.
-QString AmountText(double amount, double change = 0, bool brief = false) {
+QString AmountText(double amount, double change = 0) {
     const QString total = ":" + Format(amount, "#,##0");
-    QString figure = Format(change, "#,##0.##");
-    if (brief) {
-        for (const auto& [unit, suffix] : {std::pair{1e9, "B"}, {1e6, "M"}, {1e3, "K"}})
-            if (std::abs(change) >= unit) {
-                figure = Format(change / unit, "#,##0.##") + suffix;
-                break;
-            }
-    }
     if (change > 0)
-        return total + " " + Green("(+" + figure + ")");
-    return change < 0 ? total + " " + Red("(" + figure + ")") : total;
+        return total + " " + Green("(+" + Format(change, "#,##0.##") + ")");
+    return change < 0 ? total + " " + Red("(" + Format(change, "#,##0.##") + ")") : total;
 }
 
 void SetAll(const std::vector<ui::Label*>& labels, const QString& text) {
@@ -56,23 +45,20 @@ void MenuText::LoadSavedResourceTrackerID() {
 
 void MenuText::UpdateCreditsText(double amount) {
     SetAll(creditsTextArray, AmountText(amount));
-    credits.brief.SetText(credits.text.Text());
     SetAll(creditsPlusEarnedTextArray, AmountText(amount, amount - std::exchange(previousCredits_, amount)));
 }
 
 void MenuText::UpdateTimeCrystalsText(qint64 timeCrystals) {
     crystals.text.SetText(":" + Format(timeCrystals));
-    crystals.brief.SetText(crystals.text.Text());
 }
 
 void MenuText::UpdateTrackerText(quint8 resourceID, double count, bool showIncome) {
-    const double change = showIncome ? count - GameVariables.previousStoredResourceAmountDict[resourceID] : 0;
-    for (auto [tracker, id] : {std::pair{&trackerOne, GameVariables.trackerOneResourceID},
-                               {&trackerTwo, GameVariables.trackerTwoResourceID}})
-        if (id == resourceID) {
-            tracker->text.SetText(AmountText(count, change));
-            tracker->brief.SetText(AmountText(count, change, true));
-        }
+    const QString text =
+        AmountText(count, showIncome ? count - GameVariables.previousStoredResourceAmountDict[resourceID] : 0);
+    if (GameVariables.trackerOneResourceID == resourceID)
+        trackerOne.text.SetText(text);
+    if (GameVariables.trackerTwoResourceID == resourceID)
+        trackerTwo.text.SetText(text);
     if (showIncome)
         GameVariables.SetPreviousStoredAmountByResourceID(resourceID, count);
 }

@@ -16,8 +16,6 @@ public:
 
         ui::Image icon{this, "icon"};
         ui::Label text{this, "text", ":0"};
-        // The same with a large change shortened ("+1.35M"), for a bar too narrow for the whole.
-        ui::Label brief{this, "brief", ":0"};
     };
 
     MenuText();
