@@ -8,6 +8,8 @@
 #include "standin/world.h"
 
 #include <QScopeGuard>
+#include <QThread>
+#include <cstdlib>
 #include <map>
 
 namespace Tessaryne {
@@ -24,7 +26,9 @@ void CountWarning(QtMsgType type, const QMessageLogContext&, const QString& line
 /// A careless or hostile server's traffic, drawn as it comes: well-formed messages of every type, filled with
 /// extreme values and any text, between solar systems, battles, scene changes and the player's clicks. What the
 /// client keeps of what it has drawn, such as fonts, letters and textures, must not grow with the messages.
-/// `TRAFFIC_MESSAGES` and `TRAFFIC_SEED` play a longer run or another sequence.
+/// `TRAFFIC_MESSAGES` and `TRAFFIC_SEED` play a longer run or another sequence. With `TRAFFIC_END_AT_READING` set,
+/// the process ends at once after the last reading, tearing nothing down, so that a heap profiler's record of what
+/// was never freed is what that reading held; two such runs of different lengths, compared, show what the longer kept.
 MEASURE(TrafficMemory) {
     const auto setting = [](const char* name, int otherwise) {
         bool given = false;
@@ -108,6 +112,11 @@ MEASURE(TrafficMemory) {
         std::printf("  %d messages: %.1f MiB, %.0f resident, after %.0f s\n", sent, heaps.back(), ResidentMiB(),
                     double(clock.nsecsElapsed()) / 1e9);
         std::fflush(stdout);
+    }
+    if (qEnvironmentVariableIsSet("TRAFFIC_END_AT_READING")) {
+        // Gives a profiler's writer time to pass on what it has buffered.
+        QThread::sleep(2);
+        std::_Exit(0);
     }
     const Rise kept = Rise::Through(heaps);
     Report(state, "MiB of heap after 2,000 random messages, each frame drawn", warm, 300);

@@ -9,7 +9,9 @@
 #include "screens/framework/menu.h"
 #include "standin/world.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTest>
 
 namespace Tessaryne {
@@ -185,6 +187,60 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
     const double late = *std::min_element(heaps.end() - 20, heaps.end());
     std::printf("Least heap after 20 notices of new letters: %.1f MiB, after 60: %.1f MiB\n", early, late);
     EXPECT_LT(late, early + 8);
+}
+
+/// A crowd of long texts on view at once, such as a server's flood of notices, fills the 2D renderer's vertex and
+/// index buffers, one batch of them for each colour. Once the texts have gone and the views have been renewed, those
+/// buffers must go too: the renderer kept every batch it had made, each as large as the most it ever held, so each
+/// crowd that needed more batches than the last left them behind for good. The first crowd is of one colour and
+/// draws the letters (digits of the interface's own face, so the letter caches then stay as they are); the second,
+/// of 120 colours, needs 120 batches.
+TEST_F(Memory, WhatTheRendererDrewOnceDoesNotStay) {
+    // The software rasterizer's threads keep work areas whose size depends on their timing, tens of MiB apart from
+    // one run to the next; drawn on one thread, the readings repeat to a tenth of a MiB.
+    qputenv("LP_NUM_THREADS", "0");
+    LogIn({1280, 720});
+    QQuickItem* canvas = window->rootObject()->property("canvas").value<QQuickItem*>();
+    QQmlComponent component(window->engine());
+    component.setData("import QtQuick\nText { width: 1200; wrapMode: Text.WrapAnywhere; color: 'white' }", {});
+    const QString digits = QString("0123456789").repeated(600);
+    // The least of a few readings at rest, as single readings swing with what is being drawn.
+    const auto atRest = [this] {
+        double least = 1e9;
+        for (int reading = 0; reading < 3; ++reading) {
+            window->RenewViews();
+            Settle();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
+            window->engine()->collectGarbage();
+            Settle();
+            least = std::min(least, HeapMiB());
+        }
+        return least;
+    };
+    const auto crowd = [&](bool coloured) {
+        std::vector<std::unique_ptr<QQuickItem>> texts;
+        for (int i = 0; i < 120; ++i) {
+            QFont font("Inter");
+            font.setPixelSize(19);
+            texts.emplace_back(qobject_cast<QQuickItem*>(
+                component.createWithInitialProperties({{"text", digits},
+                                                       {"font", font},
+                                                       {"color", QColor::fromHsv(coloured ? i * 3 : 0, 128, 255)},
+                                                       {"y", i},
+                                                       {"parent", QVariant::fromValue(canvas)}})));
+            ASSERT_TRUE(texts.back()) << component.errorString().toStdString();
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            Advance(1.0 / 60);
+            window->grabWindow();
+        }
+    };
+    crowd(false);
+    const double before = atRest();
+    crowd(true);
+    const double after = atRest();
+    std::printf("Least heap before a crowd of 720,000 letters: %.1f MiB, after: %.1f MiB\n", before, after);
+    EXPECT_LT(after, before + 4);
 }
 
 } // namespace

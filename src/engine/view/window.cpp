@@ -13,9 +13,11 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QScreen>
-// Private: the renderer offers no public way to let go of a letter cache that nothing draws from (see DropIdleLetters).
+// Private: the renderer offers no public way to let go of what it keeps once nothing draws with it (see DropIdle...).
+#include <QtGui/private/qfontengine_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgbatchrenderer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
 #include <cmath>
 #include <ranges>
@@ -60,6 +62,105 @@ void DropIdleLetters(QQuickWindow& window) {
             cache = caches.erase(cache);
         } else {
             ++cache;
+        }
+    }
+}
+
+namespace batches {
+/// Opens a private member to use: explicit instantiation may name it, and the friend hands its pointer out.
+template <auto member, class Tag> struct Opening {
+    friend decltype(member) MemberOf(Tag) { return member; }
+};
+using QSGBatchRenderer::Batch;
+using QSGBatchRenderer::Renderer;
+struct Opaque {
+    friend QDataBuffer<Batch*> Renderer::*MemberOf(Opaque);
+};
+struct Alpha {
+    friend QDataBuffer<Batch*> Renderer::*MemberOf(Alpha);
+};
+struct Pool {
+    friend QDataBuffer<Batch*> Renderer::*MemberOf(Pool);
+};
+struct VertexUploads {
+    friend QDataBuffer<char> Renderer::*MemberOf(VertexUploads);
+};
+struct IndexUploads {
+    friend QDataBuffer<char> Renderer::*MemberOf(IndexUploads);
+};
+struct Rebuild {
+    friend uint Renderer::*MemberOf(Rebuild);
+};
+struct Recycle {
+    friend void (Renderer::*MemberOf(Recycle))(Batch*);
+};
+template struct Opening<&Renderer::m_opaqueBatches, Opaque>;
+template struct Opening<&Renderer::m_alphaBatches, Alpha>;
+template struct Opening<&Renderer::m_batchPool, Pool>;
+template struct Opening<&Renderer::m_vertexUploadPool, VertexUploads>;
+template struct Opening<&Renderer::m_indexUploadPool, IndexUploads>;
+template struct Opening<&Renderer::m_rebuild, Rebuild>;
+template struct Opening<&Renderer::invalidateAndRecycleBatch, Recycle>;
+} // namespace batches
+
+/// Lets go of the 2D renderer's batches, each with the vertex and index buffers of the most that it ever held, and of
+/// the areas it fills them from, as large as the largest batch. The renderer keeps every batch it has made in a pool
+/// for reuse and never shrinks a buffer or an area, and its release of cached resources leaves them alone; so a crowd
+/// of long texts drawn once, or of plates, kept its buffers for the window's life, and under varied text they crept
+/// up batch by batch. The batches on view are taken apart the way the renderer itself does at a full rebuild, which
+/// the next frame then does with buffers of the sizes needed. Call between frames.
+void DropBatches(QQuickWindow& window) {
+    using namespace batches;
+    auto* renderer = dynamic_cast<Renderer*>(QQuickWindowPrivate::get(&window)->renderer);
+    if (!renderer)
+        return;
+    for (QDataBuffer<Batch*>* drawn : {&(renderer->*MemberOf(Opaque{})), &(renderer->*MemberOf(Alpha{}))}) {
+        for (int i = 0; i < drawn->size(); ++i)
+            (renderer->*MemberOf(Recycle{}))(drawn->at(i));
+        drawn->reset();
+    }
+    renderer->*MemberOf(Rebuild{}) = 0xffff;
+    // A buffer's data points into the upload areas only while a frame fills it. The graphics objects themselves are
+    // released by the hardware interface at the end of a frame.
+    QDataBuffer<Batch*>& pool = renderer->*MemberOf(Pool{});
+    for (int i = 0; i < pool.size(); ++i) {
+        Batch* batch = pool.at(i);
+        delete batch->vbo.buf;
+        delete batch->ibo.buf;
+        delete batch->ubuf;
+        delete batch->stencilClipState.srb;
+        delete batch->stencilClipState.vbuf;
+        delete batch->stencilClipState.ibuf;
+        delete batch->stencilClipState.ubuf;
+        delete batch;
+    }
+    pool.reset();
+    for (QDataBuffer<char>* uploads :
+         {&(renderer->*MemberOf(VertexUploads{})), &(renderer->*MemberOf(IndexUploads{}))}) {
+        uploads->reset();
+        uploads->shrink(0);
+    }
+}
+
+/// Lets go of the faces whose letters are drawn as pictures rather than as distance fields, and of their caches of
+/// those letters, once no text holds them. The renderer holds each such face for as long as it lives, with every
+/// letter it drew at that face's size, so text at many sizes kept a face and a cache for each. A face held by
+/// nothing else is held only by the renderer, as at its own cleanup, which then deletes it. Call between frames.
+void DropIdleFaces(QQuickWindow& window) {
+    struct Faces : QSGRenderContext {
+        static QSet<QFontEngine*>& Of(QSGRenderContext& context) { return context.*(&Faces::m_fontEnginesToClean); }
+    };
+    QSGRenderContext* context = QQuickWindowPrivate::get(&window)->context;
+    if (!context)
+        return;
+    QSet<QFontEngine*>& faces = Faces::Of(*context);
+    for (auto face = faces.begin(); face != faces.end();) {
+        if ((*face)->ref.loadAcquire() == 1) {
+            if (!(*face)->ref.deref())
+                delete *face;
+            face = faces.erase(face);
+        } else {
+            ++face;
         }
     }
 }
@@ -263,6 +364,8 @@ void Window::FollowSceneChanges() {
         // draws from go too.
         QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
         DropIdleLetters(*this);
+        DropIdleFaces(*this);
+        DropBatches(*this);
         return;
     }
     rootObject()->setProperty("spaceLoaded", true);
