@@ -42,6 +42,10 @@ QtObject {
     function rowsIn(room, under) {
         return Math.max(1, Math.floor((room + under) / step))
     }
+    // The height of those rows, less the room under the last.
+    function wholeHeight(room, under) {
+        return rowsIn(room, under) * step - under
+    }
 
     // The tops and feet of the rows made so far, in the view's content, top first; cells that stand side by side,
     // overlapping in height, make one row.
