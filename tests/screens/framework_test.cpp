@@ -536,7 +536,8 @@ const Awaiting awaiting[] = {
     // The rows of the category on view would stand until the new category's come.
     {"ModulesCategory", [](Menu& menu) -> ui::Screen& { return menu.modulesInventory; },
      [](Menu& menu) {
-         menu.modulesInventory.HandleEntry(ModulesEntryPacket{.deleteExisting = true, .moduleID = 1, .finalEntry = true});
+         menu.modulesInventory.HandleEntry(
+             ModulesEntryPacket{.deleteExisting = true, .moduleID = 1, .finalEntry = true});
          GameVariables.actionDelay = false;
          menu.modulesInventory.categories.Change(2);
      },

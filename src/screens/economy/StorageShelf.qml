@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
 // One tab of the storage. Its tiles are made when it is first on view.

@@ -14,7 +14,7 @@ GridView {
 
     // Where set, the height that a cell asks for in a room that shows whole rows: the cells grow, or shrink as far
     // as `leastCellHeight`, so that whole rows fill the grid's height and no band stands empty under them. A cell
-    // grows by half at most; a lone row in a tall room keeps the band.
+    // grows by half at most, unless it stands alone in its room.
     property real naturalCellHeight: 0
     property real leastCellHeight: naturalCellHeight
     // The room under a cell's card, which the last row on view does without.
@@ -35,7 +35,7 @@ GridView {
         for (let rows = Math.max(1, Math.floor(across / natural)); rows <= Math.floor(across / leastCellHeight); ++rows) {
             const cell = Math.floor(across / rows)
             const off = Math.abs(cell - natural)
-            if (cell <= natural * 1.5 && off < stray) {
+            if ((cell <= natural * 1.5 || rows === 1) && off < stray) {
                 best = cell
                 stray = off
             }
