@@ -56,13 +56,19 @@ QtObject {
     }
 
     // The tops and feet of the rows made so far, in the view's content, top first; cells that stand side by side,
-    // overlapping in height, make one row.
+    // overlapping in height, make one row. They are gathered again only when the rows' number or geometry changes,
+    // and not on every frame of a scroll.
+    readonly property var layout: rows ? gather() : []
     function spans() {
-        if (!rows)
-            return []
+        return layout
+    }
+    function gather() {
         const content = view.contentItem
         const found = []
-        const gather = (within, cells) => {
+        const walk = (within, cells) => {
+            // Read so that a move of what holds the rows gathers them again.
+            for (let up = within; up && up !== content; up = up.parent)
+                void up.y
             const at = within === content ? 0 : within.mapToItem(content, 0, 0).y
             const children = within.children
             for (let i = 0; i < children.length; ++i) {
@@ -70,12 +76,12 @@ QtObject {
                 if (!child.visible || child.height <= 0)
                     continue
                 if (cells && child.rowSpacing !== undefined && child.columnSpacing !== undefined)
-                    gather(child, false)
+                    walk(child, false)
                 else
                     found.push([at + child.y, at + child.y + child.height])
             }
         }
-        gather(rows, true)
+        walk(rows, true)
         found.sort((a, b) => a[0] - b[0])
         const merged = []
         for (const span of found) {
