@@ -290,7 +290,7 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     Click("Guide/tabs/Battle Guide/button");
     Picture("battle-guide-1");
     Click("BattleGuide/next");
-    Picture("battle-guide-2");
+    CheckProseWhole("BattleGuide", 2, "battle-guide-2");
     Click("BattleGuide/last");
     Click("BattleGuide/last");
     Picture("battle-guide-8");

@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "engine/text/numbers.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
 #include "screens/economy/menu_text.h"
@@ -86,17 +87,38 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 }
 
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
-    // The money bar shows a large figure and its change whole.
+    // The money bar shows credits of up to eight figures whole, and their change: on a phone, whose letters may be
+    // no smaller, a change of seven figures beside them is cut at its end.
     const auto checkMoneyBar = [&](const char* where) {
-        GameVariables.previousStoredResourceAmountDict[0] = 1'284'360;
-        Menu::instance->menuText.UpdateTrackerText(0, 1'353'972.25, true);
-        Settle();
-        for (const char* path : {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
-            QQuickItem* label = ItemOf(Find(path));
-            ASSERT_TRUE(label) << path;
-            EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
-                << where << ": " << path << " is cut";
+        for (const auto& [before, after] : {std::pair{1'284'360.0, 1'353'972.25}, {90'000'000.0, 99'999'999.25}}) {
+            GameVariables.previousStoredResourceAmountDict[0] = before;
+            Menu::instance->menuText.UpdateTrackerText(0, after, true);
+            Menu::instance->menuText.UpdateCreditsText(after);
+            Settle();
+            const QString amount = ":" + engine::Format(after, "#,##0");
+            const QString change = "(+" + engine::Format(after - before, "#,##0.##") + ")";
+            for (const char* path :
+                 {"MoneyBar/trackerOne/text", "MoneyBar/credits/text", "MoneyBar/militaryBudgetText"}) {
+                QQuickItem* label = ItemOf(Find(path));
+                ASSERT_TRUE(label) << path;
+                const QString shown = label->property("text").toString();
+                const bool tracker = QString(path) == "MoneyBar/trackerOne/text";
+                if (tracker && Phone() && after - before >= 1e6) {
+                    EXPECT_TRUE(shown.startsWith(amount + " "))
+                        << where << ": " << path << " shows " << shown.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(label->property("cutting").toBool() || label->property("truncated").toBool())
+                    << where << ": " << path << " (\"" << shown.toStdString() << "\") is cut";
+                if (QString(path) != "MoneyBar/militaryBudgetText") {
+                    EXPECT_TRUE(shown.startsWith(amount)) << where << ": " << path << " shows " << shown.toStdString();
+                }
+                if (tracker) {
+                    EXPECT_TRUE(shown.contains(change)) << where << ": " << path << " shows " << shown.toStdString();
+                }
+            }
         }
+        Picture("money-bar");
     };
     LogIn();
     checkMoneyBar("as the journey starts");

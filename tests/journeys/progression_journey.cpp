@@ -86,7 +86,7 @@ TEST_F(Journey, TerraformsAndRestylesAPlanet) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);
     Click("PlanetScreen/guideOverlayButton");
-    Picture("planet-guide");
+    CheckProseWhole("PlanetGuideOverlay", 2, "planet-guide");
     Click("PlanetGuideOverlay/close");
     EXPECT_TRUE(Find("PlanetScreen/planetRegularModeLeft").Visible());
     Click("PlanetScreen/terraformButton");
@@ -158,7 +158,7 @@ TEST_F(Journey, ListsThePlanetsAndOrdersANewOne) {
     EXPECT_TRUE(TextOf("PlanetCreation/planetCreationDescText").startsWith("Jade Moon"));
     Picture("moon-creation");
     Click("PlanetCreation/massGuide");
-    Picture("asteroid-mass");
+    CheckProseWhole("AsteroidMassGuide", 2, "asteroid-mass");
     Click("AsteroidMassGuide/close");
     Click("PlanetCreation/create");
     Click("PlanetCreation/close");

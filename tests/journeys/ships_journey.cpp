@@ -66,7 +66,7 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Picture("modules-inventory");
     Choose("ModulesInventory/categories", 2);
     Click("ModulesInventory/rows/0/view");
-    Picture("module-stats");
+    CheckProseWhole("ModuleStats", 2, "module-stats");
     Click("ModuleStats/upgrade");
     EXPECT_EQ(TextOf("ModuleStats/moduleStatsTierText"), "Tier: 4");
     Click("ModuleStats/back");
@@ -109,7 +109,27 @@ TEST_F(Journey, FormsAndOrdersFleets) {
 
     Click("FleetList/rows/1/view");
     EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
+    // The slots and the fleet's card each show whole, at rest and as they scroll; where the slots scroll, as on a
+    // phone, the wheel moves them.
+    QQuickItem& fleetScreen = OutermostView(Reach("FleetScreen/slots/0/view"));
+    CheckWholeInSight(fleetScreen, "fleet");
     Picture("fleet");
+    for (const auto& [part, picture] : {std::pair{"FleetScreen/slots/0/view", "fleet-slots-scrolled"},
+                                        {"FleetScreen/fleetScreenFleetName", "fleet-card-scrolled"}}) {
+        QQuickItem* view = &Reach(part);
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        ASSERT_TRUE(view) << part;
+        const qreal before = view->property("contentY").toReal();
+        // Past half a row of slots, which would otherwise come back to rest where they stood.
+        Wheel(Middle(*view), -4);
+        CheckWholeInSight(fleetScreen, picture);
+        Picture(picture);
+        if (Phone()) {
+            EXPECT_GT(view->property("contentY").toReal(), before + 1) << part << " did not scroll";
+        }
+        Wheel(Middle(*view), 4);
+    }
     Click("FleetScreen/slots/1/addRemoveTradeButton");
     Picture("ship-inventory-for-fleet");
     Click("ShipInventory/rows/3/addRemoveTradeButton");

@@ -234,7 +234,32 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     Click("PartyScreen/raidSetupScreen/nextRaid");
     Click("PartyScreen/inAParty/partyLeaderOnly/publicToggle");
     EXPECT_TRUE(Find("PartyScreen/inAParty/partyLeaderOnly/raidPublicCheckmark").Shown());
+    // The members stand whole however the column scrolls, and on a phone, where the two panels fill the left of the
+    // window, no part of the main view's dock shows between or under them.
+    QQuickItem& members = OutermostView(Reach("PartyScreen/inAParty/partyLeaderOnly/publicToggle"));
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PartyScreen")), "raid-party");
     Picture("raid-party");
+    Wheel(Middle(members), 3);
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PartyScreen")), "raid-party-scrolled-back");
+    if (Phone()) {
+        const std::function<void(engine::Object&)> uncovered = [&](engine::Object& object) {
+            for (engine::Object* child : object.Children())
+                uncovered(*child);
+            QQuickItem* button =
+                dynamic_cast<ui::Button*>(&object) ? ItemOf(static_cast<ui::Button&>(object)) : nullptr;
+            if (!button)
+                return;
+            const QRectF box = button->mapRectToScene(button->boundingRect());
+            for (qreal x = box.left() + 2; x < box.right(); x += 8)
+                for (qreal y = box.top() + 2; y < box.bottom(); y += 8)
+                    if (window->ControlAt({x, y}) == button) {
+                        ADD_FAILURE() << ControlName(*button).toStdString() << " shows beside the party, at " << x
+                                      << ", " << y;
+                        return;
+                    }
+        };
+        uncovered(Find("MainView/dock"));
+    }
     Click("PartyScreen/close");
 }
 

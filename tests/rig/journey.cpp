@@ -860,6 +860,31 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     }
 }
 
+void Journey::CheckProseWhole(const QString& screen, int notches, const QString& picture) {
+    QQuickItem* root = window->LayoutOf(Find<ui::Screen>(screen));
+    ASSERT_TRUE(root) << screen.toStdString();
+    CheckWholeInSight(*root, picture);
+    Picture(picture);
+    std::vector<QQuickItem*> prose;
+    for (QQuickItem* view : root->findChildren<QQuickItem*>())
+        if (view->inherits("QQuickFlickable") && view->property("prose").toBool() && view->isVisible() &&
+            view->height() > 0)
+            prose.push_back(view);
+    ASSERT_FALSE(prose.empty()) << picture.toStdString() << ": no prose in sight";
+    for (QQuickItem* view : prose) {
+        const auto at = [view] { return view->property("contentY").toReal(); };
+        const bool scrolls = view->property("contentHeight").toReal() > view->height() + 1;
+        for (const int turn : {-notches, notches}) {
+            const qreal before = at();
+            Wheel(Middle(*view), turn);
+            CheckWholeInSight(*root, picture + (turn < 0 ? "-scrolled" : "-scrolled-back"));
+            if (scrolls) {
+                EXPECT_GT(std::abs(at() - before), 1) << picture.toStdString() << ": the wheel moved no line";
+            }
+        }
+    }
+}
+
 QPoint Journey::Middle(const QQuickItem& item) {
     return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
 }
@@ -879,20 +904,31 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             const QRectF own = text ? QRectF(0, 0, std::min(item.width(), item.property("contentWidth").toReal()),
                                              std::min(item.height(), item.property("contentHeight").toReal()))
                                     : item.boundingRect();
+            // A text of many lines may be cut between two of them, which are spread evenly over its height.
+            const QRectF lines = item.mapRectToScene(own);
+            const int lineCount = text ? std::max(1, item.property("lineCount").toInt()) : 1;
+            const auto betweenLines = [&](qreal edge) {
+                const qreal pitch = lines.height() / lineCount;
+                const qreal into = std::fmod(edge - lines.top(), pitch);
+                return lineCount > 1 && (into < 1 || into > pitch - 1);
+            };
             bool seen = true, whole = true;
-            QRectF cutBox;
+            QRectF cutBox, inSight = lines;
             qreal cutBy = 0;
             for (QQuickItem* clipper = item.parentItem(); clipper && seen; clipper = clipper->parentItem()) {
                 if (!clipper->clip())
                     continue;
-                const QRectF box = item.mapRectToItem(clipper, own);
-                const QRectF room = clipper->boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-                seen = box.intersects(room.adjusted(1, 1, -1, -1));
-                if (seen && whole && !room.contains(box)) {
+                const QRectF room = clipper->mapRectToScene(clipper->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+                seen = inSight.intersects(room.adjusted(1, 1, -1, -1));
+                const bool cutAbove = inSight.top() < room.top() && !betweenLines(room.top());
+                const bool cutBelow = inSight.bottom() > room.bottom() && !betweenLines(room.bottom());
+                const bool cutAcross = inSight.left() < room.left() || inSight.right() > room.right();
+                if (seen && whole && (cutAbove || cutBelow || cutAcross)) {
                     whole = false;
-                    cutBox = box;
+                    cutBox = item.mapRectToItem(clipper, own);
                     cutBy = clipper->height();
                 }
+                inSight = inSight.intersected(room);
             }
             if (seen && !whole)
                 sight.cut.push_back(ControlName(item).toStdString() + (text ? " (\"" : "") +

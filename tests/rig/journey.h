@@ -102,6 +102,9 @@ public:
     /// down `notches` and after it turns back; it takes a picture of it at rest and turned down. A grid of whole rows
     /// fills its room.
     void CheckRowsWhole(const QString& path, int notches, const QString& picture);
+    /// Checks a screen's scrolling prose, which the wheel turns down `notches` and back: at rest each view shows
+    /// whole lines only, and each turn that can move it does. It takes a picture of the screen at rest.
+    void CheckProseWhole(const QString& screen, int notches, const QString& picture);
     /// The diagonal of the phone that journeys play as: 6.5 inches, a common size.
     static constexpr double phoneInches = 6.5;
 

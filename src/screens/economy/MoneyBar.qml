@@ -13,15 +13,38 @@ ScreenLayout {
 
         spacing: 2
 
-        UiImage { widget: readout.parts.icon; size: 28 }
-        // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole.
-        UiLabel {
-            id: figure
-
+        UiImage { widget: readout.parts.icon; size: Theme.phone ? 24 : 28 }
+        // On a phone, whose letters are large already, as small as they may be, so that a large change shows whole;
+        // a larger one still is cut at its end, the amount staying whole, since no letter may be smaller there. On a
+        // desktop a change too large for the bar takes smaller letters: the figures keep their format, and all of
+        // them show.
+        Item {
             Layout.fillWidth: true
-            widget: readout.parts.text
-            font.pixelSize: Theme.phone ? Theme.small : Theme.small + 1
-            font.weight: Font.Medium
+            implicitWidth: whole.implicitWidth
+            implicitHeight: figure.implicitHeight
+
+            UiLabel {
+                id: figure
+
+                readonly property int size: Theme.phone ? Theme.small : Theme.small + 1
+
+                width: parent.width
+                widget: readout.parts.text
+                font.pixelSize: !Theme.phone && whole.implicitWidth > width && width > 0
+                                ? Math.max(15, Math.floor(size * width / whole.implicitWidth)) : size
+                font.weight: Font.Medium
+            }
+            // The readout at its usual letter, measured.
+            Text {
+                id: whole
+
+                visible: false
+                textFormat: figure.textFormat
+                text: figure.markup
+                font.family: figure.font.family
+                font.weight: Font.Medium
+                font.pixelSize: figure.size
+            }
         }
     }
 
@@ -58,16 +81,16 @@ ScreenLayout {
             Layout.leftMargin: Theme.tight
             spacing: Theme.phone ? Theme.tight : Theme.gap
 
-            // On a phone as wide as credits of seven figures need, which leaves the rest to the trackers and their
+            // On a phone as wide as credits of eight figures need, which leaves the rest to the trackers and their
             // changes.
             ColumnLayout {
                 Layout.fillWidth: false
-                Layout.preferredWidth: Theme.phone ? 28 + 2 + Math.ceil(sevenFigures.advanceWidth) : 210
+                Layout.preferredWidth: Theme.phone ? 24 + 2 + Math.ceil(eightFigures.advanceWidth) : 210
                 spacing: 2
 
                 Readout { id: credits; parts: root.screen.credits }
                 Readout { parts: root.screen.crystals }
-                TextMetrics { id: sevenFigures; font: credits.figures; text: ":9,999,999" }
+                TextMetrics { id: eightFigures; font: credits.figures; text: ":99,999,999" }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
             ColumnLayout {

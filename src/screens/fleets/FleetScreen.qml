@@ -20,102 +20,128 @@ ScreenFrame {
             Layout.preferredWidth: 420
             Layout.fillHeight: true
 
-            UiParagraph { widget: root.screen.fleetScreenFleetName; font.pixelSize: Theme.large }
-            UiParagraph { widget: root.screen.fleetOwnerNameText }
-            UiParagraph { widget: root.screen.aroundStarText }
-            UiParagraph { widget: root.screen.inOrbitAroundText }
-            UiParagraph { widget: root.screen.fleetScreenCombatPower }
-            UiParagraph { widget: root.screen.fleetScreenUpkeep }
-            UiParagraph { widget: root.screen.fleetScreenCrewStatus }
-            UiLabel { widget: root.screen.secondsLeftExploringText; tone: Theme.info }
-            Spacer { vertical: true }
-            Rule {}
-            Heading { text: "Commander" }
-            RowLayout {
-                Layout.fillHeight: false
-                spacing: Theme.gap
+            // On a phone the fleet's figures and its commander scroll within the card, and come to rest on a whole
+            // line; on a desktop they fit, and the commander stands at the foot.
+            UiScroll {
+                id: info
 
-                UiImage { widget: root.screen.fleetLeaderEntry.portrait; size: 96 }
-                ColumnLayout {
-                    spacing: 2
+                implicitHeight: Theme.phone ? 0 : body.implicitHeight
+                prose: true
 
-                    UiLabel { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.nameText; font.weight: Font.DemiBold }
-                    RowLayout {
-                        spacing: Theme.tight
+                UiParagraph { widget: root.screen.fleetScreenFleetName; font.pixelSize: Theme.large }
+                UiParagraph { widget: root.screen.fleetOwnerNameText }
+                UiParagraph { widget: root.screen.aroundStarText }
+                UiParagraph { widget: root.screen.inOrbitAroundText }
+                UiParagraph { widget: root.screen.fleetScreenCombatPower }
+                UiParagraph { widget: root.screen.fleetScreenUpkeep }
+                UiParagraph { widget: root.screen.fleetScreenCrewStatus }
+                UiLabel { widget: root.screen.secondsLeftExploringText; tone: Theme.info }
+                Spacer { vertical: true }
+                Rule {}
+                Heading { text: "Commander" }
+                RowLayout {
+                    Layout.fillHeight: false
+                    spacing: Theme.gap
 
-                        Caption { text: "Level"; font.pixelSize: Theme.small; color: Theme.muted }
-                        UiLabel { widget: root.screen.fleetLeaderEntry.levelText; font.pixelSize: Theme.small }
-                        Caption { Layout.leftMargin: Theme.gap; text: "Unspent points"; font.pixelSize: Theme.small; color: Theme.muted }
-                        UiLabel { widget: root.screen.fleetLeaderEntry.unspentText; font.pixelSize: Theme.small }
-                    }
-                    RowLayout {
-                        UiBar { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.expBar }
-                        UiLabel { widget: root.screen.fleetLeaderEntry.expText; font.pixelSize: Theme.small }
+                    UiImage { widget: root.screen.fleetLeaderEntry.portrait; size: 96 }
+                    ColumnLayout {
+                        spacing: 2
+
+                        UiLabel { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.nameText; font.weight: Font.DemiBold }
+                        RowLayout {
+                            spacing: Theme.tight
+
+                            Caption { text: "Level"; font.pixelSize: Theme.small; color: Theme.muted }
+                            UiLabel { widget: root.screen.fleetLeaderEntry.levelText; font.pixelSize: Theme.small }
+                            Caption { Layout.leftMargin: Theme.gap; text: "Unspent points"; font.pixelSize: Theme.small; color: Theme.muted }
+                            UiLabel { widget: root.screen.fleetLeaderEntry.unspentText; font.pixelSize: Theme.small }
+                        }
+                        RowLayout {
+                            UiBar { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.expBar }
+                            UiLabel { widget: root.screen.fleetLeaderEntry.expText; font.pixelSize: Theme.small }
+                        }
                     }
                 }
+                UiParagraph { widget: root.screen.fleetLeaderEntry.fleetComTraitText; font.pixelSize: Theme.small }
+                UiParagraph { widget: root.screen.fleetLeaderEntry.noCommanderText; tone: Theme.muted; font.pixelSize: Theme.small }
+                RowLayout {
+                    UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.perks; glyph: "star"; text: "Perks" }
+                    UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.assign; glyph: "person"; text: "Commanders" }
+                }
             }
-            UiParagraph { widget: root.screen.fleetLeaderEntry.fleetComTraitText; font.pixelSize: Theme.small }
-            UiParagraph { widget: root.screen.fleetLeaderEntry.noCommanderText; tone: Theme.muted; font.pixelSize: Theme.small }
-            RowLayout {
-                UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.perks; glyph: "star"; text: "Perks" }
-                UiButton { Layout.fillWidth: true; widget: root.screen.fleetLeaderEntry.assign; glyph: "person"; text: "Commanders" }
-            }
+            Binding { target: info.body; property: "height"; value: Math.max(info.body.implicitHeight, info.height) }
         }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            GridLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                columns: 4
-                rowSpacing: Theme.tight
-                columnSpacing: Theme.tight
+            // On a phone the slots scroll in whole rows; on a desktop they fill the room.
+            WholeRows {
+                id: place
 
-                UiRepeater {
-                    widget: root.screen.slots
+                view: slotsView
+                rows: slotsView.body
 
-                    Card {
-                        id: ship
+                UiScroll {
+                    id: slotsView
 
-                        required property var row
+                    width: place.width
+                    height: place.height
 
+                    GridLayout {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: 1
-                        padding: Theme.tight
-                        spacing: 2
+                        columns: 4
+                        rowSpacing: Theme.tight
+                        columnSpacing: Theme.tight
 
-                        RowLayout {
-                            Layout.fillHeight: false
+                        UiRepeater {
+                            widget: root.screen.slots
 
-                            UiImage { widget: ship.row.shipIcon; size: 64 }
-                            UiLabel { Layout.fillWidth: true; visible: ship.row.shipIcon.shown; widget: ship.row.shipNameText; font.pixelSize: Theme.small; wrapMode: Text.Wrap; elide: Text.ElideNone }
-                            UiButton { widget: ship.row.removeFromFleetButton; glyph: "close"; flat: true; implicitWidth: Math.max(48, Theme.finger) }
+                            Card {
+                                id: ship
+
+                                required property var row
+
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: 1
+                                Layout.preferredHeight: Theme.phone ? -1 : 1
+                                padding: Theme.tight
+                                spacing: 2
+
+                                RowLayout {
+                                    Layout.fillHeight: false
+
+                                    UiImage { widget: ship.row.shipIcon; size: 64 }
+                                    UiLabel { Layout.fillWidth: true; visible: ship.row.shipIcon.shown; widget: ship.row.shipNameText; font.pixelSize: Theme.small; wrapMode: Text.Wrap; elide: Text.ElideNone }
+                                    UiButton { widget: ship.row.removeFromFleetButton; glyph: "close"; flat: true; implicitWidth: Math.max(48, Theme.finger) }
+                                }
+                                UiHealthBars { Layout.fillWidth: true; bars: ship.row.hpBar; fontSize: Math.max(Theme.small - 3, Theme.letter) }
+                                UiRow {
+                                    widget: ship.row.timerPanel
+                                    spacing: Theme.tight
+
+                                    Icon { sprite: "Icons/Signs/timer"; size: 24 }
+                                    UiLabel { Layout.fillWidth: true; widget: ship.row.timerTick; tone: Theme.info; font.pixelSize: Theme.small }
+                                    UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; implicitWidth: Math.max(48, Theme.finger) }
+                                }
+                                Spacer { vertical: true }
+                                RowLayout {
+                                    Layout.fillHeight: false
+                                    spacing: Theme.tight
+
+                                    UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
+                                    UiButton { widget: ship.row.mothballedIcon; implicitWidth: Math.max(60, Theme.finger) }
+                                    Spacer {}
+                                    UiButton { widget: ship.row.view; glyph: "eye"; implicitWidth: Math.max(60, Theme.finger) }
+                                }
+                                UiButton { Layout.fillWidth: true; Layout.fillHeight: true; widget: ship.row.addRemoveTradeButton; glyph: "plus"; flat: true }
+                            }
                         }
-                        UiHealthBars { Layout.fillWidth: true; bars: ship.row.hpBar; fontSize: Math.max(Theme.small - 3, Theme.letter) }
-                        UiRow {
-                            widget: ship.row.timerPanel
-                            spacing: Theme.tight
-
-                            Icon { sprite: "Icons/Signs/timer"; size: 24 }
-                            UiLabel { Layout.fillWidth: true; widget: ship.row.timerTick; tone: Theme.info; font.pixelSize: Theme.small }
-                            UiButton { widget: ship.row.skipTimer; sprite: "Icons/Resources/TimeCrystal"; implicitWidth: Math.max(48, Theme.finger) }
-                        }
-                        Spacer { vertical: true }
-                        RowLayout {
-                            Layout.fillHeight: false
-                            spacing: Theme.tight
-
-                            UiButton { widget: ship.row.repairIcon; glyph: "refresh"; text: "Repair"; primary: true }
-                            UiButton { widget: ship.row.mothballedIcon; implicitWidth: Math.max(60, Theme.finger) }
-                            Spacer {}
-                            UiButton { widget: ship.row.view; glyph: "eye"; implicitWidth: Math.max(60, Theme.finger) }
-                        }
-                        UiButton { Layout.fillWidth: true; Layout.fillHeight: true; widget: ship.row.addRemoveTradeButton; glyph: "plus"; flat: true }
                     }
                 }
+                Binding { target: slotsView.body; property: "height"; value: Math.max(slotsView.body.implicitHeight, slotsView.height) }
             }
             RowLayout {
                 Layout.fillHeight: false

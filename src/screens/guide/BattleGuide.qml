@@ -107,17 +107,19 @@ DialogFrame {
             text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
         }
     }
-    // On a phone the page fits the dialog's room, so that its text scrolls beside the pictures above the page buttons.
+    // On a phone the page takes the dialog's room above the page buttons, so that the dialog need not scroll and
+    // its text scrolls beside the pictures.
     RowLayout {
         readonly property WidgetState widget: root.screen.imageTextMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.phone ? 340 : 620
+        Layout.preferredHeight: Theme.phone ? Math.max(320, root.contentRoom - pager.implicitHeight - (Theme.pad - Theme.tight)) : 620
         visible: widget.shown
         spacing: Theme.pad
 
         UiScroll {
             Layout.preferredWidth: 3
+            prose: true
             UiParagraph { widget: root.screen.imageCompanionText }
         }
         ColumnLayout {
@@ -153,6 +155,7 @@ DialogFrame {
         }
     }
     RowLayout {
+        id: pager
         spacing: Theme.gap
 
         UiButton { widget: root.screen.last; glyph: "left"; text: "Back" }

@@ -46,11 +46,16 @@ ScreenFrame {
                 }
                 UiImage { anchors.centerIn: parent; widget: root.screen.moduleStatsIcon; size: 160 }
             }
-            UiLabel { widget: root.screen.moduleStatsTierText; font.pixelSize: Theme.large; tone: Theme.accent }
-            UiParagraph { widget: root.screen.moduleStatsBonusText }
-            UiParagraph { widget: root.screen.moduleStatsDescText; tone: Theme.muted }
-            UiParagraph { widget: root.screen.moduleStatsUpkeepText }
-            Spacer { vertical: true }
+            // On a phone the figures scroll between the picture and the actions, which stay in sight.
+            UiScroll {
+                implicitHeight: Theme.phone ? 0 : body.implicitHeight
+                prose: true
+
+                UiLabel { widget: root.screen.moduleStatsTierText; font.pixelSize: Theme.large; tone: Theme.accent }
+                UiParagraph { widget: root.screen.moduleStatsBonusText }
+                UiParagraph { widget: root.screen.moduleStatsDescText; tone: Theme.muted }
+                UiParagraph { widget: root.screen.moduleStatsUpkeepText }
+            }
             RowLayout {
                 Layout.fillHeight: false
 
@@ -65,8 +70,13 @@ ScreenFrame {
             Heading { text: "Next Tier" }
             UiParagraph { widget: root.screen.moduleStatsNextBonusText; tone: Theme.accent; font.pixelSize: Theme.large }
             Rule {}
-            UiCostList { widget: root.screen.moduleStatsReqTexts; fontSize: Theme.body; rowSpacing: Theme.tight }
-            Spacer { vertical: true }
+            // On a phone the price scrolls above its button.
+            UiScroll {
+                implicitHeight: Theme.phone ? 0 : body.implicitHeight
+                prose: true
+
+                UiCostList { Layout.fillWidth: true; widget: root.screen.moduleStatsReqTexts; fontSize: Theme.body; rowSpacing: Theme.tight }
+            }
             UiButton { Layout.fillWidth: true; widget: root.screen.upgrade; glyph: "up"; text: "Upgrade Tier"; primary: true }
         }
         Section {

@@ -34,24 +34,31 @@ DialogFrame {
         }
     }
 
-    Text {
-        Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        color: Theme.text
-        font.family: Theme.font
-        font.pixelSize: Theme.body
-        text: "New planets and moons are built from the mass of asteroids. An Asteroid Wrangler tows asteroids home, and what they are made of is added to your stock of mass. Every kind of body needs its own mix of the four kinds, shown as its mass cost."
-    }
-    Grade { sprite: "Icons/Resources/IronOre"; name: "Grade 1 Mass"; text: "Common rock and metal. The bulk of every rocky planet, found in almost every asteroid." }
-    Grade { sprite: "Icons/Resources/CopperOre"; name: "Grade 2 Mass"; text: "Dense metal-rich rock, which gives a world its ores." }
-    Grade { sprite: "Icons/Resources/IridiumOre"; name: "Grade 3 Mass"; text: "Rare heavy elements, only found in the richest asteroids. Gem and rare-metal worlds need a great deal." }
-    Grade { sprite: "Icons/Resources/Hydrogen"; name: "Gaseous Mass"; text: "Frozen gases from comets. Gas giants are made of little else, and oceans and air need it too." }
-    Text {
-        Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        color: Theme.muted
-        font.family: Theme.font
-        font.pixelSize: Theme.small
-        text: "Each asteroid field holds up to 30,000 of each kind. Creation also needs a Gravity Generator."
+    // Taller than a phone's dialog: the prose scrolls, and comes to rest on a whole line.
+    UiScroll {
+        Layout.preferredHeight: Math.min(body.implicitHeight, root.contentRoom)
+        prose: true
+        spacing: Theme.pad - Theme.tight
+
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+            text: "New planets and moons are built from the mass of asteroids. An Asteroid Wrangler tows asteroids home, and what they are made of is added to your stock of mass. Every kind of body needs its own mix of the four kinds, shown as its mass cost."
+        }
+        Grade { sprite: "Icons/Resources/IronOre"; name: "Grade 1 Mass"; text: "Common rock and metal. The bulk of every rocky planet, found in almost every asteroid." }
+        Grade { sprite: "Icons/Resources/CopperOre"; name: "Grade 2 Mass"; text: "Dense metal-rich rock, which gives a world its ores." }
+        Grade { sprite: "Icons/Resources/IridiumOre"; name: "Grade 3 Mass"; text: "Rare heavy elements, only found in the richest asteroids. Gem and rare-metal worlds need a great deal." }
+        Grade { sprite: "Icons/Resources/Hydrogen"; name: "Gaseous Mass"; text: "Frozen gases from comets. Gas giants are made of little else, and oceans and air need it too." }
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: Theme.muted
+            font.family: Theme.font
+            font.pixelSize: Theme.small
+            text: "Each asteroid field holds up to 30,000 of each kind. Creation also needs a Gravity Generator."
+        }
     }
 }

@@ -37,14 +37,17 @@ ScreenLayout {
 
         TitleBar { title: "The Planet Screen"; fontSize: Theme.large }
         Rule {}
-        PhoneScroll {
+        UiScroll {
+            prose: true
+            spacing: Theme.gap
+
             Topic { title: "Statistics"; text: "The planet's habitability, standard of living, electricity and water. The arrows at the top step through your own planets." }
             Topic { title: "People"; text: "Workers, educated workers and tourists on this planet, and across your corporation." }
             Topic { title: "History"; text: "Who has owned the planet before you." }
             Topic { title: "Orders"; text: "Rename, abandon or destroy the planet, terraform it, choose the consumables that its people get, and look over its solar system." }
             Topic { title: "Building Slots"; text: "Twelve ground slots, six orbital and four for defences stand between the two panels. Tap a slot to build on it or to see its building." }
-            Item { Layout.fillHeight: true }
         }
+        Item { Layout.fillHeight: true }
     }
     Side {
         x: parent.width - width - Theme.gap

@@ -68,7 +68,16 @@ ScreenLayout {
                     Icon { anchors.fill: parent; sprite: "Icons/Ui/padlock"; tint: Theme.muted }
                 }
             }
-            UiLabel { widget: root.screen.levelText; font.pixelSize: Theme.large }
+            // The combat power's text breaks after its caption: it stands beside the level, as a figure under its
+            // caption, rather than take two lines of the column.
+            RowLayout {
+                UiLabel { Layout.fillWidth: true; widget: root.screen.levelText; font.pixelSize: Theme.large }
+                UiLabel {
+                    widget: root.screen.combatPowerText
+                    horizontalAlignment: Text.AlignRight
+                    lineHeight: 1.05
+                }
+            }
             Figure { label: root.screen.expText; bar: root.screen.expBarImage }
             Figure { label: root.screen.shieldText; bar: root.screen.shieldBarImage; tone: Theme.info }
             Figure { label: root.screen.armorText; bar: root.screen.armorBarImage }
@@ -91,7 +100,6 @@ ScreenLayout {
                 UiLabel { widget: root.screen.energyText }
                 UiLabel { widget: root.screen.defenseText }
             }
-            UiParagraph { widget: root.screen.combatPowerText }
             UiParagraph { widget: root.screen.upkeepText }
             UiParagraph { widget: root.screen.crewStatusText; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
             UiParagraph { widget: root.screen.modifierText; tone: Theme.muted; font.pixelSize: Theme.small + 1 }

@@ -83,8 +83,14 @@ ScreenLayout {
             visible: widget.shown && root.waitingFor === ""
             widget: root.screen.inAParty
 
-            // On a phone the members and the leader's controls scroll, and the way out stays in sight beneath them.
-            PhoneScroll {
+            // On a phone the members and the leader's controls scroll, coming to rest with a whole member or line at
+            // the top, and the way out stays in sight beneath them. On a desktop the list takes the room.
+            UiScroll {
+                id: memberScroll
+
+                implicitHeight: Theme.phone ? 0 : body.implicitHeight
+                prose: true
+
                 Heading { text: "Members, up to 8" }
                 UiList {
                     id: members
@@ -118,6 +124,7 @@ ScreenLayout {
                     }
                 }
             }
+            Binding { target: memberScroll.body; property: "height"; value: Math.max(memberScroll.body.implicitHeight, memberScroll.height) }
             // On a phone it keeps to the left, away from the main view's dock that shows between the two panels.
             RowLayout {
                 Layout.topMargin: Theme.phone ? Theme.slip - Theme.gap : 0
@@ -128,11 +135,13 @@ ScreenLayout {
         }
     }
     Solid {
-        x: party.x + party.width + Theme.gap
+        // On a phone it stands against the party and goes down to the foot, so that the main view's dock does not
+        // show between or under the two.
+        x: party.x + party.width + (Theme.phone ? 0 : Theme.gap)
         y: Theme.topBar + 64
         // On a phone it ends short of the chat, which keeps the bottom right corner 640 wide, and scrolls if it must.
         width: Theme.phone ? parent.width - 640 - 2 * Theme.gap - x : 520
-        height: Theme.phone ? Math.min(implicitHeight, parent.height - y - Theme.gap) : implicitHeight
+        height: Theme.phone ? parent.height - y - Theme.gap : implicitHeight
         visible: widget.shown && root.waitingFor === ""
         widget: root.screen.raidSetupScreen
         spacing: Theme.gap
