@@ -7,6 +7,7 @@
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 namespace Tessaryne {
@@ -138,14 +139,48 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
         while (grid && !grid->inherits("QQuickFlickable"))
             grid = grid->parentItem();
         ASSERT_TRUE(grid);
+        // From the top, where the levels stand whole.
+        Wheel(Middle(buttons), 20);
+        CheckWholeInSight(buttons, "corporation-hub-top");
         const QPoint from = Middle(buttons);
         Drag(from, buttons.mapToScene({buttons.width() / 2, buttons.height() * 0.1}).toPoint(), true);
         CheckWholeInSight(*grid, "corporation-hub-dragged");
         Picture("corporation-hub-dragged");
-        const qreal rest = buttons.property("contentY").toReal();
-        EXPECT_GT(rest, 1) << "the levels went back into sight";
-        EXPECT_LT(rest, grid->mapToItem(buttons.property("contentItem").value<QQuickItem*>(), {0, 0}).y() - 1)
+        const qreal dragged = buttons.property("contentY").toReal();
+        EXPECT_GT(dragged, 1) << "the levels went back into sight";
+        EXPECT_LT(dragged, grid->mapToItem(buttons.property("contentItem").value<QQuickItem*>(), {0, 0}).y() - 1)
             << "the levels went out of sight";
+        // A control of the levels brought into sight from the buttons stays in sight once the views are at rest,
+        // with the buttons under it whole.
+        // The view comes to rest a moment after a move.
+        const auto rest = [&] {
+            qreal last = -1;
+            QElapsedTimer still;
+            still.start();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    Step();
+                    if (const qreal at = buttons.property("contentY").toReal(); at != last) {
+                        last = at;
+                        still.restart();
+                    }
+                    return still.elapsed() > 400;
+                },
+                3'000));
+        };
+        Wheel(Middle(buttons), -5);
+        rest();
+        QQuickItem& tracker = Reach("CorpHub/trackerOneDropdown");
+        rest();
+        CheckWholeInSight(*grid, "corporation-hub-tracker-reached");
+        for (QQuickItem* view = tracker.parentItem(); view; view = view->parentItem()) {
+            if (!view->inherits("QQuickFlickable"))
+                continue;
+            const QRectF box = tracker.mapRectToItem(view, tracker.boundingRect());
+            EXPECT_TRUE(QRectF(0, 0, view->width(), view->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                << "the tracker stands at " << box.top() << " to " << box.bottom() << " of " << view->height();
+        }
+        Picture("corporation-hub-tracker-reached");
     }
     // Escape closes an open dropdown, which covers the window, and leaves the screen under it open.
     Click("CorpHub/trackerOneDropdown");

@@ -833,6 +833,18 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
     CheckWholeInSight(view, picture);
+    // A grid's cells fill the room that shows its whole rows: no band as tall as a part of a row stands empty under
+    // them.
+    QQuickItem* grid = item->parentItem();
+    while (grid && !grid->inherits("QQuickGridView"))
+        grid = grid->parentItem();
+    QQuickItem* room = grid && grid->parentItem() ? grid->parentItem()->parentItem() : nullptr;
+    if (const qreal cell = grid ? grid->property("cellHeight").toReal() : 0;
+        room && cell > 0 && room->property("shownHeight").isValid()) {
+        const qreal band = room->height() - room->property("shownHeight").toReal();
+        EXPECT_LE(band, cell / 8) << picture.toStdString() << ": " << qRound(band) << " of " << qRound(room->height())
+                                  << " stand empty under rows of " << qRound(cell);
+    }
     Picture(picture);
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");

@@ -533,6 +533,17 @@ const Awaiting awaiting[] = {
      [](GameTest& test, Menu&) { test.Receive(LeaderInventory{}); }},
     {"LandUnits", [](Menu& menu) -> ui::Screen& { return menu.landUnits; }, nullptr,
      [](GameTest& test, Menu&) { test.Receive(LandUnitEntryPacket{.deleteExisting = true, .finalEntry = true}); }},
+    // The rows of the category on view would stand until the new category's come.
+    {"ModulesCategory", [](Menu& menu) -> ui::Screen& { return menu.modulesInventory; },
+     [](Menu& menu) {
+         menu.modulesInventory.HandleEntry(
+             ModulesEntryPacket{.deleteExisting = true, .moduleID = 1, .finalEntry = true});
+         GameVariables.actionDelay = false;
+         menu.modulesInventory.categories.Change(2);
+     },
+     [](GameTest& test, Menu&) {
+         test.Receive(ModulesEntryPacket{.deleteExisting = true, .moduleID = 2, .finalEntry = true});
+     }},
     {"NPCShop", [](Menu& menu) -> ui::Screen& { return menu.npcShopScreen; },
      [](Menu& menu) { menu.npcShopScreen.OpenNPCShop(2); },
      [](GameTest& test, Menu&) { test.Receive(NPCShopPacket{.shopID = 2}); }},

@@ -23,6 +23,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The wheel moved that view: a view that comes to rest on a row's edge does so after the wheel, but leaves a
+    /// move made by code where it is.
+    void turned(QObject* view);
 
 private:
     bool inertia_ = true;

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tessaryne
 
 ScreenFrame {
@@ -16,49 +15,39 @@ ScreenFrame {
     ]
 
     UiTabs { widget: root.screen.surfaceTabs }
-    // The grid is as tall as the whole rows that its room holds and comes to rest on a row's edge, so that no card
-    // shows cut.
-    Item {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        implicitHeight: grid.cellHeight
+    WholeRowGrid {
+        id: grid
 
-        UiGrid {
-            id: grid
-            width: parent.width
-            height: Math.min(parent.height, settler.rowsIn(parent.height, 0) * cellHeight)
-            widget: root.screen.buildings
-            minimumCellWidth: 700
-            // A phone's larger letters take more room.
-            cellHeight: Theme.phone ? 310 : 262
+        implicitHeight: cellHeight
+        list: root.screen.buildings
+        minimumCellWidth: 700
+        // A phone's larger letters take more room.
+        cellHeight: Theme.phone ? 310 : 262
 
-            RowSettle { id: settler; view: grid; step: grid.cellHeight }
+        delegate: Rectangle {
+            id: entry
 
-            delegate: Rectangle {
-                id: entry
+            required property var row
 
-                required property var row
+            width: grid.cellWidth - Theme.gap
+            height: grid.cellHeight - Theme.gap
+            radius: Theme.radius
+            color: Theme.card
 
-                width: grid.cellWidth - Theme.gap
-                height: grid.cellHeight - Theme.gap
-                radius: Theme.radius
-                color: Theme.card
-
-                UiImage { x: 14; y: 10; size: 104; widget: entry.row.icon }
-                UiLabel { x: 132; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                UiLabel {
-                    id: effectText
-                    x: 132
-                    y: 44
-                    width: build.x - x - Theme.tight
-                    widget: entry.row.effect
-                    wrapMode: Text.Wrap
-                    tone: Theme.muted
-                    font.pixelSize: Theme.small
-                }
-                UiButton { id: build; x: parent.width - width - 14; y: 14; widget: entry.row.build; text: "Build"; primary: true }
-                UiCostList { x: 14; y: Theme.phone ? Math.max(122, effectText.y + effectText.height + Theme.tight) : 122; width: parent.width - 28; columns: 2; widget: entry.row.requirements }
+            UiImage { x: 14; y: 10; size: 104; widget: entry.row.icon }
+            UiLabel { x: 132; y: 10; width: build.x - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+            UiLabel {
+                id: effectText
+                x: 132
+                y: 44
+                width: build.x - x - Theme.tight
+                widget: entry.row.effect
+                wrapMode: Text.Wrap
+                tone: Theme.muted
+                font.pixelSize: Theme.small
             }
+            UiButton { id: build; x: parent.width - width - 14; y: 14; widget: entry.row.build; text: "Build"; primary: true }
+            UiCostList { x: 14; y: Theme.phone ? Math.max(122, effectText.y + effectText.height + Theme.tight) : 122; width: parent.width - 28; columns: 2; widget: entry.row.requirements }
         }
     }
 }

@@ -108,7 +108,7 @@ ScreenFrame {
             readonly property bool scrolls: Theme.phone && slots.implicitHeight > room.height + 0.5
 
             width: parent.width
-            height: scrolls ? settler.rowsIn(room.height, Theme.tight) * root.rowStep - Theme.tight : parent.height
+            height: scrolls ? settler.wholeHeight(room.height, Theme.tight) : parent.height
             contentWidth: width
             contentHeight: scrolls ? slots.implicitHeight : height
             interactive: scrolls

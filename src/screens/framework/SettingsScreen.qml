@@ -19,41 +19,33 @@ ScreenFrame {
     }
 
     UiTabs { widget: root.screen.page }
-    // The grid is as tall as the whole cards that its room holds and comes to rest on a card's edge, so that no
-    // card shows cut where the page scrolls, as on a phone.
-    Item {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+    // No card shows cut where the page scrolls, as on a phone.
+    WholeRowGrid {
+        id: grid
+
         visible: root.screen.rows.shown
+        list: root.screen.rows
+        minimumCellWidth: 600
+        // A card holds a control a finger high.
+        cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
+        under: Theme.tight
 
-        UiGrid {
-            id: grid
-            width: parent.width
-            height: Math.min(parent.height, settler.rowsIn(parent.height, Theme.tight) * cellHeight)
-            widget: root.screen.rows
-            minimumCellWidth: 600
-            // A card holds a control a finger high.
-            cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
+        delegate: Card {
+            id: cell
 
-            RowSettle { id: settler; view: grid; step: grid.cellHeight }
+            required property var row
 
-            delegate: Card {
-                id: cell
+            width: grid.cellWidth - Theme.tight
+            height: grid.cellHeight - Theme.tight
+            padding: 8
 
-                required property var row
-
-                width: grid.cellWidth - Theme.tight
-                height: grid.cellHeight - Theme.tight
-                padding: 8
-
-                RowLayout {
-                    UiLabel { Layout.leftMargin: Theme.gap; widget: cell.row.title }
-                    HelpMark { widget: cell.row.help }
-                    Spacer {}
-                    UiToggle { Layout.rightMargin: Theme.gap; widget: cell.row.toggle }
-                    UiDropdown { widget: cell.row.dropdown }
-                    UiSlider { Layout.rightMargin: Theme.gap; implicitWidth: 360; widget: cell.row.slider }
-                }
+            RowLayout {
+                UiLabel { Layout.leftMargin: Theme.gap; widget: cell.row.title }
+                HelpMark { widget: cell.row.help }
+                Spacer {}
+                UiToggle { Layout.rightMargin: Theme.gap; widget: cell.row.toggle }
+                UiDropdown { widget: cell.row.dropdown }
+                UiSlider { Layout.rightMargin: Theme.gap; implicitWidth: 360; widget: cell.row.slider }
             }
         }
     }

@@ -24,7 +24,8 @@ ScreenFrame {
             minimumCellWidth: 700
             // Emblems have no price, so their cards end under the upkeep line; a phone's larger letters take a third
             // line of description.
-            cellHeight: Theme.phone ? 200 : 168
+            naturalCellHeight: Theme.phone ? 200 : 168
+            cellGap: Theme.gap
 
             delegate: ModuleProductionCard {
                 width: grid.cellWidth - Theme.gap

@@ -90,7 +90,7 @@ ScreenFrame {
             readonly property bool scrolls: sides.implicitHeight > room.height + 0.5
 
             width: parent.width
-            height: scrolls ? settler.rowsIn(room.height, Theme.tight) * root.rowStep - Theme.tight : parent.height
+            height: scrolls ? settler.wholeHeight(room.height, Theme.tight) : parent.height
             contentWidth: width
             contentHeight: sides.implicitHeight
             interactive: scrolls

@@ -62,8 +62,9 @@ ScreenFrame {
                 height: place.height
                 widget: place.modelData
                 minimumCellWidth: 760
-                // A phone's larger letters take a little more room for the price.
-                cellHeight: Theme.phone ? 300 : 278
+                // A phone's larger letters take a little more room for the price. The cards grow to fill the room.
+                naturalCellHeight: Theme.phone ? 300 : 278
+                cellGap: Theme.gap
 
                 delegate: ShipProductionCard {
                     width: grid.cellWidth - Theme.gap
@@ -91,7 +92,8 @@ ScreenFrame {
                 widget: shelf.modelData
                 minimumCellWidth: 700
                 // Room for a price of six lines in two columns under the upkeep line, in a phone's larger letters too.
-                cellHeight: Theme.phone ? 290 : 262
+                naturalCellHeight: Theme.phone ? 290 : 262
+                cellGap: Theme.gap
                 emptyText: "No modules to build."
 
                 delegate: ModuleProductionCard {

@@ -26,6 +26,7 @@ namespace {
 const QStringList categoryNames{"Ballistic", "Thermal", "Explosive", "Electric",
                                 "Shields",   "Armor",   "Misc",      "Holograms"};
 constexpr quint8 firstSupportCategory = 5, hologramCategory = 8;
+const QString fetching = "Fetching the modules…";
 
 ModulesInventoryScreen& inventory() {
     return Menu::instance->modulesInventory;
@@ -88,8 +89,14 @@ void ModuleEntry::EraseModule() const {
 ModulesInventoryScreen::ModulesInventoryScreen()
     : Screen("ModulesInventory"),
       categories(this, "categories", categoryNames, [this](int index) { ChangeModulesCategory(index + 1); }),
-      pager(this, "pager", [this](int page) { PacketHandling::GoToModulesPage(currentModuleCategory, qint16(page)); }) {
+      pager(this, "pager", [this](int page) {
+          // The rows of the page on view would stand until the new page's come.
+          Await(fetching);
+          PacketHandling::GoToModulesPage(currentModuleCategory, qint16(page));
+      }) {
     modulesInvBackToTradeButton.Hide();
+    close.wayOut = true;
+    modulesInvBackToTradeButton.wayOut = true;
 }
 
 void ModulesInventoryScreen::OpenModulesInventory() {
@@ -104,6 +111,8 @@ void ModulesInventoryScreen::ChangeModulesCategory(int category) {
     ButtonAudio::PlayChangeTabSound();
     categories.SetIndex(category - 1);
     GameVariables.moduleCategory = quint8(category);
+    // The rows of the category on view would stand until the new category's come.
+    Await(fetching);
     PacketHandling::ChangeModuleCategory(GameVariables.selectedModuleSlotID, quint8(category));
 }
 
@@ -144,6 +153,7 @@ void ModulesInventoryScreen::HandleEntry(const ModulesEntryPacket& data) {
     if (!data.finalEntry)
         return;
     rows.Truncate(refilled_);
+    Arrived();
 
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::ModulesInventory);

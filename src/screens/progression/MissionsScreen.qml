@@ -38,28 +38,18 @@ ScreenFrame {
         widget: root.screen.missionsPanel
 
         UiLabel { widget: root.screen.dailyPiratesText; tone: Theme.accent }
-        // The grid is as tall as the whole cards that its room holds and comes to rest on a card's edge, so that
-        // no card shows cut.
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        WholeRowGrid {
+            id: grid
 
-            UiGrid {
-                id: grid
+            list: root.screen.missionRows
+            minimumCellWidth: 600
+            // On a phone the larger letters need a taller card, and the card is as tall as a finger.
+            cellHeight: Theme.phone ? 136 : 86
+            under: Theme.gap
 
-                width: parent.width
-                height: Math.min(parent.height, settler.rowsIn(parent.height, Theme.gap) * cellHeight)
-                widget: root.screen.missionRows
-                minimumCellWidth: 600
-                // On a phone the larger letters need a taller card, and the card is as tall as a finger.
-                cellHeight: Theme.phone ? 136 : 86
-
-                RowSettle { id: settler; view: grid; step: grid.cellHeight }
-
-                delegate: Entry {
-                    width: grid.cellWidth - Theme.gap
-                    height: grid.cellHeight - Theme.gap
-                }
+            delegate: Entry {
+                width: grid.cellWidth - Theme.gap
+                height: grid.cellHeight - Theme.gap
             }
         }
     }

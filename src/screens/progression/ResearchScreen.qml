@@ -30,8 +30,11 @@ ScreenFrame {
             height: place.height
             widget: place.list
             minimumCellWidth: 780
-            // The phone's larger letters take a little more room between the lines.
-            cellHeight: Theme.phone ? 220 : 206
+            // The phone's larger letters take a little more room between the lines. A card may lose a little of
+            // the room under its prices, so that whole rows fill the room.
+            naturalCellHeight: Theme.phone ? 220 : 206
+            leastCellHeight: Theme.phone ? 208 : 190
+            cellGap: Theme.gap
 
             delegate: Component {
                 Rectangle {
@@ -88,7 +91,9 @@ ScreenFrame {
             height: place.height
             widget: place.list
             minimumCellWidth: 780
-            cellHeight: 130
+            naturalCellHeight: 130
+            leastCellHeight: 116
+            cellGap: Theme.gap
 
             delegate: Component {
                 Rectangle {

@@ -30,7 +30,7 @@ ScreenFrame {
             UiList {
                 id: list
                 width: parent.width
-                height: settler.rowsIn(room.height, spacing) * root.rowStep - spacing
+                height: settler.wholeHeight(room.height, spacing)
                 widget: root.screen.entries
 
                 RowSettle { id: settler; view: list; step: root.rowStep }

@@ -47,7 +47,8 @@ DialogFrame {
                 emptyText: "Nothing for sale."
                 // Wider on a phone, where the larger letters need the room for the longest names.
                 minimumCellWidth: Theme.phone ? 240 : 200
-                cellHeight: 200
+                naturalCellHeight: 200
+                cellGap: Theme.tight
 
                 delegate: UiTile {
                     id: slot

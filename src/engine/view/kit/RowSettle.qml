@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
+import Tessaryne
 
 // Brings a scroll view to rest on a row's edge after a flick, a drag or a turn of the wheel.
 //
@@ -23,6 +25,12 @@ QtObject {
     property bool enabled: true
     // Whether the view glided on after the finger left it, in the movement under way.
     property bool flicked: false
+    // Whether the player moved the view by the wheel or the scroll bar since it last came to rest; else code moved
+    // it to show something.
+    property bool byPlayer: false
+    // Where the view stood before the move under way, and where it stands.
+    property real from: 0
+    property real at: 0
 
     // The height from the view's top to the foot of the last row wholly in it; the view's height where no row ends
     // in it.
@@ -42,15 +50,25 @@ QtObject {
     function rowsIn(room, under) {
         return Math.max(1, Math.floor((room + under) / step))
     }
+    // The height of those rows, less the room under the last.
+    function wholeHeight(room, under) {
+        return rowsIn(room, under) * step - under
+    }
 
     // The tops and feet of the rows made so far, in the view's content, top first; cells that stand side by side,
-    // overlapping in height, make one row.
+    // overlapping in height, make one row. They are gathered again only when the rows' number or geometry changes,
+    // and not on every frame of a scroll.
+    readonly property var layout: rows ? gather() : []
     function spans() {
-        if (!rows)
-            return []
+        return layout
+    }
+    function gather() {
         const content = view.contentItem
         const found = []
-        const gather = (within, cells) => {
+        const walk = (within, cells) => {
+            // Read so that a move of what holds the rows gathers them again.
+            for (let up = within; up && up !== content; up = up.parent)
+                void up.y
             const at = within === content ? 0 : within.mapToItem(content, 0, 0).y
             const children = within.children
             for (let i = 0; i < children.length; ++i) {
@@ -58,12 +76,12 @@ QtObject {
                 if (!child.visible || child.height <= 0)
                     continue
                 if (cells && child.rowSpacing !== undefined && child.columnSpacing !== undefined)
-                    gather(child, false)
+                    walk(child, false)
                 else
                     found.push([at + child.y, at + child.y + child.height])
             }
         }
-        gather(rows, true)
+        walk(rows, true)
         found.sort((a, b) => a[0] - b[0])
         const merged = []
         for (const span of found) {
@@ -104,12 +122,22 @@ QtObject {
 
     onEndRoomChanged: footing.restart()
 
-    // `glided` after a flick or the wheel, when the view did not stop where the player chose.
-    function settle(glided) {
+    // `glided` after a flick or the wheel, when the view did not stop where the player chose; `shown` after a move
+    // by code to show something, which stays in sight: a move down to the rows takes what stands above them out of
+    // sight, and a move within it stops on the nearest row's edge beyond, so that the rows under it stay whole.
+    function settle(glided, shown) {
         if (rows)
             return settleUneven()
         const range = Math.max(0, view.contentHeight - view.height)
         const offset = view.contentY - view.originY
+        if (shown && offset < start - 0.5 && offset > 0.5) {
+            const down = view.contentY > from
+            if (down && offset + view.height >= start)
+                return glide(view.originY + Math.min(range, start))
+            const above = (start - offset) / step
+            const whole = down ? Math.floor(above + 0.01) : Math.ceil(above - 0.01)
+            return glide(view.originY + Math.max(0, start - whole * step))
+        }
         const row = Math.max(start, Math.min(range, start + Math.round((offset - start) / step) * step))
         const held = Math.max(0, start - Math.round((start - offset) / step) * step)
         const settled = Math.min(range, offset >= start || glided ? (offset < row / 2 ? 0 : row) : held)
@@ -146,10 +174,29 @@ QtObject {
             function onMovementEnded() {
                 root.settle(root.flicked)
             }
-            // A wheel moves the view without a flick; it comes to rest a moment after.
+            // The wheel, the scroll bar and code move the view without a movement; it comes to rest a moment after.
             function onContentYChanged() {
-                if (!root.view.moving && !snap.running)
-                    settler.restart()
+                if (!settler.running)
+                    root.from = root.at
+                root.at = root.view.contentY
+                if (root.view.moving || snap.running)
+                    return
+                // The latest move decides: the wheel says so just after its own.
+                const bar = root.view.T.ScrollBar.vertical
+                root.byPlayer = bar !== null && bar.pressed
+                settler.restart()
+            }
+        },
+        Connections {
+            target: ScrollFeel
+            enabled: root.enabled && (root.step > 0 || root.rows !== null)
+
+            // Also where the view stood at its end already, so that the turn is not taken for a later move.
+            function onTurned(turned) {
+                if (turned !== root.view || root.view.moving)
+                    return
+                root.byPlayer = true
+                settler.restart()
             }
         },
         // A moment later: the list lays its rows out anew as its foot changes.
@@ -159,6 +206,16 @@ QtObject {
             onTriggered: if (root.enabled && root.rows && root.endRoom >= 0) root.view.bottomMargin = root.endRoom
         },
         NumberAnimation { id: snap; target: root.view; property: "contentY"; duration: 120; easing.type: Easing.OutCubic },
-        Timer { id: settler; interval: 150; onTriggered: root.settle(true) }
+        Timer {
+            id: settler
+            interval: 150
+            onTriggered: {
+                const shown = !root.byPlayer
+                root.byPlayer = false
+                // A finger that took the view after the move brings it to rest when it lets go.
+                if (!root.view.moving)
+                    root.settle(true, shown)
+            }
+        }
     ]
 }

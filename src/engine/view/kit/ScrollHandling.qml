@@ -28,6 +28,7 @@ WheelHandler {
             view.contentY = stepped(view.contentY, down, view.originY, tall, view.height)
         if (view.contentWidth > view.width)
             view.contentX = stepped(view.contentX, across, view.originX, view.contentWidth, view.width)
+        ScrollFeel.turned(view)
     }
 
     property list<QtObject> feel: [
