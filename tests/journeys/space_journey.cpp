@@ -33,7 +33,8 @@ void ExpectNamesAtTheirBodies(const QString& where) {
             const QVector3D rim = camera->Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
             reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
         }
-        const double gap = std::abs(name.pin.Point().y() - (1 - centre.y())) - reach - name.pin.Footprint().height() / 2;
+        const double gap =
+            std::abs(name.pin.Point().y() - (1 - centre.y())) - reach - name.pin.Footprint().height() / 2;
         EXPECT_LT(gap, 0.01) << where.toStdString() << ": \"" << name.text.Plain().toStdString() << "\" of "
                              << body->planetName.toStdString() << " is pinned " << gap << " of the height from it";
         ++checked;

@@ -717,6 +717,35 @@ void Journey::CheckTipClear(const QString& where) {
     const QQuickItem* ring = layout ? layout->findChild<QQuickItem*>("ring") : nullptr;
     if (ring && ring->isVisible() && ring->width() > 0 && box.intersects(ring->mapRectToScene(ring->boundingRect())))
         ADD_FAILURE() << where.toStdString() << ": the tip covers its ring";
+    // Nor any line of the panel that holds the ring's control, the nearest around it that shows a text of its own.
+    const QQuickItem* target = ring && ring->isVisible() && ring->parentItem()
+                                   ? ring->parentItem()->property("found").value<QQuickItem*>()
+                                   : nullptr;
+    const auto texts = [&](const QQuickItem& under) {
+        std::vector<const QQuickItem*> found;
+        const std::function<void(const QQuickItem&)> gather = [&](const QQuickItem& item) {
+            if (&item == target || !item.isVisible() || item.opacity() == 0)
+                return;
+            if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
+                found.push_back(&item);
+            for (const QQuickItem* child : item.childItems())
+                gather(*child);
+        };
+        gather(under);
+        return found;
+    };
+    for (const QQuickItem* up = target ? target->parentItem() : nullptr; up; up = up->parentItem())
+        if (const auto lines = texts(*up); !lines.empty()) {
+            for (const QQuickItem* line : lines) {
+                const QRectF letters =
+                    line->mapRectToScene(QRectF(0, 0, std::min(line->width(), line->property("contentWidth").toReal()),
+                                                std::min(line->height(), line->property("contentHeight").toReal())));
+                if (box.intersects(letters))
+                    ADD_FAILURE() << where.toStdString() << ": the tip covers \""
+                                  << line->property("text").toString().toStdString() << "\" beside its ring";
+            }
+            break;
+        }
     // Nor the titles of the screens under it, nor the chat's header.
     const std::function<void(const QQuickItem&)> titles = [&](const QQuickItem& item) {
         if (!item.isVisible() || item.opacity() == 0 || &item == tip)
