@@ -110,7 +110,7 @@ ScreenLayout {
         readonly property bool folded: !root.screen.body.shown
         x: !folded ? place.x : Theme.toolsInStrip ? (root.width - width) / 2 : root.width - width - 250
         y: !folded ? place.y : Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - height) / 2)
-        width: folded ? 480 : openWidth
+        width: folded ? 480 : root.screen.chooser.self.shown ? usualWidth : openWidth
         padding: folded ? Theme.tight : Theme.pad - 4
         spacing: Theme.gap
         border.color: Theme.accent
