@@ -10,6 +10,7 @@
 #include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/feedback/banners.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
 #include "screens/battle/battle_management.h"
@@ -651,6 +652,13 @@ void Journey::CheckNoticeClear(const QString& where) {
     if (Menu::instance && Menu::instance->battleStatus.Visible())
         if (QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged))
             notices.push_back(banner);
+    if (Menu::instance && Menu::instance->levelUpScreen.Visible()) {
+        QQuickItem* banner = ItemOf(Menu::instance->levelUpScreen.textBody);
+        while (banner && banner->metaObject()->indexOfProperty("opaque") < 0)
+            banner = banner->parentItem();
+        if (banner)
+            notices.push_back(banner);
+    }
     // The panels of the dialogs that stand open: those beside a scrim.
     std::vector<std::pair<QRectF, QString>> dialogs;
     const std::function<void(QQuickItem&)> findDialogs = [&](QQuickItem& item) {
