@@ -124,6 +124,7 @@ TEST_F(Journey, ReadsTheAbilityGuideAndTheHelp) {
 
     menu.helpBox.HelpBox("ships");
     EXPECT_TRUE(TextOf("HelpBox/helpBody").startsWith("Ships are built"));
+    Picture("help-ships");
     menu.helpBox.HelpBox("Ships");
     EXPECT_EQ(TextOf("HelpBox/helpBody"), "Ships");
 }

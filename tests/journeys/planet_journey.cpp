@@ -80,6 +80,7 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
     Click("NameEntry/submit");
     EXPECT_EQ(TextOf("PlanetScreen/title"), "Landfall");
     Click("PlanetScreen/abandonButton");
+    Picture("abandon");
     Click("AbandonScreen/confirm");
     EXPECT_TRUE(Find("PlanetScreen/colonizeButton").Visible());
     Click("PlanetScreen/figures/findStar");

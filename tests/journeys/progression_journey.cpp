@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "core/messages/commands.h"
 #include "scene/space/planet.h"
 #include "screens/framework/menu.h"
 
@@ -70,6 +71,18 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
     Click("LeaderPerks/close");
     Click("LeaderInventory/leaders/2/assign");
     EXPECT_TRUE(Find("CorpHub").Visible());
+
+    // A rank and two leader levels gained while the hub stands open.
+    Server().Send(SendByteInt{4, 12});
+    Server().Send(SendByteByteByte{3, 5, 2});
+    Server().Send(SendByteByteByte{3, 6, 3});
+    Settle();
+    EXPECT_EQ(TextOf("LeaderLevelUps/popUps/1/levelPointsText"),
+              "Your leader has reached level 6!\nYou now have 3 unspent perk points available.");
+    Picture("leader-level-ups");
+    Click("LeaderLevelUps/popUps/1/close");
+    Click("LeaderLevelUps/popUps/0/close");
+    EXPECT_FALSE(Find("LeaderLevelUps").Visible());
 }
 
 /// How many pixels differ between two pictures in a box around the middle of the window.

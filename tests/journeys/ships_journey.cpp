@@ -79,6 +79,7 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Click("ShipStats/mothball");
     EXPECT_EQ(TextOf("ShipStats/mothball"), "Unmothball Ship");
     Click("ShipStats/scuttle");
+    Picture("scuttle-confirmation");
     Click("ConfirmationScreen/no");
     Press(Qt::Key_Escape);
     EXPECT_TRUE(Find("MainView").Visible());

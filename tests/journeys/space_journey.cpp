@@ -1,14 +1,46 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "catalogue/planet_types.h"
+#include "engine/core/world.h"
 #include "engine/space/camera.h"
 #include "scene/space/collectable.h"
+#include "scene/space/overview_screen.h"
 #include "scene/space/planet.h"
 #include "scene/space/solar_system.h"
 #include "screens/framework/menu.h"
 
 namespace Tessaryne {
 namespace {
+
+/// On the overview each rocky body's name stands just over its rim and its owner just under it, a small moon's as
+/// close as a large world's.
+void ExpectNamesAtTheirBodies(const QString& where) {
+    const engine::Camera* camera = engine::Camera::main;
+    ASSERT_TRUE(camera);
+    const QSizeF screen = engine::World::Current().input.screen;
+    const double aspect = screen.width() / screen.height();
+    int checked = 0;
+    for (const OverviewScreen::Name& name : Menu::instance->solarSystem.overview.names.Rows()) {
+        const Planet* body = name.body;
+        if (!body || !NotAnAsteroid(body->planetType) || body->IsGasGiant() || !name.pin.InSight())
+            continue;
+        // Where the name is pinned, before it steps aside for another name or the top strip; in parts of the
+        // window's height, as the names are spaced.
+        const QVector3D centre = camera->Project(body->Position());
+        double reach = 0;
+        for (const QVector3D side : {engine::right, engine::up, engine::forward}) {
+            const QVector3D rim = camera->Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
+            reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
+        }
+        const double gap =
+            std::abs(name.pin.Point().y() - (1 - centre.y())) - reach - name.pin.Footprint().height() / 2;
+        EXPECT_LT(gap, 0.01) << where.toStdString() << ": \"" << name.text.Plain().toStdString() << "\" of "
+                             << body->planetName.toStdString() << " is pinned " << gap << " of the height from it";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << where.toStdString();
+}
 
 TEST_F(Journey, LooksAroundTheSystemAndGoesToSol) {
     LogIn();
@@ -25,6 +57,7 @@ TEST_F(Journey, LooksAroundTheSystemAndGoesToSol) {
 
     Click("MainView/dock/Overview/button");
     Picture("overview");
+    ExpectNamesAtTheirBodies("overview");
     Tap(*Menu::instance->solarSystem.GetPlanetByPrimaryKey(107));
     Advance(4.1);
     EXPECT_EQ(TextOf("MainView/planetNameText"), "Planet: Brontes");
@@ -37,6 +70,7 @@ TEST_F(Journey, LooksAroundTheSystemAndGoesToSol) {
     EXPECT_EQ(TextOf("MainView/planetNameText"), "Planet: Luna");
     Click("MainView/dock/Overview/button");
     Picture("sol-overview");
+    ExpectNamesAtTheirBodies("sol-overview");
     Press(Qt::Key_Escape);
     Advance(4.1);
     EXPECT_TRUE(Find("MainView").Visible());

@@ -27,6 +27,8 @@ TEST_F(Journey, ExploresTheStarMaps) {
     Wheel({800, 450}, 4);
     Picture("starmap-exploring");
     Click("StarmapScreen/skipButton");
+    Advance(0.5);
+    Picture("explore-skip");
     Click("ExploreSkipConfirmation/yes");
     EXPECT_EQ(TextOf("StarmapScreen/starNameText"), "Star Name: Alare");
     Click("StarmapScreen/refuel");

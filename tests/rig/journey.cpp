@@ -10,6 +10,7 @@
 #include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle_ship.h"
+#include "scene/feedback/banners.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
 #include "screens/battle/battle_management.h"
@@ -651,6 +652,13 @@ void Journey::CheckNoticeClear(const QString& where) {
     if (Menu::instance && Menu::instance->battleStatus.Visible())
         if (QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged))
             notices.push_back(banner);
+    if (Menu::instance && Menu::instance->levelUpScreen.Visible()) {
+        QQuickItem* banner = ItemOf(Menu::instance->levelUpScreen.textBody);
+        while (banner && banner->metaObject()->indexOfProperty("opaque") < 0)
+            banner = banner->parentItem();
+        if (banner)
+            notices.push_back(banner);
+    }
     // The panels of the dialogs that stand open: those beside a scrim.
     std::vector<std::pair<QRectF, QString>> dialogs;
     const std::function<void(QQuickItem&)> findDialogs = [&](QQuickItem& item) {
@@ -717,6 +725,35 @@ void Journey::CheckTipClear(const QString& where) {
     const QQuickItem* ring = layout ? layout->findChild<QQuickItem*>("ring") : nullptr;
     if (ring && ring->isVisible() && ring->width() > 0 && box.intersects(ring->mapRectToScene(ring->boundingRect())))
         ADD_FAILURE() << where.toStdString() << ": the tip covers its ring";
+    // Nor any line of the panel that holds the ring's control, the nearest around it that shows a text of its own.
+    const QQuickItem* target = ring && ring->isVisible() && ring->parentItem()
+                                   ? ring->parentItem()->property("found").value<QQuickItem*>()
+                                   : nullptr;
+    const auto texts = [&](const QQuickItem& under) {
+        std::vector<const QQuickItem*> found;
+        const std::function<void(const QQuickItem&)> gather = [&](const QQuickItem& item) {
+            if (&item == target || !item.isVisible() || item.opacity() == 0)
+                return;
+            if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
+                found.push_back(&item);
+            for (const QQuickItem* child : item.childItems())
+                gather(*child);
+        };
+        gather(under);
+        return found;
+    };
+    for (const QQuickItem* up = target ? target->parentItem() : nullptr; up; up = up->parentItem())
+        if (const auto lines = texts(*up); !lines.empty()) {
+            for (const QQuickItem* line : lines) {
+                const QRectF letters =
+                    line->mapRectToScene(QRectF(0, 0, std::min(line->width(), line->property("contentWidth").toReal()),
+                                                std::min(line->height(), line->property("contentHeight").toReal())));
+                if (box.intersects(letters))
+                    ADD_FAILURE() << where.toStdString() << ": the tip covers \""
+                                  << line->property("text").toString().toStdString() << "\" beside its ring";
+            }
+            break;
+        }
     // Nor the titles of the screens under it, nor the chat's header.
     const std::function<void(const QQuickItem&)> titles = [&](const QQuickItem& item) {
         if (!item.isVisible() || item.opacity() == 0 || &item == tip)

@@ -215,10 +215,12 @@ TEST_F(Battles, EachBarShowsItsFourFiguresAndTheHullTakesTheSidesColour) {
         return std::vector{bar.shieldText.Text(), bar.armorText.Text(), bar.hullText.Text(), bar.energyText.Text()};
     };
     EXPECT_THAT(figures(own), ElementsAre("1,000", "1,000", "5,000", "0"));
+    // The figure takes the bar's colour, lightened where it is too deep to read on the plate, as the enemy's red is.
+    ASSERT_NE(markup::Readable(CustomColors::redHPBarColor), CustomColors::redHPBarColor);
     for (const auto& [bar, colour] :
          {std::pair{&own, CustomColors::greenHPBarColor}, {&enemy, CustomColors::redHPBarColor}}) {
         EXPECT_EQ(bar->hullBar.Color(), colour);
-        EXPECT_EQ(bar->hullText.Color(), colour);
+        EXPECT_EQ(bar->hullText.Color(), markup::Readable(colour));
     }
 
     // What the server reports shows at once; a figure driven below 0 reads 0.
@@ -279,6 +281,15 @@ TEST_F(Battles, DamageGathersIntoOneNumberOfEachKindForEachShip) {
     EXPECT_EQ(numbers.At(numbers.Size() - 1)->text.Text(), "2,147,483,988")
         << "a swing to the far end is counted whole";
     Advance(2.1);
+    EXPECT_EQ(numbers.Size(), 0);
+
+    // A number stays whole well into its second second, and goes quickly at its end rather than fading faint.
+    Receive(ShipHealthPacket{100, 1000, 500, 1000, 5000});
+    Advance(0.3);
+    ASSERT_EQ(numbers.Size(), 1);
+    Advance(1.4);
+    EXPECT_EQ(numbers.At(0)->pin.Opacity(), 1);
+    Advance(0.6);
     EXPECT_EQ(numbers.Size(), 0);
 
     GameVariables.displayDamageNumbers = false;

@@ -112,24 +112,28 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item, bool dimmedToo) {
 
 namespace {
 
+/// The ranks by which a tip's places are weighed, the first that differs deciding.
+using Ranks = std::array<double, 5>;
+
 /// What a box in the window covers, as areas in pixels, of what stands beneath it and of what it must keep off.
 struct Covering {
-    double avoided = 0, controls = 0, texts = 0, panels = 0, middle = 0;
+    double avoided = 0, controls = 0, ownTexts = 0, texts = 0, panels = 0, middle = 0;
     /// The part of `panels` that is not a full screen's: a full screen's lies under every spot, a dialog's or a side
     /// panel's does not.
     double sidePanels = 0;
 
     /// As a notice reckons it: any part of a control counts far more than a panel, and a panel as the middle does.
     double Cost() const { return controlWeight * controls + panelWeight * panels + middleWeight * middle; }
-    /// As a tip ranks it: what it keeps off first, then the controls, then the texts, and then the rest, each
-    /// counting before all that follows, so that a sliver of a title costs more than the widest stretch of a panel.
-    std::array<double, 4> Ranks() const { return {avoided, controls, texts, panels + middle}; }
+    /// As a tip ranks it: what it keeps off first, then the controls, then the texts of the panel that it speaks of,
+    /// then other texts, and then the rest, each counting before all that follows, so that a sliver of a title costs
+    /// more than the widest stretch of a panel.
+    Ranks Order() const { return {avoided, controls, ownTexts, texts, panels + middle}; }
 };
 
 /// `enough` lets a tip's reckoning stop once the box covers more than the best spot found in one of the ranks that
-/// count first.
+/// count first. The texts within `own` count in a rank of their own.
 Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF window, const std::vector<QRectF>& avoided,
-               bool texts, const std::array<double, 4>* enough = nullptr) {
+               bool texts, const Ranks* enough = nullptr, const std::vector<QRectF>& own = {}) {
     // What a screen shows in the view, such as a ship being painted, reaches well beyond the window's middle.
     const QRectF middle(window.width() * 0.2, window.height() * 0.15, window.width() * 0.6, window.height() * 0.7);
     Covering covering;
@@ -142,14 +146,20 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
         covering.controls += engine::OverlapArea(box, control);
     if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 && lost(covering.controls, 1))
         return covering;
-    if (texts)
+    if (texts) {
         for (const QRectF& text : beneath.texts) {
             // A line that is cut cannot be read: it counts whole.
-            covering.texts += box.intersects(text) ? text.width() * text.height() : 0;
-            if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 &&
-                std::abs(covering.controls - (*enough)[1]) <= 0.5 && lost(covering.texts, 2))
-                return covering;
+            if (!box.intersects(text))
+                continue;
+            const bool mine = std::ranges::any_of(own, [&](const QRectF& area) { return area.intersects(text); });
+            (mine ? covering.ownTexts : covering.texts) += text.width() * text.height();
         }
+        if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 &&
+            std::abs(covering.controls - (*enough)[1]) <= 0.5 &&
+            (lost(covering.ownTexts, 2) ||
+             (std::abs(covering.ownTexts - (*enough)[2]) <= 0.5 && lost(covering.texts, 3))))
+            return covering;
+    }
     for (const QRectF& panel : beneath.panels)
         covering.sidePanels += engine::OverlapArea(box, panel);
     covering.panels = covering.sidePanels;
@@ -161,7 +171,7 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
 
 /// Whether the ranks are lower by more than half a pixel's worth in the first rank that differs by as much, which
 /// keeps the earlier of two spots that cover alike.
-bool Less(const std::array<double, 4>& a, const std::array<double, 4>& b) {
+bool Less(const Ranks& a, const Ranks& b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (std::abs(a[i] - b[i]) > 0.5)
             return a[i] < b[i];
@@ -194,30 +204,54 @@ QVariantList Clearance::leastCovering(QQuickItem* item, const QVariantList& spot
 
 QPointF Clearance::clearestPlace(QQuickItem* item, const QVariantList& xs, const QVariantList& ys,
                                  const QVariantList& avoid, QRectF within, double gap) {
-    if (!item || !item->parentItem() || !item->window())
-        return item ? item->position() : QPointF();
+    if (!item)
+        return {};
+    return clearestFit(item, {item->size()}, {QVariant(xs)}, {QVariant(ys)}, avoid, {}, within, gap)
+        .value(1)
+        .toPointF();
+}
+
+QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes, const QVariantList& xs,
+                                    const QVariantList& ys, const QVariantList& avoid, const QVariantList& own,
+                                    QRectF within, double gap) {
+    if (!item || !item->parentItem() || !item->window() || sizes.isEmpty())
+        return {0, item ? item->position() : QPointF()};
     const QQuickItem& parent = *item->parentItem();
     const Beneath beneath = Under(*item);
-    const QSizeF size = item->size();
-    std::vector<QRectF> avoided;
-    for (const QVariant& area : avoid)
-        if (const QRectF rect = area.toRectF(); !rect.isEmpty())
-            avoided.push_back(parent.mapRectToScene(rect));
+    const auto inScene = [&](const QVariantList& areas) {
+        std::vector<QRectF> scene;
+        for (const QVariant& area : areas)
+            if (const QRectF rect = area.toRectF(); !rect.isEmpty())
+                scene.push_back(parent.mapRectToScene(rect));
+        return scene;
+    };
+    const std::vector<QRectF> avoided = inScene(avoid), owned = inScene(own);
     // The search takes some milliseconds on a busy screen, and is asked again every few frames while nothing has
     // changed: the last question keeps its answer.
     struct Question {
         const QQuickItem* item;
-        QVariantList xs, ys;
-        std::vector<QRectF> avoided, controls, panels, screens, texts;
+        QVariantList sizes, xs, ys;
+        std::vector<QRectF> avoided, owned, controls, panels, screens, texts;
         QRectF within;
         double gap;
-        QSizeF size, window;
+        QSizeF window;
         bool operator==(const Question&) const = default;
     };
     static Question asked{};
-    static QPointF answer;
-    Question question{item,          xs,     ys,  avoided, beneath.controls,      beneath.panels, beneath.screens,
-                      beneath.texts, within, gap, size,    item->window()->size()};
+    static QVariantList answer;
+    Question question{item,
+                      sizes,
+                      xs,
+                      ys,
+                      avoided,
+                      owned,
+                      beneath.controls,
+                      beneath.panels,
+                      beneath.screens,
+                      beneath.texts,
+                      within,
+                      gap,
+                      item->window()->size()};
     if (question == asked)
         return answer;
     // The places given come first, then those just beside each panel and each stretch to keep off, all inside; where
@@ -233,40 +267,60 @@ QPointF Clearance::clearestPlace(QQuickItem* item, const QVariantList& xs, const
         });
     };
     const QSizeF window = item->window()->size();
-    QPointF best = item->position();
-    std::optional<std::array<double, 4>> least;
-    const auto search = [&](const std::vector<const std::vector<QRectF>*>& besides) {
-        std::vector<double> across, down;
-        for (const QVariant& x : xs)
-            across.push_back(x.toDouble());
-        for (const QVariant& y : ys)
-            down.push_back(y.toDouble());
-        for (const std::vector<QRectF>* areas : besides)
-            for (const QRectF& scene : *areas) {
-                const QRectF area = parent.mapRectFromScene(scene);
-                across.insert(across.end(), {area.right() + gap, area.left() - gap - size.width()});
-                down.insert(down.end(), {area.bottom() + gap, area.top() - gap - size.height()});
-            }
-        inside(across, within.left(), within.right() - size.width());
-        inside(down, within.top(), within.bottom() - size.height());
-        for (const double y : down)
-            for (const double x : across) {
-                const QPointF at(x, y);
-                const auto ranks = Cover(parent.mapRectToScene(QRectF(at, size)), beneath, window, avoided, true,
-                                         least ? &*least : nullptr)
-                                       .Ranks();
-                if (!least || Less(ranks, *least)) {
-                    least = ranks;
-                    best = at;
+    int chosen = 0;
+    QPointF chosenAt = item->position();
+    std::optional<Ranks> fewest;
+    for (qsizetype index = 0; index < sizes.size(); ++index) {
+        const QSizeF size = sizes[index].toSizeF();
+        const QVariantList sizeXs = xs.value(index).toList(), sizeYs = ys.value(index).toList();
+        QPointF best = item->position();
+        std::optional<Ranks> least;
+        const auto search = [&](const std::vector<const std::vector<QRectF>*>& besides) {
+            std::vector<double> across, down;
+            for (const QVariant& x : sizeXs)
+                across.push_back(x.toDouble());
+            for (const QVariant& y : sizeYs)
+                down.push_back(y.toDouble());
+            for (const std::vector<QRectF>* areas : besides)
+                for (const QRectF& scene : *areas) {
+                    const QRectF area = parent.mapRectFromScene(scene);
+                    across.insert(across.end(), {area.right() + gap, area.left() - gap - size.width()});
+                    down.insert(down.end(), {area.bottom() + gap, area.top() - gap - size.height()});
                 }
-            }
-    };
-    search({&beneath.panels, &avoided});
-    if (least && (*least)[2] > 0.5)
-        search({&beneath.panels, &avoided, &beneath.texts});
+            inside(across, within.left(), within.right() - size.width());
+            inside(down, within.top(), within.bottom() - size.height());
+            for (const double y : down)
+                for (const double x : across) {
+                    const QPointF at(x, y);
+                    const Ranks ranks = Cover(parent.mapRectToScene(QRectF(at, size)), beneath, window, avoided, true,
+                                              least ? &*least : nullptr, owned)
+                                            .Order();
+                    if (!least || Less(ranks, *least)) {
+                        least = ranks;
+                        best = at;
+                    }
+                }
+        };
+        search({&beneath.panels, &avoided});
+        if (least && ((*least)[2] > 0.5 || (*least)[3] > 0.5))
+            search({&beneath.panels, &avoided, &beneath.texts});
+        if (!least)
+            continue;
+        if (!fewest || Less(*least, *fewest)) {
+            fewest = least;
+            chosen = int(index);
+            chosenAt = best;
+        }
+        // The sizes come in the order of preference: the first that covers nothing that counts is taken.
+        if (std::all_of(least->begin(), least->end() - 1, [](double covered) { return covered <= 0.5; })) {
+            chosen = int(index);
+            chosenAt = best;
+            break;
+        }
+    }
     asked = std::move(question);
-    answer = best;
-    return best;
+    answer = {chosen, chosenAt};
+    return answer;
 }
 
 QVariantList Clearance::standing(QQuickItem* item) {

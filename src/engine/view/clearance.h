@@ -58,6 +58,15 @@ public:
     Q_INVOKABLE static QPointF clearestPlace(QQuickItem* item, const QVariantList& xs, const QVariantList& ys,
                                              const QVariantList& avoid, QRectF within, double gap);
 
+    /// As `clearestPlace`, for an item that can take any of several sizes, such as a tip whose text wraps to more
+    /// lines when narrower: `xs` and `ys` hold the places to try for each size. The texts within `own`, such as
+    /// those of the panel that a tip speaks of, count before other texts. Gives the index of the first size that has
+    /// a place covering nothing to keep off, no control and no text, or else of the size whose best place covers
+    /// least, and that place.
+    Q_INVOKABLE static QVariantList clearestFit(QQuickItem* item, const QVariantList& sizes, const QVariantList& xs,
+                                                const QVariantList& ys, const QVariantList& avoid,
+                                                const QVariantList& own, QRectF within, double gap);
+
     /// What stands on view beside an item, the panels and controls of `Under` with what a scrim dims, as parts of the
     /// window's width and height from its top left: for what is drawn under the screens, such as names on a map, to
     /// keep out of.

@@ -39,7 +39,11 @@ void OverviewScreen::SpawnPlanetNames(Planet& planet) {
         label(planet.planetName, 9);
         return;
     }
-    const float offset = !planet.IsGasGiant() ? 46.0f : planet.planetType >= firstHomeType ? 90.0f : 67.0f;
+    // A rocky body's lines stand just clear of its rim, whatever its size; a gas giant's keep clear of its rings.
+    constexpr float rimGap = 16;
+    float offset = planet.radius > 0 ? planet.radius + rimGap : 46.0f;
+    if (planet.IsGasGiant())
+        offset = planet.planetType >= firstHomeType ? 90.0f : 67.0f;
     label(planet.planetName, offset);
     const bool mine = !planet.ownerName.isEmpty() && planet.ownerName == Corporation::instance->corpName;
     label(planet.ownerName.isEmpty() ? noOwner : planet.ownerName, -offset)

@@ -22,6 +22,8 @@
 #include "screens/guide/guide.h"
 #include "screens/social/chat.h"
 
+#include <algorithm>
+
 namespace Tessaryne {
 
 using namespace engine;
@@ -29,9 +31,10 @@ using namespace engine;
 namespace {
 
 constexpr int abilitySlots = 6;
-/// A number stands for a second, fades for another, and gathers the changes of a quarter second; what comes within
-/// its steady second adds to it.
-constexpr double numberSeconds = 2, numberSteady = 1, numberPeriod = 0.25;
+/// A number shows for two seconds and gathers the changes of a quarter second; what comes within its first, steady
+/// second adds to it. It stays whole until its last quarter second and then fades quickly, so that it is never left
+/// faint over a bright sun or fire.
+constexpr double numberSeconds = 2, numberSteady = 1, numberFade = 0.25, numberPeriod = 0.25;
 /// In heights of a number: how far a number rises over its life, and how far each number of its ship stands above
 /// the one before it.
 constexpr float numberRise = 0.55f, numberStep = 1.15f;
@@ -211,7 +214,8 @@ void BattleHPBar::Follow(BattleShip& followed) {
     ring.Follow(&followed, {0, 1.25f, 0});
     const QColor hull = followed.enemyShip ? CustomColors::redHPBarColor : CustomColors::greenHPBarColor;
     hullBar.SetColor(hull);
-    hullText.SetColor(hull);
+    // The figure in a lighter tone of the bar's hue where the bar's is too deep to read on the plate.
+    hullText.SetColor(markup::Readable(hull));
     marks.Clear();
     shownMarks = 0;
     pin.SetShift({});
@@ -405,8 +409,7 @@ void BattleScreen::OnLateUpdate() {
         // A number glides to a place that opens under it.
         const float from = number.pin.Lift();
         number.pin.SetLift(lift > from ? lift : from - std::min(from - lift, FrameTime() * 8));
-        number.pin.SetOpacity(
-            float(age < numberSteady ? 1 : 1 - (age - numberSteady) / (numberSeconds - numberSteady)));
+        number.pin.SetOpacity(float(std::clamp((numberSeconds - age) / numberFade, 0.0, 1.0)));
     }
 }
 

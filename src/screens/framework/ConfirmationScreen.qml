@@ -11,7 +11,8 @@ DialogFrame {
 
     UiParagraph { widget: root.screen.body }
     RowLayout {
-        spacing: Theme.gap
+        // On a phone, Yes stands beyond a finger's slip from No.
+        spacing: Theme.phone ? Theme.slip : Theme.gap
 
         Spacer {}
         UiButton { implicitWidth: 160; widget: root.screen.no; text: "No" }

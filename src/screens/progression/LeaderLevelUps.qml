@@ -20,6 +20,8 @@ ScreenLayout {
 
                 Layout.preferredWidth: 720
                 padding: Theme.pad
+                // It stands over the screens beneath, whose words would show through.
+                opaque: true
 
                 TitleBar { title: "Level Up!"; closeButton: popUp.row.close }
                 UiParagraph { widget: popUp.row.levelPointsText; horizontalAlignment: Text.AlignHCenter }

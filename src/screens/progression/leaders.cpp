@@ -213,7 +213,10 @@ void LeaderInventoryScreen::CloseLeaderScreen() {
 
 void LeaderLeveledUpScreen::Close() {
     ButtonAudio::PlayCloseScreenSound();
-    Menu::instance->leaderLevelUps.popUps.RemoveRow(*this);
+    LeaderLevelUps& levelUps = Menu::instance->leaderLevelUps;
+    levelUps.popUps.RemoveRow(*this);
+    if (levelUps.popUps.Size() == 0)
+        levelUps.Hide();
 }
 
 void LeaderLevelUps::DisplayLeaderLeveledUpScreen(quint8 level, quint8 points) {

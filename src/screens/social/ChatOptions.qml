@@ -59,16 +59,18 @@ DialogFrame {
                     UiButton { widget: root.screen.unblock; text: "Unblock" }
                 }
                 Card {
+                    id: blocked
+
                     Layout.fillWidth: true
                     Layout.preferredHeight: 220
 
                     UiScroll {
                         UiParagraph { widget: root.screen.blockedNamesText }
                     }
-                    Caption {
+                    EmptyNote {
+                        parent: blocked
                         visible: root.screen.blockedNamesText.text === ""
                         text: "Nobody is blocked."
-                        color: Theme.muted
                     }
                 }
             }
