@@ -126,6 +126,22 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
+    // Every caption of the hub's buttons shows whole, in the phone's larger letters too.
+    QQuickItem* statistics = ItemOf(Find("CorpHub/buttons/Statistics/button"), false);
+    ASSERT_TRUE(statistics);
+    int captions = 0;
+    for (QQuickItem* button : statistics->parentItem()->childItems()) {
+        if (!button->isVisible())
+            continue;
+        for (QQuickItem* text : button->findChildren<QQuickItem*>()) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+                continue;
+            ++captions;
+            EXPECT_FALSE(text->property("truncated").toBool() || text->property("cutting").toBool())
+                << "the hub's button \"" << text->property("text").toString().toStdString() << "\" is cut";
+        }
+    }
+    EXPECT_GE(captions, 12);
     // The buttons show in whole rows, and go by whole rows however far the wheel turns them.
     QQuickItem& buttons = OutermostView(Reach("CorpHub/buttons/Statistics/button"));
     CheckWholeInSight(buttons, "corporation-hub");

@@ -64,8 +64,11 @@ ScreenLayout {
 
                 RowSettle { view: buttons; step: root.rowStep }
 
+                // On a phone, whose letters are larger, two to a row, so that the longest caption shows whole.
                 Grid {
-                    columns: 3
+                    id: grid
+
+                    columns: Theme.phone ? 2 : 3
                     spacing: Theme.tight
 
                     UiRepeater {
@@ -77,8 +80,8 @@ ScreenLayout {
                             required property var row
 
                             widget: hubButton.row.button
-                            // On a phone three to a row, clear of the scroll bar.
-                            implicitWidth: Theme.phone ? Math.floor((buttons.width - 16 - 2 * Theme.tight) / 3) : 160
+                            // On a phone the row takes the width, clear of the scroll bar.
+                            implicitWidth: Theme.phone ? Math.floor((buttons.width - 16 - (grid.columns - 1) * Theme.tight) / grid.columns) : 160
                             implicitHeight: root.buttonHeight
                             stacked: true
                         }
