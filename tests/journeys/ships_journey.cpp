@@ -160,6 +160,23 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     }
     EXPECT_EQ(Find<ui::ListBase>("QuickSelectBar/fleets").Size(), 4);
     Picture("quick-select-many");
+    // Every fleet's name shows whole, beside the scroll bar that the many fleets bring on a phone.
+    for (int row = 0; row < 4; ++row) {
+        for (const char* part : {"fleetNameText", "selectButton"}) {
+            const QString path = QString("QuickSelectBar/fleets/%1/%2").arg(row).arg(part);
+            QQuickItem* item = ItemOf(Find(path));
+            if (!item)
+                continue;
+            auto texts = item->findChildren<QQuickItem*>();
+            texts.append(item);
+            for (QQuickItem* text : texts) {
+                if (text->inherits("QQuickText") && text->isVisible() && !text->property("text").toString().isEmpty()) {
+                    EXPECT_FALSE(text->property("truncated").toBool())
+                        << path.toStdString() << " (\"" << text->property("text").toString().toStdString() << "\") is cut";
+                }
+            }
+        }
+    }
     if (Phone()) {
         EXPECT_NEAR(barTop(), twoFleetsTop, 1) << "Quick select rises over the view.";
     }

@@ -17,8 +17,8 @@ ScreenLayout {
     Panel {
         x: Theme.phone ? root.phoneX : Theme.gap
         y: Theme.phone ? parent.height - Theme.gap - height : 460
-        // On a phone, up to a little short of the corner's panel, so that the two read apart.
-        width: Theme.phone ? Math.min(320, parent.width - root.cornerWidth - Theme.gap - Theme.pad - x) : 300
+        // On a phone, up to a gap short of the corner's panel, so that the two read apart.
+        width: Theme.phone ? Math.min(320, parent.width - root.cornerWidth - 2 * Theme.gap - x) : 300
         widget: root.screen.bar
         padding: Theme.tight
         spacing: Theme.tight
@@ -33,7 +33,9 @@ ScreenLayout {
             }
             UiButton { widget: root.screen.hide; glyph: "left"; flat: true; implicitWidth: Math.max(48, Theme.finger); implicitHeight: Math.max(44, Theme.finger) }
         }
+        // The scroll bar that many fleets bring stands in the panel's margin, so that the names keep its room.
         PhoneScroll {
+            Layout.rightMargin: Theme.phone ? -Theme.tight : 0
             Layout.fillHeight: false
             Layout.preferredHeight: Theme.phone ? Math.min(implicitHeight, 2 * root.rowHeight + Theme.tight) : implicitHeight
             visible: root.screen.fleets.count > 0
@@ -57,13 +59,36 @@ ScreenLayout {
                         widget: fleet.row.fleetNameText
                     }
                     UiButton {
+                        id: select
+
                         Layout.fillWidth: Theme.phone
                         widget: fleet.row.selectButton
-                        glyph: Theme.phone ? "" : "check"
-                        text: Theme.phone ? fleet.row.fleetNameText.text : ""
                         horizontalPadding: Theme.tight
+                        verticalPadding: 2
                         implicitWidth: Theme.phone ? implicitContentWidth + leftPadding + rightPadding : root.rowHeight
                         implicitHeight: root.rowHeight
+
+                        // A tick, or on a phone the name, which takes two lines where one is too short for it.
+                        contentItem: Item {
+                            implicitWidth: Theme.phone ? name.implicitWidth : tick.width
+                            implicitHeight: Theme.phone ? name.implicitHeight : tick.height
+
+                            Icon { id: tick; anchors.centerIn: parent; visible: !Theme.phone; sprite: "Icons/Ui/check"; size: select.iconSize; tint: select.ink }
+                            Caption {
+                                id: name
+
+                                anchors.fill: parent
+                                visible: Theme.phone
+                                text: Theme.phone ? fleet.row.fleetNameText.text : ""
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                lineHeight: 0.85
+                                color: select.ink
+                                font.pixelSize: Math.max(select.fontSize, Theme.letter)
+                                font.weight: Font.Medium
+                            }
+                        }
                     }
                     UiButton { widget: fleet.row.view; glyph: "eye"; implicitWidth: root.rowHeight; implicitHeight: root.rowHeight }
                 }
