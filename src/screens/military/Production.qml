@@ -67,6 +67,7 @@ ScreenFrame {
                 cellGap: Theme.gap
 
                 delegate: ShipProductionCard {
+                    lift: grid.lift
                     width: grid.cellWidth - Theme.gap
                     height: grid.cellHeight - Theme.gap
                 }
@@ -97,6 +98,7 @@ ScreenFrame {
                 emptyText: "No modules to build."
 
                 delegate: ModuleProductionCard {
+                    lift: modules.lift
                     width: modules.cellWidth - Theme.gap
                     height: modules.cellHeight - Theme.gap
                 }

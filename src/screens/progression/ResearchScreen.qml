@@ -47,28 +47,35 @@ ScreenFrame {
                     radius: Theme.radius
                     color: Theme.card
 
-                    UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
-                    UiLabel {
-                        x: 124
-                        y: 12
-                        width: upgrade.x - x - Theme.gap
-                        widget: entry.row.nameText
-                        elide: Text.ElideRight
-                        font.pixelSize: Theme.large - 2
-                        font.weight: Font.DemiBold
-                    }
-                    UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
-                    UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
-                    UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
-                    UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
-                    RowLayout {
-                        x: 124
-                        y: Theme.phone ? 152 : 140
-                        width: parent.width - x - 14
-                        spacing: Theme.pad
+                    // Laid out for the natural height, and centred in a card that grew to fill the room.
+                    Item {
+                        y: grid.lift
+                        width: parent.width
+                        height: parent.height - 2 * grid.lift
 
-                        UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
-                        UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }
+                        UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
+                        UiLabel {
+                            x: 124
+                            y: 12
+                            width: upgrade.x - x - Theme.gap
+                            widget: entry.row.nameText
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.large - 2
+                            font.weight: Font.DemiBold
+                        }
+                        UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
+                        UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
+                        UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
+                        UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
+                        RowLayout {
+                            x: 124
+                            y: Theme.phone ? 152 : 140
+                            width: parent.width - x - 14
+                            spacing: Theme.pad
+
+                            UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
+                            UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }
+                        }
                     }
                 }
             }
@@ -106,9 +113,16 @@ ScreenFrame {
                     radius: Theme.radius
                     color: Theme.card
 
-                    UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
-                    UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                    UiLabel { x: 124; y: 60; widget: entry.row.tierText }
+                    // Laid out for the natural height, and centred in a card that grew to fill the room.
+                    Item {
+                        y: grid.lift
+                        width: parent.width
+                        height: parent.height - 2 * grid.lift
+
+                        UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
+                        UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                        UiLabel { x: 124; y: 60; widget: entry.row.tierText }
+                    }
                 }
             }
         }
