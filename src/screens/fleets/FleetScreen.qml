@@ -89,6 +89,34 @@ ScreenFrame {
                     height: place.height
 
                     GridLayout {
+                        id: slotGrid
+
+                        // The tallest slot's own height.
+                        readonly property real natural: {
+                            let tallest = 0
+                            for (let i = 0; i < children.length; ++i) {
+                                if (children[i].visible)
+                                    tallest = Math.max(tallest, children[i].implicitHeight)
+                            }
+                            return tallest
+                        }
+                        // On a phone, the height of a slot for whole rows in the room: the slots grow a little, by
+                        // half at most unless one row stands alone, so that no band stands empty under them.
+                        readonly property real filled: {
+                            const across = slotsView.height + rowSpacing
+                            if (natural <= 0 || across <= rowSpacing)
+                                return natural
+                            let best = natural, stray = Infinity
+                            for (let rows = 1; rows <= Math.max(1, Math.floor(across / (natural + rowSpacing))); ++rows) {
+                                const cell = Math.floor(across / rows) - rowSpacing
+                                if ((cell <= natural * 1.5 || rows === 1) && Math.abs(cell - natural) < stray) {
+                                    best = cell
+                                    stray = Math.abs(cell - natural)
+                                }
+                            }
+                            return best
+                        }
+
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         columns: 4
@@ -106,7 +134,7 @@ ScreenFrame {
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 Layout.preferredWidth: 1
-                                Layout.preferredHeight: Theme.phone ? -1 : 1
+                                Layout.preferredHeight: Theme.phone ? slotGrid.filled : 1
                                 padding: Theme.tight
                                 spacing: 2
 
