@@ -172,7 +172,8 @@ TEST_F(Journey, FormsAndOrdersFleets) {
             for (QQuickItem* text : texts) {
                 if (text->inherits("QQuickText") && text->isVisible() && !text->property("text").toString().isEmpty()) {
                     EXPECT_FALSE(text->property("truncated").toBool())
-                        << path.toStdString() << " (\"" << text->property("text").toString().toStdString() << "\") is cut";
+                        << path.toStdString() << " (\"" << text->property("text").toString().toStdString()
+                        << "\") is cut";
                 }
             }
         }
