@@ -642,23 +642,20 @@ QImage Journey::Picture(const QString& name) {
 void Journey::CheckNoticeClear(const QString& where) {
     // The passing notices on view: the notice with its title and the battle's banner.
     std::vector<QQuickItem*> notices;
-    if (MenuShell::instance && MenuShell::instance->smallNotification.Visible()) {
-        QQuickItem* notice = ItemOf(MenuShell::instance->smallNotification.header);
-        while (notice && notice->metaObject()->indexOfProperty("opaque") < 0)
-            notice = notice->parentItem();
-        if (notice)
-            notices.push_back(notice);
-    }
+    // A notice's plate: the panel that holds one of its texts.
+    const auto addPlateOf = [&](QQuickItem* part) {
+        while (part && part->metaObject()->indexOfProperty("opaque") < 0)
+            part = part->parentItem();
+        if (part)
+            notices.push_back(part);
+    };
+    if (MenuShell::instance && MenuShell::instance->smallNotification.Visible())
+        addPlateOf(ItemOf(MenuShell::instance->smallNotification.header));
     if (Menu::instance && Menu::instance->battleStatus.Visible())
         if (QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged))
             notices.push_back(banner);
-    if (Menu::instance && Menu::instance->levelUpScreen.Visible()) {
-        QQuickItem* banner = ItemOf(Menu::instance->levelUpScreen.textBody);
-        while (banner && banner->metaObject()->indexOfProperty("opaque") < 0)
-            banner = banner->parentItem();
-        if (banner)
-            notices.push_back(banner);
-    }
+    if (Menu::instance && Menu::instance->levelUpScreen.Visible())
+        addPlateOf(ItemOf(Menu::instance->levelUpScreen.textBody));
     // The panels of the dialogs that stand open: those beside a scrim.
     std::vector<std::pair<QRectF, QString>> dialogs;
     const std::function<void(QQuickItem&)> findDialogs = [&](QQuickItem& item) {
