@@ -39,7 +39,7 @@ QtObject {
             return view.height
         const top = view.contentY, bottom = view.contentY + view.height
         let foot = -1
-        for (const span of spans())
+        for (const span of layout)
             if (span[1] > top + 0.5 && span[1] <= bottom + 0.5)
                 foot = Math.max(foot, span[1])
         return foot < 0 ? view.height : Math.min(view.height, foot - top)
@@ -59,9 +59,6 @@ QtObject {
     // overlapping in height, make one row. They are gathered again only when the rows' number or geometry changes,
     // and not on every frame of a scroll.
     readonly property var layout: rows ? gather() : []
-    function spans() {
-        return layout
-    }
     function gather() {
         const content = view.contentItem
         const found = []
@@ -97,7 +94,7 @@ QtObject {
     // The foot, in the view's content, of the row that holds that height of the content; the height itself where
     // no row does.
     function footAt(y) {
-        for (const span of spans())
+        for (const span of layout)
             if (span[0] <= y + 0.5 && y < span[1] + 0.5)
                 return span[1]
         return y
@@ -108,7 +105,7 @@ QtObject {
     readonly property real endRoom: {
         if (!rows)
             return -1
-        const all = spans()
+        const all = layout
         if (all.length === 0)
             return -1
         const end = all[all.length - 1][1]
@@ -148,7 +145,7 @@ QtObject {
         const last = view.originY + Math.max(0, view.contentHeight + view.bottomMargin - view.height)
         const offset = view.contentY
         let best = view.originY
-        for (const span of spans())
+        for (const span of layout)
             if (span[0] <= last + 0.5 && Math.abs(span[0] - offset) < Math.abs(best - offset))
                 best = span[0]
         glide(Math.min(best, last))
