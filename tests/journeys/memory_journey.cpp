@@ -19,6 +19,11 @@ namespace {
 
 class Memory : public Journey {
 protected:
+    // The software rasterizer's threads keep work areas whose size depends on their timing, tens of MiB apart from
+    // one run to the next, so that a reading under a loaded machine could pass a limit that nothing kept. Drawn on one
+    // thread, the readings repeat to a tenth of a MiB. Set before the window's first frame makes the rasterizer.
+    Memory() { qputenv("LP_NUM_THREADS", "0"); }
+
     /// Logs in, goes to the home system, fights the raiders to the end and logs out.
     void PlayRound() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 30'000)) << "No login screen.";
@@ -196,9 +201,6 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
 /// draws the letters (digits of the interface's own face, so the letter caches then stay as they are); the second,
 /// of 120 colours, needs 120 batches.
 TEST_F(Memory, WhatTheRendererDrewOnceDoesNotStay) {
-    // The software rasterizer's threads keep work areas whose size depends on their timing, tens of MiB apart from
-    // one run to the next; drawn on one thread, the readings repeat to a tenth of a MiB.
-    qputenv("LP_NUM_THREADS", "0");
     LogIn({1280, 720});
     QQuickItem* canvas = window->rootObject()->property("canvas").value<QQuickItem*>();
     QQmlComponent component(window->engine());
