@@ -14,17 +14,25 @@ ScreenFrame {
     readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / ((Theme.phone ? 340 : 270) + Theme.gap)))
     readonly property real tileWidth: Math.floor((perkTree.width + Theme.gap) / columnsInView - Theme.gap)
     // Every row of perks is as tall as the tallest, and the rows that the tree's room holds share what is left of it,
-    // so that the last whole row ends at the room's foot with no band empty under it.
-    readonly property real naturalRowHeight: {
-        let tallest = 0
-        for (let i = 0; i < tree.children.length; ++i)
-            tallest = Math.max(tallest, tree.children[i].implicitHeight)
-        return tallest
+    // so that the last whole row ends at the room's foot with no band empty under it. A tree that fits its room
+    // whole grows its rows by half at most.
+    readonly property var naturalRows: {
+        let tallest = 0, count = 0
+        for (let i = 0; i < tree.children.length; ++i) {
+            const height = tree.children[i].implicitHeight
+            tallest = Math.max(tallest, height)
+            count += height > 0 ? 1 : 0
+        }
+        return [tallest, count]
     }
     readonly property real rowHeight: {
+        const [natural, count] = naturalRows
         const across = place.height + tree.spacing
-        const rows = Math.floor(across / (naturalRowHeight + tree.spacing))
-        return rows > 0 ? Math.floor(across / rows) - tree.spacing : naturalRowHeight
+        const rows = Math.min(count, Math.floor(across / (natural + tree.spacing)))
+        if (rows <= 0)
+            return natural
+        const shared = Math.max(natural, Math.floor(across / rows) - tree.spacing)
+        return rows < count ? shared : Math.min(shared, Math.floor(natural * 1.5))
     }
 
     title: "Leader Perks"
