@@ -867,24 +867,24 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
     CheckWholeInSight(view, picture);
-    // Where rows go on below it, the room that shows only whole rows is filled: a grid's cells leave no band as tall
-    // as a part of a row empty under them, and rows of differing heights none taller than an eighth of the room. A
-    // phone's room holds only a few rows of a list, whose next row may then leave a larger band: there only grids,
-    // whose cells grow, are held to it.
+    // The room that shows only whole rows is filled: at the top a grid's cells leave no band as tall as a part of a
+    // row empty under them, and wherever more rows go on below, a grid none either and rows of differing heights none
+    // taller than an eighth of the room. A phone's room holds only a few rows of a list, whose next row may then
+    // leave a larger band: there only grids, whose cells grow, are held to it.
     QQuickItem* grid = item->parentItem();
     while (grid && !grid->inherits("QQuickGridView"))
         grid = grid->parentItem();
     QQuickItem* room = item->parentItem();
     while (room && !room->property("shownHeight").isValid())
         room = room->parentItem();
-    const auto checkBand = [&](const QString& where) {
+    const auto checkBand = [&](const QString& where, bool top) {
         const auto* rows = room ? qobject_cast<QQuickItem*>(room->property("view").value<QObject*>()) : nullptr;
         if (!rows || (Phone() && !grid))
             return;
         LayOut();
         const qreal shown = room->property("shownHeight").toReal();
-        if (rows->property("contentY").toReal() + shown >=
-            rows->property("originY").toReal() + rows->property("contentHeight").toReal() - 1)
+        if (!(grid && top) && rows->property("contentY").toReal() + shown >=
+                                  rows->property("originY").toReal() + rows->property("contentHeight").toReal() - 1)
             return;
         const qreal cell = grid ? grid->property("cellHeight").toReal() : 0;
         const qreal band = room->height() - shown;
@@ -892,11 +892,11 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
             << where.toStdString() << ": " << qRound(band) << " of " << qRound(room->height())
             << " stand empty under the rows";
     };
-    checkBand(picture);
+    checkBand(picture, true);
     Picture(picture);
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
-    checkBand(picture + "-scrolled");
+    checkBand(picture + "-scrolled", false);
     Picture(picture + "-scrolled");
     const qreal down = view.property("contentY").toReal();
     Wheel(Middle(view), notches);
