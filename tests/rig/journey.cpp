@@ -867,21 +867,36 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
     CheckWholeInSight(view, picture);
-    // A grid's cells fill the room that shows its whole rows: no band as tall as a part of a row stands empty under
-    // them.
+    // The room that shows only whole rows is filled: at the top a grid's cells leave no band as tall as a part of a
+    // row empty under them, and wherever more rows go on below, a grid none either and rows of differing heights none
+    // taller than an eighth of the room. A phone's room holds only a few rows of a list, whose next row may then
+    // leave a larger band: there only grids, whose cells grow, are held to it.
     QQuickItem* grid = item->parentItem();
     while (grid && !grid->inherits("QQuickGridView"))
         grid = grid->parentItem();
-    QQuickItem* room = grid && grid->parentItem() ? grid->parentItem()->parentItem() : nullptr;
-    if (const qreal cell = grid ? grid->property("cellHeight").toReal() : 0;
-        room && cell > 0 && room->property("shownHeight").isValid()) {
-        const qreal band = room->height() - room->property("shownHeight").toReal();
-        EXPECT_LE(band, cell / 8) << picture.toStdString() << ": " << qRound(band) << " of " << qRound(room->height())
-                                  << " stand empty under rows of " << qRound(cell);
-    }
+    QQuickItem* room = item->parentItem();
+    while (room && !room->property("shownHeight").isValid())
+        room = room->parentItem();
+    const auto checkBand = [&](const QString& where, bool top) {
+        const auto* rows = room ? qobject_cast<QQuickItem*>(room->property("view").value<QObject*>()) : nullptr;
+        if (!rows || (Phone() && !grid))
+            return;
+        LayOut();
+        const qreal shown = room->property("shownHeight").toReal();
+        if (!(grid && top) && rows->property("contentY").toReal() + shown >=
+                                  rows->property("originY").toReal() + rows->property("contentHeight").toReal() - 1)
+            return;
+        const qreal cell = grid ? grid->property("cellHeight").toReal() : 0;
+        const qreal band = room->height() - shown;
+        EXPECT_LE(band, cell > 0 ? cell / 8 : room->height() / 8)
+            << where.toStdString() << ": " << qRound(band) << " of " << qRound(room->height())
+            << " stand empty under the rows";
+    };
+    checkBand(picture, true);
     Picture(picture);
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
+    checkBand(picture + "-scrolled", false);
     Picture(picture + "-scrolled");
     const qreal down = view.property("contentY").toReal();
     Wheel(Middle(view), notches);

@@ -28,6 +28,7 @@ ScreenFrame {
             cellGap: Theme.gap
 
             delegate: ModuleProductionCard {
+                naturalHeight: grid.naturalCardHeight
                 width: grid.cellWidth - Theme.gap
                 height: grid.cellHeight - Theme.gap
             }

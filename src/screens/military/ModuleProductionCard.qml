@@ -7,8 +7,8 @@ Rectangle {
     id: entry
 
     required property var row
-    // How far the grid grew the card beyond its natural height, by half.
-    property real lift: 0
+    // The height that the card's face is laid out for.
+    property real naturalHeight: 0
 
     radius: Theme.radius
     color: Theme.card
@@ -16,13 +16,11 @@ Rectangle {
     // The text runs up to the build button, or to the edge where there is none.
     readonly property real textEnd: build.visible ? build.x - Theme.tight : width - 12
 
-    // Laid out for the natural height, and centred in a card that grew to fill the room.
-    Item {
-        id: face
+    CellFace {
+        id: cell
 
-        y: entry.lift
-        width: parent.width
-        height: parent.height - 2 * entry.lift
+        anchors.fill: parent
+        naturalHeight: entry.naturalHeight
 
         UiImage { x: 12; y: 10; size: 96; widget: entry.row.icon }
         UiLabel { x: 122; y: 10; width: entry.textEnd - x; widget: entry.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
@@ -42,7 +40,7 @@ Rectangle {
         UiLabel {
             id: upkeep
             x: 122
-            y: (costs.visible ? costs.y - 6 : face.height - 10) - height
+            y: (costs.visible ? costs.y - 6 : cell.face.height - 10) - height
             widget: entry.row.upkeep
             font.pixelSize: Theme.small
         }

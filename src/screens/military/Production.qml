@@ -67,7 +67,7 @@ ScreenFrame {
                 cellGap: Theme.gap
 
                 delegate: ShipProductionCard {
-                    lift: grid.lift
+                    naturalHeight: grid.naturalCardHeight
                     width: grid.cellWidth - Theme.gap
                     height: grid.cellHeight - Theme.gap
                 }
@@ -98,7 +98,7 @@ ScreenFrame {
                 emptyText: "No modules to build."
 
                 delegate: ModuleProductionCard {
-                    lift: modules.lift
+                    naturalHeight: modules.naturalCardHeight
                     width: modules.cellWidth - Theme.gap
                     height: modules.cellHeight - Theme.gap
                 }

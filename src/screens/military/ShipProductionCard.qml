@@ -8,17 +8,15 @@ Rectangle {
     id: entry
 
     required property var row
-    // How far the grid grew the card beyond its natural height, by half.
-    property real lift: 0
+    // The height that the card's face is laid out for.
+    property real naturalHeight: 0
 
     radius: Theme.radius
     color: Theme.card
 
-    // Laid out for the natural height, and centred in a card that grew to fill the room.
-    Item {
-        y: entry.lift
-        width: parent.width
-        height: parent.height - 2 * entry.lift
+    CellFace {
+        anchors.fill: parent
+        naturalHeight: entry.naturalHeight
 
         UiImage { x: 10; y: 8; size: 150; widget: entry.row.icon }
         UiLabel {

@@ -13,6 +13,27 @@ ScreenFrame {
     // wider tiles, whose texts then wrap less, so that a row of cards fits its short room.
     readonly property int columnsInView: Math.max(1, Math.floor((perkTree.width + Theme.gap) / ((Theme.phone ? 340 : 270) + Theme.gap)))
     readonly property real tileWidth: Math.floor((perkTree.width + Theme.gap) / columnsInView - Theme.gap)
+    // Every row of perks is as tall as the tallest, and the rows that the tree's room holds share what is left of it,
+    // so that the last whole row ends at the room's foot with no band empty under it. A tree that fits its room
+    // whole grows its rows by half at most.
+    readonly property var naturalRows: {
+        let tallest = 0, count = 0
+        for (let i = 0; i < tree.children.length; ++i) {
+            const height = tree.children[i].implicitHeight
+            tallest = Math.max(tallest, height)
+            count += height > 0 ? 1 : 0
+        }
+        return [tallest, count]
+    }
+    readonly property real rowHeight: {
+        const [natural, count] = naturalRows
+        const across = place.height + tree.spacing
+        const rows = Math.min(count, Math.floor(across / (natural + tree.spacing)))
+        if (rows <= 0)
+            return natural
+        const shared = Math.max(natural, Math.floor(across / rows) - tree.spacing)
+        return rows < count ? shared : Math.min(shared, Math.floor(natural * 1.5))
+    }
 
     title: "Leader Perks"
     titleLabel: screen.perkScreenTitleText
@@ -129,11 +150,13 @@ ScreenFrame {
 
                             required property var row
 
+                            Layout.preferredHeight: root.rowHeight
                             spacing: Theme.tight
 
                             UiLabel { widget: perkRow.row.nameText; tone: Theme.accent; font.weight: Font.DemiBold; font.capitalization: Font.AllUppercase; font.letterSpacing: 1.5 }
-                            // Every card of a row is as tall as the one with the longest text, which shows whole.
+                            // Every card of a row is as tall as the row, whose longest text shows whole.
                             RowLayout {
+                                Layout.fillHeight: true
                                 spacing: Theme.gap
 
                                 UiRepeater {

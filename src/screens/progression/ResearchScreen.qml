@@ -47,11 +47,9 @@ ScreenFrame {
                     radius: Theme.radius
                     color: Theme.card
 
-                    // Laid out for the natural height, and centred in a card that grew to fill the room.
-                    Item {
-                        y: grid.lift
-                        width: parent.width
-                        height: parent.height - 2 * grid.lift
+                    CellFace {
+                        anchors.fill: parent
+                        naturalHeight: grid.naturalCardHeight
 
                         UiImage { x: 14; y: 14; size: 96; widget: entry.row.icon }
                         UiLabel {
@@ -113,11 +111,9 @@ ScreenFrame {
                     radius: Theme.radius
                     color: Theme.card
 
-                    // Laid out for the natural height, and centred in a card that grew to fill the room.
-                    Item {
-                        y: grid.lift
-                        width: parent.width
-                        height: parent.height - 2 * grid.lift
+                    CellFace {
+                        anchors.fill: parent
+                        naturalHeight: grid.naturalCardHeight
 
                         UiImage { x: 14; y: 14; size: 90; widget: entry.row.icon }
                         UiLabel { x: 124; y: 18; width: parent.width - x - 14; widget: entry.row.nameText; elide: Text.ElideRight; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }

@@ -59,24 +59,27 @@ DialogFrame {
                     width: grid.cellWidth - Theme.tight
                     height: grid.cellHeight - Theme.tight
 
-                    contentItem: ColumnLayout {
-                        spacing: 2
+                    contentItem: CellFace {
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 2
 
-                        Item {
-                            Layout.alignment: Qt.AlignHCenter
-                            implicitWidth: 100
-                            implicitHeight: 100
+                            Item {
+                                Layout.alignment: Qt.AlignHCenter
+                                implicitWidth: 100
+                                implicitHeight: 100
 
-                            UiImage {
-                                anchors.centerIn: parent
-                                visible: slot.row.glow.self.shown && widget.shown
-                                widget: slot.row.glow.effectImage
-                                size: 170
+                                UiImage {
+                                    anchors.centerIn: parent
+                                    visible: slot.row.glow.self.shown && widget.shown
+                                    widget: slot.row.glow.effectImage
+                                    size: 170
+                                }
+                                UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
                             }
-                            UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
+                            UiLabel { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
+                            UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
                         }
-                        UiLabel { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; widget: slot.row.resourceNameText; font.pixelSize: Theme.small }
-                        UiLabel { Layout.alignment: Qt.AlignHCenter; widget: slot.row.stockText; font.pixelSize: Theme.small; tone: Theme.muted }
                     }
 
                     Rectangle {

@@ -19,9 +19,8 @@ GridView {
     property real leastCellHeight: naturalCellHeight
     // The room under a cell's card, which the last row on view does without.
     property real cellGap: 0
-    // How far a grown cell's content stands down from its top: half of what the cell grew by, so that a card laid
-    // out for the natural height shows its content centred rather than over an empty band.
-    readonly property real lift: naturalCellHeight > 0 ? Math.max(0, Math.floor((cellHeight - naturalCellHeight) / 2)) : 0
+    // A cell's card at the natural height, less the room under it: what a card's `CellFace` is laid out for.
+    readonly property real naturalCardHeight: Math.max(0, naturalCellHeight - cellGap)
 
     // Room for the scroll thumb is kept only when the cells overflow, so that a grid that fits ends level with
     // what stands above it.
