@@ -45,8 +45,10 @@ ScreenFrame {
         implicitWidth: grid.implicitWidth
         implicitHeight: grid.implicitHeight
 
+        // The slots share out the side's width, so that each side's grid fills its half under its name.
         GridLayout {
             id: grid
+            width: side.width
             columns: 4
             columnSpacing: Theme.tight
             rowSpacing: Theme.tight
@@ -56,6 +58,7 @@ ScreenFrame {
 
                 UiLandUnitSlot {
                     required property var row
+                    Layout.fillWidth: true
                     slot: row
                     implicitWidth: 176
                     plainHeight: root.slotHeight

@@ -37,7 +37,16 @@ ScreenFrame {
 
                 Heading { Layout.preferredWidth: 220; text: "Price each" }
                 Heading { Layout.preferredWidth: 220; text: "Units" }
-                UiLabel { Layout.fillWidth: true; widget: root.screen.bazaarSellerResourceTypeText; tone: Theme.muted; font.pixelSize: Theme.small }
+                // The third column's heading comes with the listings; it looks like the two beside it.
+                UiLabel {
+                    Layout.fillWidth: true
+                    widget: root.screen.bazaarSellerResourceTypeText
+                    tone: Theme.muted
+                    font.pixelSize: Theme.small
+                    font.weight: Font.DemiBold
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 1.5
+                }
             }
             UiList {
                 id: listings
