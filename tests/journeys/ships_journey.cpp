@@ -62,6 +62,8 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Click("ShipInventory/rows/0/view");
     EXPECT_EQ(TextOf("ShipStats/shipTypeText"), "Ship Type: Falcon - Fighter");
     Picture("ship-stats");
+    // The slots, their headings and, on a phone, the actions under them show whole or not at all.
+    CheckWholeInSight(OutermostView(Reach("ShipStats/weaponModuleSlots/0/slotIcon")), "ship-stats");
     Click("ShipStats/weaponModuleSlots/1/slotIcon");
     Picture("modules-inventory");
     Choose("ModulesInventory/categories", 2);
