@@ -169,14 +169,15 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
             << "the levels went out of sight";
         // A control of the levels brought into sight from the buttons stays in sight once the views are at rest,
         // with the buttons under it whole.
-        // The view comes to rest a moment after a move.
+        // The view comes to rest a moment after a move, with a glide that moves on only while the window is
+        // redrawn: a move made while that glide stands still is undone when it goes on.
         const auto rest = [&] {
             qreal last = -1;
             QElapsedTimer still;
             still.start();
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    Step();
+                    LayOut();
                     if (const qreal at = buttons.property("contentY").toReal(); at != last) {
                         last = at;
                         still.restart();

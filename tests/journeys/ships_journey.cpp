@@ -1,6 +1,9 @@
 #include "rig/journey.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <algorithm>
 
 #include "screens/framework/menu.h"
 #include "screens/social/trade.h"
@@ -62,6 +65,8 @@ TEST_F(Journey, KeepsShipsAndFitsModules) {
     Click("ShipInventory/rows/0/view");
     EXPECT_EQ(TextOf("ShipStats/shipTypeText"), "Ship Type: Falcon - Fighter");
     Picture("ship-stats");
+    // The slots, their headings and, on a phone, the actions under them show whole or not at all.
+    CheckWholeInSight(OutermostView(Reach("ShipStats/weaponModuleSlots/0/slotIcon")), "ship-stats");
     Click("ShipStats/weaponModuleSlots/1/slotIcon");
     Picture("modules-inventory");
     Choose("ModulesInventory/categories", 2);
@@ -104,9 +109,9 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     Click("FleetList/rows/1/moveUpArrow");
     EXPECT_EQ(TextOf("FleetList/rows/0/fleetNameText"), "Ember Lance");
     Click("FleetList/newFleet");
-    Type("NameEntry/nameInput", "Night Watch");
+    Type("NameEntry/nameInput", "Nightwatchers");
     Press(Qt::Key_Return);
-    EXPECT_EQ(TextOf("FleetList/rows/3/fleetNameText"), "Night Watch");
+    EXPECT_EQ(TextOf("FleetList/rows/3/fleetNameText"), "Nightwatchers");
 
     Click("FleetList/rows/1/view");
     EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nHome Guard");
@@ -160,7 +165,9 @@ TEST_F(Journey, FormsAndOrdersFleets) {
     }
     EXPECT_EQ(Find<ui::ListBase>("QuickSelectBar/fleets").Size(), 4);
     Picture("quick-select-many");
-    // Every fleet's name shows whole, beside the scroll bar that the many fleets bring on a phone.
+    // Every fleet's name shows whole, beside the scroll bar that the many fleets bring on a phone, and breaks only
+    // between words; a word wider than its button, as the new fleet's is on a phone, ends the name in an ellipsis.
+    int elided = 0;
     for (int row = 0; row < 4; ++row) {
         for (const char* part : {"fleetNameText", "selectButton"}) {
             const QString path = QString("QuickSelectBar/fleets/%1/%2").arg(row).arg(part);
@@ -170,19 +177,34 @@ TEST_F(Journey, FormsAndOrdersFleets) {
             auto texts = item->findChildren<QQuickItem*>();
             texts.append(item);
             for (QQuickItem* text : texts) {
-                if (text->inherits("QQuickText") && text->isVisible() && !text->property("text").toString().isEmpty()) {
-                    EXPECT_FALSE(text->property("truncated").toBool())
-                        << path.toStdString() << " (\"" << text->property("text").toString().toStdString()
-                        << "\") is cut";
+                const QString name = text->property("text").toString();
+                if (!text->inherits("QQuickText") || !text->isVisible() || name.isEmpty())
+                    continue;
+                const QFontMetricsF metrics(text->property("font").value<QFont>());
+                const bool wordsFit =
+                    std::ranges::all_of(name.split(' ', Qt::SkipEmptyParts), [&](const QString& word) {
+                        return metrics.horizontalAdvance(word) <= text->width() + 0.5;
+                    });
+                // An elided name ends in an ellipsis, wherever it is cut.
+                if (text->property("truncated").toBool()) {
+                    ++elided;
+                } else {
+                    EXPECT_TRUE(wordsFit)
+                        << path.toStdString() << " (\"" << name.toStdString() << "\") is broken inside a word";
                 }
             }
         }
     }
     if (Phone()) {
+        EXPECT_EQ(elided, 1) << "the new fleet's name fits its button: it no longer shows what a long word does";
+    }
+    if (Phone()) {
         EXPECT_NEAR(barTop(), twoFleetsTop, 1) << "Quick select rises over the view.";
     }
+    Reach("QuickSelectBar/fleets/3/view");
+    Picture("quick-select-scrolled");
     Click("QuickSelectBar/fleets/3/view");
-    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nNight Watch");
+    EXPECT_EQ(TextOf("FleetScreen/fleetScreenFleetName"), "Fleet Name:\nNightwatchers");
     Press(Qt::Key_Escape);
     Resize({1024, 768});
     Click("MainView/dock/Fleets/button");

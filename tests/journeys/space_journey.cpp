@@ -13,8 +13,8 @@
 namespace Tessaryne {
 namespace {
 
-/// On the overview each rocky body's name stands just over its rim and its owner just under it, a small moon's as
-/// close as a large world's.
+/// On the overview each body's name stands just over its rim and its owner just under it, a small moon's as close as
+/// a large world's, and a gas giant's just clear of its rings where they reach further: near, and not on them.
 void ExpectNamesAtTheirBodies(const QString& where) {
     const engine::Camera* camera = engine::Camera::main;
     ASSERT_TRUE(camera);
@@ -23,7 +23,7 @@ void ExpectNamesAtTheirBodies(const QString& where) {
     int checked = 0;
     for (const OverviewScreen::Name& name : Menu::instance->solarSystem.overview.names.Rows()) {
         const Planet* body = name.body;
-        if (!body || !NotAnAsteroid(body->planetType) || body->IsGasGiant() || !name.pin.InSight())
+        if (!body || !NotAnAsteroid(body->planetType) || !name.pin.InSight())
             continue;
         // Where the name is pinned, before it steps aside for another name or the top strip; in parts of the
         // window's height, as the names are spaced.
@@ -33,10 +33,28 @@ void ExpectNamesAtTheirBodies(const QString& where) {
             const QVector3D rim = camera->Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
             reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
         }
+        // Rings reach as far up and down the window as their outer edge is seen to.
+        QRectF ringsSeen;
+        if (body->rings && body->rings->mesh) {
+            const engine::Pose rings = body->rings->WorldPose();
+            for (const engine::Vertex& vertex : body->rings->mesh->vertices) {
+                const QVector3D seen = camera->Project(rings.ToWorld(vertex.position));
+                reach = std::max(reach, double(std::abs(seen.y() - centre.y())));
+                ringsSeen |= QRectF(seen.x() * aspect, 1 - seen.y(), 1e-6, 1e-6);
+            }
+        }
         const double gap =
             std::abs(name.pin.Point().y() - (1 - centre.y())) - reach - name.pin.Footprint().height() / 2;
         EXPECT_LT(gap, 0.01) << where.toStdString() << ": \"" << name.text.Plain().toStdString() << "\" of "
                              << body->planetName.toStdString() << " is pinned " << gap << " of the height from it";
+        // Where it is shown, once spaced, it stands off its rings.
+        const QSizeF footprint(name.pin.Footprint().width() * aspect, name.pin.Footprint().height());
+        const QRectF shown(QPointF(name.pin.Place().x() * aspect - footprint.width() / 2,
+                                   name.pin.Place().y() - footprint.height() / 2),
+                           footprint);
+        EXPECT_FALSE(shown.intersects(ringsSeen))
+            << where.toStdString() << ": \"" << name.text.Plain().toStdString() << "\" of "
+            << body->planetName.toStdString() << " stands on its rings";
         ++checked;
     }
     EXPECT_GT(checked, 0) << where.toStdString();

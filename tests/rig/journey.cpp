@@ -20,6 +20,7 @@
 #include "screens/framework/notification.h"
 #include "screens/guide/cutscene.h"
 #include "screens/guide/guide.h"
+#include "screens/progression/leaders.h"
 #include "screens/social/chat.h"
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
@@ -656,6 +657,10 @@ void Journey::CheckNoticeClear(const QString& where) {
             notices.push_back(banner);
     if (Menu::instance && Menu::instance->levelUpScreen.Visible())
         addPlateOf(ItemOf(Menu::instance->levelUpScreen.textBody));
+    // A leader's level-up pop-ups stand over the screen open under them as the notices do.
+    if (Menu::instance && Menu::instance->leaderLevelUps.Visible())
+        for (const LeaderLeveledUpScreen& popUp : Menu::instance->leaderLevelUps.popUps.Rows())
+            addPlateOf(ItemOf(popUp.levelPointsText));
     // The panels of the dialogs that stand open: those beside a scrim.
     std::vector<std::pair<QRectF, QString>> dialogs;
     const std::function<void(QQuickItem&)> findDialogs = [&](QQuickItem& item) {

@@ -124,13 +124,14 @@ public:
 protected:
     /// Whether a dropdown's list is open.
     bool MenuOpen() const;
+    /// Draws the window and steps a frame, so that what moves only while the window is redrawn moves on.
+    void LayOut();
 
 private:
     std::shared_ptr<CountedTransport> transport_;
     std::unique_ptr<QPointingDevice> touchScreen_;
 
     explicit Journey(std::shared_ptr<CountedTransport> transport);
-    void LayOut();
     QTest::QTouchEventSequence Fingers();
     /// Two fingers move apart by `spread` pixels in all, or together where it is negative.
     void Pinch(float spread);

@@ -146,7 +146,7 @@ void BuildWorld(Planet& body, const Template& made) {
     if (!recipe.rings.isNull()) {
         auto rings = std::make_shared<Material>("Rings", Material::Blend::Blended, Material::Sides::Both);
         rings->SetTexture("strip", std::make_shared<Texture>(recipe.rings));
-        axis.Add<Model>(RingMesh(recipe.ringsInner, recipe.ringsOuter), rings);
+        body.rings = &axis.Add<Model>(RingMesh(recipe.ringsInner, recipe.ringsOuter), rings);
     }
     if (recipe.rockRing.isValid())
         body.asteroids = &AddRockRing(axis, recipe.rockRing);

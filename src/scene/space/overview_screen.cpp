@@ -24,6 +24,17 @@ bool Near(const QRectF& a, const QRectF& b) {
            b.top() < a.bottom() + nameGap;
 }
 
+/// How far a body's rings reach over and under it on the overview, in its own space, where its lines are pinned.
+float RingsReach(const Planet& planet) {
+    if (!planet.rings || !planet.rings->mesh)
+        return 0;
+    const engine::Pose body = planet.WorldPose(), rings = planet.rings->WorldPose();
+    float reach = 0;
+    for (const engine::Vertex& vertex : planet.rings->mesh->vertices)
+        reach = std::max(reach, std::abs(body.ToLocal(rings.ToWorld(vertex.position)).z()));
+    return reach;
+}
+
 } // namespace
 
 void OverviewScreen::SpawnPlanetNames(Planet& planet) {
@@ -39,11 +50,9 @@ void OverviewScreen::SpawnPlanetNames(Planet& planet) {
         label(planet.planetName, 9);
         return;
     }
-    // A rocky body's lines stand just clear of its rim, whatever its size; a gas giant's keep clear of its rings.
+    // A body's lines stand just clear of its rim, whatever its size, or of its rings where they reach further.
     constexpr float rimGap = 16;
-    float offset = planet.radius > 0 ? planet.radius + rimGap : 46.0f;
-    if (planet.IsGasGiant())
-        offset = planet.planetType >= firstHomeType ? 90.0f : 67.0f;
+    const float offset = planet.radius > 0 ? std::max(planet.radius, RingsReach(planet)) + rimGap : 46.0f;
     label(planet.planetName, offset);
     const bool mine = !planet.ownerName.isEmpty() && planet.ownerName == Corporation::instance->corpName;
     label(planet.ownerName.isEmpty() ? noOwner : planet.ownerName, -offset)
@@ -91,8 +100,19 @@ void OverviewScreen::SpaceNames() {
                     camera->Project(body->Position() + side * body->radius * body->WorldPose().scale.x());
                 reach = std::max(reach, std::hypot((rim.x() - centre.x()) * aspect, rim.y() - centre.y()));
             }
-            if (centre.z() > 0 && std::isfinite(reach) && reach > 0)
-                bodies.emplace_back(centre.x() * aspect - reach, 1 - centre.y() - reach, 2 * reach, 2 * reach);
+            if (!(centre.z() > 0 && std::isfinite(reach) && reach > 0))
+                continue;
+            QRectF box(centre.x() * aspect - reach, 1 - centre.y() - reach, 2 * reach, 2 * reach);
+            // Rings reach beyond the globe, further across than up and down.
+            if (body->rings && body->rings->mesh) {
+                const engine::Pose rings = body->rings->WorldPose();
+                for (const engine::Vertex& vertex : body->rings->mesh->vertices) {
+                    const QVector3D seen = camera->Project(rings.ToWorld(vertex.position));
+                    if (seen.z() > 0 && std::isfinite(seen.x()) && std::isfinite(seen.y()))
+                        box |= QRectF(seen.x() * aspect, 1 - seen.y(), 0, 0).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+                }
+            }
+            bodies.push_back(box);
         }
     }
     std::vector<QRectF> placed;

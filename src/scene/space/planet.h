@@ -65,6 +65,8 @@ public:
     /// The parent of the globe, its air and its rings.
     engine::Node& figure = Add<engine::Node>("Figure");
     engine::Ref<engine::Model> planetRenderer, atmoRenderer;
+    /// A gas giant's rings, if it has them.
+    engine::Ref<engine::Model> rings;
     /// A ring of rocks.
     engine::Ref<engine::Node> asteroids;
     engine::Ref<engine::Light> light;

@@ -68,7 +68,9 @@ ScreenLayout {
                         implicitWidth: Theme.phone ? implicitContentWidth + leftPadding + rightPadding : root.rowHeight
                         implicitHeight: root.rowHeight
 
-                        // A tick, or on a phone the name, which takes two lines where one is too short for it.
+                        // A tick, or on a phone the name, which takes two lines where one is too short for it. It
+                        // breaks only between words: where a word is wider than the button, the name keeps to one
+                        // line and ends in an ellipsis, as it does where two lines are too few.
                         contentItem: Item {
                             implicitWidth: Theme.phone ? name.implicitWidth : tick.width
                             implicitHeight: Theme.phone ? name.implicitHeight : tick.height
@@ -77,16 +79,20 @@ ScreenLayout {
                             Caption {
                                 id: name
 
+                                readonly property bool wordsFit: width > 0 && text.split(/\s+/).every(word => words.advanceWidth(word) <= width)
+
                                 anchors.fill: parent
                                 visible: Theme.phone
                                 text: Theme.phone ? fleet.row.fleetNameText.text : ""
                                 horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
+                                wrapMode: wordsFit ? Text.WordWrap : Text.NoWrap
+                                maximumLineCount: wordsFit ? 2 : 1
                                 lineHeight: 0.85
                                 color: select.ink
                                 font.pixelSize: Math.max(select.fontSize, Theme.letter)
                                 font.weight: Font.Medium
+
+                                FontMetrics { id: words; font: name.font }
                             }
                         }
                     }

@@ -125,7 +125,9 @@ ScreenLayout {
         width: 640
         height: Math.min(implicitHeight, root.height - y - Theme.gap)
 
+        // Shows whole rows of slots and whole headings only, as a phone's short panel cuts them.
         UiScroll {
+            prose: true
             spacing: Theme.gap
 
             ColumnLayout {
