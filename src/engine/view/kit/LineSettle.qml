@@ -5,9 +5,10 @@ import Tessaryne
 // how far down from there its lines are whole (`shown`), so that a room that shows the view only that far shows no
 // line cut.
 //
-// The lines are those of every text under `body`, spread evenly over the text's height; anything else that shows
-// (a picture, a button, a bar, a card and all it holds) is one line of its own height, and lines that stand side by
-// side count as one. The view's foot gives it the room to bring its last lines up to the top.
+// The lines are those of every text under `body`, where the text laid them out, so that a heading in larger letters
+// is a taller line than the body under it; anything else that shows (a picture, a button, a bar, a card and all it
+// holds) is one line of its own height, and lines that stand side by side count as one. The view's foot gives it the
+// room to bring its last lines up to the top.
 //
 // It is no item, so that it takes no place in a layout.
 SpanSettle {
@@ -39,12 +40,13 @@ SpanSettle {
                     continue
                 const top = child.mapToItem(content, 0, 0).y
                 if (text) {
-                    const lines = Math.max(1, child.lineCount)
-                    const tall = Math.min(child.height, child.contentHeight)
-                    const first = top + (child.verticalAlignment === Text.AlignBottom ? child.height - tall
-                                         : child.verticalAlignment === Text.AlignVCenter ? (child.height - tall) / 2 : 0)
-                    for (let line = 0; line < lines; ++line)
-                        found.push([first + line * tall / lines, first + (line + 1) * tall / lines])
+                    // Read so that a text laid out anew gathers them again.
+                    void child.lineCount, void child.contentHeight, void child.width
+                    const lines = TextLines.of(child)
+                    for (const line of lines)
+                        found.push([top + line[0], top + line[1]])
+                    if (lines.length === 0)
+                        found.push([top, top + child.height])
                 } else if (child.children.length > 0 && child.checkable === undefined && child.radius === undefined) {
                     walk(child)
                 } else {
