@@ -189,6 +189,78 @@ TEST_F(Journey, ABattlesLongTitleStaysOnScreen) {
     Picture("battle-long-title");
 }
 
+// Prose that mixes sizes of letters, headings over lines of body text, comes to rest with a whole line at its top and
+// shows only down to the foot of a whole line, however far the wheel turns it: no letter is cut at either edge. The
+// words are capitals without a tail below the line, so that a row of the picture just inside an edge shows ink only
+// where a line is cut.
+TEST_F(Journey, ProseOfMixedSizesRestsOnWholeLines) {
+    Launch({1280, 720});
+    QQmlComponent fixture(window->engine());
+    fixture.setData(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Tessaryne
+        Rectangle {
+            width: 1280; height: 720
+            color: "black"
+            UiScroll {
+                objectName: "view"
+                x: 100; y: 100; width: 700; height: 230
+                prose: true
+                Caption {
+                    readonly property string body: "<br>THE FLEET HOLDS ITS LINE AND WAITS"
+                    objectName: "prose"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    verticalAlignment: Text.AlignTop
+                    lineHeight: 1.1
+                    color: "white"
+                    font.pixelSize: 22
+                    markupFormat: Text.RichText
+                    markup: "<span style='font-size:64px'>THE FIRST STAGE</span>" + body.repeat(4)
+                            + "<br><span style='font-size:64px'>THE SECOND STAGE</span>" + body.repeat(5)
+                            + "<br><span style='font-size:40px'>THE END</span>" + body.repeat(3)
+                }
+            }
+        }
+    )",
+                    {});
+    std::unique_ptr<QQuickItem> stage(qobject_cast<QQuickItem*>(fixture.create()));
+    ASSERT_TRUE(stage) << fixture.errorString().toStdString();
+    stage->setParentItem(window->contentItem());
+    stage->setZ(1000);
+    QQuickItem& view = *stage->findChild<QQuickItem*>("view");
+    QQuickItem& prose = *stage->findChild<QQuickItem*>("prose");
+    // The room that shows the view down to its last whole line holds the column that holds the text.
+    QQuickItem* room = prose.parentItem() ? prose.parentItem()->parentItem() : nullptr;
+    ASSERT_TRUE(room && room->clip());
+    Settle();
+    const auto inkAt = [&](const QImage& shot, qreal y) {
+        const qreal scale = shot.devicePixelRatio();
+        const QPointF left = prose.mapToScene({0, 0});
+        const int row = qRound(y * scale);
+        for (int x = qRound(left.x() * scale); x < qRound((left.x() + prose.property("contentWidth").toReal()) * scale);
+             ++x)
+            if (row >= 0 && row < shot.height() && x >= 0 && x < shot.width() && qGray(shot.pixel(x, row)) > 96)
+                return true;
+        return false;
+    };
+    qreal lowest = 0;
+    for (const int turn : {-1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1}) {
+        Wheel(Middle(view), turn);
+        CheckWholeInSight(*stage, "mixed prose");
+        const QRectF shown = room->mapRectToScene(room->boundingRect());
+        const QImage shot = window->grabWindow();
+        const qreal at = view.property("contentY").toReal();
+        lowest = std::max(lowest, at);
+        EXPECT_FALSE(inkAt(shot, shown.top() + 1)) << "a line is cut at the top, resting at " << at;
+        EXPECT_FALSE(inkAt(shot, shown.bottom() - 2))
+            << "a line is cut at the foot, resting at " << at << " with " << shown.height() << " shown";
+    }
+    EXPECT_GT(lowest, 100) << "the wheel hardly moved the prose";
+}
+
 // A tip placed where it is usually put would cover a panel's figures; the emptiest stretch of the window is where a
 // ring stands. It takes neither, covers no letter of the panel, and keeps inside the stretch that it is given. A scrim
 // under the fixture keeps the login screen out of the reckoning, as a dialog's does.

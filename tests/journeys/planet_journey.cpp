@@ -90,7 +90,7 @@ TEST_F(Journey, ColonizesRenamesAndAbandonsAPlanet) {
 TEST_F(Journey, VisitsTheHubAndTheStorage) {
     // The money bar shows credits of up to eight figures whole, and their change: on a phone, whose letters may be
     // no smaller, a change of seven figures beside them is cut at its end.
-    const auto checkMoneyBar = [&](const char* where) {
+    const auto checkMoneyBar = [&](const char* where, const QString& picture) {
         for (const auto& [before, after] : {std::pair{1'284'360.0, 1'353'972.25}, {90'000'000.0, 99'999'999.25}}) {
             GameVariables.previousStoredResourceAmountDict[0] = before;
             Menu::instance->menuText.UpdateTrackerText(0, after, true);
@@ -119,10 +119,10 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
                 }
             }
         }
-        Picture("money-bar");
+        Picture(picture);
     };
     LogIn();
-    checkMoneyBar("as the journey starts");
+    checkMoneyBar("as the journey starts", "money-bar");
     Click("MainView/dock/Corporation/button");
     EXPECT_EQ(TextOf("CorpHub/levels/corpLevelText"), "Corp. Level: 20");
     Picture("corporation-hub");
@@ -255,7 +255,7 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Resize({1024, 768});
     // A phone's layout is not made for a window of that size.
     if (!Phone())
-        checkMoneyBar("at 1024 × 768");
+        checkMoneyBar("at 1024 × 768", "money-bar-1024");
     Picture("corporation-hub-1024");
     Click("CorpHub/close");
     EXPECT_TRUE(Find("MainView").Visible());

@@ -8,6 +8,7 @@
 #include "engine/space/camera.h"
 #include "engine/ui/list.h"
 #include "engine/view/clearance.h"
+#include "engine/view/text_lines.h"
 #include "engine/view/window.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/feedback/banners.h"
@@ -958,13 +959,15 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             const QRectF own = text ? QRectF(0, 0, std::min(item.width(), item.property("contentWidth").toReal()),
                                              std::min(item.height(), item.property("contentHeight").toReal()))
                                     : item.boundingRect();
-            // A text of many lines may be cut between two of them, which are spread evenly over its height.
+            // A text of many lines may be cut between two of them, where the text laid them out.
             const QRectF lines = item.mapRectToScene(own);
-            const int lineCount = text ? std::max(1, item.property("lineCount").toInt()) : 1;
+            std::vector<qreal> edges;
+            if (text)
+                for (const auto& [top, foot] : view::TextLines::Of(&item))
+                    edges.push_back(item.mapToScene({0, foot}).y());
             const auto betweenLines = [&](qreal edge) {
-                const qreal pitch = lines.height() / lineCount;
-                const qreal into = std::fmod(edge - lines.top(), pitch);
-                return lineCount > 1 && (into < 1 || into > pitch - 1);
+                return edges.size() > 1 &&
+                       std::any_of(edges.begin(), edges.end(), [edge](qreal at) { return std::abs(at - edge) < 1; });
             };
             bool seen = true, whole = true;
             QRectF cutBox, inSight = lines;

@@ -15,10 +15,9 @@ import Tessaryne
 // it the room to bring its last rows up to the top as far as they need.
 //
 // It is no item, so that it takes no place in a layout.
-QtObject {
+SpanSettle {
     id: root
 
-    required property Flickable view
     property real step: 0
     property real start: 0
     property Item rows: null
@@ -32,19 +31,6 @@ QtObject {
     property real from: 0
     property real at: 0
 
-    // The height from the view's top to the foot of the last row wholly in it; the view's height where no row ends
-    // in it.
-    readonly property real shown: {
-        if (!rows)
-            return view.height
-        const top = view.contentY, bottom = view.contentY + view.height
-        let foot = -1
-        for (const span of layout)
-            if (span[1] > top + 0.5 && span[1] <= bottom + 0.5)
-                foot = Math.max(foot, span[1])
-        return foot < 0 ? view.height : Math.min(view.height, foot - top)
-    }
-
     // How many whole rows a room of that height holds, at least one; `under` is the room under a row, which the
     // last row on view does without.
     function rowsIn(room, under) {
@@ -55,10 +41,11 @@ QtObject {
         return rowsIn(room, under) * step - under
     }
 
-    // The tops and feet of the rows made so far, in the view's content, top first; cells that stand side by side,
-    // overlapping in height, make one row. They are gathered again only when the rows' number or geometry changes,
-    // and not on every frame of a scroll.
-    readonly property var layout: rows ? gather() : []
+    // The tops and feet of the rows made so far, in the view's content; cells that stand side by side, overlapping
+    // in height, make one row. They are gathered again only when the rows' number or geometry changes, and not on
+    // every frame of a scroll.
+    active: rows !== null
+    spans: rows ? merged(gather()) : []
     function gather() {
         const content = view.contentItem
         const found = []
@@ -79,22 +66,13 @@ QtObject {
             }
         }
         walk(rows, true)
-        found.sort((a, b) => a[0] - b[0])
-        const merged = []
-        for (const span of found) {
-            const last = merged[merged.length - 1]
-            if (last && span[0] < last[1] - 0.5)
-                last[1] = Math.max(last[1], span[1])
-            else
-                merged.push(span)
-        }
-        return merged
+        return found
     }
 
     // The foot, in the view's content, of the row that holds that height of the content; the height itself where
     // no row does.
     function footAt(y) {
-        for (const span of layout)
+        for (const span of spans)
             if (span[0] <= y + 0.5 && y < span[1] + 0.5)
                 return span[1]
         return y
@@ -103,18 +81,11 @@ QtObject {
     // The room the view's foot needs, once its last row is made, for the first row from whose top the rest fits
     // to come to the top; -1 while the last row is not yet made.
     readonly property real endRoom: {
-        if (!rows)
+        if (!rows || spans.length === 0)
             return -1
-        const all = layout
-        if (all.length === 0)
+        if (Math.abs(spans[spans.length - 1][1] - (view.originY + view.contentHeight)) > 1)
             return -1
-        const end = all[all.length - 1][1]
-        if (Math.abs(end - (view.originY + view.contentHeight)) > 1)
-            return -1
-        for (const span of all)
-            if (end - span[0] <= view.height + 0.5)
-                return Math.max(0, view.height - (end - span[0]))
-        return 0
+        return roomUnder(spans)
     }
 
     onEndRoomChanged: footing.restart()
@@ -123,8 +94,9 @@ QtObject {
     // by code to show something, which stays in sight: a move down to the rows takes what stands above them out of
     // sight, and a move within it stops on the nearest row's edge beyond, so that the rows under it stay whole.
     function settle(glided, shown) {
+        // Rows of differing heights: the nearest row's top that the view can reach.
         if (rows)
-            return settleUneven()
+            return glide(nearestTop())
         const range = Math.max(0, view.contentHeight - view.height)
         const offset = view.contentY - view.originY
         if (shown && offset < start - 0.5 && offset > 0.5) {
@@ -140,23 +112,6 @@ QtObject {
         const settled = Math.min(range, offset >= start || glided ? (offset < row / 2 ? 0 : row) : held)
         glide(view.originY + settled)
     }
-    // The nearest row's top that the view can reach.
-    function settleUneven() {
-        const last = view.originY + Math.max(0, view.contentHeight + view.bottomMargin - view.height)
-        const offset = view.contentY
-        let best = view.originY
-        for (const span of layout)
-            if (span[0] <= last + 0.5 && Math.abs(span[0] - offset) < Math.abs(best - offset))
-                best = span[0]
-        glide(Math.min(best, last))
-    }
-    function glide(to) {
-        if (Math.abs(to - view.contentY) > 0.5) {
-            snap.to = to
-            snap.restart()
-        }
-    }
-
     property list<QtObject> parts: [
         Connections {
             target: root.view
@@ -176,7 +131,7 @@ QtObject {
                 if (!settler.running)
                     root.from = root.at
                 root.at = root.view.contentY
-                if (root.view.moving || snap.running)
+                if (root.view.moving || root.gliding)
                     return
                 // The latest move decides: the wheel says so just after its own.
                 const bar = root.view.T.ScrollBar.vertical
@@ -202,7 +157,6 @@ QtObject {
             interval: 0
             onTriggered: if (root.enabled && root.rows && root.endRoom >= 0) root.view.bottomMargin = root.endRoom
         },
-        NumberAnimation { id: snap; target: root.view; property: "contentY"; duration: 120; easing.type: Easing.OutCubic },
         Timer {
             id: settler
             interval: 150
