@@ -194,6 +194,51 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
     EXPECT_LT(late, early + 8);
 }
 
+/// As above, but with a letter of the same face on view all along, such as a name in the chat's last lines: the
+/// renderer's cache for that face is then never idle, and each letter drawn into it stayed, up to every letter that
+/// the face has. Once the views have been renewed, the cache must hold no more than what is on view.
+TEST_F(Memory, LettersOfAFaceStillOnViewDoNotStay) {
+    LogIn({1280, 720});
+    QQuickItem* canvas = window->rootObject()->property("canvas").value<QQuickItem*>();
+    QQmlComponent component(window->engine());
+    component.setData("import QtQuick\nText { width: 1200; wrapMode: Text.WrapAnywhere; color: 'white' }", {});
+    QFont font("Inter");
+    font.setPixelSize(19);
+    const auto make = [&](const QString& text) {
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"text", text}, {"font", font}, {"parent", QVariant::fromValue(canvas)}})));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        return item;
+    };
+    const std::unique_ptr<QQuickItem> staying = make(QString::fromUcs4(U"\u4E00"));
+    char32_t next = 0x4E01;
+    std::vector<double> heaps;
+    for (int round = 0; round < 50; ++round) {
+        QString text;
+        for (const char32_t end = next + 150; next < end; ++next)
+            text += QString::fromUcs4(&next, 1);
+        {
+            const std::unique_ptr<QQuickItem> passing = make(text);
+            ASSERT_TRUE(passing);
+            passing->setY(100);
+            Advance(0.1);
+            window->grabWindow();
+        }
+        Advance(0.1);
+        window->grabWindow();
+        window->RenewViews();
+        Settle();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
+        window->engine()->collectGarbage();
+        Settle();
+        heaps.push_back(HeapMiB());
+    }
+    const double early = *std::min_element(heaps.begin() + 5, heaps.begin() + 15);
+    const double late = *std::min_element(heaps.end() - 15, heaps.end());
+    std::printf("Least heap after 15 rounds of new letters: %.1f MiB, after 50: %.1f MiB\n", early, late);
+    EXPECT_LT(late, early + 8);
+}
+
 /// A crowd of long texts on view at once, such as a server's flood of notices, fills the 2D renderer's vertex and
 /// index buffers, one batch of them for each colour. Once the texts have gone and the views have been renewed, those
 /// buffers must go too: the renderer kept every batch it had made, each as large as the most it ever held, so each

@@ -32,13 +32,20 @@ void qml_register_types_Tessaryne();
 namespace view {
 namespace {
 
+/// Name under which a cache of drawn letters that a face's texts no longer look up stays with the renderer, which
+/// deletes it with the others at the end, until no text draws from it.
+const QString retiredLetters = QStringLiteral("retired letters ");
+
 /// Lets go of the renderer's caches of drawn letters, one for each face and weight, that no text on view draws from.
 /// The renderer frees such a cache only once none of its letters is counted in use, and a blank letter (a space that
 /// only a fallback face has, say) is never counted out again; so a face that has drawn one would keep every letter it
 /// ever drew for the window's life, and text in many scripts would fill memory cache by cache. Each text on view
 /// registers its glyphs' node with the cache that it draws from, so a cache with none registered has nobody to serve.
-/// Call between frames.
-void DropIdleLetters(QQuickWindow& window) {
+/// A cache that a text on view still draws from holds every letter that its face has drawn since it was made, up to
+/// all that the face has; at a renewal such a cache is set aside under another name, so that texts laid out again
+/// make a new one of only the letters on view, and the old one goes once the last text has left it. Between renewals
+/// only the caches set aside are looked at. Returns how many of those are still drawn from. Call between frames.
+int DropIdleLetters(QQuickWindow& window, bool renewal) {
     struct Caches : QSGRenderContext {
         static QHash<QString, QSGDistanceFieldGlyphCache*>& Of(QSGRenderContext& context) {
             return context.*(&Caches::m_glyphCaches);
@@ -50,9 +57,16 @@ void DropIdleLetters(QQuickWindow& window) {
     };
     QSGRenderContext* context = QQuickWindowPrivate::get(&window)->context;
     if (!context)
-        return;
+        return 0;
     QHash<QString, QSGDistanceFieldGlyphCache*>& caches = Caches::Of(*context);
+    std::vector<QSGDistanceFieldGlyphCache*> busy;
+    int retired = 0;
     for (auto cache = caches.begin(); cache != caches.end();) {
+        const bool setAside = cache.key().startsWith(retiredLetters);
+        if (!renewal && !setAside) {
+            ++cache;
+            continue;
+        }
         Probe probe;
         cache.value()->registerGlyphNode(&probe);
         const bool idle = probe.node._next == nullptr;
@@ -60,10 +74,18 @@ void DropIdleLetters(QQuickWindow& window) {
         if (idle) {
             delete cache.value();
             cache = caches.erase(cache);
-        } else {
+        } else if (setAside) {
+            ++retired;
             ++cache;
+        } else {
+            busy.push_back(cache.value());
+            cache = caches.erase(cache);
         }
     }
+    static quint64 serial = 0;
+    for (QSGDistanceFieldGlyphCache* cache : busy)
+        caches.insert(retiredLetters + QString::number(++serial), cache);
+    return retired + int(busy.size());
 }
 
 namespace batches {
@@ -346,6 +368,9 @@ bool Window::Unseen() const {
 }
 
 void Window::FollowSceneChanges() {
+    // Caches of letters set aside at the last renewal go as soon as their texts have been laid out again.
+    if (retiredLetters_ > 0)
+        retiredLetters_ = DropIdleLetters(*this, false);
     // The renderer keeps what it has set up for each object that it has drawn, for as long as its 3D view lives. So
     // each scene gets a view of its own, and a view that has drawn many things is replaced in a frame that changes
     // much of the picture: the old one goes, a frame is drawn without it, and a new one comes.
@@ -363,7 +388,7 @@ void Window::FollowSceneChanges() {
         // hidden one's, and the texts lay out again. The renderer's caches of drawn letters that no text on view
         // draws from go too.
         QMetaObject::invokeMethod(this, "handleFontDatabaseChanged");
-        DropIdleLetters(*this);
+        retiredLetters_ = DropIdleLetters(*this, true);
         DropIdleFaces(*this);
         DropBatches(*this);
         return;

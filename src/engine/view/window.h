@@ -60,6 +60,8 @@ private:
     /// The scene that the 3D view was made for.
     int spaceScene_ = -1;
     bool renew_ = false;
+    /// Caches of drawn letters set aside at a renewal that texts still drew from.
+    int retiredLetters_ = 0;
     std::map<const ui::Screen*, Layout> layouts_;
     std::optional<std::pair<QSize, bool>> display_;
     QTimer pacer_;
