@@ -274,6 +274,7 @@ TEST_F(Journey, TradesOnTheBazaarAndWithAPlayer) {
     EXPECT_EQ(bazaar.bazaarListingsParent.Size(), 5);
     Click("BazaarScreen/bazaarListingsParent/0/addRemoveButtonText");
     Click("BazaarScreen/bazaarbuyingAmountPanel/purchaseMax");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BazaarScreen")), "bazaar");
     Picture("bazaar");
     Click("BazaarScreen/bazaarbuyingAmountPanel/bazaarBuySellHowManyButtonText");
     Click("BazaarScreen/buyMode");
