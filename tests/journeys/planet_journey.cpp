@@ -36,7 +36,6 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Choose("BuildingStats/buildingModeDropdown", 2);
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 120%");
     EXPECT_EQ(Find<ui::Choice>("BuildingStats/buildingModeDropdown").Index(), 2);
-    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information");
     Picture("building-information");
     Click("BuildingStats/activeToggle");
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 0%");

@@ -12,32 +12,6 @@ ScreenFrame {
         Layout.preferredWidth: 1
         padding: Theme.gap + 6
     }
-    // A section whose content scrolls where it is taller than its room, as on a phone, by whole rows.
-    component ScrollingSection: Section {
-        default property alias body: rows.data
-
-        WholeRows {
-            id: room
-
-            view: page
-            rows: rows
-
-            PhoneScroll {
-                id: page
-
-                width: room.width
-                height: room.height
-
-                ColumnLayout {
-                    id: rows
-
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    spacing: Theme.gap
-                }
-            }
-        }
-    }
 
     // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.
     readonly property int apart: Math.max(0, Math.ceil(Theme.finger * 3 / 7) + 1 - Theme.gap)
@@ -50,7 +24,7 @@ ScreenFrame {
     RowLayout {
         spacing: Theme.gap
 
-        ScrollingSection {
+        Section {
             UiImage { Layout.fillWidth: true; Layout.fillHeight: true; Layout.minimumHeight: 100; widget: root.screen.icon }
             UiParagraph { widget: root.screen.buildingdescText }
             UiDropdown { Layout.fillWidth: true; widget: root.screen.buildingModeDropdown; textFormat: Text.RichText }
@@ -77,7 +51,7 @@ ScreenFrame {
             Layout.preferredWidth: 2
             widget: root.screen.improvements
 
-            ScrollingSection {
+            Section {
                 Heading { text: "Upgrade" }
                 UiParagraph { widget: root.screen.buildingupgradeText; tone: Theme.accent; font.pixelSize: Theme.large }
                 Rule {}
@@ -86,57 +60,37 @@ ScreenFrame {
                 Spacer { vertical: true }
                 UiButton { Layout.fillWidth: true; widget: root.screen.upgrade; glyph: "up"; text: "Upgrade"; primary: true }
             }
-            // The add-ons share the column alike; where they are taller than it, as on a phone, they scroll by whole
-            // cards.
-            WholeRows {
-                id: addonsRoom
-
+            ColumnLayout {
                 Layout.preferredWidth: 1
-                view: addonsPage
-                rows: addons
+                spacing: Theme.gap
 
-                PhoneScroll {
-                    id: addonsPage
+                UiRepeater {
+                    widget: root.screen.addons
 
-                    width: addonsRoom.width
-                    height: addonsRoom.height
+                    Section {
+                        id: addon
 
-                    ColumnLayout {
-                        id: addons
+                        required property var row
 
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        spacing: Theme.gap
+                        // Shared alike on a desktop; on a phone, where the page scrolls, as tall as each needs.
+                        Layout.preferredHeight: Theme.phone ? -1 : 1
+                        spacing: Theme.tight
 
-                        UiRepeater {
-                            widget: root.screen.addons
+                        RowLayout {
+                            Layout.fillHeight: false
 
-                            Section {
-                                id: addon
+                            Heading { Layout.fillWidth: true; text: "Add-on" }
+                            Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
+                        }
+                        UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                        UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
+                        RowLayout {
+                            Layout.fillHeight: false
 
-                                required property var row
-
-                                // Shared alike on a desktop; on a phone, where they scroll, as tall as each needs.
-                                Layout.preferredHeight: Theme.phone ? -1 : 1
-                                spacing: Theme.tight
-
-                                RowLayout {
-                                    Layout.fillHeight: false
-
-                                    Heading { Layout.fillWidth: true; text: "Add-on" }
-                                    Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
-                                }
-                                UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                                UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
-                                RowLayout {
-                                    Layout.fillHeight: false
-
-                                    UiImage { widget: addon.row.costIcon; size: 36 }
-                                    UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
-                                    UiButton { widget: addon.row.build; text: "Build" }
-                                    UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
-                                }
-                            }
+                            UiImage { widget: addon.row.costIcon; size: 36 }
+                            UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
+                            UiButton { widget: addon.row.build; text: "Build" }
+                            UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
                         }
                     }
                 }
