@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "catalogue/game_variables.h"
+#include "engine/view/window.h"
 #include "scene/battle/battle.h"
 #include "scene/battle/battle_ship.h"
 #include "scene/space/planet.h"
@@ -13,6 +14,7 @@ TEST_F(Journey, FightsTheRaidersInOrbit) {
     LogIn();
     Click("MainView/encounterButton");
     EXPECT_EQ(TextOf("FleetEncounterScreen/defenderNameText"), "Crimson Reavers");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("FleetEncounterScreen")), "fleet-encounter");
     Picture("fleet-encounter");
     Click("FleetEncounterScreen/fight");
     Advance(1.4);

@@ -248,6 +248,7 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_EQ(TextOf("MoneyBar/credits/text"), ":1,284,360");
     Type("BuySellScreen/dumpAmountInput", "99999");
     Click("BuySellScreen/dump");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuySellScreen")), "buy-sell");
     Picture("buy-sell");
     Click("BuySellScreen/close");
     EXPECT_EQ(TextOf("StorageScreen/citizenStorage/Fruit/amount"), "0.00");

@@ -53,7 +53,7 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Recruit/button");
     EXPECT_EQ(TextOf("LeaderRecruit/recruits/0/leaderRecruitCostText"), "Recruit Cost: 200000 CR");
-    Picture("leader-recruits");
+    CheckRowsWhole("LeaderRecruit/recruits/0/hireRep", 3, "leader-recruits");
     Click("LeaderRecruit/recruits/1/hireRep");
     EXPECT_TRUE(Find("LeaderGained").Visible());
     Picture("leader-gained");

@@ -189,6 +189,7 @@ TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
     EXPECT_EQ(TextOf("AllianceScreen/myAllianceScreen/memberPanel/allianceMemberRankText"),
               "Status: Chairman - Online");
     Click("AllianceScreen/myAllianceScreen/memberOptionsButton");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("AllianceScreen")), "alliance");
     Picture("alliance");
     Click("AllianceScreen/myAllianceScreen/leave");
     // The question opens where the player sees it, even where the screen scrolls.
@@ -273,6 +274,7 @@ TEST_F(Journey, TradesOnTheBazaarAndWithAPlayer) {
     EXPECT_EQ(bazaar.bazaarListingsParent.Size(), 5);
     Click("BazaarScreen/bazaarListingsParent/0/addRemoveButtonText");
     Click("BazaarScreen/bazaarbuyingAmountPanel/purchaseMax");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BazaarScreen")), "bazaar");
     Picture("bazaar");
     Click("BazaarScreen/bazaarbuyingAmountPanel/bazaarBuySellHowManyButtonText");
     Click("BazaarScreen/buyMode");

@@ -1,67 +1,144 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 DialogFrame {
     id: root
 
+    // A side's ships. On a phone, where a fleet of twelve is taller than the room under the names, they scroll and
+    // show only whole rows; on a desktop they show whole as they stand.
+    component Ships: WholeRows {
+        id: place
+
+        required property ListState ships
+
+        Layout.preferredHeight: pairs.implicitHeight
+        view: shipsView
+
+        Flickable {
+            id: shipsView
+
+            readonly property bool scrolls: pairs.implicitHeight > height + 0.5
+
+            width: place.width
+            height: place.height
+            implicitWidth: pairs.implicitWidth
+            contentWidth: width
+            contentHeight: pairs.implicitHeight
+            interactive: scrolls
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ScrollThumb { visible: shipsView.scrolls }
+
+            UiTextPairs { id: pairs; width: shipsView.width - (shipsView.scrolls ? 16 : 0); widget: place.ships }
+
+            flickableData: [ ScrollHandling { view: shipsView; enabled: shipsView.scrolls && ScrollFeel.sensitivity > 0 } ]
+        }
+    }
+
+    // A side's role and name; on a phone they share a line.
+    component SideName: GridLayout {
+        id: name
+
+        required property LabelState nameText
+        required property string role
+        required property color tone
+
+        Layout.fillWidth: true
+        columns: Theme.phone ? 2 : 1
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+
+        Caption { text: name.role; color: name.tone; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; widget: name.nameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
+    }
+
+    // The room that the two sides' cards take on a phone, where the planet, the share of the power and Fight stand
+    // in one row under them, so that the dialog itself does not scroll.
+    readonly property real sidesRoom: contentRoom - Math.max(planet.height, power.height, fight.height) - (Theme.pad - Theme.tight)
+
     title: "Fleet Encountered"
     closeButton: root.screen.close
     panelWidth: 1380
 
-    UiLabel {
-        Layout.alignment: Qt.AlignHCenter
-        widget: root.screen.planetText
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.large
-    }
-    RowLayout {
-        spacing: Theme.pad
+    // On a desktop all stands in one column; on a phone the sides take the top, and the rest one row under them.
+    GridLayout {
+        columns: Theme.phone ? 3 : 1
+        columnSpacing: Theme.pad
+        rowSpacing: Theme.pad - Theme.tight
 
-        Card {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+        UiLabel {
+            id: planet
 
-            Caption { text: "Attacker"; color: Theme.bad; font.pixelSize: Theme.small }
-            UiLabel { Layout.fillWidth: true; widget: root.screen.attackerNameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
-            RowLayout {
-                Caption { text: "Combat Power"; color: Theme.muted }
-                UiLabel { widget: root.screen.attackerCombatPowerText; tone: Theme.accent }
-            }
-            Rule {}
-            UiTextPairs { widget: root.screen.attackerFleetSlotsText }
+            Layout.row: Theme.phone ? 1 : 0
+            Layout.column: 0
+            Layout.alignment: Qt.AlignHCenter
+            widget: root.screen.planetText
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.large
         }
-        Card {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-
-            Caption { text: "Defender"; color: Theme.good; font.pixelSize: Theme.small }
-            UiLabel { Layout.fillWidth: true; widget: root.screen.defenderNameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
-            RowLayout {
-                Caption { text: "Combat Power"; color: Theme.muted }
-                UiLabel { widget: root.screen.defenderCombatPowerText; tone: Theme.accent }
-                Item { Layout.fillWidth: true }
-                UiLabel { widget: root.screen.orbitalDefensePowerText; tone: Theme.muted }
-            }
-            Rule {}
-            UiTextPairs { widget: root.screen.defenderFleetSlotsText }
-        }
-    }
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 2
-
         RowLayout {
-            Caption { text: "Attacker's share of the power"; color: Theme.muted; font.pixelSize: Theme.small }
+            Layout.row: Theme.phone ? 0 : 1
+            Layout.column: 0
+            Layout.columnSpan: Theme.phone ? 3 : 1
+            Layout.preferredHeight: Theme.phone ? Math.min(implicitHeight, root.sidesRoom) : -1
+            spacing: Theme.pad
+
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: Theme.phone
+                Layout.alignment: Qt.AlignTop
+
+                SideName { role: "Attacker"; tone: Theme.bad; nameText: root.screen.attackerNameText }
+                RowLayout {
+                    Caption { text: "Combat Power"; color: Theme.muted }
+                    UiLabel { widget: root.screen.attackerCombatPowerText; tone: Theme.accent }
+                }
+                Rule {}
+                Ships { ships: root.screen.attackerFleetSlotsText }
+            }
+            Card {
+                Layout.fillWidth: true
+                Layout.fillHeight: Theme.phone
+                Layout.alignment: Qt.AlignTop
+
+                SideName { role: "Defender"; tone: Theme.good; nameText: root.screen.defenderNameText }
+                RowLayout {
+                    Caption { text: "Combat Power"; color: Theme.muted }
+                    UiLabel { widget: root.screen.defenderCombatPowerText; tone: Theme.accent }
+                    Item { Layout.fillWidth: true }
+                    UiLabel { widget: root.screen.orbitalDefensePowerText; tone: Theme.muted }
+                }
+                Rule {}
+                Ships { ships: root.screen.defenderFleetSlotsText }
+            }
         }
-        UiBar { Layout.fillWidth: true; widget: root.screen.powerFillBar; tone: Theme.bad; implicitHeight: 18; color: Theme.good }
-    }
-    UiButton {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 320
-        widget: root.screen.fight
-        glyph: "target"
-        text: "Fight"
-        danger: true
+        ColumnLayout {
+            id: power
+
+            Layout.row: Theme.phone ? 1 : 2
+            Layout.column: Theme.phone ? 1 : 0
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            spacing: 2
+
+            RowLayout {
+                Caption { text: "Attacker's share of the power"; color: Theme.muted; font.pixelSize: Theme.small }
+            }
+            UiBar { Layout.fillWidth: true; widget: root.screen.powerFillBar; tone: Theme.bad; implicitHeight: 18; color: Theme.good }
+        }
+        UiButton {
+            id: fight
+
+            Layout.row: Theme.phone ? 1 : 3
+            Layout.column: Theme.phone ? 2 : 0
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 320
+            widget: root.screen.fight
+            glyph: "target"
+            text: "Fight"
+            danger: true
+        }
     }
 }

@@ -10,15 +10,25 @@ ScreenFrame {
     tools: [ HelpMark { widget: root.screen.help } ]
 
     UiLabel { widget: root.screen.noLeaders; tone: Theme.muted }
-    UiList {
-        id: list
-        widget: root.screen.recruits
+    // The list shows only whole cards.
+    WholeRows {
+        id: place
 
-        delegate: UiLeader {
-            required property var row
+        view: list
 
-            width: list.rowWidth
-            leader: row
+        UiList {
+            id: list
+
+            width: place.width
+            height: place.height
+            widget: root.screen.recruits
+
+            delegate: UiLeader {
+                required property var row
+
+                width: list.rowWidth
+                leader: row
+            }
         }
     }
 }

@@ -23,12 +23,15 @@ GridLayout {
             required property var row
 
             Layout.preferredWidth: 300
-            Layout.preferredHeight: 56
+            // As tall as its two lines where a phone's larger letters need more.
+            Layout.preferredHeight: Math.max(56, lines.implicitHeight)
             widget: row.self
             spacing: Theme.tight
 
             UiImage { widget: pair.row.icon; size: 52 }
             ColumnLayout {
+                id: lines
+
                 Layout.fillWidth: true
                 spacing: 0
 
