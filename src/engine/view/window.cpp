@@ -20,6 +20,7 @@
 #include <QtQuick/private/qsgbatchrenderer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
 #include <cmath>
+#include <functional>
 #include <ranges>
 #include <span>
 
@@ -424,12 +425,23 @@ bool Window::CloseMenus() {
             return layer->inherits("QQuickOverlay") && std::ranges::any_of(layer->childItems(), &QQuickItem::isVisible);
         }))
         return false;
+    // The items that a view makes for its rows have no owner among the layout's objects, so the popups are sought
+    // along the items as they stand: those declared in an item, and a dropdown's own.
     bool closed = false;
+    const auto close = [&closed](QObject* popup) {
+        if (popup && popup->inherits("QQuickPopup") && popup->property("opened").toBool())
+            closed = QMetaObject::invokeMethod(popup, "close") || closed;
+    };
+    const std::function<void(QQuickItem&)> walk = [&](QQuickItem& item) {
+        for (QObject* child : item.children())
+            close(child);
+        close(item.property("popup").value<QObject*>());
+        for (QQuickItem* child : item.childItems())
+            walk(*child);
+    };
     for (const auto& [screen, layout] : layouts_)
         if (layout.item)
-            for (QObject* object : layout.item->findChildren<QObject*>())
-                if (object->inherits("QQuickPopup") && object->property("opened").toBool())
-                    closed = QMetaObject::invokeMethod(object, "close") || closed;
+            walk(*layout.item);
     return closed;
 }
 
