@@ -125,7 +125,7 @@ QtObject {
     function settle(glided, shown) {
         if (rows)
             return settleUneven()
-        const range = Math.max(0, view.contentHeight - view.height)
+        const range = Math.max(0, view.contentHeight + view.bottomMargin - view.height)
         const offset = view.contentY - view.originY
         if (shown && offset < start - 0.5 && offset > 0.5) {
             const down = view.contentY > from
