@@ -22,8 +22,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Click("BuildingSlots/slots/4/info");
     Picture("building-empty");
     Click("BuildingStats/build");
-    CheckWholeInSight(OutermostView(Reach("BuildingList/buildings/Worker Habitats/build")), "building-list");
-    Picture("building-list");
+    CheckRowsWhole("BuildingList/buildings/Worker Habitats/build", 1, "building-list");
     Choose("BuildingList/surfaceTabs", 1);
     Click("BuildingList/buildings/Gem Harvester/build");
     EXPECT_EQ(TextOf("BuildingSlots/slots/4/timerText"), "05:00");
@@ -225,12 +224,7 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     Click("CorpStats/close");
 
     Click("CorpHub/buttons/Storage/button");
-    Picture("storage");
-    QQuickItem& shelf = OutermostView(Reach("StorageScreen/industryStorage/IronOre/open"));
-    CheckWholeInSight(shelf, "storage");
-    Wheel(Middle(shelf), -1);
-    CheckWholeInSight(shelf, "storage-scrolled");
-    Picture("storage-scrolled");
+    CheckRowsWhole("StorageScreen/industryStorage/IronOre/open", 1, "storage");
     Click("StorageScreen/limits");
     Click("ProductionLimits/groups/3/button");
     Type("750");

@@ -35,7 +35,7 @@ TEST_F(Journey, FollowsTheMissionsAndBuysABooster) {
     Click("MainView/dock/Corporation/button");
     Click("CorpHub/buttons/Missions/button");
     EXPECT_EQ(TextOf("MissionsScreen/dailyPiratesText"), "Current Objective - Defeat 3 Pirate Fleets.");
-    Picture("missions");
+    CheckRowsWhole("MissionsScreen/missionRows/0/titleText", 3, "missions");
     Choose("MissionsScreen/tabs", 1);
     Picture("campaign");
     Click("MissionsScreen/close");

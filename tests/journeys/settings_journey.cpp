@@ -24,7 +24,7 @@ TEST_F(Journey, ChangesSettingsBeforeLogin) {
     Launch({1024, 768});
     Click("MainMenu/settings");
     Choose("SettingsScreen/rows/Bloom/dropdown", 3);
-    Picture("settings-graphics");
+    CheckRowsWhole("SettingsScreen/rows/Bloom/dropdown", 3, "settings-graphics");
     Choose("SettingsScreen/page", 1);
     Click("SettingsScreen/rows/Music volume/slider", {0.25, 0.5});
     EXPECT_NEAR(GameVariables.musicVolume, 0.25, 0.05);
@@ -64,7 +64,7 @@ TEST_F(Journey, ComparesLowWithHighAndLogsOut) {
 
     Click("MainView/tools/Settings/button");
     Choose("SettingsScreen/page", 2);
-    Picture("settings-interface");
+    CheckRowsWhole("SettingsScreen/rows/Chat font size/dropdown", 3, "settings-interface");
     Choose("SettingsScreen/page", 3);
     // Backspace in a text field edits it, and does not go back.
     Type("SettingsScreen/deleteInput", "Deletes");

@@ -899,6 +899,18 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
             << " stand empty under the rows";
     };
     checkBand(picture, true);
+    // A grid whose rows are all in sight has nothing to scroll to, and shows no scroll bar.
+    if (grid && grid->property("cellWidth").toReal() > 0) {
+        const int columns = std::max(1, int(grid->width() / grid->property("cellWidth").toReal()));
+        const int lines = (grid->property("count").toInt() + columns - 1) / columns;
+        const qreal foot = lines * grid->property("cellHeight").toReal() - grid->property("cellGap").toReal();
+        const qreal shown = room ? room->property("shownHeight").toReal() : grid->height();
+        if (foot <= shown + 0.5)
+            for (const QQuickItem* bar : grid->findChildren<QQuickItem*>())
+                if (bar->inherits("QQuickScrollBar") && bar->isVisible())
+                    ADD_FAILURE() << picture.toStdString() << ": all " << lines
+                                  << " rows are in sight, and a scroll bar shows";
+    }
     Picture(picture);
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");

@@ -100,7 +100,7 @@ public:
     void CheckWholeInSight(QQuickItem& root, const QString& where);
     /// Checks the view that holds the control at `path` once it rests where it stands, after the wheel turns it
     /// down `notches` and after it turns back; it takes a picture of it at rest and turned down. A grid of whole rows
-    /// fills its room.
+    /// fills its room, and shows no scroll bar where all its rows are in sight.
     void CheckRowsWhole(const QString& path, int notches, const QString& picture);
     /// Checks a screen's scrolling prose, which the wheel turns down `notches` and back: at rest each view shows
     /// whole lines only, and each turn that can move it does. It takes a picture of the screen at rest.

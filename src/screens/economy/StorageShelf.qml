@@ -12,7 +12,8 @@ WholeRowGrid {
     visible: widget.shown
     list: widget
     minimumCellWidth: 285
-    cellHeight: 84
+    naturalCellHeight: 84
+    under: Theme.tight
     model: seen ? widget.model : null
     onVisibleChanged: if (visible) seen = true
 
@@ -23,11 +24,13 @@ WholeRowGrid {
 
         widget: row.open
         width: root.cellWidth - Theme.tight
-        height: 78
+        height: root.cellHeight - Theme.tight
         padding: 10
         base: Theme.card
 
-        contentItem: Item {
+        contentItem: CellFace {
+            naturalHeight: root.naturalCardHeight - 2 * tile.padding
+
             UiImage { widget: tile.row.icon; size: 58 }
             UiLabel { x: 70; width: parent.width - x; widget: tile.row.name; tone: Theme.muted; font.pixelSize: Theme.small }
             UiLabel { x: 70; y: 27; width: parent.width - x; widget: tile.row.amount; font.weight: Font.DemiBold }

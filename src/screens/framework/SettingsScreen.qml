@@ -27,7 +27,7 @@ ScreenFrame {
         list: root.screen.rows
         minimumCellWidth: 600
         // A card holds a control a finger high.
-        cellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
+        naturalCellHeight: Math.max(82, Theme.finger + 2 * 8 + Theme.tight)
         under: Theme.tight
 
         delegate: Card {

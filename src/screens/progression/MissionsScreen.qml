@@ -44,7 +44,7 @@ ScreenFrame {
             list: root.screen.missionRows
             minimumCellWidth: 600
             // On a phone the larger letters need a taller card, and the card is as tall as a finger.
-            cellHeight: Theme.phone ? 136 : 86
+            naturalCellHeight: Theme.phone ? 136 : 86
             under: Theme.gap
 
             delegate: Entry {

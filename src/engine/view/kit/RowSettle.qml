@@ -97,7 +97,7 @@ SpanSettle {
         // Rows of differing heights: the nearest row's top that the view can reach.
         if (rows)
             return glide(nearestTop())
-        const range = Math.max(0, view.contentHeight - view.height)
+        const range = Math.max(0, view.contentHeight + view.bottomMargin - view.height)
         const offset = view.contentY - view.originY
         if (shown && offset < start - 0.5 && offset > 0.5) {
             const down = view.contentY > from

@@ -46,6 +46,9 @@ GridView {
     }
 
     cellHeight: naturalCellHeight > 0 && height > 0 ? filledCellHeight(height) : 100
+    // The whole rows that fit may reach past the foot by part of the room under their cards: the view neither
+    // scrolls nor shows a scroll bar for that.
+    bottomMargin: -Math.max(0, Math.floor((height + cellGap) / cellHeight) * cellHeight - height)
     cellWidth: Math.floor((width - thumbRoom) / Math.max(1, Math.floor((width - thumbRoom) / minimumCellWidth)))
     Layout.fillWidth: true
     Layout.fillHeight: true
