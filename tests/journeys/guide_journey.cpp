@@ -77,7 +77,15 @@ protected:
                              .intersects(tools->mapRectToScene(QRectF(0, 0, tools->width(), tools->height()))))
                 << "The folded tip covers the main view's tools.";
         }
-        Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
+        TipPicture("tutorial-" + QString::number(TutorialAt()) + "-folded", {"NewsTicker"});
+    }
+    /// A picture of a tip that finds no place clear of every screen under it on a phone, or in a window as short as
+    /// `shortOf`: there it may cover the screens named.
+    void TipPicture(const QString& name, const QStringList& onAPhone, const QStringList& inAShortWindow = {},
+                    int shortOf = 0) {
+        tipMayCover = Phone() ? onAPhone : window->height() < shortOf ? inAShortWindow : QStringList();
+        Picture(name);
+        tipMayCover.clear();
     }
     void LayOutAgain() {
         window->grabWindow();
@@ -167,11 +175,12 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     }));
     Settle();
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
-    Picture("dialogue-introduction");
+    // The tip stands over the story's box on a desktop.
+    TipPicture("dialogue-introduction", {}, {"DialogBox"}, 1200);
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
     EXPECT_EQ(TutorialAt(), 1);
-    Picture("tutorial-1-planet");
+    TipPicture("tutorial-1-planet", {"NewsTicker", "MusicScreen"});
     Click("MainView/dock/Planet/button");
     EXPECT_EQ(TutorialAt(), 2);
     Click("BuildingSlots/slots/4/info");
@@ -179,14 +188,14 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-3-build-button");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 4);
-    Picture("tutorial-4-habitat");
+    TipPicture("tutorial-4-habitat", {"BuildingList"}, {"BuildingList"}, 800);
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
-    Picture("tutorial-5-resort");
+    TipPicture("tutorial-5-resort", {"PlanetScreen", "BuildingSlots"});
     FoldTipOnAPhone();
     Build("11", 0, "Resort");
     EXPECT_EQ(TutorialAt(), 6);
-    Picture("tutorial-6-solar");
+    TipPicture("tutorial-6-solar", {"PlanetScreen", "BuildingSlots"});
     FoldTipOnAPhone();
     Click("PlanetScreen/planetRight");
     Advance(1);
@@ -196,7 +205,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
-    Picture("tutorial-8-final");
+    TipPicture("tutorial-8-final", {"MainView", "QuickSelectBar", "NewsTicker"});
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();
     if (Phone())
@@ -240,7 +249,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Fleet Tutorial/button");
-    Picture("tutorial-20-fleet");
+    TipPicture("tutorial-20-fleet", {"NewsTicker"});
     ClickRing();
     EXPECT_EQ(TutorialAt(), 21);
     EXPECT_TRUE(Find("CorpHub").Visible());
@@ -249,7 +258,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Colonizing Tutorial/button");
-    Picture("tutorial-40-colonizing");
+    TipPicture("tutorial-40-colonizing", {"NewsTicker"});
     ClickRing();
     EXPECT_EQ(TutorialAt(), 41);
 
@@ -257,7 +266,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Credits Tutorial/button");
-    Picture("tutorial-70-credits");
+    TipPicture("tutorial-70-credits", {"MainView", "QuickSelectBar", "ChatScreen", "NewsTicker"});
     ClickRing();
     Click("CorpHub/close");
     Click("TutorialOverlay/chooser/research");

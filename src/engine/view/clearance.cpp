@@ -19,9 +19,9 @@ constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
-/// The stretch of a text item that its letters take, in its own space: a label laid out wider than its text covers
-/// nothing beside it.
-QRectF Letters(const QQuickItem& item) {
+} // namespace
+
+QRectF Clearance::Letters(const QQuickItem& item) {
     const double width = std::min(item.width(), item.property("contentWidth").toDouble());
     const double height = std::min(item.height(), item.property("contentHeight").toDouble());
     const int align = item.property("effectiveHorizontalAlignment").toInt();
@@ -34,6 +34,8 @@ QRectF Letters(const QQuickItem& item) {
                                                   : 0;
     return {x, y, width, height};
 }
+
+namespace {
 
 // `dialog` tells that a scrim has been met, over which what follows stands.
 void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool dimmedToo,
@@ -59,7 +61,7 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
             (!dialog && seen.width() * seen.height() >= largest ? into.screens : into.panels).push_back(seen);
         if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
-            if (const QRectF letters = item.mapRectToScene(Letters(item)) & clip; !letters.isEmpty())
+            if (const QRectF letters = item.mapRectToScene(Clearance::Letters(item)) & clip; !letters.isEmpty())
                 into.texts.push_back(letters);
     }
     if (item.clip())

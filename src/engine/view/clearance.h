@@ -30,6 +30,10 @@ public:
     /// clicks, other than a dialog's backdrop.
     static bool TakesClicks(const QQuickItem& item);
 
+    /// The stretch of a text item that its letters take, in its own space: a label laid out wider than its text covers
+    /// nothing beside it.
+    static QRectF Letters(const QQuickItem& item);
+
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
     /// cannot be used while the dialog stands, unless `dimmedToo`: what is drawn under every screen shows, dimmed, all
