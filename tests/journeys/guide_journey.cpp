@@ -64,7 +64,9 @@ protected:
     void FoldTipOnAPhone() {
         if (!Phone())
             return;
-        Click("TutorialOverlay/fold");
+        // Where it finds no clear place, it has folded already.
+        if (Find("TutorialOverlay/body").Shown())
+            Click("TutorialOverlay/fold");
         EXPECT_FALSE(Find("TutorialOverlay/body").Shown());
         // Folded, it leaves the main view's tools free where they stand in the top strip.
         LayOutAgain();
@@ -77,15 +79,13 @@ protected:
                              .intersects(tools->mapRectToScene(QRectF(0, 0, tools->width(), tools->height()))))
                 << "The folded tip covers the main view's tools.";
         }
-        TipPicture("tutorial-" + QString::number(TutorialAt()) + "-folded", {"NewsTicker"});
+        Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
     }
-    /// A picture of a tip that finds no place clear of every screen under it on a phone, or in a window as short as
-    /// `shortOf`: there it may cover the screens named.
-    void TipPicture(const QString& name, const QStringList& onAPhone, const QStringList& inAShortWindow = {},
-                    int shortOf = 0) {
-        tipMayCover = Phone() ? onAPhone : window->height() < shortOf ? inAShortWindow : QStringList();
-        Picture(name);
-        tipMayCover.clear();
+    /// Opens a folded tip with a tap on its heading's button.
+    void OpenTip() {
+        if (!Find("TutorialOverlay/body").Shown())
+            Click("TutorialOverlay/fold");
+        EXPECT_TRUE(Find("TutorialOverlay/body").Shown());
     }
     void LayOutAgain() {
         window->grabWindow();
@@ -175,12 +175,14 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     }));
     Settle();
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
-    // The tip stands over the story's box on a desktop.
-    TipPicture("dialogue-introduction", {}, {"DialogBox"}, 1200);
+    // The tip waits while the story's box shows.
+    const QQuickItem* heading = ItemOf(Find("TutorialOverlay/heading"));
+    EXPECT_FALSE(heading && heading->isVisible()) << "The tip stands over the story's box.";
+    Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
     EXPECT_EQ(TutorialAt(), 1);
-    TipPicture("tutorial-1-planet", {"NewsTicker", "MusicScreen"});
+    Picture("tutorial-1-planet");
     Click("MainView/dock/Planet/button");
     EXPECT_EQ(TutorialAt(), 2);
     Click("BuildingSlots/slots/4/info");
@@ -188,14 +190,14 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-3-build-button");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 4);
-    TipPicture("tutorial-4-habitat", {"BuildingList"}, {"BuildingList"}, 800);
+    Picture("tutorial-4-habitat");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
-    TipPicture("tutorial-5-resort", {"PlanetScreen", "BuildingSlots"});
+    Picture("tutorial-5-resort");
     FoldTipOnAPhone();
     Build("11", 0, "Resort");
     EXPECT_EQ(TutorialAt(), 6);
-    TipPicture("tutorial-6-solar", {"PlanetScreen", "BuildingSlots"});
+    Picture("tutorial-6-solar");
     FoldTipOnAPhone();
     Click("PlanetScreen/planetRight");
     Advance(1);
@@ -205,11 +207,10 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
-    TipPicture("tutorial-8-final", {"MainView", "QuickSelectBar", "NewsTicker"});
+    Picture("tutorial-8-final");
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();
-    if (Phone())
-        Click("TutorialOverlay/fold");
+    OpenTip();
     // Every empty slot of the stand-in's colony has been built on by now: the economy page opens from the guide.
     Click("TutorialOverlay/chooser/close");
     EXPECT_EQ(TutorialAt(), 0);
@@ -249,7 +250,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Fleet Tutorial/button");
-    TipPicture("tutorial-20-fleet", {"NewsTicker"});
+    Picture("tutorial-20-fleet");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 21);
     EXPECT_TRUE(Find("CorpHub").Visible());
@@ -258,7 +259,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Colonizing Tutorial/button");
-    TipPicture("tutorial-40-colonizing", {"NewsTicker"});
+    Picture("tutorial-40-colonizing");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 41);
 
@@ -266,9 +267,10 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Click("MainView/rail/Guide/button");
     Click("Guide/tabs/Click By Click Tutorials/button");
     Click("Guide/tutorials/Credits Tutorial/button");
-    TipPicture("tutorial-70-credits", {"MainView", "QuickSelectBar", "ChatScreen", "NewsTicker"});
+    Picture("tutorial-70-credits");
     ClickRing();
     Click("CorpHub/close");
+    OpenTip();
     Click("TutorialOverlay/chooser/research");
     EXPECT_EQ(TutorialAt(), 60);
     ClickRing();

@@ -89,8 +89,6 @@ public:
     /// Fails where a tutorial's tip runs off the window, or covers its ring, a title, a control or a line of text of
     /// the screens under it.
     void CheckTipClear(const QString& where);
-    /// The screens whose controls and lines a tip may cover, where they leave it no clear place.
-    QStringList tipMayCover;
     /// Fails where a star's name on the map shows under a panel or control, runs into another name or off the window.
     void CheckStarNamesClear(const QString& where);
     /// The outermost scrolling view that holds an item, or the item where none does.

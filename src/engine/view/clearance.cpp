@@ -217,7 +217,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                                     const QVariantList& ys, const QVariantList& avoid, const QVariantList& own,
                                     QRectF within, double gap) {
     if (!item || !item->parentItem() || !item->window() || sizes.isEmpty())
-        return {0, item ? item->position() : QPointF()};
+        return {0, item ? item->position() : QPointF(), false};
     const QQuickItem& parent = *item->parentItem();
     const Beneath beneath = Under(*item);
     const auto inScene = [&](const QVariantList& areas) {
@@ -271,6 +271,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
     const QSizeF window = item->window()->size();
     int chosen = 0;
     QPointF chosenAt = item->position();
+    bool clear = false;
     std::optional<Ranks> fewest;
     for (qsizetype index = 0; index < sizes.size(); ++index) {
         const QSizeF size = sizes[index].toSizeF();
@@ -317,11 +318,12 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
         if (std::all_of(least->begin(), least->end() - 1, [](double covered) { return covered <= 0.5; })) {
             chosen = int(index);
             chosenAt = best;
+            clear = true;
             break;
         }
     }
     asked = std::move(question);
-    answer = {chosen, chosenAt};
+    answer = {chosen, chosenAt, clear};
     return answer;
 }
 

@@ -66,7 +66,7 @@ public:
     /// lines when narrower: `xs` and `ys` hold the places to try for each size. The texts within `own`, such as
     /// those of the panel that a tip speaks of, count before other texts. Gives the index of the first size that has
     /// a place covering nothing to keep off, no control and no text, or else of the size whose best place covers
-    /// least, and that place.
+    /// least, that place, and whether it is so clear.
     Q_INVOKABLE static QVariantList clearestFit(QQuickItem* item, const QVariantList& sizes, const QVariantList& xs,
                                                 const QVariantList& ys, const QVariantList& avoid,
                                                 const QVariantList& own, QRectF within, double gap);
