@@ -60,9 +60,14 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
         // fills most of the window is a full screen's, unless it stands over a scrim, as a dialog on a phone does.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
             (!dialog && seen.width() * seen.height() >= largest ? into.screens : into.panels).push_back(seen);
-        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
-            if (const QRectF letters = item.mapRectToScene(Clearance::Letters(item)) & clip; !letters.isEmpty())
+        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
+            QRectF letters = item.mapRectToScene(Clearance::Letters(item));
+            // A line that runs past its clip across, as news running along a strip, may stand anywhere in it.
+            if (letters.left() < clip.left() || letters.right() > clip.right())
+                letters = QRectF(clip.left(), letters.top(), clip.width(), letters.height());
+            if (letters &= clip; !letters.isEmpty())
                 into.texts.push_back(letters);
+        }
     }
     if (item.clip())
         clip &= box;

@@ -85,24 +85,25 @@ ScreenLayout {
             // On a phone it keeps off the top strip, whose money and tools stay in use, where there is room.
             const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : Theme.gap
             if (folded) {
-                // Once the layout has caught up with the fold.
-                if (Math.abs(height - head.implicitHeight - 2 * padding) > 1)
-                    return
-                // Folded, in the top strip between the money and the clock, or under it, wherever it covers least.
-                const xs = [Theme.toolsInStrip ? (root.width - width) / 2 : root.width - width - 250, (root.width - width) / 2,
-                            root.width - width - Theme.pad, Theme.pad]
-                const ys = [Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - height) / 2),
-                            Math.max(0, (Theme.topBar - height) / 2), Theme.topBar + Theme.gap]
-                const at = Clearance.clearestPlace(panel, xs, ys, rings, Qt.rect(Theme.gap, 0, root.width - 2 * Theme.gap, root.height - Theme.gap),
-                                                   Theme.gap)
+                // Folded, in the top strip between the money and the clock, or under it, wherever it covers least;
+                // reckoned at its folded size, which its layout may not have reached yet.
+                const w = 480, h = head.implicitHeight + 2 * Theme.tight
+                const xs = [Theme.toolsInStrip ? (root.width - w) / 2 : root.width - w - 250, (root.width - w) / 2,
+                            root.width - w - Theme.pad, Theme.pad]
+                const ys = [Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - h) / 2),
+                            Math.max(0, (Theme.topBar - h) / 2), Theme.topBar + Theme.gap]
+                const at = Clearance.clearestFit(panel, [Qt.size(w, h)], [xs], [ys], rings, [],
+                                                 Qt.rect(Theme.gap, 0, root.width - 2 * Theme.gap, root.height - Theme.gap),
+                                                 Theme.gap)[1]
                 foldedPlace = Qt.point(Math.round(at.x), Math.round(at.y))
                 return
             }
             // Until the layout has caught up with a new shape, the tip's height is not yet the one to reckon from;
             // it looks again once it has.
-            const expected = heightOf(compact, width)
-            if (expected > 0 && Math.abs(expected - height) > 1)
+            if (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1)
                 return
+            // The rest of the tip keeps its height in its present shape; the other shape's is reckoned.
+            const rest = height - body.height
             const shapes = []
             const full = [usualWidth]
             if (!root.screen.chooser.self.shown)
@@ -117,7 +118,8 @@ ScreenLayout {
                     shapes.push({ w: Math.round(w), tight: true })
             const sizes = [], xs = [], ys = [], kept = []
             for (const shape of shapes) {
-                const h = heightOf(shape.tight, shape.w)
+                const h = shape.tight === compact ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
+                                                  : heightOf(shape.tight, shape.w)
                 if (h <= 0)
                     continue
                 kept.push(shape)
@@ -145,7 +147,7 @@ ScreenLayout {
         onWidthChanged: resettle.restart()
         onHeightChanged: resettle.restart()
         Timer { id: resettle; interval: 0; onTriggered: panel.settle() }
-        onFoldedChanged: resettle.restart()
+        onFoldedChanged: settle()
         Connections {
             target: spot
             function onAreaChanged() { panel.settle() }
@@ -227,15 +229,17 @@ ScreenLayout {
                 id: nextHeading
                 Layout.row: 1
                 Layout.column: 0
-                Layout.columnSpan: 3
+                Layout.columnSpan: 2
                 Layout.fillWidth: true
                 visible: !panel.compact
                 text: "Next tutorial"
             }
+            // Over two columns, so that the choices below keep even widths.
             UiButton {
                 id: endTutorials
                 Layout.row: panel.compact ? 2 : 1
-                Layout.column: panel.compact ? 4 : 3
+                Layout.column: panel.compact ? 4 : 2
+                Layout.columnSpan: panel.compact ? 1 : 2
                 Layout.alignment: Qt.AlignRight
                 widget: root.screen.chooser.close
                 text: "End Tutorials"
