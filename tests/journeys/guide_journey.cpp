@@ -64,7 +64,9 @@ protected:
     void FoldTipOnAPhone() {
         if (!Phone())
             return;
-        Click("TutorialOverlay/fold");
+        // Where it finds no clear place, it has folded already.
+        if (Find("TutorialOverlay/body").Shown())
+            Click("TutorialOverlay/fold");
         EXPECT_FALSE(Find("TutorialOverlay/body").Shown());
         // Folded, it leaves the main view's tools free where they stand in the top strip.
         LayOutAgain();
@@ -78,6 +80,12 @@ protected:
                 << "The folded tip covers the main view's tools.";
         }
         Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
+    }
+    /// Opens a folded tip with a tap on its heading's button.
+    void OpenTip() {
+        if (!Find("TutorialOverlay/body").Shown())
+            Click("TutorialOverlay/fold");
+        EXPECT_TRUE(Find("TutorialOverlay/body").Shown());
     }
     void LayOutAgain() {
         window->grabWindow();
@@ -167,6 +175,9 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     }));
     Settle();
     EXPECT_EQ(TextOf("DialogBox/speakerNameText"), "Osa");
+    // The tip waits while the story's box shows.
+    const QQuickItem* heading = ItemOf(Find("TutorialOverlay/heading"));
+    EXPECT_FALSE(heading && heading->isVisible()) << "The tip stands over the story's box.";
     Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
@@ -199,8 +210,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-8-final");
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();
-    if (Phone())
-        Click("TutorialOverlay/fold");
+    OpenTip();
     // Every empty slot of the stand-in's colony has been built on by now: the economy page opens from the guide.
     Click("TutorialOverlay/chooser/close");
     EXPECT_EQ(TutorialAt(), 0);
@@ -260,6 +270,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
     Picture("tutorial-70-credits");
     ClickRing();
     Click("CorpHub/close");
+    OpenTip();
     Click("TutorialOverlay/chooser/research");
     EXPECT_EQ(TutorialAt(), 60);
     ClickRing();

@@ -771,6 +771,31 @@ void Journey::CheckTipClear(const QString& where) {
             titles(*child);
     };
     titles(*window->contentItem());
+    // Nor any control or line of the screens under it, which a player would have to fold or move it to use or read.
+    // A list's own surface is not a control: what it holds counts.
+    std::set<QString> covered;
+    for (double y = box.top() + 4; y < box.bottom(); y += 8)
+        for (double x = box.left() + 4; x < box.right(); x += 8) {
+            const QQuickItem* under = window->ControlAt({x, y}, tip);
+            const QRectF surface = under ? under->mapRectToScene(under->boundingRect()) : QRectF();
+            if (under && surface.width() * surface.height() < window->width() * window->height() / 2.0 &&
+                view::Clearance::TakesClicks(*under))
+                covered.insert("the control " + ControlName(*under));
+        }
+    const std::function<void(const QQuickItem&, QRectF)> lines = [&](const QQuickItem& item, QRectF clip) {
+        if (&item == tip || !item.isVisible() || item.opacity() == 0)
+            return;
+        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty() &&
+            box.intersects(item.mapRectToScene(view::Clearance::Letters(item)) & clip))
+            covered.insert("\"" + item.property("text").toString().left(40) + "\" of " + ControlName(item));
+        if (item.clip())
+            clip &= item.mapRectToScene(item.boundingRect());
+        for (const QQuickItem* child : item.childItems())
+            lines(*child, clip);
+    };
+    lines(*window->contentItem(), QRectF(0, 0, window->width(), window->height()));
+    for (const QString& what : covered)
+        ADD_FAILURE() << where.toStdString() << ": the tip covers " << what.toStdString();
 }
 
 void Journey::CheckStarNamesClear(const QString& where) {

@@ -86,7 +86,8 @@ public:
     void CheckPlatesApart(const QString& where);
     // A passing notice on view covers no control of the screens under it.
     void CheckNoticeClear(const QString& where);
-    /// Fails where a tutorial's tip runs off the window, or covers its ring or a title of the screens under it.
+    /// Fails where a tutorial's tip runs off the window, or covers its ring, a title, a control or a line of text of
+    /// the screens under it.
     void CheckTipClear(const QString& where);
     /// Fails where a star's name on the map shows under a panel or control, runs into another name or off the window.
     void CheckStarNamesClear(const QString& where);

@@ -295,6 +295,31 @@ TEST_F(Tutorials, TheBuildingTutorialFollowsThePlayer) {
     EXPECT_EQ(TextOf("TutorialOverlay/heading"), "Well Done!");
 }
 
+TEST_F(Tutorials, ATipWithNoClearPlaceFoldsOnceAStepAndOpensAtATap) {
+    Click("Guide/tutorials/Building Tutorial/button");
+    TutorialOverlay& tip = guide().overlay;
+    // The layout finds no clear place: the tip folds rather than cover what lies under it.
+    tip.cramped.Change(true);
+    EXPECT_FALSE(tip.body.Shown());
+    // A tap opens it, and it stays open however the room under it comes and goes.
+    Click("TutorialOverlay/fold");
+    EXPECT_TRUE(tip.body.Shown());
+    tip.cramped.Change(false);
+    tip.cramped.Change(true);
+    EXPECT_TRUE(tip.body.Shown());
+    // The next step opens it and is placed afresh: with no room again, it folds again.
+    Click("MainView/dock/Planet/button");
+    EXPECT_EQ(Step(), 2);
+    EXPECT_TRUE(tip.body.Shown());
+    EXPECT_FALSE(tip.cramped.On());
+    tip.cramped.Change(true);
+    EXPECT_FALSE(tip.body.Shown());
+    // Where the layout finds room, a tip stays open.
+    Click("BuildingSlots/slots/1/info");
+    tip.cramped.Change(false);
+    EXPECT_TRUE(tip.body.Shown());
+}
+
 TEST_F(Tutorials, AStepWaitsUnderAHelpPageAndOnlyOneShows) {
     Click("Guide/tutorials/Fleet Tutorial/button");
     guide().OpenStarmapGuide();

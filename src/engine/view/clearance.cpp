@@ -19,9 +19,9 @@ constexpr double controlWeight = 100;
 constexpr double panelWeight = 1;
 constexpr double middleWeight = 1;
 
-/// The stretch of a text item that its letters take, in its own space: a label laid out wider than its text covers
-/// nothing beside it.
-QRectF Letters(const QQuickItem& item) {
+} // namespace
+
+QRectF Clearance::Letters(const QQuickItem& item) {
     const double width = std::min(item.width(), item.property("contentWidth").toDouble());
     const double height = std::min(item.height(), item.property("contentHeight").toDouble());
     const int align = item.property("effectiveHorizontalAlignment").toInt();
@@ -34,6 +34,8 @@ QRectF Letters(const QQuickItem& item) {
                                                   : 0;
     return {x, y, width, height};
 }
+
+namespace {
 
 // `dialog` tells that a scrim has been met, over which what follows stands.
 void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, double largest, bool dimmedToo,
@@ -58,9 +60,14 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
         // fills most of the window is a full screen's, unless it stands over a scrim, as a dialog on a phone does.
         if (item.metaObject()->indexOfProperty("opaque") >= 0)
             (!dialog && seen.width() * seen.height() >= largest ? into.screens : into.panels).push_back(seen);
-        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty())
-            if (const QRectF letters = item.mapRectToScene(Letters(item)) & clip; !letters.isEmpty())
+        if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
+            QRectF letters = item.mapRectToScene(Clearance::Letters(item));
+            // A line that runs past its clip across, as news running along a strip, may stand anywhere in it.
+            if (letters.left() < clip.left() || letters.right() > clip.right())
+                letters = QRectF(clip.left(), letters.top(), clip.width(), letters.height());
+            if (letters &= clip; !letters.isEmpty())
                 into.texts.push_back(letters);
+        }
     }
     if (item.clip())
         clip &= box;
@@ -215,7 +222,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                                     const QVariantList& ys, const QVariantList& avoid, const QVariantList& own,
                                     QRectF within, double gap) {
     if (!item || !item->parentItem() || !item->window() || sizes.isEmpty())
-        return {0, item ? item->position() : QPointF()};
+        return {0, item ? item->position() : QPointF(), false};
     const QQuickItem& parent = *item->parentItem();
     const Beneath beneath = Under(*item);
     const auto inScene = [&](const QVariantList& areas) {
@@ -269,6 +276,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
     const QSizeF window = item->window()->size();
     int chosen = 0;
     QPointF chosenAt = item->position();
+    bool clear = false;
     std::optional<Ranks> fewest;
     for (qsizetype index = 0; index < sizes.size(); ++index) {
         const QSizeF size = sizes[index].toSizeF();
@@ -315,11 +323,12 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
         if (std::all_of(least->begin(), least->end() - 1, [](double covered) { return covered <= 0.5; })) {
             chosen = int(index);
             chosenAt = best;
+            clear = true;
             break;
         }
     }
     asked = std::move(question);
-    answer = {chosen, chosenAt};
+    answer = {chosen, chosenAt, clear};
     return answer;
 }
 

@@ -30,6 +30,10 @@ public:
     /// clicks, other than a dialog's backdrop.
     static bool TakesClicks(const QQuickItem& item);
 
+    /// The stretch of a text item that its letters take, in its own space: a label laid out wider than its text covers
+    /// nothing beside it.
+    static QRectF Letters(const QQuickItem& item);
+
     /// What stands on view under an item, in the window's pixels: the controls that take clicks and the panels, both
     /// as far as they are not scrolled or clipped out of sight. What a dialog's scrim dims is left out, since it
     /// cannot be used while the dialog stands, unless `dimmedToo`: what is drawn under every screen shows, dimmed, all
@@ -62,7 +66,7 @@ public:
     /// lines when narrower: `xs` and `ys` hold the places to try for each size. The texts within `own`, such as
     /// those of the panel that a tip speaks of, count before other texts. Gives the index of the first size that has
     /// a place covering nothing to keep off, no control and no text, or else of the size whose best place covers
-    /// least, and that place.
+    /// least, that place, and whether it is so clear.
     Q_INVOKABLE static QVariantList clearestFit(QQuickItem* item, const QVariantList& sizes, const QVariantList& xs,
                                                 const QVariantList& ys, const QVariantList& avoid,
                                                 const QVariantList& own, QRectF within, double gap);

@@ -207,14 +207,14 @@ public:
     }
 };
 
-QQuickItem* TopmostControl(QQuickItem* item, QPointF point) {
+QQuickItem* TopmostControl(QQuickItem* item, QPointF point, const QQuickItem* skipped) {
     const bool inside = item->contains(item->mapFromScene(point));
-    if (!item->isVisible() || (item->clip() && !inside) || item->inherits("QQuick3DViewport"))
+    if (item == skipped || !item->isVisible() || (item->clip() && !inside) || item->inherits("QQuick3DViewport"))
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child)
-        if (QQuickItem* control = TopmostControl(*child, point))
+        if (QQuickItem* control = TopmostControl(*child, point, skipped))
             return control;
     // Texts accept presses only for the sake of links, and the overlay only for its popups.
     const bool takesClicks =
@@ -414,8 +414,8 @@ QQuickItem* Window::LayoutOf(const ui::Screen& screen) const {
     return layout == layouts_.end() ? nullptr : layout->second.item.get();
 }
 
-QQuickItem* Window::ControlAt(QPointF point) const {
-    return TopmostControl(contentItem(), point);
+QQuickItem* Window::ControlAt(QPointF point, const QQuickItem* skipped) const {
+    return TopmostControl(contentItem(), point, skipped);
 }
 
 bool Window::CloseMenus() {

@@ -22,8 +22,9 @@ public:
     void RunFrames();
     /// The screen's layout; none until it has been visible.
     QQuickItem* LayoutOf(const ui::Screen& screen) const;
-    /// The topmost item that would take a click at a point of the window; none over the 3D view.
-    QQuickItem* ControlAt(QPointF point) const;
+    /// The topmost item that would take a click at a point of the window; none over the 3D view. What stands under
+    /// an item is found by passing over it, `skipped`.
+    QQuickItem* ControlAt(QPointF point, const QQuickItem* skipped = nullptr) const;
     bool Painting() const;
     /// Lets the 3D view and the 2D renderer's caches go in the next frame and makes a new view in the one after, as a
     /// change of scene does, so that what they hold no longer depends on all that they drew before.

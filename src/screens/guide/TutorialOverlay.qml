@@ -11,7 +11,8 @@ ScreenLayout {
     Panel {
         id: panel
         objectName: "tip"
-        visible: !(Theme.phone && Theme.storyShown)
+        // The canvas holds the story's box or a tip but not both, and the box speaks first.
+        visible: !Theme.storyShown
 
         // Keeps clear of the ring, and of what the screens under it show, their controls most, then their titles
         // and figures: under the top bar, above the dock, halfway down, next to the ring or a title, or beside a
@@ -23,6 +24,9 @@ ScreenLayout {
         // Where no place at its usual width is clear, the tip may be wider, so fewer lines, or narrower, so it fits
         // beside a panel; the choices of the next tutorial keep it at its usual width.
         property real openWidth: usualWidth
+        // Where no place for that shape is clear either, it tightens: less padding and spacing, and the next
+        // tutorials in one row.
+        property bool compact: false
         property int frames: 0
         // The panel that holds the ring's control, whose texts the tip covers last: the nearest around the control
         // that shows a text of its own, such as the card of the building to build.
@@ -46,29 +50,80 @@ ScreenLayout {
                     return [up.mapToItem(root, 0, 0, up.width, up.height)]
             return []
         }
+        // The text's height at a width: it wraps to more lines as the tip narrows.
+        function bodyAt(w) {
+            measure.width = w
+            measure.forceLayout()
+            return measure.contentHeight
+        }
+        // The tip's height at a width, full or tight, as its layout will give it; none where the next tutorials'
+        // row does not fit.
+        function heightOf(tight, w) {
+            const p = tight ? Theme.tight : Theme.pad - 4
+            const s = tight ? Theme.tight : Theme.gap
+            const headH = head.implicitHeight
+            let h = 2 * p + headH + s + bodyAt(w - 2 * p)
+            if (root.screen.chooser.self.shown) {
+                const rowH = Math.max(fleet.implicitHeight, endTutorials.implicitHeight)
+                if (tight) {
+                    const least = fleet.implicitWidth + colonizing.implicitWidth + research.implicitWidth
+                                  + credits.implicitWidth + endTutorials.implicitWidth + 4 * s + 2 * p
+                    if (least > w)
+                        return 0
+                    h += s + rowH
+                } else {
+                    h += s + rule.implicitHeight + s + Math.max(nextHeading.implicitHeight, endTutorials.implicitHeight) + s + rowH
+                }
+            }
+            return h
+        }
         function settle() {
-            if (!visible || folded)
+            if (!visible)
                 return
             const ring = spot.area
-            const widths = [usualWidth]
+            const rings = ring.width > 0 ? [ring] : []
+            // On a phone it keeps off the top strip, whose money and tools stay in use, where there is room.
+            const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : Theme.gap
+            if (folded) {
+                // Folded, in the top strip between the money and the clock, or under it, wherever it covers least;
+                // reckoned at its folded size, which its layout may not have reached yet.
+                const w = 480, h = head.implicitHeight + 2 * Theme.tight
+                const xs = [Theme.toolsInStrip ? (root.width - w) / 2 : root.width - w - 250, (root.width - w) / 2,
+                            root.width - w - Theme.pad, Theme.pad]
+                const ys = [Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - h) / 2),
+                            Math.max(0, (Theme.topBar - h) / 2), Theme.topBar + Theme.gap]
+                const at = Clearance.clearestFit(panel, [Qt.size(w, h)], [xs], [ys], rings, [],
+                                                 Qt.rect(Theme.gap, 0, root.width - 2 * Theme.gap, root.height - Theme.gap),
+                                                 Theme.gap)[1]
+                foldedPlace = Qt.point(Math.round(at.x), Math.round(at.y))
+                return
+            }
+            // Until the layout has caught up with a new shape, the tip's height is not yet the one to reckon from;
+            // it looks again once it has.
+            if (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1)
+                return
+            // The rest of the tip keeps its height in its present shape; the other shape's is reckoned.
+            const rest = height - body.height
+            const shapes = []
+            const full = [usualWidth]
             if (!root.screen.chooser.self.shown)
                 for (const other of [root.width - 2 * Theme.pad, usualWidth * 0.8, usualWidth * 0.64])
-                    if (other >= 480 && widths.every(w => Math.abs(w - other) > 40))
-                        widths.push(Math.round(other))
-            // The text wraps to more lines as the tip narrows; the rest of the tip keeps its height.
-            const bodyAt = w => {
-                measure.width = w - 2 * padding
-                measure.forceLayout()
-                return measure.contentHeight
-            }
-            // Until the layout has caught up with a new width, the tip's height is not yet the one to reckon from;
-            // it looks again once it has.
-            if (Math.abs(bodyAt(width) - body.height) > 1)
-                return
-            const rest = height - body.height
-            const sizes = [], xs = [], ys = []
-            for (const w of widths) {
-                const h = rest + bodyAt(w)
+                    if (other >= 480 && full.every(w => Math.abs(w - other) > 40))
+                        full.push(Math.round(other))
+            for (const w of full)
+                shapes.push({ w: w, tight: false })
+            const tightWidths = [root.width - 2 * Theme.pad, usualWidth, usualWidth * 0.8, usualWidth * 0.64]
+            for (const w of tightWidths)
+                if (w >= 480)
+                    shapes.push({ w: Math.round(w), tight: true })
+            const sizes = [], xs = [], ys = [], kept = []
+            for (const shape of shapes) {
+                const h = shape.tight === compact ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
+                                                  : heightOf(shape.tight, shape.w)
+                if (h <= 0)
+                    continue
+                kept.push(shape)
+                const w = shape.w
                 sizes.push(Qt.size(w, h))
                 xs.push([Theme.noticeX(root.width, w), (root.width - w) / 2, Theme.pad, root.width - w - Theme.pad])
                 const down = [Theme.topBar + Theme.gap, root.height - h - Theme.quick - Theme.pad, (root.height - h) / 2,
@@ -77,13 +132,15 @@ ScreenLayout {
                     down.push(title.y + title.height + Theme.tight, title.y - h - Theme.tight)
                 ys.push(down)
             }
-            // On a phone it keeps off the top strip, whose money and tools stay in use, where there is room.
-            const top = Theme.phone ? Math.max(0, Math.min(Theme.topBar, root.height - height)) : Theme.gap
-            const found = Clearance.clearestFit(panel, sizes, xs, ys, ring.width > 0 ? [ring] : [], ownArea(),
+            const found = Clearance.clearestFit(panel, sizes, xs, ys, rings, ownArea(),
                                                 Qt.rect(Theme.gap, top, root.width - 2 * Theme.gap, root.height - top - Theme.gap),
                                                 Theme.gap)
-            openWidth = widths[found[0]]
+            const chosen = kept[found[0]]
+            openWidth = chosen.w
+            compact = chosen.tight
             place = Qt.point(Math.round(found[1].x), Math.round(found[1].y))
+            // Where no shape finds a clear place, it folds rather than hide what the player is to read or tap.
+            root.screen.cramped.Change(!found[2])
         }
         onVisibleChanged: settle()
         // After the change, since a search can change the width itself.
@@ -98,40 +155,55 @@ ScreenLayout {
         }
         Connections {
             target: Clearance
-            enabled: panel.visible && !panel.folded
+            enabled: panel.visible
             function onPresented() {
                 if (panel.frames++ % 6 === 0)
                     panel.settle()
             }
         }
-        // Folded to its heading, on a phone, the tip keeps to the top strip between the money and the clock, which
-        // full screens leave free; while the main view's tools stand there, it stands under the strip, between the
-        // main view's side panels.
+        // Folded to its heading, the tip keeps to the top strip between the money and the clock, which full screens
+        // leave free, or under it, between the main view's side panels, while the main view's tools stand there;
+        // else wherever it covers least.
         readonly property bool folded: !root.screen.body.shown
-        x: !folded ? place.x : Theme.toolsInStrip ? (root.width - width) / 2 : root.width - width - 250
-        y: !folded ? place.y : Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - height) / 2)
-        width: folded ? 480 : root.screen.chooser.self.shown ? usualWidth : openWidth
-        padding: folded ? Theme.tight : Theme.pad - 4
-        spacing: Theme.gap
+        property point foldedPlace: Qt.point(Theme.toolsInStrip ? (root.width - width) / 2 : root.width - width - 250,
+                                             Theme.toolsInStrip ? Theme.topBar + Theme.gap : Math.max(0, (Theme.topBar - height) / 2))
+        x: folded ? foldedPlace.x : place.x
+        y: folded ? foldedPlace.y : place.y
+        width: folded ? 480 : root.screen.chooser.self.shown && !compact ? usualWidth : openWidth
+        padding: folded || compact ? Theme.tight : Theme.pad - 4
+        spacing: compact ? Theme.tight : Theme.gap
         border.color: Theme.accent
         opaque: true
 
         RowLayout {
-            spacing: Theme.gap
+            id: head
+            spacing: panel.spacing
 
             Icon { sprite: "Icons/Ui/help"; size: 34; tint: Theme.accent }
             UiLabel {
+                id: heading
                 Layout.fillWidth: true
                 widget: root.screen.heading
                 font.pixelSize: Theme.large
                 font.weight: Font.DemiBold
             }
-            // A phone's tip covers much of its small screen: it folds away while the player does what it says.
-            UiButton { visible: Theme.phone && widget.shown; widget: root.screen.fold; glyph: panel.folded ? "down" : "up"; flat: true }
-            UiButton { widget: root.screen.close; glyph: "close"; flat: true }
+            RowLayout {
+                id: buttons
+                spacing: panel.spacing
+
+                // The tip folds away while the player does what it says, on a phone, whose small screen it covers
+                // much of, or wherever it finds no clear place; a tap opens it again.
+                UiButton {
+                    visible: (Theme.phone || panel.folded) && widget.shown
+                    widget: root.screen.fold
+                    glyph: panel.folded ? "down" : "up"
+                    flat: true
+                }
+                UiButton { widget: root.screen.close; glyph: "close"; flat: true }
+            }
         }
         UiParagraph { id: body; widget: root.screen.body }
-        // The body's height at another width, for the tip's choice of its width.
+        // The body's height at another width, for the tip's choice of its shape.
         Text {
             id: measure
             parent: panel
@@ -142,26 +214,41 @@ ScreenLayout {
             textFormat: body.textFormat
             text: body.text
         }
-        ColumnLayout {
+        Item {
+            parent: panel
+            property QtObject widget: root.screen.cramped
+        }
+        GridLayout {
             Layout.fillWidth: true
             visible: root.screen.chooser.self.shown && !panel.folded
-            spacing: Theme.gap
+            columnSpacing: panel.spacing
+            rowSpacing: panel.spacing
 
-            Rule {}
-            RowLayout {
-                Heading { Layout.fillWidth: true; text: "Next tutorial" }
-                UiButton { widget: root.screen.chooser.close; text: "End Tutorials"; flat: true }
-            }
-            GridLayout {
+            Rule { id: rule; Layout.row: 0; Layout.column: 0; Layout.columnSpan: 4; visible: !panel.compact }
+            Heading {
+                id: nextHeading
+                Layout.row: 1
+                Layout.column: 0
+                Layout.columnSpan: 2
                 Layout.fillWidth: true
-                columns: 4
-                columnSpacing: Theme.gap
-
-                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.fleet; text: "Fleets"; glyph: "flag" }
-                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.colonizing; text: "Colonize"; glyph: "planet" }
-                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.research; text: "Research"; glyph: "search" }
-                UiButton { Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.credits; text: "Credits"; glyph: "chart" }
+                visible: !panel.compact
+                text: "Next tutorial"
             }
+            // Over two columns, so that the choices below keep even widths.
+            UiButton {
+                id: endTutorials
+                Layout.row: panel.compact ? 2 : 1
+                Layout.column: panel.compact ? 4 : 2
+                Layout.columnSpan: panel.compact ? 1 : 2
+                Layout.alignment: Qt.AlignRight
+                widget: root.screen.chooser.close
+                text: "End Tutorials"
+                flat: true
+            }
+            UiButton { id: fleet; Layout.row: 2; Layout.column: 0; Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.fleet; text: "Fleets"; glyph: "flag" }
+            UiButton { id: colonizing; Layout.row: 2; Layout.column: 1; Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.colonizing; text: "Colonize"; glyph: "planet" }
+            UiButton { id: research; Layout.row: 2; Layout.column: 2; Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.research; text: "Research"; glyph: "search" }
+            UiButton { id: credits; Layout.row: 2; Layout.column: 3; Layout.fillWidth: true; Layout.preferredWidth: 1; widget: root.screen.chooser.credits; text: "Credits"; glyph: "chart" }
         }
     }
 }

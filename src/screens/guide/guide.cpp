@@ -171,6 +171,13 @@ const std::map<int, ui::Widget* (*)(Menu&)> targets{
 
 TutorialOverlay::TutorialOverlay() : Screen("TutorialOverlay", ui::Layer::Guide) {}
 
+void TutorialOverlay::OpenAgain() {
+    body.Show();
+    openedAnyway_ = false;
+    // Quietly, so that the layout's word on the new step's place is news again.
+    cramped.SetOn(false);
+}
+
 GuidePage::GuidePage(QString name) : Screen(name, ui::Layer::Guide) {
     body.SetText(HelpTexts().value(name));
 }
@@ -369,7 +376,7 @@ void Guide::OpenStep(TutorialStep step) {
     const QString text = texts.value(info->overlay);
     overlay.heading.SetText(text.section('\n', 0, 0));
     overlay.body.SetText(text.section('\n', 1));
-    overlay.body.Show();
+    overlay.OpenAgain();
     overlay.chooser.SetShown(IsLast(step));
     overlayUnderPage_ = false;
     overlay.Show();

@@ -69,7 +69,23 @@ public:
     ui::Button close{this, "close", nullptr};
     /// Folds the tip to its heading, out of the way of the screen under it, and opens it again. The body shows
     /// while it is open; each step opens it.
-    ui::Button fold{this, "fold", [this] { body.SetShown(!body.Shown()); }};
+    ui::Button fold{this, "fold", [this] {
+                        body.SetShown(!body.Shown());
+                        openedAnyway_ = body.Shown();
+                    }};
+    /// Told by the layout: the open tip finds no place that leaves every control and line of the screens under it
+    /// in sight. It then folds to its heading, once a step, rather than hide what the player is to read or tap; a
+    /// tap on its heading opens it again, where it stays open.
+    ui::Toggle cramped{this, "cramped", [this](bool on) {
+                           if (on && !openedAnyway_)
+                               body.Hide();
+                       }};
+
+    /// Opens the tip on a new step, which the layout places afresh.
+    void OpenAgain();
+
+private:
+    bool openedAnyway_ = false;
 };
 
 /// A help page of one text, loaded as a screen of its own.
