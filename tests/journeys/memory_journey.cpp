@@ -24,6 +24,24 @@ protected:
     // thread, the readings repeat to a tenth of a MiB. Set before the window's first frame makes the rasterizer.
     Memory() { qputenv("LP_NUM_THREADS", "0"); }
 
+    /// The heap once the views have been renewed, every picture painted and the script engine's garbage collected.
+    double HeapAfterRenewal() {
+        window->RenewViews();
+        Settle();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
+        window->engine()->collectGarbage();
+        Settle();
+        return HeapMiB();
+    }
+
+    /// The next Chinese letters, one after another from `next`.
+    static QString LettersFrom(char32_t& next, int count) {
+        QString text;
+        for (const char32_t end = next + char32_t(count); next < end; ++next)
+            text += QString::fromUcs4(&next, 1);
+        return text;
+    }
+
     /// Logs in, goes to the home system, fights the raiders to the end and logs out.
     void PlayRound() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), AtLoginScreen(); }, 30'000)) << "No login screen.";
@@ -169,22 +187,13 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
     char32_t next = 0x4E00;
     std::vector<double> heaps;
     for (int notice = 0; notice < 60; ++notice) {
-        QString text;
-        for (const char32_t end = next + 150; next < end; ++next)
-            text += QString::fromUcs4(&next, 1);
-        text += QChar(0x3000);
-        Server().Send(NotificationPacket{"Notice", text});
+        Server().Send(NotificationPacket{"Notice", LettersFrom(next, 150) + QChar(0x3000)});
         Advance(0.1);
         window->grabWindow();
         Server().Send(NotificationPacket{"Notice", "Read."});
         Advance(0.1);
         window->grabWindow();
-        window->RenewViews();
-        Settle();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
-        window->engine()->collectGarbage();
-        Settle();
-        heaps.push_back(HeapMiB());
+        heaps.push_back(HeapAfterRenewal());
     }
     // Single readings swing with what the renderer holds at that moment, so the floors are compared: that of the
     // second ten notices, once what stays has been filled, and that of the last twenty, 6,000 letters later.
@@ -214,11 +223,8 @@ TEST_F(Memory, LettersOfAFaceStillOnViewDoNotStay) {
     char32_t next = 0x4E01;
     std::vector<double> heaps;
     for (int round = 0; round < 50; ++round) {
-        QString text;
-        for (const char32_t end = next + 150; next < end; ++next)
-            text += QString::fromUcs4(&next, 1);
         {
-            const std::unique_ptr<QQuickItem> passing = make(text);
+            const std::unique_ptr<QQuickItem> passing = make(LettersFrom(next, 150));
             ASSERT_TRUE(passing);
             passing->setY(100);
             Advance(0.1);
@@ -226,12 +232,7 @@ TEST_F(Memory, LettersOfAFaceStillOnViewDoNotStay) {
         }
         Advance(0.1);
         window->grabWindow();
-        window->RenewViews();
-        Settle();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
-        window->engine()->collectGarbage();
-        Settle();
-        heaps.push_back(HeapMiB());
+        heaps.push_back(HeapAfterRenewal());
     }
     const double early = *std::min_element(heaps.begin() + 5, heaps.begin() + 15);
     const double late = *std::min_element(heaps.end() - 15, heaps.end());
@@ -254,14 +255,8 @@ TEST_F(Memory, WhatTheRendererDrewOnceDoesNotStay) {
     // The least of a few readings at rest, as single readings swing with what is being drawn.
     const auto atRest = [this] {
         double least = 1e9;
-        for (int reading = 0; reading < 3; ++reading) {
-            window->RenewViews();
-            Settle();
-            EXPECT_TRUE(QTest::qWaitFor([this] { return Step(), !window->Painting(); }, 60'000));
-            window->engine()->collectGarbage();
-            Settle();
-            least = std::min(least, HeapMiB());
-        }
+        for (int reading = 0; reading < 3; ++reading)
+            least = std::min(least, HeapAfterRenewal());
         return least;
     };
     const auto crowd = [&](bool coloured) {
