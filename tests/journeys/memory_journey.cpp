@@ -34,6 +34,22 @@ protected:
         return HeapMiB();
     }
 
+    /// A text of the interface's face at its smallest size on the canvas, white where not told otherwise.
+    std::unique_ptr<QQuickItem> MakeText(const QString& text, QVariantMap properties = {}) {
+        if (!textMaker_) {
+            textMaker_ = std::make_unique<QQmlComponent>(window->engine());
+            textMaker_->setData("import QtQuick\nText { width: 1200; wrapMode: Text.WrapAnywhere; color: 'white' }",
+                                {});
+        }
+        QFont font("Inter");
+        font.setPixelSize(19);
+        properties.insert({{"text", text}, {"font", font}, {"parent", window->rootObject()->property("canvas")}});
+        std::unique_ptr<QQuickItem> item(
+            qobject_cast<QQuickItem*>(textMaker_->createWithInitialProperties(properties)));
+        EXPECT_TRUE(item) << textMaker_->errorString().toStdString();
+        return item;
+    }
+
     /// The next Chinese letters, one after another from `next`.
     static QString LettersFrom(char32_t& next, int count) {
         QString text;
@@ -94,6 +110,9 @@ protected:
         }
         return false;
     }
+
+private:
+    std::unique_ptr<QQmlComponent> textMaker_;
 };
 
 TEST_F(Memory, StaysLevelOverManyRounds) {
@@ -208,23 +227,12 @@ TEST_F(Memory, LettersThatLeaveTheViewDoNotStay) {
 /// the face has. Once the views have been renewed, the cache must hold no more than what is on view.
 TEST_F(Memory, LettersOfAFaceStillOnViewDoNotStay) {
     LogIn({1280, 720});
-    QQuickItem* canvas = window->rootObject()->property("canvas").value<QQuickItem*>();
-    QQmlComponent component(window->engine());
-    component.setData("import QtQuick\nText { width: 1200; wrapMode: Text.WrapAnywhere; color: 'white' }", {});
-    QFont font("Inter");
-    font.setPixelSize(19);
-    const auto make = [&](const QString& text) {
-        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"text", text}, {"font", font}, {"parent", QVariant::fromValue(canvas)}})));
-        EXPECT_TRUE(item) << component.errorString().toStdString();
-        return item;
-    };
-    const std::unique_ptr<QQuickItem> staying = make(QString::fromUcs4(U"\u4E00"));
+    const std::unique_ptr<QQuickItem> staying = MakeText(QString::fromUcs4(U"\u4E00"));
     char32_t next = 0x4E01;
     std::vector<double> heaps;
     for (int round = 0; round < 50; ++round) {
         {
-            const std::unique_ptr<QQuickItem> passing = make(LettersFrom(next, 150));
+            const std::unique_ptr<QQuickItem> passing = MakeText(LettersFrom(next, 150));
             ASSERT_TRUE(passing);
             passing->setY(100);
             Advance(0.1);
@@ -248,9 +256,6 @@ TEST_F(Memory, LettersOfAFaceStillOnViewDoNotStay) {
 /// of 120 colours, needs 120 batches.
 TEST_F(Memory, WhatTheRendererDrewOnceDoesNotStay) {
     LogIn({1280, 720});
-    QQuickItem* canvas = window->rootObject()->property("canvas").value<QQuickItem*>();
-    QQmlComponent component(window->engine());
-    component.setData("import QtQuick\nText { width: 1200; wrapMode: Text.WrapAnywhere; color: 'white' }", {});
     const QString digits = QString("0123456789").repeated(600);
     // The least of a few readings at rest, as single readings swing with what is being drawn.
     const auto atRest = [this] {
@@ -262,15 +267,8 @@ TEST_F(Memory, WhatTheRendererDrewOnceDoesNotStay) {
     const auto crowd = [&](bool coloured) {
         std::vector<std::unique_ptr<QQuickItem>> texts;
         for (int i = 0; i < 120; ++i) {
-            QFont font("Inter");
-            font.setPixelSize(19);
-            texts.emplace_back(qobject_cast<QQuickItem*>(
-                component.createWithInitialProperties({{"text", digits},
-                                                       {"font", font},
-                                                       {"color", QColor::fromHsv(coloured ? i * 3 : 0, 128, 255)},
-                                                       {"y", i},
-                                                       {"parent", QVariant::fromValue(canvas)}})));
-            ASSERT_TRUE(texts.back()) << component.errorString().toStdString();
+            texts.push_back(MakeText(digits, {{"color", QColor::fromHsv(coloured ? i * 3 : 0, 128, 255)}, {"y", i}}));
+            ASSERT_TRUE(texts.back());
         }
         for (int frame = 0; frame < 3; ++frame) {
             Advance(1.0 / 60);
