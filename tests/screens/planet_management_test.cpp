@@ -172,7 +172,10 @@ TEST_F(PlanetManagement, ConsumablesFindTheirRowsAndTheTourismLevel) {
     menu().planetScreen.Open();
     Click("PlanetScreen/consumablesButton");
     EXPECT_TRUE(menu().consumables.Shown());
+    // Until the planet's rows come, the screen waits rather than show another planet's.
+    EXPECT_TRUE(menu().consumables.Waiting());
     Receive(SendConsumablesPacket{109, true, true});
+    EXPECT_FALSE(menu().consumables.Waiting());
     Receive(SendConsumablesPacket{103, false, true});
     const auto& rows = menu().consumables.consumableDistributionEntries;
     for (const quint8 unknown : {100, 104, 112, 114, 116})
