@@ -129,6 +129,7 @@ TEST_F(Journey, TerraformsAndRestylesAPlanet) {
     Click("Terraforming/close");
 
     Click("PlanetScreen/consumablesButton");
+    CheckRowsWhole("ConsumablesDistribution/entries/0/distributedToggle", 2, "consumables-rows");
     Click("ConsumablesDistribution/entries/2/distributedToggle");
     EXPECT_EQ(TextOf("ConsumablesDistribution/taxBonus"), "Current Bonus: Tourism Profits +50%");
     Picture("consumables");
