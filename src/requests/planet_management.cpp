@@ -37,10 +37,12 @@ void HandleConsumablesPacket(const SendConsumablesPacket& data) {
         return CustomDebug::Log("SendConsumablesPacket data.consumableID not a valid ID: " + Format(data.consumableID));
     entry->availableCheckbox.SetSprite(Sprites::GetCheckboxForBool(data.available));
     entry->distributedToggle.SetOn(data.distributing);
+    Menu::instance->consumables.Arrived();
 }
 
 void ShowTourismLevel(quint8 tourismLevel) {
     ConsumablesDistribution& screen = Menu::instance->consumables;
+    screen.Arrived();
     screen.planetTourismLevelBar.SetFill(GetFillAmountForTourismLevel(tourismLevel));
     screen.taxBonus.SetText("Current Bonus: " +
                             Yellow("Tourism Profits +" + Format(GetTourismLevelBonus(tourismLevel)) + "%"));

@@ -6,6 +6,7 @@
 #include "screens/framework/menu.h"
 
 #include <QImage>
+#include <QQuickItem>
 
 namespace Tessaryne {
 namespace {
@@ -37,6 +38,12 @@ TEST_F(Journey, FollowsTheMissionsAndBuysABooster) {
     EXPECT_EQ(TextOf("MissionsScreen/dailyPiratesText"), "Current Objective - Defeat 3 Pirate Fleets.");
     CheckRowsWhole("MissionsScreen/missionRows/0/titleText", 3, "missions");
     Choose("MissionsScreen/tabs", 1);
+    // The chapters not yet offered take no room: the two on offer fit, and the list has nothing more to scroll to.
+    QQuickItem* chapters = ItemOf(Find("MissionsScreen/chapterRows/0/titleText"));
+    while (chapters && !chapters->inherits("QQuickListView"))
+        chapters = chapters->parentItem();
+    ASSERT_TRUE(chapters);
+    EXPECT_LE(chapters->property("contentHeight").toReal(), chapters->height() + 0.5);
     Picture("campaign");
     Click("MissionsScreen/close");
 
@@ -122,6 +129,7 @@ TEST_F(Journey, TerraformsAndRestylesAPlanet) {
     Click("Terraforming/close");
 
     Click("PlanetScreen/consumablesButton");
+    CheckRowsWhole("ConsumablesDistribution/entries/0/distributedToggle", 2, "consumables-rows");
     Click("ConsumablesDistribution/entries/2/distributedToggle");
     EXPECT_EQ(TextOf("ConsumablesDistribution/taxBonus"), "Current Bonus: Tourism Profits +50%");
     Picture("consumables");

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 DialogFrame {
@@ -12,6 +13,8 @@ DialogFrame {
     panelWidth: Theme.phone ? 1400 : 1100
 
     RowLayout {
+        id: tourism
+
         spacing: Theme.gap
 
         Caption { text: "Tourism" }
@@ -19,34 +22,63 @@ DialogFrame {
         UiLabel { widget: root.screen.taxBonus }
         HelpMark { widget: root.screen.help }
     }
-    GridLayout {
-        Layout.fillWidth: true
-        columns: 2
-        columnSpacing: Theme.gap
-        rowSpacing: Theme.tight
+    // On a phone the rows scroll between the tourism bar and the button, which stay in sight, and show only whole
+    // rows; on a desktop all of them fit.
+    WholeRows {
+        id: place
 
-        UiRepeater {
-            widget: root.screen.entries
+        Layout.fillHeight: false
+        Layout.preferredHeight: Theme.phone ? Math.min(entries.implicitHeight, root.contentRoom - tourism.height
+                                                       - applyToAll.height - 2 * (Theme.pad - Theme.tight))
+                                            : entries.implicitHeight
+        view: scroller
+        rows: entries
 
-            delegate: Card {
-                id: entry
+        Flickable {
+            id: scroller
 
-                required property var row
+            width: place.width
+            height: place.height
+            contentWidth: width
+            contentHeight: entries.implicitHeight
+            interactive: contentHeight > height + 1
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: ScrollThumb { visible: scroller.interactive }
 
-                Layout.fillWidth: true
-                Layout.preferredWidth: Theme.phone ? 1 : -1
+            ScrollHandling { view: scroller; enabled: scroller.interactive && ScrollFeel.sensitivity > 0 }
+            GridLayout {
+                id: entries
 
-                RowLayout {
-                    spacing: Theme.gap
+                width: scroller.width - (scroller.interactive ? 16 : 0)
+                columns: 2
+                columnSpacing: Theme.gap
+                rowSpacing: Theme.tight
 
-                    UiImage { widget: entry.row.icon; size: 44 }
-                    UiLabel { Layout.fillWidth: true; widget: entry.row.nameText }
-                    Caption { text: "In stock"; color: Theme.muted; font.pixelSize: Theme.small }
-                    UiImage { widget: entry.row.availableCheckbox; size: 34 }
-                    UiToggle { widget: entry.row.distributedToggle; text: "Hand out" }
+                UiRepeater {
+                    widget: root.screen.entries
+
+                    delegate: Card {
+                        id: entry
+
+                        required property var row
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Theme.phone ? 1 : -1
+
+                        RowLayout {
+                            spacing: Theme.gap
+
+                            UiImage { widget: entry.row.icon; size: 44 }
+                            UiLabel { Layout.fillWidth: true; widget: entry.row.nameText }
+                            Caption { text: "In stock"; color: Theme.muted; font.pixelSize: Theme.small }
+                            UiImage { widget: entry.row.availableCheckbox; size: 34 }
+                            UiToggle { widget: entry.row.distributedToggle; text: "Hand out" }
+                        }
+                    }
                 }
             }
         }
     }
-    UiButton { Layout.alignment: Qt.AlignRight; widget: root.screen.applyToAll; text: "Apply to All Planets" }
+    UiButton { id: applyToAll; Layout.alignment: Qt.AlignRight; widget: root.screen.applyToAll; text: "Apply to All Planets" }
 }

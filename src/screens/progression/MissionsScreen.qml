@@ -61,7 +61,8 @@ ScreenFrame {
             id: chapters
             widget: root.screen.chapterRows
 
-            delegate: Entry { width: chapters.rowWidth }
+            // A chapter not yet offered takes no room, so that the list does not scroll into a blank band.
+            delegate: Entry { width: chapters.rowWidth; height: visible ? implicitHeight : 0 }
         }
     }
 }

@@ -30,10 +30,10 @@ ScreenFrame {
             height: place.height
             widget: place.list
             minimumCellWidth: 780
-            // The phone's larger letters take a little more room between the lines. A card may lose a little of
-            // the room under its prices, so that whole rows fill the room.
-            naturalCellHeight: Theme.phone ? 220 : 206
-            leastCellHeight: Theme.phone ? 208 : 190
+            // A phone's card is one wide line with the prices beside the figures, so that two of them share the
+            // short room. A card may lose a little of the room under its prices, so that whole rows fill the room.
+            naturalCellHeight: Theme.phone ? 172 : 206
+            leastCellHeight: Theme.phone ? 166 : 190
             cellGap: Theme.gap
 
             delegate: Component {
@@ -41,6 +41,9 @@ ScreenFrame {
                     id: entry
 
                     required property var row
+                    // Where the prices stand: under the figures, or on a phone beside them.
+                    readonly property real pricesX: Theme.phone ? Math.round((width + 124) / 2) : 124
+                    readonly property real figuresEnd: Theme.phone ? pricesX - Theme.gap : width - 14
 
                     width: grid.cellWidth - Theme.gap
                     height: grid.cellHeight - Theme.gap
@@ -62,14 +65,16 @@ ScreenFrame {
                             font.weight: Font.DemiBold
                         }
                         UiLabel { x: 124; y: Theme.phone ? 48 : 46; widget: entry.row.tierText; tone: Theme.accent }
-                        UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: parent.width - x - 14; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
-                        UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: parent.width - x - 14; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
+                        UiLabel { x: 124; y: Theme.phone ? 82 : 76; width: entry.figuresEnd - x; widget: entry.row.effectText; elide: Text.ElideRight; font.pixelSize: Theme.small }
+                        UiLabel { x: 124; y: Theme.phone ? 114 : 102; width: entry.figuresEnd - x; widget: entry.row.nextEffectText; tone: Theme.muted; font.pixelSize: Theme.small }
                         UiButton { id: upgrade; x: parent.width - width - 14; y: 14; widget: entry.row.upgrade; text: "Upgrade"; primary: true }
-                        RowLayout {
-                            x: 124
-                            y: Theme.phone ? 152 : 140
-                            width: parent.width - x - 14
-                            spacing: Theme.pad
+                        GridLayout {
+                            x: entry.pricesX
+                            y: Theme.phone ? 48 : 140
+                            width: (Theme.phone ? upgrade.x - Theme.gap : parent.width - 14) - x
+                            columns: Theme.phone ? 1 : 2
+                            columnSpacing: Theme.pad
+                            rowSpacing: Theme.tight
 
                             UiCostLine { Layout.preferredWidth: 1; line: entry.row.resourceCost }
                             UiCostLine { Layout.preferredWidth: 1; line: entry.row.researchCost }

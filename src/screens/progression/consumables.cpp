@@ -34,6 +34,7 @@ ConsumablesDistribution::ConsumablesDistribution() : Screen("ConsumablesDistribu
         entry.availableCheckbox.SetSprite(Sprites::GetCheckboxForBool(false));
     }
     planetTourismLevelBar.SetFill(0);
+    close.wayOut = true;
 }
 
 DistributionEntry* ConsumablesDistribution::EntryOf(quint8 consumableID) const {
@@ -44,6 +45,8 @@ DistributionEntry* ConsumablesDistribution::EntryOf(quint8 consumableID) const {
 void ConsumablesDistribution::OpenConsumablesDistribution() {
     Menu& menu = *Menu::instance;
     menu.AddPreviousScreenViewed(ScreenID::Consumables);
+    // Until this planet's answer comes, the rows would show another planet's.
+    Await();
     PacketHandling::RequestConsumablesScreen();
     menu.MenuOpen(true, false, false, true);
     menu.touchHandler.touchMode = TouchMode::Locked;
