@@ -53,7 +53,7 @@ TEST_F(PlanetManagement, TerraformingShowsTheClimateAndStoresItInThePlanet) {
     Receive(data);
     const TerraformingScreen& screen = menu().terraforming;
     EXPECT_EQ(screen.tempchangeText.Plain(), "Change Per Hour: +1° C");
-    EXPECT_EQ(screen.totalWaterChangeText.Text(), "Change Per Hour: +1B km<sup>3</sup>");
+    EXPECT_EQ(screen.totalWaterChangeText.Plain(), "Change Per Hour: +1B km 3");
     EXPECT_EQ(screen.pollutionChangeText.Plain(), "Change Per Hour: 1%");
     EXPECT_EQ(screen.pollutionText.Text(),
               "<color=#F2D318FF>Surface Polluted:</color> <color=#" + GetPollutionColor(123456) + ">12.35%</color>");

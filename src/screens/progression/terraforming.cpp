@@ -118,9 +118,7 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
     const auto temperature = [](float degrees) {
         return InBand(GetTempColor(degrees), Format(degrees, "0.##") + "° C");
     };
-    // The cube stands against its unit, so that "km³" reads as one.
-    const QString cubicKm = "B km<sup>3</sup>";
-    const auto volume = [&](double level) { return Format(level / 1000, "0.##") + cubicKm; };
+    const auto volume = [](double level) { return Format(level / 1000, "0.##") + "B km <sup>3</sup>"; };
     // Sunlight beyond the full strength is still the brightest band.
     const auto blocked = quint8(std::clamp(100 - int(data.sunlightIntensity), 0, 100));
     ageText.SetText(heading + "Planet Age:</color> " + Format(data.planetAge) + " Myr");
@@ -131,7 +129,7 @@ void TerraformingScreen::Fill(const PlanetTerraforming& data) {
     tempchangeText.SetText(PerHour(data.temperatureChange, "0.###", "° C"));
     totalWaterText.SetText(heading + "Total H20:</color> " +
                            InBand(GetWaterLevelColor(data.waterLevel), volume(data.waterLevel)));
-    totalWaterChangeText.SetText(PerHour(data.waterChange / 1000.0, "0.##", cubicKm));
+    totalWaterChangeText.SetText(PerHour(data.waterChange / 1000.0, "0.##", "B km <sup>3</sup>"));
     drinkableWaterText.SetText(heading + "Drinkable H20:</color> " +
                                InBand(GetDrinkableWaterLevelColor(data.drinkableWater), volume(data.drinkableWater)));
     pollutionText.SetText(
