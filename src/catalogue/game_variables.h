@@ -4,7 +4,9 @@
 #include "engine/core/ref.h"
 
 #include <QDateTime>
+#include <array>
 #include <deque>
+#include <limits>
 
 namespace engine {
 class Camera;
@@ -64,8 +66,13 @@ struct ClientState {
     QString chatAccount;
 
     quint8 trackerOneResourceID = 0, trackerTwoResourceID = 0;
-    /// By resource id, the amount against which the top bar shows a change.
-    std::array<double, 256> previousStoredResourceAmountDict{};
+    /// By resource id, the amount against which the top bar shows a change. Not a number until the first report,
+    /// which has nothing to change from and so shows none.
+    std::array<double, 256> previousStoredResourceAmountDict = [] {
+        std::array<double, 256> unknown{};
+        unknown.fill(std::numeric_limits<double>::quiet_NaN());
+        return unknown;
+    }();
 
     // The player's settings.
     bool hidePlanetsMenuOpen = false, asteroidsOn = true;

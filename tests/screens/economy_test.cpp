@@ -23,12 +23,15 @@ using Economy = GameTest;
 using testing::ElementsAre;
 
 TEST_F(Economy, TrackersShowTheChangeSinceTheLastReport) {
+    // The first report has nothing to change from: the whole balance is not shown as earned.
     Receive(MoneyPacket{1234.5, 7, 0, 0, 1000.5f});
-    EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,235 (+1,234.5)");
+    EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,235");
+    EXPECT_EQ(TextOf("StorageScreen/creditsText"), ":1,235");
     EXPECT_EQ(TextOf("MoneyBar/militaryBudgetText"), "Military Budget: 12,006");
     Advance(0.25);
     Receive(MoneyPacket{1224.5, 7, 3, 1500});
     EXPECT_EQ(TextOf("MoneyBar/trackerOne/text"), ":1,225 (-10)");
+    EXPECT_EQ(TextOf("StorageScreen/creditsText"), ":1,225 (-10)");
     EXPECT_EQ(TextOf("SolarSystemStats/honorariumCountText"), ": 3");
     EXPECT_EQ(TextOf("SolarSystemStats/nextHonorariumInText"), "Next Honorarium In:\n 1500 Cr");
 

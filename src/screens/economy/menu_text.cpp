@@ -10,6 +10,7 @@
 namespace Tessaryne {
 namespace {
 
+/// A change that is not a number (nothing to change from) shows as none.
 QString AmountText(double amount, double change = 0) {
     const QString total = ":" + Format(amount, "#,##0");
     if (change > 0)

@@ -3,6 +3,8 @@
 #include "engine/ui/screen.h"
 #include "screens/progression/trackers.h"
 
+#include <limits>
+
 namespace Tessaryne {
 
 /// Every income that the server sends is shown multiplied by this.
@@ -41,7 +43,8 @@ protected:
 private:
     void LoadSavedResourceTrackerID();
 
-    double previousCredits_ = 0;
+    /// Not a number until the first report, which has nothing to change from and so shows no change.
+    double previousCredits_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 } // namespace Tessaryne
