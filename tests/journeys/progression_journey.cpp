@@ -70,6 +70,17 @@ TEST_F(Journey, HiresALeaderAndSpendsItsPoints) {
     Click("CorpHub/buttons/Representatives/button");
     EXPECT_EQ(TextOf("LeaderInventory/leaderHeaderText"), "Stellar Representatives");
     CheckRowsWhole("LeaderInventory/leaders/0/spendPoints", 3, "leader-inventory");
+    // On a desktop, where the leaders stand together, every experience bar ends in one column whatever the width of
+    // its figure ("21.00%", "0%"): the figure beside it starts in one column. A phone shows one leader at a time.
+    const auto figureStart = [&](int row) {
+        QQuickItem* figure = ItemOf(Find(QString("LeaderInventory/leaders/%1/leaderEXPText").arg(row)));
+        return figure ? figure->mapToScene(QPointF()).x() : -1.0;
+    };
+    if (!Phone()) {
+        ASSERT_GT(figureStart(0), 0);
+        for (int row = 1; row < 3; ++row)
+            EXPECT_NEAR(figureStart(row), figureStart(0), 0.5) << "leader " << row;
+    }
     Click("LeaderInventory/leaders/0/spendPoints");
     EXPECT_EQ(TextOf("LeaderPerks/perkScreenTitleText"), "Stellar Representative");
     Click("LeaderPerks/rows/2/tiles/1/upgrade");

@@ -53,7 +53,16 @@ Card {
                 visible: root.leader.leaderEXPText.text !== ""
 
                 UiBar { Layout.fillWidth: true; widget: root.leader.leaderEXPFillBar; tone: Theme.info }
-                UiLabel { widget: root.leader.leaderEXPText; font.pixelSize: Theme.small }
+                // As wide as the widest figure, so that every leader's bar ends in the same column.
+                UiLabel {
+                    id: expText
+                    Layout.preferredWidth: Math.ceil(widestExp.advanceWidth)
+                    widget: root.leader.leaderEXPText
+                    font.pixelSize: Theme.small
+                    horizontalAlignment: Text.AlignRight
+
+                    TextMetrics { id: widestExp; font: expText.font; text: "100.00%" }
+                }
             }
         }
         UiLabel { Layout.fillWidth: true; Layout.minimumWidth: 120; Layout.preferredWidth: root.traitWidth; Layout.maximumWidth: root.traitWidth; Layout.alignment: Qt.AlignTop; widget: root.leader.fleetComTraitText; wrapMode: Text.Wrap; font.pixelSize: Theme.small }
