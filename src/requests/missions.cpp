@@ -43,6 +43,7 @@ void HandleMissionsCompletePacket(const MissionsCompletePacket& data) {
     for (int i = 0; i < screen.missionRows.Size() && size_t(i) < complete.size(); ++i)
         screen.missionRows.At(i)->tickbox.SetSprite(Sprites::GetCheckboxForBool(complete[size_t(i)]));
     screen.dailyPiratesText.SetText("Current Objective - Defeat " + Format(data.piratesToGo) + " Pirate Fleets.");
+    screen.Arrived();
 }
 
 void HandleBoosterTimerUpdate(const BoosterTimerUpdate& data) {

@@ -6,6 +6,7 @@
 #include "core/messages/land_units.h"
 #include "core/messages/leaders.h"
 #include "core/messages/market.h"
+#include "core/messages/missions.h"
 #include "core/messages/planets.h"
 #include "core/messages/research.h"
 #include "core/messages/ships.h"
@@ -520,6 +521,9 @@ const Awaiting awaiting[] = {
          test.Receive(SendByte{20});
          test.Receive(SendPublicParties{{"Vega"}, {3}, {1}});
      }},
+    {"Missions", [](Menu& menu) -> ui::Screen& { return menu.missions; },
+     [](Menu& menu) { menu.missions.OpenMissionsScreen(); },
+     [](GameTest& test, Menu&) { test.Receive(MissionsCompletePacket{}); }},
     {"SolarSystemStats", [](Menu& menu) -> ui::Screen& { return menu.solarSystemStats; },
      [](Menu& menu) { menu.solarSystemStats.OpenSolarSystemStatsScreen(); },
      [](GameTest& test, Menu&) { test.Receive(StellarRep{}); }},

@@ -83,11 +83,15 @@ MissionsScreen::MissionsScreen() : Screen("MissionsScreen") {
 }
 
 void MissionsScreen::OpenMissionsScreen() {
+    // The ticks of the last visit, or none at all, would show until the server's answer.
+    Await("Fetching your missions…");
     Open(false);
     PacketHandling::RequestMissions();
 }
 
 void MissionsScreen::OpenCampaignScreen() {
+    // The campaign's chapters are known here; they wait for nothing.
+    Arrived();
     Open(true);
 }
 
