@@ -60,7 +60,7 @@ ScreenLayout {
             closeButton: root.screen.back
         }
         Rule {}
-        Waiting { visible: root.waitingFor !== "" }
+        Waiting { visible: root.waitingFor !== ""; text: root.waitingFor }
         PhoneScroll {
             visible: root.waitingFor === ""
 
