@@ -178,6 +178,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     // The tip waits while the story's box shows.
     const QQuickItem* heading = ItemOf(Find("TutorialOverlay/heading"));
     EXPECT_FALSE(heading && heading->isVisible()) << "The tip stands over the story's box.";
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("DialogBox")), "dialogue-introduction");
     Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
