@@ -178,6 +178,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     // The tip waits while the story's box shows.
     const QQuickItem* heading = ItemOf(Find("TutorialOverlay/heading"));
     EXPECT_FALSE(heading && heading->isVisible()) << "The tip stands over the story's box.";
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("DialogBox")), "dialogue-introduction");
     Picture("dialogue-introduction");
     Click("DialogBox/nextButton");
     EXPECT_FALSE(Find("DialogBox").Visible());
@@ -282,6 +283,7 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
 TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     LogIn();
     Click("MainView/rail/Guide/button");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("Guide")), "guide-getting-started");
     Picture("guide-getting-started");
     for (const char* topic :
          {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming", "Time Crystals",
@@ -290,15 +292,17 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
         EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
         if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" ||
             QString(topic) == "Colonizing" || QString(topic) == "Build Order")
-            Picture(QString("guide-") + QString(topic).toLower().replace(' ', '-'));
+            CheckProseWhole("Guide", 2, QString("guide-") + QString(topic).toLower().replace(' ', '-'));
     }
+    // The pages of one text, and the battle guide's first page, fit their dialog or scroll it on whole lines.
     Click("Guide/tabs/Economy Breakdown/button");
-    Picture("guide-economy-breakdown");
+    CheckProseWhole("EconomyBreakdownGuide", 2, "guide-economy-breakdown");
     Click("EconomyBreakdownGuide/close");
     Click("Guide/tabs/Star Map Navigation/button");
-    Picture("guide-starmap");
+    CheckProseWhole("StarmapGuide", 2, "guide-starmap");
     Click("StarmapGuide/close");
     Click("Guide/tabs/Battle Guide/button");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BattleGuide")), "battle-guide-1");
     Picture("battle-guide-1");
     Click("BattleGuide/next");
     CheckProseWhole("BattleGuide", 2, "battle-guide-2");

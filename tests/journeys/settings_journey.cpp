@@ -29,8 +29,12 @@ TEST_F(Journey, ChangesSettingsBeforeLogin) {
     Click("SettingsScreen/rows/Music volume/slider", {0.25, 0.5});
     EXPECT_NEAR(GameVariables.musicVolume, 0.25, 0.05);
     Picture("settings-sound");
+    // The long texts scroll in their dialog and rest on whole lines.
+    Click("SettingsScreen/changelog");
+    CheckProseWhole("ReadingScreen", 3, "settings-changelog");
+    Click("ReadingScreen/close");
     Click("SettingsScreen/thanks");
-    Picture("settings-thanks");
+    CheckProseWhole("ReadingScreen", 3, "settings-thanks");
     Click("ReadingScreen/close");
     Click("SettingsScreen/close");
     Picture("login-bloom");

@@ -60,8 +60,12 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     Type("ChatOptions/blockListPanel/blockNameInput", "Sable Wren");
     Click("ChatOptions/blockListPanel/block");
     Click("ChatOptions/channels/2/capsule");
+    // The channels, the picker and its buttons fit the dialog whole, as on a phone, where it would otherwise scroll.
+    QQuickItem& options = *window->LayoutOf(Find<ui::Screen>("ChatOptions"));
+    CheckWholeInSight(options, "chat-options-colour");
     Picture("chat-options-colour");
     Click("ChatOptions/pickerPanel/apply");
+    CheckWholeInSight(options, "chat-options");
     Picture("chat-options");
     Click("ChatOptions/close");
     for (ClickableChat& row : chat.chatMessageParent.Rows())

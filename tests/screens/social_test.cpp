@@ -291,7 +291,7 @@ TEST_F(Bazaar, TheAmountPanelFollowsTheRowsOwnKind) {
     // Selling into a buy listing, whatever the screen's mode.
     Click("BazaarScreen/bazaarListingsParent/1/addRemoveButtonText");
     EXPECT_EQ(TextOf("BazaarScreen/bazaarbuyingAmountPanel/bazaarBuyTypeAndPriceText"),
-              "Sell up to 1000000 GoldBar 10000000 CR each. (10000000000000)");
+              "Sell up to 1,000,000 GoldBar 10,000,000 CR each. (10,000,000,000,000)");
     EXPECT_EQ(screen().newListingIcon.Sprite(), Sprites::GetResourceIcon(Materials::GoldBar));
     Corporation::instance->SetStock(Materials::GoldBar, 2e6f);
     Click("BazaarScreen/bazaarbuyingAmountPanel/purchaseMax");

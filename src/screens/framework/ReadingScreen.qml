@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaryne
 
 DialogFrame {
@@ -8,8 +9,11 @@ DialogFrame {
     closeButton: screen.close
     panelWidth: 1000
 
+    // Taller than its room, as a long text on a phone, it scrolls in the dialog and comes to rest on a whole line.
     UiScroll {
+        Layout.preferredHeight: Math.min(implicitHeight, root.contentRoom)
         widget: root.screen.self
+        prose: true
         UiParagraph { widget: root.screen.text }
     }
 }

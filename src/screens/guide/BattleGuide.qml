@@ -9,102 +9,142 @@ DialogFrame {
     closeButton: screen.close
     panelWidth: 1240
 
-    // How a battle is laid out: two fleets of three rows each, face to face. On a phone, whose dialog is lower than
-    // the page, the page takes the height of its parts, and the dialog scrolls.
-    ColumnLayout {
-        readonly property WidgetState widget: root.screen.fullImageMode
+    readonly property string layoutText: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
+    readonly property string rowsText: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
+    // The room of a page above the page buttons, on a phone, so that the dialog need not scroll.
+    readonly property real phonePageHeight: Math.max(320, contentRoom - pager.implicitHeight - (Theme.pad - Theme.tight))
 
-        Layout.fillWidth: true
-        Layout.preferredHeight: Theme.phone ? -1 : 620
-        visible: widget.shown
-        spacing: Theme.gap
+    // How a battle is laid out: two fleets of three rows each, face to face.
+    component Fleets: RowLayout {
+        spacing: Theme.pad
 
-        Caption {
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            text: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.pad
+        Repeater {
+            model: [
+                { side: "Your fleet", rows: ["Back", "Middle", "Front"], tone: Theme.info },
+                { side: "Enemy fleet", rows: ["Front", "Middle", "Back"], tone: Theme.bad }
+            ]
 
-            Repeater {
-                model: [
-                    { side: "Your fleet", rows: ["Back", "Middle", "Front"], tone: Theme.info },
-                    { side: "Enemy fleet", rows: ["Front", "Middle", "Back"], tone: Theme.bad }
-                ]
+            Card {
+                id: fleet
 
-                Card {
-                    id: fleet
+                required property var modelData
 
-                    required property var modelData
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
 
+                Heading { text: fleet.modelData.side; color: fleet.modelData.tone }
+                RowLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 1
+                    spacing: Theme.gap
 
-                    Heading { text: fleet.modelData.side; color: fleet.modelData.tone }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        spacing: Theme.gap
+                    Repeater {
+                        model: fleet.modelData.rows.map(row => ({ row: row, tone: fleet.modelData.tone }))
 
-                        Repeater {
-                            model: fleet.modelData.rows.map(row => ({ row: row, tone: fleet.modelData.tone }))
+                        ColumnLayout {
+                            id: column
 
-                            ColumnLayout {
-                                id: column
+                            required property var modelData
 
-                                required property var modelData
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            spacing: Theme.tight
 
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                spacing: Theme.tight
+                            Repeater {
+                                model: [column.modelData, column.modelData, column.modelData, column.modelData]
 
-                                Repeater {
-                                    model: [column.modelData, column.modelData, column.modelData, column.modelData]
+                                Rectangle {
+                                    id: cell
 
-                                    Rectangle {
-                                        id: cell
+                                    required property var modelData
 
-                                        required property var modelData
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    radius: Theme.radius
+                                    color: Theme.well
+                                    border.color: modelData.row === "Front" ? Theme.accent : Theme.border
+                                    border.width: 2
 
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
-                                        implicitHeight: Theme.phone ? 48 : 0
-                                        radius: Theme.radius
-                                        color: Theme.well
-                                        border.color: modelData.row === "Front" ? Theme.accent : Theme.border
-                                        border.width: 2
-
-                                        Icon {
-                                            anchors.centerIn: parent
-                                            sprite: "Icons/Ui/shield"
-                                            size: 34
-                                            tint: cell.modelData.tone
-                                        }
+                                    Icon {
+                                        anchors.centerIn: parent
+                                        sprite: "Icons/Ui/shield"
+                                        size: Math.min(34, cell.height - 8)
+                                        tint: cell.modelData.tone
                                     }
                                 }
-                                Caption {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    text: column.modelData.row
-                                    color: column.modelData.row === "Front" ? Theme.accent : Theme.muted
-                                    font.pixelSize: Theme.small
-                                }
+                            }
+                            Caption {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: column.modelData.row
+                                color: column.modelData.row === "Front" ? Theme.accent : Theme.muted
+                                font.pixelSize: Theme.small
                             }
                         }
                     }
                 }
             }
         }
+    }
+
+    // The text above and below the fleets.
+    ColumnLayout {
+        readonly property WidgetState widget: root.screen.fullImageMode
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 620
+        visible: widget.shown && !Theme.phone
+        spacing: Theme.gap
+
+        Caption {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            text: root.layoutText
+        }
+        Fleets {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
         Caption {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             color: Theme.muted
-            text: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
+            text: root.rowsText
+        }
+    }
+    // On a phone, whose dialog is too low for the text above and below, the text scrolls beside the fleets.
+    RowLayout {
+        readonly property WidgetState widget: root.screen.fullImageMode
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.phonePageHeight
+        visible: widget.shown && Theme.phone
+        spacing: Theme.pad
+
+        UiScroll {
+            Layout.preferredWidth: 3
+            prose: true
+
+            Caption {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                text: root.layoutText
+            }
+            Caption {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                color: Theme.muted
+                text: root.rowsText
+            }
+        }
+        Fleets {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 4
         }
     }
     // On a phone the page takes the dialog's room above the page buttons, so that the dialog need not scroll and
@@ -113,7 +153,7 @@ DialogFrame {
         readonly property WidgetState widget: root.screen.imageTextMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.phone ? Math.max(320, root.contentRoom - pager.implicitHeight - (Theme.pad - Theme.tight)) : 620
+        Layout.preferredHeight: Theme.phone ? root.phonePageHeight : 620
         visible: widget.shown
         spacing: Theme.pad
 

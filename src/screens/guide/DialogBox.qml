@@ -38,8 +38,10 @@ ScreenLayout {
             }
         }
         UiScroll {
-            // Lower on a phone, so that a long line scrolls rather than lift the box over the money.
+            // Lower on a phone, so that a long line scrolls rather than lift the box over the money; it comes to
+            // rest on a whole line.
             Layout.preferredHeight: Math.min(implicitHeight, Theme.phone ? 220 : 330)
+            prose: true
             UiParagraph {
                 widget: root.screen.dialogText
                 font.italic: root.screen.speakerNameText.text === ""

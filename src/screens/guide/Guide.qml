@@ -25,16 +25,19 @@ ScreenFrame {
         }
     }
     Rule {}
+    // The topic's columns take the room under the topics and scroll within it, each coming to rest on a whole line
+    // or card, so that on a phone too nothing stands cut at the panel's foot.
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: Theme.phone ? 0 : -1
         spacing: Theme.pad
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        UiScroll {
             Layout.preferredWidth: 1
+            widget: root.screen.leftBody
             visible: root.screen.leftBody.shown || root.screen.clickByClickPanel.shown
+            prose: true
             spacing: Theme.gap
 
             Card {
@@ -42,8 +45,10 @@ ScreenFrame {
                 widget: root.screen.videoPanel
 
                 Heading { text: "Videos" }
+                // Left out on a phone, whose room under the topics holds the card whole only without it.
                 Caption {
                     Layout.fillWidth: true
+                    visible: !Theme.phone
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                     color: Theme.muted
@@ -89,10 +94,7 @@ ScreenFrame {
                     }
                 }
             }
-            UiScroll {
-                widget: root.screen.leftBody
-                UiParagraph { widget: root.screen.leftBody }
-            }
+            UiParagraph { widget: root.screen.leftBody }
         }
         Rectangle {
             readonly property WidgetState widget: root.screen.verticalLine
@@ -105,6 +107,7 @@ ScreenFrame {
         UiScroll {
             Layout.preferredWidth: 1
             widget: root.screen.rightBody
+            prose: true
             UiParagraph { widget: root.screen.rightBody }
         }
     }

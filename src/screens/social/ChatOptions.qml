@@ -8,30 +8,40 @@ DialogFrame {
 
     title: "Chat Options"
     closeButton: screen.close
-    panelWidth: 1100
+    // On a phone the channels stand in two columns, so that the dialog fits its room and nothing in it scrolls.
+    panelWidth: Theme.phone ? 1500 : 1100
 
     RowLayout {
+        Layout.preferredHeight: Theme.phone ? root.contentRoom : -1
         spacing: Theme.pad
 
         Card {
             Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 440
-            padding: Theme.pad
+            Layout.preferredWidth: Theme.phone ? 780 : 440
+            padding: Theme.phone ? Theme.gap : Theme.pad
 
             Heading { text: "Channels shown" }
-            UiRepeater {
-                widget: root.screen.channels
+            GridLayout {
+                columns: Theme.phone ? 2 : 1
+                columnSpacing: Theme.pad
+                rowSpacing: Theme.gap
 
-                RowLayout {
-                    id: channel
+                UiRepeater {
+                    widget: root.screen.channels
 
-                    required property var row
+                    RowLayout {
+                        id: channel
 
-                    spacing: Theme.gap
+                        required property var row
 
-                    UiToggle { widget: channel.row.shown }
-                    UiLabel { Layout.fillWidth: true; widget: channel.row.channelName }
-                    UiButton { implicitWidth: Theme.phone ? 140 : 110; widget: channel.row.capsule; text: "Colour" }
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: Theme.gap
+
+                        UiToggle { widget: channel.row.shown }
+                        UiLabel { Layout.fillWidth: true; widget: channel.row.channelName }
+                        UiButton { implicitWidth: Theme.phone ? 140 : 110; widget: channel.row.capsule; text: "Colour" }
+                    }
                 }
             }
             Rule {}
@@ -62,7 +72,8 @@ DialogFrame {
                     id: blocked
 
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 220
+                    Layout.fillHeight: Theme.phone
+                    Layout.preferredHeight: Theme.phone ? -1 : 220
 
                     UiScroll {
                         UiParagraph { widget: root.screen.blockedNamesText }

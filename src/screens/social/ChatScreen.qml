@@ -52,6 +52,8 @@ ScreenLayout {
             }
 
             wrapMode: Text.Wrap
+            // In the middle of a line a finger high, as of a player's name picked in the list.
+            verticalAlignment: Text.AlignVCenter
             color: Theme.text
             font.family: Theme.font
             font.pixelSize: Theme.small

@@ -25,7 +25,10 @@ ScreenLayout {
         id: party
         x: Theme.gap
         y: Theme.topBar + Theme.gap
-        width: Theme.phone ? 450 : 540
+        // Alone on a phone, it covers the main view's dock whole, so that no button of it shows cut at its edge.
+        width: !Theme.phone ? 540
+               : raid.visible || raidTab.visible ? 450
+               : Theme.dockRight - x
         // On a phone the party takes the column down to the foot, over the dock, so that its list keeps its rows.
         height: Theme.phone ? parent.height - y - Theme.gap : Math.min(810, parent.height - y - 190)
         spacing: Theme.gap
@@ -135,6 +138,8 @@ ScreenLayout {
         }
     }
     Solid {
+        id: raid
+
         // On a phone it stands against the party and goes down to the foot, so that the main view's dock does not
         // show between or under the two.
         x: party.x + party.width + (Theme.phone ? 0 : Theme.gap)
@@ -165,6 +170,8 @@ ScreenLayout {
         }
     }
     UiButton {
+        id: raidTab
+
         x: party.x + party.width + Theme.gap
         y: Theme.topBar + 64
         widget: root.screen.raidSetupUnhideTab

@@ -51,9 +51,9 @@ void BazaarScreen::BazaarEntry::BuyRemoveClicked() {
     screen.bazaarBuyingBuyOrder = buyOrder;
     market().selectedResourceID = resourceID;
     screen.newListingIcon.SetSprite(Sprites::GetResourceIcon(resourceID));
-    screen.bazaarBuyTypeAndPriceText.SetText((buyOrder ? "Sell up to " : "Buy up to ") + QString::number(count) + " " +
-                                             Materials::Name(resourceID) + " " + QString::number(price) +
-                                             " CR each. (" + QString::number(qint64(count) * price) + ")");
+    screen.bazaarBuyTypeAndPriceText.SetText((buyOrder ? "Sell up to " : "Buy up to ") + Format(count, "#,##0") + " " +
+                                             Materials::Name(resourceID) + " " + Format(price, "#,##0") +
+                                             " CR each. (" + Format(qint64(count) * price, "#,##0") + ")");
     screen.BazzarPurchaseHowMany(buyOrder);
 }
 
