@@ -17,6 +17,7 @@
 #include "scene/battle/ship_object.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
@@ -67,7 +68,7 @@ float Share(qint64 part, qint64 whole) {
 constexpr double plateGap = 0.08;
 /// The room that plates keep between them where the field holds them all so, as a part of a plate's height: enough
 /// that each reads as a plate of its own. Where the field is too full for it, they keep less, down to the least.
-constexpr double plateRoom = 0.35;
+constexpr double plateRoom = 0.2;
 /// How far a plate may move before the plates are spaced again, as a part of that room: under half of it, so that
 /// two plates that move towards each other in between never meet.
 constexpr double spacingSlack = 0.25;
@@ -107,6 +108,15 @@ QRectF LinesBand(double aspect) {
     if (lines.battleMsgHolder.Empty() || lines.band.Bounds().isEmpty())
         return {};
     const QRectF band = lines.band.Bounds();
+    return {band.x() * aspect, band.y(), band.width() * aspect, band.height()};
+}
+
+/// Where the battle's banner stands, in parts of the window's height from its top left; none while it does not show.
+QRectF BannerBox(double aspect) {
+    const BattleStatusBanner& status = Menu::instance->battleStatus;
+    if (!status.Visible() || status.band.Bounds().isEmpty())
+        return {};
+    const QRectF band = status.band.Bounds();
     return {band.x() * aspect, band.y(), band.width() * aspect, band.height()};
 }
 
@@ -426,7 +436,7 @@ void BattleScreen::OnPoll() {
 
 bool BattleScreen::PlatesMoved() const {
     const double aspect = Aspect();
-    if (plateField.Bounds() != spacedField_ || LinesBand(aspect) != spacedLines_)
+    if (plateField.Bounds() != spacedField_ || LinesBand(aspect) != spacedLines_ || BannerBox(aspect) != spacedBanner_)
         return true;
     for (const BattleHPBar& status : statuses.Rows()) {
         const bool inSight = Spaced(status);
@@ -466,9 +476,12 @@ void BattleScreen::SpacePlates() {
                        plateField.Bounds().height());
     // The battle's lines are read over the ships: no plate stands in their box, and the numbers keep out of it too.
     const QRectF lines = LinesBand(aspect);
+    // The banner keeps off the plates itself; the numbers keep out of it.
+    const QRectF banner = BannerBox(aspect);
     if (respace) {
         spacedField_ = plateField.Bounds();
         spacedLines_ = lines;
+        spacedBanner_ = banner;
     }
     double gap = 0;
     for (BattleHPBar& status : statuses.Rows()) {
@@ -606,9 +619,11 @@ void BattleScreen::SpacePlates() {
     // The stacks that keep their places are laid first, so that a stack placed anew keeps clear of every one of them,
     // not only of those whose ships come before its own.
     std::stable_partition(ships.begin(), ships.end(), [](const Stack& stack) { return !stack.place; });
-    // The lines stand before them all.
+    // The lines and the banner stand before them all.
     if (!lines.isEmpty())
         stacks.push_back(lines);
+    if (!banner.isEmpty())
+        stacks.push_back(banner);
     for (const Stack& stack : ships) {
         DamageNumber& lowest = *stack.lowest;
         const BattleShip* ship = lowest.ship.Get();
