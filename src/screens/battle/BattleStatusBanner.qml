@@ -38,6 +38,8 @@ ScreenLayout {
         height: 64
         widget: root.screen.battleStatusChanged
 
+        // The banner's box, which the screen's numbers keep out of.
+        UiItem { anchors.fill: parent; widget: root.screen.band }
         Binding {
             target: root.screen.band
             property: "bounds"
