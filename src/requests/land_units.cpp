@@ -34,6 +34,7 @@ void FillFighters(LandUnitSlots& slots, const std::vector<FightingLandUnit>& uni
 
 void FillPlanetSlots(const std::vector<StationedLandUnit>& units) {
     FillSide(Menu::instance->defences.landUnitSlotsArray, units);
+    Menu::instance->defences.Arrived();
 }
 
 } // namespace

@@ -41,7 +41,12 @@ TEST_F(Journey, FightsTheRaidersInOrbit) {
     Picture("battle-loot");
     Click("LootScreen/close");
     EXPECT_EQ(TextOf("BattleResultsScreen/resultsWonLost"), "Battle Won");
+    QQuickItem& results = *window->LayoutOf(Find<ui::Screen>("BattleResultsScreen"));
+    CheckWholeInSight(results, "battle-results");
     Picture("battle-results");
+    // Where a side's ships scroll, as on a phone, they come to rest on whole rows.
+    Wheel(Middle(Reach("BattleResultsScreen/attackerFleetSlotsText/0/mainText")), -3);
+    CheckWholeInSight(results, "battle-results-scrolled");
     Click("BattleResultsScreen/close");
     Click("BattleScreen/hideBattleButton");
     EXPECT_FALSE(battle.Visible());

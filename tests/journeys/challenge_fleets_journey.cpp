@@ -22,6 +22,10 @@ TEST_F(Journey, LooksAtAndFightsAChallengeFleet) {
     Click("ChallengeFleets/entries/2/view");
     EXPECT_TRUE(Find("FleetScreen").Visible());
     EXPECT_TRUE(TextOf("FleetScreen/fleetScreenFleetName").contains("Ashen Talons"));
+    // The enemy's fleet takes no orders: nothing that would change it shows.
+    for (const char* order : {"rename", "select", "programAI", "quickSelectFleetCheckmark", "fleetLeaderEntry/assign",
+                              "fleetLeaderEntry/perks"})
+        EXPECT_FALSE(Find(QString("FleetScreen/") + order).Visible()) << order;
     Picture("challenge-fleet-viewed");
     Click("FleetScreen/close");
     EXPECT_FALSE(Find("ChallengeFleets").Visible());

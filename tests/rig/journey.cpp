@@ -833,25 +833,52 @@ void Journey::CheckStarNamesClear(const QString& where) {
 }
 
 void Journey::CheckPlatesApart(const QString& where) {
-    // The boxes on screen of a pin's part that shows, by the slot of the pin's ship.
-    const auto shown = [this](auto& rows, const char* part) {
+    // The boxes on screen of a pin's part that shows, by the slot of the pin's ship; `drawnWhole`, with all that it
+    // draws, such as a plate's marks.
+    const auto shown = [this](auto& rows, const char* part, bool drawnWhole) {
         std::vector<std::pair<QRectF, int>> boxes;
         for (const auto& row : rows.Rows()) {
             QQuickItem* pin = ItemOf(row.pin);
             auto* item = pin ? pin->findChild<QQuickItem*>(part) : nullptr;
-            if (item && item->isVisible() && row.ship)
-                boxes.emplace_back(item->mapRectToScene(item->boundingRect()), row.ship->slotID);
+            if (!item || !item->isVisible() || !row.ship)
+                continue;
+            QRectF box = item->mapRectToScene(item->boundingRect());
+            const std::function<void(QQuickItem&)> take = [&](QQuickItem& within) {
+                for (QQuickItem* drawn : within.childItems())
+                    if (drawn->isVisible() && drawn->width() > 0 && drawn->height() > 0) {
+                        box |= drawn->mapRectToScene(drawn->boundingRect());
+                        take(*drawn);
+                    }
+            };
+            if (drawnWhole)
+                take(*item);
+            boxes.emplace_back(box, row.ship->slotID);
         }
         return boxes;
     };
-    const auto plates = shown(Menu::instance->battleScreen.statuses, "plate");
+    // Plates that touch read as one: a pixel at least stands between any two.
+    const auto plates = shown(Menu::instance->battleScreen.statuses, "plate", true);
     for (size_t i = 0; i < plates.size(); ++i)
         for (size_t j = i + 1; j < plates.size(); ++j)
-            if (plates[i].first.intersects(plates[j].first))
+            if (plates[i]
+                    .first.adjusted(-0.5, -0.5, 0.5, 0.5)
+                    .intersects(plates[j].first.adjusted(-0.5, -0.5, 0.5, 0.5)))
                 ADD_FAILURE() << where.toStdString() << ": the plates of the ships in slots " << plates[i].second
-                              << " and " << plates[j].second << " cover each other";
+                              << " and " << plates[j].second << " touch or cover each other";
+    // They keep to the field, off the title, the controls and the ability bar, but for the few pixels that a plate
+    // may move before the plates are spaced again.
+    const QRectF bounds = Menu::instance->battleScreen.plateField.Bounds();
+    const QRectF field(bounds.x() * window->width(), bounds.y() * window->height(), bounds.width() * window->width(),
+                       bounds.height() * window->height());
+    for (const auto& [plate, slot] : plates)
+        if (!field.adjusted(-4, -4, 4, 4).contains(plate))
+            ADD_FAILURE() << where.toStdString() << ": the plate of the ship in slot " << slot
+                          << " stands outside the field, where the title and the controls are: " << qRound(plate.left())
+                          << ", " << qRound(plate.top()) << " to " << qRound(plate.right()) << ", "
+                          << qRound(plate.bottom()) << " against " << qRound(field.left()) << ", "
+                          << qRound(field.top()) << " to " << qRound(field.right()) << ", " << qRound(field.bottom());
     // A ship's numbers stand on no plate, nor on another ship's numbers.
-    const auto numbers = shown(Menu::instance->battleScreen.damageNumbers, "number");
+    const auto numbers = shown(Menu::instance->battleScreen.damageNumbers, "number", false);
     for (size_t i = 0; i < numbers.size(); ++i) {
         for (const auto& [plate, slot] : plates)
             if (numbers[i].first.intersects(plate))

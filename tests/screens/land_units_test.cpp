@@ -23,7 +23,9 @@ Pages PagesAsked(const std::vector<SendByteByteShort>& sent) {
 TEST_F(LandUnits, APlanetsSlotsShowLocksButtonsAndBarsByType) {
     std::vector<StationedLandUnit> units{{7, 30000, 0, 1}, {8, 15000, 5000, 2}, {2, 15000, 2000, 3}, {9, 100, 100, 4}};
     units.resize(14, {8, 100, 100, 9});
+    EXPECT_TRUE(menu().defences.Waiting()) << "the planet's units have not come";
     Receive(LandUnitsPlanetPacket{units});
+    EXPECT_FALSE(menu().defences.Waiting());
     LandUnitSlots& slots = menu().defences.landUnitSlotsArray;
     EXPECT_TRUE(slots.At(0)->planetLockedIcon.Shown());
     EXPECT_FALSE(slots.At(0)->sendToShipButton.Shown());

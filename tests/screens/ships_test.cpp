@@ -612,6 +612,8 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     for (const ShipSlot& slot : screen.slots.Rows())
         EXPECT_FALSE(slot.addRemoveTradeButton.Shown() || slot.removeFromFleetButton.Shown());
     EXPECT_FALSE(screen.renameFleetButton.Shown() || screen.selectFleetButton.Shown());
+    EXPECT_FALSE(screen.fleetLeaderEntry.assign.Shown() || screen.fleetLeaderEntry.perks.Shown())
+        << "another's commander is neither changed nor given points";
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "50.00%");
     EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "7|2");
     EXPECT_EQ(screen.fleetLeaderEntry.fleetComTraitText.Plain(),
@@ -626,6 +628,7 @@ TEST_F(Fleets, AForeignFleetTakesNoOrders) {
     EXPECT_EQ(screen.fleetLeaderEntry.expText.Plain(), "0%");
     EXPECT_EQ(screen.fleetLeaderEntry.levelText.Plain() + "|" + screen.fleetLeaderEntry.unspentText.Plain(), "0|0");
     EXPECT_FALSE(screen.fleetLeaderEntry.fleetComTraitText.Shown());
+    EXPECT_TRUE(screen.fleetLeaderEntry.assign.Shown());
 }
 
 TEST_F(Fleets, TheFleetTabShowsTheLastFleetOrElseTheList) {

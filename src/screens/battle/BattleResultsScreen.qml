@@ -10,7 +10,9 @@ DialogFrame {
     closeButton: root.screen.close
     panelWidth: 1380
 
-    component Side: Rectangle {
+    // A side's card, tinted by its result. On a phone the two cards take the dialog's room and their ships scroll
+    // in whole rows within them.
+    component Side: Card {
         id: side
 
         required property var panel
@@ -21,34 +23,26 @@ DialogFrame {
         required property string role
 
         Layout.fillWidth: true
+        Layout.fillHeight: Theme.phone
         Layout.alignment: Qt.AlignTop
-        implicitHeight: column.implicitHeight + 2 * Theme.gap
-        radius: Theme.radius
-        color: panel.tinted ? panel.color : Theme.card
+        widget: panel
         border.color: Theme.border
+        spacing: Theme.tight
 
-        UiColumn {
-            id: column
-            x: Theme.gap
-            y: Theme.gap
-            width: parent.width - 2 * Theme.gap
-            widget: side.panel
-            spacing: Theme.tight
-
-            Caption { text: side.role; color: Theme.muted; font.pixelSize: Theme.small }
-            UiLabel { Layout.fillWidth: true; widget: side.nameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
-            RowLayout {
-                spacing: Theme.pad
-                UiLabel { widget: side.levelText; tone: Theme.muted }
-                UiLabel { widget: side.expText; tone: Theme.accent }
-            }
-            Rule {}
-            Caption { text: "Hull left"; color: Theme.muted; font.pixelSize: Theme.small }
-            UiTextPairs { widget: side.ships; figureTone: Theme.text }
+        Caption { text: side.role; color: Theme.muted; font.pixelSize: Theme.small }
+        UiLabel { Layout.fillWidth: true; widget: side.nameText; font.pixelSize: Theme.large; elide: Text.ElideRight }
+        RowLayout {
+            spacing: Theme.pad
+            UiLabel { widget: side.levelText; tone: Theme.muted }
+            UiLabel { widget: side.expText; tone: Theme.accent }
         }
+        Rule {}
+        Caption { text: "Hull left"; color: Theme.muted; font.pixelSize: Theme.small }
+        SideShips { ships: side.ships; figureTone: Theme.text }
     }
 
     RowLayout {
+        Layout.preferredHeight: Theme.phone ? Math.min(implicitHeight, root.contentRoom) : -1
         spacing: Theme.pad
 
         Side {

@@ -93,9 +93,11 @@ ScreenLayout {
     component StatBar: Rectangle {
         property real fill
         property color tone
+        // Marks beside the bars: the bars give them room.
+        property bool marked: false
 
         Layout.fillWidth: true
-        Layout.minimumWidth: 76
+        Layout.minimumWidth: marked ? 40 : 76
         implicitHeight: 4
         radius: 2
         color: "#c0040811"
@@ -193,7 +195,6 @@ ScreenLayout {
                     Item {
                         id: holder
 
-                        readonly property bool onRight: plateAt.x > root.width / 2
                         // A card over the view, as the kit's panels are: what passes over the screens, such as the
                         // battle's banner, keeps off the plates where it can.
                         readonly property bool opaque: false
@@ -206,27 +207,10 @@ ScreenLayout {
                         scale: root.pinScale
                         transformOrigin: Item.Bottom
 
-                        // The marks, on the side towards the middle of the view, which the numbers leave free.
-                        Grid {
-                            x: holder.onRight ? -width - 3 : holder.width + 3
-                            anchors.bottom: parent.bottom
-                            flow: Grid.TopToBottom
-                            rows: 2
-                            spacing: 2
-                            layoutDirection: holder.onRight ? Qt.RightToLeft : Qt.LeftToRight
-
-                            Repeater {
-                                model: status.row.marks.model
-
-                                UiImage {
-                                    required property var row
-                                    widget: row.icon
-                                    size: 24
-                                }
-                            }
-                        }
-                        // The four bars, and their figures under them in the bars' colours: shield and armour, then
-                        // hull and energy. A dark plate keeps them readable over fire and planets.
+                        // The four bars, with the marks beside them on the side towards the middle of the view, and
+                        // the figures under them in the bars' colours: shield and armour, then hull and energy. A
+                        // dark plate keeps them readable over fire and planets; the marks stand within it, so that
+                        // spacing the plates keeps them off the others, and narrow the bars rather than widen it.
                         Rectangle {
                             id: plateFace
                             width: plate.implicitWidth + 8
@@ -239,10 +223,37 @@ ScreenLayout {
                                 anchors.centerIn: parent
                                 spacing: 1
 
-                                StatBar { fill: status.row.shieldBar.fill; tone: root.shieldTone }
-                                StatBar { fill: status.row.armorBar.fill; tone: root.armorTone }
-                                StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 6 }
-                                StatBar { fill: status.row.energyBar.fill; tone: root.energyTone; implicitHeight: 3 }
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 3
+                                    layoutDirection: plateAt.x > root.width / 2 ? Qt.RightToLeft : Qt.LeftToRight
+
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 1
+
+                                        StatBar { fill: status.row.shieldBar.fill; tone: root.shieldTone; marked: marks.count > 0 }
+                                        StatBar { fill: status.row.armorBar.fill; tone: root.armorTone; marked: marks.count > 0 }
+                                        StatBar { fill: status.row.hullBar.fill; tone: status.row.hullBar.color; implicitHeight: 6; marked: marks.count > 0 }
+                                        StatBar { fill: status.row.energyBar.fill; tone: root.energyTone; implicitHeight: 3; marked: marks.count > 0 }
+                                    }
+                                    Row {
+                                        visible: marks.count > 0
+                                        spacing: 1
+
+                                        Repeater {
+                                            id: marks
+
+                                            model: status.row.marks.model
+
+                                            UiImage {
+                                                required property var row
+                                                widget: row.icon
+                                                size: 20
+                                            }
+                                        }
+                                    }
+                                }
                                 GridLayout {
                                     Layout.fillWidth: true
                                     Layout.topMargin: 1

@@ -38,6 +38,17 @@ ScreenLayout {
         height: 64
         widget: root.screen.battleStatusChanged
 
+        // The banner's box, which the screen's numbers keep out of.
+        UiItem { anchors.fill: parent; widget: root.screen.band }
+        Binding {
+            target: root.screen.band
+            property: "bounds"
+            value: banner.visible && root.width > 0 && root.height > 0
+                   ? Qt.rect(banner.x / root.width, banner.y / root.height, banner.width / root.width,
+                             banner.height / root.height)
+                   : Qt.rect(0, 0, 0, 0)
+        }
+
         onVisibleChanged: settle()
         onSpotsChanged: settle()
         onUsualChanged: settle()

@@ -1,41 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tessaryne
 
 DialogFrame {
     id: root
-
-    // A side's ships. On a phone, where a fleet of twelve is taller than the room under the names, they scroll and
-    // show only whole rows; on a desktop they show whole as they stand.
-    component Ships: WholeRows {
-        id: place
-
-        required property ListState ships
-
-        Layout.preferredHeight: pairs.implicitHeight
-        view: shipsView
-
-        Flickable {
-            id: shipsView
-
-            readonly property bool scrolls: pairs.implicitHeight > height + 0.5
-
-            width: place.width
-            height: place.height
-            implicitWidth: pairs.implicitWidth
-            contentWidth: width
-            contentHeight: pairs.implicitHeight
-            interactive: scrolls
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: ScrollThumb { visible: shipsView.scrolls }
-
-            UiTextPairs { id: pairs; width: shipsView.width - (shipsView.scrolls ? 16 : 0); widget: place.ships }
-
-            flickableData: [ ScrollHandling { view: shipsView; enabled: shipsView.scrolls && ScrollFeel.sensitivity > 0 } ]
-        }
-    }
 
     // A side's role and name; on a phone they share a line.
     component SideName: GridLayout {
@@ -96,7 +64,7 @@ DialogFrame {
                     UiLabel { widget: root.screen.attackerCombatPowerText; tone: Theme.accent }
                 }
                 Rule {}
-                Ships { ships: root.screen.attackerFleetSlotsText }
+                SideShips { ships: root.screen.attackerFleetSlotsText }
             }
             Card {
                 Layout.fillWidth: true
@@ -111,7 +79,7 @@ DialogFrame {
                     UiLabel { widget: root.screen.orbitalDefensePowerText; tone: Theme.muted }
                 }
                 Rule {}
-                Ships { ships: root.screen.defenderFleetSlotsText }
+                SideShips { ships: root.screen.defenderFleetSlotsText }
             }
         }
         ColumnLayout {

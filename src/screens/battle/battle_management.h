@@ -3,6 +3,7 @@
 #include "core/messages/battle.h"
 #include "core/shell/timers.h"
 #include "engine/ui/list.h"
+#include "engine/ui/pin.h"
 #include "engine/ui/screen.h"
 
 namespace Tessaryne {
@@ -67,6 +68,8 @@ public:
 
     ui::Image battleStatusChanged{this, "battleStatusChanged"};
     ui::Label text{this, "text"};
+    /// Where the banner stands, in parts of the window, so that the ships' numbers keep out of it.
+    ui::Area band{this, "band"};
 
 private:
     unsigned shown_ = 0;

@@ -50,6 +50,8 @@ void BattleResultsScreen::Fill(const BattleResultPacket& data) {
 LootScreen::LootScreen() : Screen("LootScreen", ui::Layer::Dialog) {
     for (int i = 0; i < lootSlots; ++i)
         entries.Add().Hide();
+    close.wayOut = true;
+    Await();
 }
 
 void LootScreen::UpdateLootScreen(const LootScreenPacket& data) {
@@ -74,6 +76,7 @@ void LootScreen::UpdateLootScreen(const LootScreenPacket& data) {
         fill(0, "Credits", data.credits);
     for (size_t i = 0; i < data.resourceIDs.size(); ++i)
         fill(data.resourceIDs[i], Materials::Name(data.resourceIDs[i]), data.counts[i]);
+    Arrived();
     Show();
 }
 

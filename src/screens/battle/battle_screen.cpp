@@ -17,6 +17,7 @@
 #include "scene/battle/ship_object.h"
 #include "scene/feedback/fade_out.h"
 #include "scene/space/touch_handler.h"
+#include "screens/battle/battle_management.h"
 #include "screens/framework/ability_guide.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/guide.h"
@@ -65,6 +66,9 @@ float Share(qint64 part, qint64 whole) {
 
 /// The room kept between crowded plates, as a part of a plate's height.
 constexpr double plateGap = 0.08;
+/// The room that plates keep between them where the field holds them all so, as a part of a plate's height: enough
+/// that each reads as a plate of its own. Where the field is too full for it, they keep less, down to the least.
+constexpr double plateRoom = 0.2;
 /// How far a plate may move before the plates are spaced again, as a part of that room: under half of it, so that
 /// two plates that move towards each other in between never meet.
 constexpr double spacingSlack = 0.25;
@@ -104,6 +108,15 @@ QRectF LinesBand(double aspect) {
     if (lines.battleMsgHolder.Empty() || lines.band.Bounds().isEmpty())
         return {};
     const QRectF band = lines.band.Bounds();
+    return {band.x() * aspect, band.y(), band.width() * aspect, band.height()};
+}
+
+/// Where the battle's banner stands, in parts of the window's height from its top left; none while it does not show.
+QRectF BannerBox(double aspect) {
+    const BattleStatusBanner& status = Menu::instance->battleStatus;
+    if (!status.Visible() || status.band.Bounds().isEmpty())
+        return {};
+    const QRectF band = status.band.Bounds();
     return {band.x() * aspect, band.y(), band.width() * aspect, band.height()};
 }
 
@@ -423,7 +436,7 @@ void BattleScreen::OnPoll() {
 
 bool BattleScreen::PlatesMoved() const {
     const double aspect = Aspect();
-    if (plateField.Bounds() != spacedField_ || LinesBand(aspect) != spacedLines_)
+    if (plateField.Bounds() != spacedField_ || LinesBand(aspect) != spacedLines_ || BannerBox(aspect) != spacedBanner_)
         return true;
     for (const BattleHPBar& status : statuses.Rows()) {
         const bool inSight = Spaced(status);
@@ -463,9 +476,12 @@ void BattleScreen::SpacePlates() {
                        plateField.Bounds().height());
     // The battle's lines are read over the ships: no plate stands in their box, and the numbers keep out of it too.
     const QRectF lines = LinesBand(aspect);
+    // The banner keeps off the plates itself; the numbers keep out of it.
+    const QRectF banner = BannerBox(aspect);
     if (respace) {
         spacedField_ = plateField.Bounds();
         spacedLines_ = lines;
+        spacedBanner_ = banner;
     }
     double gap = 0;
     for (BattleHPBar& status : statuses.Rows()) {
@@ -483,49 +499,75 @@ void BattleScreen::SpacePlates() {
     }
     if (respace) {
         // The nearest ship keeps its plate over it; each farther one takes the nearest place, inside the field where
-        // there is one, where it comes close to no plate placed before it and not to the battle's lines. The
-        // places tried stand beside a plate near it, beside the lines, or at an edge of the field.
+        // there is one, where it keeps its room from every plate placed before it and from the battle's lines. The
+        // places tried stand beside a plate near it, beside the lines, or at an edge of the field. The plates keep
+        // the full room where the field holds them all so, and less where it is crowded, down to the least.
         std::ranges::sort(plates, std::greater{}, [](const Plate& plate) { return plate.status->pin.Unit(); });
-        for (auto plate = plates.begin(); plate != plates.end(); ++plate) {
-            const std::span placed(plates.begin(), plate);
-            const QRectF& box = plate->box;
-            const auto clearAt = [&](QPointF step) {
-                const QRectF moved = box.translated(step);
-                return (lines.isEmpty() || !Near(moved, lines, gap)) &&
-                       std::ranges::none_of(placed, [&](const Plate& other) { return Near(moved, other.box, gap); });
-            };
-            if (clearAt({}) && field.contains(box)) {
-                plate->status->pin.SetShift({});
-                continue;
-            }
-            acrossSteps.assign({0, field.left() - box.left(), field.right() - box.right()});
-            downSteps.assign({0, field.top() - box.top(), field.bottom() - box.bottom()});
-            if (!lines.isEmpty()) {
-                acrossSteps.insert(acrossSteps.end(),
-                                   {lines.right() + gap - box.left(), lines.left() - gap - box.right()});
-                downSteps.insert(downSteps.end(), {lines.bottom() + gap - box.top(), lines.top() - gap - box.bottom()});
-            }
-            for (const Plate& other : placed) {
-                if (std::abs(other.box.center().x() - box.center().x()) > 3 * box.width() ||
-                    std::abs(other.box.center().y() - box.center().y()) > 6 * box.height())
+        std::vector<QRectF> at(plates.size());
+        for (const double share : {plateRoom, (plateRoom + plateGap) / 2, plateGap}) {
+            const double apart = gap * share / plateGap;
+            const bool last = share == plateGap;
+            bool fits = true;
+            for (size_t i = 0; i < plates.size() && (fits || last); ++i) {
+                const QRectF& box = plates[i].box;
+                const std::span placed(at.begin(), i);
+                const auto clearAt = [&](QPointF step) {
+                    const QRectF moved = box.translated(step);
+                    return (lines.isEmpty() || !Near(moved, lines, apart)) &&
+                           std::ranges::none_of(placed, [&](const QRectF& other) { return Near(moved, other, apart); });
+                };
+                if (clearAt({}) && field.contains(box)) {
+                    at[i] = box;
                     continue;
-                acrossSteps.insert(acrossSteps.end(),
-                                   {other.box.right() + gap - box.left(), other.box.left() - gap - box.right()});
-                downSteps.insert(downSteps.end(),
-                                 {other.box.bottom() + gap - box.top(), other.box.top() - gap - box.bottom()});
-            }
-            QPointF best;
-            double bestCost = std::numeric_limits<double>::infinity();
-            for (const double across : acrossSteps)
-                for (const double down : downSteps) {
-                    const QPointF step(across, down);
-                    // A step across costs more than one down, which keeps the plates in columns over their ships.
-                    const double cost = std::hypot(2 * across, down) + (field.contains(box.translated(step)) ? 0 : 4);
-                    if (cost < bestCost && clearAt(step))
-                        best = step, bestCost = cost;
                 }
-            plate->box.translate(best);
-            plate->status->pin.SetShift(WholePixels({best.x() / aspect, best.y()}));
+                acrossSteps.assign({0, field.left() - box.left(), field.right() - box.right()});
+                downSteps.assign({0, field.top() - box.top(), field.bottom() - box.bottom()});
+                if (!lines.isEmpty()) {
+                    acrossSteps.insert(acrossSteps.end(),
+                                       {lines.right() + apart - box.left(), lines.left() - apart - box.right()});
+                    downSteps.insert(downSteps.end(),
+                                     {lines.bottom() + apart - box.top(), lines.top() - apart - box.bottom()});
+                }
+                for (const QRectF& other : placed) {
+                    if (std::abs(other.center().x() - box.center().x()) > 3 * box.width() ||
+                        std::abs(other.center().y() - box.center().y()) > 6 * box.height())
+                        continue;
+                    acrossSteps.insert(acrossSteps.end(),
+                                       {other.right() + apart - box.left(), other.left() - apart - box.right()});
+                    downSteps.insert(downSteps.end(),
+                                     {other.bottom() + apart - box.top(), other.top() - apart - box.bottom()});
+                }
+                QPointF best;
+                double bestCost = std::numeric_limits<double>::infinity();
+                for (const double across : acrossSteps)
+                    for (const double down : downSteps) {
+                        const QPointF step(across, down);
+                        // A step across costs more than one down, which keeps the plates in columns over their ships.
+                        const double cost =
+                            std::hypot(2 * across, down) + (field.contains(box.translated(step)) ? 0 : 4);
+                        if (cost < bestCost && clearAt(step))
+                            best = step, bestCost = cost;
+                    }
+                // Where no place beside what is near is clear, the nearest clear place anywhere in the field.
+                const bool inField = bestCost < 4;
+                double nearest = std::numeric_limits<double>::infinity();
+                for (double y = field.top(); !inField && y + box.height() <= field.bottom(); y += box.height() / 4)
+                    for (double x = field.left(); x + box.width() <= field.right(); x += box.width() / 4) {
+                        const QPointF step(x - box.left(), y - box.top());
+                        const double cost = std::hypot(2 * step.x(), step.y());
+                        if (cost < nearest && clearAt(step))
+                            best = step, nearest = cost;
+                    }
+                at[i] = box.translated(best);
+                fits = inField || nearest < std::numeric_limits<double>::infinity();
+            }
+            if (fits || last)
+                break;
+        }
+        for (size_t i = 0; i < plates.size(); ++i) {
+            const QPointF step = at[i].topLeft() - plates[i].box.topLeft();
+            plates[i].box = at[i];
+            plates[i].status->pin.SetShift(WholePixels({step.x() / aspect, step.y()}));
         }
     }
     // Each ship's numbers stand together beside its plate, where they cover no plate and no numbers placed before
@@ -577,9 +619,11 @@ void BattleScreen::SpacePlates() {
     // The stacks that keep their places are laid first, so that a stack placed anew keeps clear of every one of them,
     // not only of those whose ships come before its own.
     std::stable_partition(ships.begin(), ships.end(), [](const Stack& stack) { return !stack.place; });
-    // The lines stand before them all.
+    // The lines and the banner stand before them all.
     if (!lines.isEmpty())
         stacks.push_back(lines);
+    if (!banner.isEmpty())
+        stacks.push_back(banner);
     for (const Stack& stack : ships) {
         DamageNumber& lowest = *stack.lowest;
         const BattleShip* ship = lowest.ship.Get();

@@ -168,8 +168,8 @@ private:
     bool PlatesMoved() const;
 
     double lastTick_ = 0;
-    /// The field and the battle's lines when the plates were last spaced.
-    QRectF spacedField_, spacedLines_;
+    /// The field, the battle's lines and its banner when the plates were last spaced.
+    QRectF spacedField_, spacedLines_, spacedBanner_;
 };
 
 } // namespace Tessaryne

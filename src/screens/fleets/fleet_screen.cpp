@@ -42,7 +42,7 @@ FleetScreen::FleetScreen() : Screen("FleetScreen") {
         ship.FillFleetSlot(nullptr);
     }
     secondsLeftExploringText.Hide();
-    FillCommander({});
+    FillCommander({}, false);
     close.wayOut = true;
     Await();
 }
@@ -141,10 +141,10 @@ void FleetScreen::Fill(const FleetScreenPacket& data) {
     selectFleetButton.SetShown(own);
     programAI.SetShown(own);
     quickSelectFleetCheckmark.SetShown(own);
-    FillCommander(data);
+    FillCommander(data, own);
 }
 
-void FleetScreen::FillCommander(const FleetScreenPacket& data) {
+void FleetScreen::FillCommander(const FleetScreenPacket& data, bool own) {
     FleetCommander& leader = fleetLeaderEntry;
     leader.primaryKey = data.leaderPrimaryKey;
     const bool led = data.leaderPrimaryKey != 0;
@@ -158,7 +158,9 @@ void FleetScreen::FillCommander(const FleetScreenPacket& data) {
     leader.fleetComTraitText.SetText(led ? TraitText(data.leaderTrait, true) : QString());
     leader.fleetComTraitText.SetShown(led);
     leader.noCommanderText.SetShown(!led);
-    leader.perks.SetShown(led);
+    // Another's commander can be neither changed nor given points.
+    leader.perks.SetShown(led && own);
+    leader.assign.SetShown(own);
 }
 
 void FleetScreen::AddFleetToQuickSelect() {

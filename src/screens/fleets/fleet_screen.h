@@ -62,7 +62,8 @@ public:
     bool returnToChallengeScreen = false;
 
 private:
-    void FillCommander(const FleetScreenPacket& data);
+    /// `own`: the fleet is the player's, whose commander may be changed.
+    void FillCommander(const FleetScreenPacket& data, bool own);
     void AddFleetToQuickSelect();
     void RenameFleet();
     void SelectFleet();

@@ -26,6 +26,9 @@ DefencesScreen::DefencesScreen()
         offer.kindText.SetText(IsPlanetBound(unitID) ? "Stays on its planet" : "Can board transport ships");
         offer.costs.SetCosts(LandUnitBuildCosts(unitID));
     }
+    // The planet's units come with the planet's selection; until then there is nothing to show or build beside.
+    close.wayOut = true;
+    Await();
 }
 
 void DefencesScreen::OpenDefencesScreen() {

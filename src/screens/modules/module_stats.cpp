@@ -145,7 +145,10 @@ void ModuleStatsScreen::EquipSelectedModule() {
     ModuleStatsScreenBack();
 }
 
-ModuleGainedPanel::ModuleGainedPanel() : Screen("ModuleGained", ui::Layer::Dialog) {}
+ModuleGainedPanel::ModuleGainedPanel() : Screen("ModuleGained", ui::Layer::Dialog) {
+    close.wayOut = true;
+    Await();
+}
 
 void ModuleGainedPanel::Display(const ModuleGained& data) {
     moduleGainedNameText.SetText(QualityName(data.moduleID, data.quality));
@@ -154,6 +157,7 @@ void ModuleGainedPanel::Display(const ModuleGained& data) {
     moduleGainedIcon.SetSprite(Sprites::GetModuleIcon(data.moduleID));
     moduleGainedGlow.SetColor(GetModuleQualityColor(data.quality));
     moduleGainedGlow.SetShown(data.quality != 0);
+    Arrived();
     Show();
 }
 
