@@ -282,15 +282,25 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
 TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     LogIn();
     Click("MainView/rail/Guide/button");
+    // Off a phone, whose screen scrolls as a whole, each topic's columns show whole lines only, down to the foot of
+    // the last that fits.
+    QQuickItem& guide = *window->LayoutOf(Find<ui::Screen>("Guide"));
+    const auto checkColumns = [&](const QString& picture) {
+        if (!Phone())
+            CheckWholeInSight(guide, picture);
+    };
+    checkColumns("guide-getting-started");
     Picture("guide-getting-started");
     for (const char* topic :
          {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming", "Time Crystals",
           "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits", "Planet Creation"}) {
         Click(QString("Guide/tabs/") + topic + "/button");
         EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
+        const QString picture = QString("guide-") + QString(topic).toLower().replace(' ', '-');
+        checkColumns(picture);
         if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" ||
             QString(topic) == "Colonizing" || QString(topic) == "Build Order")
-            Picture(QString("guide-") + QString(topic).toLower().replace(' ', '-'));
+            Picture(picture);
     }
     Click("Guide/tabs/Economy Breakdown/button");
     Picture("guide-economy-breakdown");

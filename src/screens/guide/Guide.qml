@@ -89,8 +89,10 @@ ScreenFrame {
                     }
                 }
             }
+            // Each column of a topic rests on a whole line and shows none cut at its foot.
             UiScroll {
                 widget: root.screen.leftBody
+                prose: true
                 UiParagraph { widget: root.screen.leftBody }
             }
         }
@@ -105,6 +107,7 @@ ScreenFrame {
         UiScroll {
             Layout.preferredWidth: 1
             widget: root.screen.rightBody
+            prose: true
             UiParagraph { widget: root.screen.rightBody }
         }
     }
