@@ -87,6 +87,15 @@ protected:
             Click("TutorialOverlay/fold");
         EXPECT_TRUE(Find("TutorialOverlay/body").Shown());
     }
+    /// Off a phone, a tip whose step follows the building list's closing opens whole over the screen left under it,
+    /// which has room for it.
+    void ExpectTipOpen() {
+        if (Phone())
+            return;
+        Settle();
+        EXPECT_TRUE(Find("TutorialOverlay/body").Shown())
+            << "The tip of step " << TutorialAt() << " stands folded where it has room.";
+    }
     void LayOutAgain() {
         window->grabWindow();
         Step();
@@ -194,6 +203,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-4-habitat");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
+    ExpectTipOpen();
     Picture("tutorial-5-resort");
     FoldTipOnAPhone();
     Build("11", 0, "Resort");
@@ -208,6 +218,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
+    ExpectTipOpen();
     Picture("tutorial-8-final");
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();
@@ -283,16 +294,20 @@ TEST_F(GuideJourney, FollowsTheFleetAndColonizingTutorialsAsFarAsTheirScreensGo)
 TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     LogIn();
     Click("MainView/rail/Guide/button");
-    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("Guide")), "guide-getting-started");
+    // Each topic's columns show whole lines only, down to the foot of the last that fits.
+    QQuickItem& guide = *window->LayoutOf(Find<ui::Screen>("Guide"));
+    CheckWholeInSight(guide, "guide-getting-started");
     Picture("guide-getting-started");
     for (const char* topic :
          {"Building on a Planet", "Creating a Fleet", "Colonizing", "Research", "Terraforming", "Time Crystals",
           "Trade", "Mining Ship", "Consumables", "Build Order", "Making Credits", "Planet Creation"}) {
         Click(QString("Guide/tabs/") + topic + "/button");
         EXPECT_EQ(TextOf("Guide/guideTitle"), topic);
+        const QString picture = QString("guide-") + QString(topic).toLower().replace(' ', '-');
+        CheckWholeInSight(guide, picture);
         if (QString(topic) == "Creating a Fleet" || QString(topic) == "Terraforming" ||
             QString(topic) == "Colonizing" || QString(topic) == "Build Order")
-            CheckProseWhole("Guide", 2, QString("guide-") + QString(topic).toLower().replace(' ', '-'));
+            CheckProseWhole("Guide", 2, picture);
     }
     // The pages of one text, and the battle guide's first page, fit their dialog or scroll it on whole lines.
     Click("Guide/tabs/Economy Breakdown/button");
