@@ -56,6 +56,15 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     Picture("profile-income-hidden");
     Press(Qt::Key_Escape);
 
+    // A name too long for its field shows from its start once the player writes elsewhere.
+    Type("ChatScreen/recieverInput", "Halcyon Ventures of the Outer Reach");
+    Click("ChatScreen/messageInput");
+    QQuickItem& name = Reach("ChatScreen/recieverInput");
+    QRectF first;
+    QMetaObject::invokeMethod(&name, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    EXPECT_GE(first.x(), -1) << "the name shows scrolled past its start";
+    Picture("chat-private-long-name");
+
     Click("ChatScreen/channelBar/enterFullscreenButton");
     Picture("chat-fullscreen");
     Click("ChatScreen/channelBar/exitFullscreenButton");
