@@ -348,6 +348,15 @@ TEST_F(Journey, TradesOnTheBazaarAndWithAPlayer) {
     Click("TradeRequestScreen/request");
     TradeScreen& trade = Menu::instance->trade;
     EXPECT_TRUE(trade.Visible());
+    CheckRowsWhole("TradeScreen/storageLines/0/stockText", 3, "trade-storage");
+    // The storage's own list, turned by the wheel over it, comes to rest on whole lines too.
+    QQuickItem* storage = ItemOf(trade.storageLines);
+    ASSERT_TRUE(storage);
+    Wheel(Middle(*storage), -3);
+    CheckWholeInSight(*window->LayoutOf(trade), "trade-storage-turned");
+    EXPECT_GT(storage->property("contentY").toReal(), 1) << "the wheel moved no line of the storage";
+    Picture("trade-storage-turned");
+    Wheel(Middle(*storage), 3);
     Type("TradeScreen/priceEntry", "25");
     Click("TradeScreen/storageLines/0/add");
     EXPECT_EQ(trade.sendingEntryParent.Size(), 1);
