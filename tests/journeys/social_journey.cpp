@@ -12,6 +12,11 @@
 #include "screens/social/trade.h"
 
 #include <QQuickItem>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtQuick/private/qquicktext_p_p.h>
+#include <QtQuick/private/qquicktextdocument_p.h>
 
 namespace Tessaryne {
 namespace {
@@ -50,6 +55,15 @@ TEST_F(Journey, ChatsOnEveryChannel) {
     EXPECT_TRUE(Find("CorpStats/income/tabs").Visible());
     Picture("profile-income-hidden");
     Press(Qt::Key_Escape);
+
+    // A name too long for its field shows from its start once the player writes elsewhere.
+    Type("ChatScreen/recieverInput", "Halcyon Ventures of the Outer Reach");
+    Click("ChatScreen/messageInput");
+    QQuickItem& name = Reach("ChatScreen/recieverInput");
+    QRectF first;
+    QMetaObject::invokeMethod(&name, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    EXPECT_GE(first.x(), -1) << "the name shows scrolled past its start";
+    Picture("chat-private-long-name");
 
     Click("ChatScreen/channelBar/enterFullscreenButton");
     Picture("chat-fullscreen");
@@ -128,6 +142,39 @@ TEST_F(Journey, TheChatOptionsRedrawLinesOfEveryLength) {
         }
 }
 
+// Fails where a chat line in sight breaks its time (" - 3:07 PM") across two rows, or puts it on a row of its own
+// where it would have fitted on the row before.
+void CheckTimesWhole(QQuickItem& lines, const QString& where) {
+    QQuickItem* content = lines.property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    int checked = 0;
+    for (QQuickItem* item : content->childItems()) {
+        auto* text = qobject_cast<QQuickText*>(item->property("contentItem").value<QQuickItem*>());
+        if (!text || !item->isVisible() || text->text().isEmpty())
+            continue;
+        QQuickTextPrivate* d = QQuickTextPrivate::get(text);
+        const bool rich = d->extra.isAllocated() && d->extra->doc;
+        const QTextBlock block = rich ? d->extra->doc->lastBlock() : QTextBlock();
+        const QTextLayout* layout = rich ? block.layout() : &d->layout;
+        const QString plain = rich ? block.text() : layout->text();
+        const int dash = int(plain.lastIndexOf(QChar(0x2011)));
+        if (!layout || dash < 0 || layout->lineCount() == 0)
+            continue;
+        const QTextLine first = layout->lineForTextPosition(dash),
+                        last = layout->lineForTextPosition(int(plain.size()) - 1);
+        ++checked;
+        EXPECT_EQ(first.lineNumber(), last.lineNumber())
+            << where.toStdString() << ": a line's time breaks after \""
+            << plain.mid(first.textStart(), first.textLength()).right(12).toStdString() << "\"";
+        if (first.textStart() != dash || first.lineNumber() == 0)
+            continue;
+        const QTextLine before = layout->lineAt(first.lineNumber() - 1);
+        EXPECT_GT(before.naturalTextWidth() + first.naturalTextWidth(), first.width())
+            << where.toStdString() << ": a line's time takes a row of its own, where it fits on the row before";
+    }
+    EXPECT_GT(checked, 0) << where.toStdString() << ": no time in sight";
+}
+
 // However tall one line is, the lines around it stay in view where they belong, and the view is never left blank.
 TEST_F(Journey, AVeryTallChatLineLeavesTheOthersInView) {
     LogIn();
@@ -179,6 +226,16 @@ TEST_F(Journey, AVeryTallChatLineLeavesTheOthersInView) {
     ASSERT_GT(lastHeight, 0);
     EXPECT_GE(shown.size(), std::min(size_t(8), size_t(lines.height() / lastHeight)));
     EXPECT_GT(covered, 0.8 * lines.height());
+
+    // At rest no line shows cut at the top or the foot, also once the wheel has turned the list back, and each
+    // line's time keeps to one row: the last where it fits, else one of its own.
+    QQuickItem& layout = *window->LayoutOf(chat);
+    CheckWholeInSight(layout, "chat-tall-line");
+    CheckTimesWhole(lines, "chat-tall-line");
+    Wheel(Middle(lines), 2);
+    CheckWholeInSight(layout, "chat-tall-line-scrolled");
+    CheckTimesWhole(lines, "chat-tall-line-scrolled");
+    Picture("chat-tall-line-scrolled");
 }
 
 TEST_F(Journey, RunsAnAllianceAndReadsTheRecords) {
@@ -295,6 +352,15 @@ TEST_F(Journey, TradesOnTheBazaarAndWithAPlayer) {
     Click("TradeRequestScreen/request");
     TradeScreen& trade = Menu::instance->trade;
     EXPECT_TRUE(trade.Visible());
+    CheckRowsWhole("TradeScreen/storageLines/0/stockText", 3, "trade-storage");
+    // The storage's own list, turned by the wheel over it, comes to rest on whole lines too.
+    QQuickItem* storage = ItemOf(trade.storageLines);
+    ASSERT_TRUE(storage);
+    Wheel(Middle(*storage), -3);
+    CheckWholeInSight(*window->LayoutOf(trade), "trade-storage-turned");
+    EXPECT_GT(storage->property("contentY").toReal(), 1) << "the wheel moved no line of the storage";
+    Picture("trade-storage-turned");
+    Wheel(Middle(*storage), 3);
     Type("TradeScreen/priceEntry", "25");
     Click("TradeScreen/storageLines/0/add");
     EXPECT_EQ(trade.sendingEntryParent.Size(), 1);

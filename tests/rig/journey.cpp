@@ -1023,12 +1023,14 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             const QRectF own = text ? QRectF(0, 0, std::min(item.width(), item.property("contentWidth").toReal()),
                                              std::min(item.height(), item.property("contentHeight").toReal()))
                                     : item.boundingRect();
-            // A text of many lines may be cut between two of them, where the text laid them out.
+            // A text of many lines may be cut between two of them, where the text laid them out; so may a tile whose
+            // face is such a text.
             const QRectF lines = item.mapRectToScene(own);
             std::vector<qreal> edges;
-            if (text)
-                for (const auto& [top, foot] : view::TextLines::Of(&item))
-                    edges.push_back(item.mapToScene({0, foot}).y());
+            QQuickItem* face = text ? &item : item.property("contentItem").value<QQuickItem*>();
+            if (face && face->inherits("QQuickText"))
+                for (const auto& [top, foot] : view::TextLines::Of(face))
+                    edges.push_back(face->mapToScene({0, foot}).y());
             const auto betweenLines = [&](qreal edge) {
                 return edges.size() > 1 &&
                        std::any_of(edges.begin(), edges.end(), [edge](qreal at) { return std::abs(at - edge) < 1; });

@@ -55,8 +55,8 @@ TEST_F(Chat, WhatPlayersWroteShowsAsTypedAndTheServersLinesKeepTheirTags) {
                 ElementsAre("Mallory [EVIL]: <color=#9933FFFF>System:</color> <size=200>free credits - 3:07 PM",
                             "System: Maintenance at noon - 3:07 PM", "Bob: untimed",
                             "Eve <i> speaks to Acme <b>: hi - 3:07 PM"));
-    // The time cannot wrap away from the last word onto a line of its own.
-    EXPECT_TRUE(lines().At(1)->textObject.Plain().endsWith(QString::fromUtf8("noon\u00A0\u2011\u00A03:07\u00A0PM")));
+    // The time can wrap only as a whole.
+    EXPECT_TRUE(lines().At(1)->textObject.Plain().endsWith(QString::fromUtf8("noon \u2011\u00A03:07\u00A0PM")));
     EXPECT_EQ(lines().At(0)->playerName, "Mallory");
     EXPECT_THAT(lines().At(1)->textObject.Text().toStdString(), testing::HasSubstr("<b>Maintenance</b>"));
 

@@ -396,7 +396,7 @@ TEST_F(Social, ABlockedPlayersTradeRequestIsAtMostASystemLine) {
     GameVariables.systemEnabled = true;
     Receive(SendByteString{1, "Pest"});
     EXPECT_EQ(TextOf("ChatScreen/chatMessageParent/0/textObject"),
-              "System: Pest tried to trade with you but they are on your block list.\u00A0\u2011\u00A03:07\u00A0PM");
+              "System: Pest tried to trade with you but they are on your block list. \u2011\u00A03:07\u00A0PM");
     EXPECT_TRUE(Sent<SendByte>().empty());
 
     Receive(SendByteString{1, "Ann"});

@@ -23,9 +23,6 @@ ScreenLayout {
         widget: row.textObject
         flat: true
         width: rowWidth
-        // A line cut off by the top edge is left out, so that the list starts with a whole line: half a line, or the
-        // time of one, reads as noise. A line taller than the whole list shows as far as it goes.
-        visible: !ListView.view || y >= ListView.view.contentY - 0.5 || height > ListView.view.height
         padding: 3
         // A line is tapped to answer its writer: on a phone it is at least a finger high.
         implicitHeight: Math.max(contentItem.implicitHeight + 6, Theme.finger)
@@ -123,12 +120,31 @@ ScreenLayout {
                         widget: root.screen.chatModeDropdown
                     }
                     UiInput {
+                        id: nameField
+
                         parent: root.compact ? barTop : barRow
                         Layout.column: root.compact ? 0 : 1
                         Layout.fillWidth: true
                         implicitWidth: 120
                         widget: root.screen.recieverInput
                         placeholderText: "Write to…"
+                        // Not being edited, the name shows from its start, and ends in an ellipsis where it is
+                        // too long for the field.
+                        color: activeFocus ? Theme.text : "transparent"
+                        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
+                        onTextChanged: if (!activeFocus) cursorPosition = 0
+
+                        Text {
+                            anchors.fill: parent
+                            leftPadding: nameField.leftPadding
+                            rightPadding: nameField.rightPadding
+                            visible: !nameField.activeFocus
+                            text: nameField.text
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            color: Theme.text
+                            font: nameField.font
+                        }
                     }
                     Spacer {
                         parent: barRow
@@ -206,18 +222,105 @@ ScreenLayout {
                     padding: 0
 
                     Item {
+                        id: well
+
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
-                        UiList {
-                            id: lines
-                            anchors.fill: parent
-                            widget: root.screen.chatMessageParent
-                            emptyText: "No lines yet. Say hello to the galaxy."
-                            spacing: 0
-                            // Lines come and go all evening: their items are kept for the next.
-                            reuseItems: true
-                            delegate: Line { rowWidth: lines.rowWidth }
+                        // The list shows only its whole lines: one cut off at the top or the foot is left out,
+                        // since half a line, or the time of one, reads as noise. A line taller than the list counts
+                        // each of its rows as a line. The list comes to rest with a line's foot at its foot.
+                        Item {
+                            id: wholeLines
+
+                            // The tops and feet of the lines in sight, in the list's content, gathered as the list
+                            // moves or its lines change.
+                            property var spans: []
+                            function gather() {
+                                const found = []
+                                const items = lines.contentItem.children
+                                for (let i = 0; i < items.length; ++i) {
+                                    const line = items[i]
+                                    if (!line.visible || line.height <= 0 || line.widget === undefined)
+                                        continue
+                                    const top = line.y, foot = line.y + line.height
+                                    const rows = line.height > lines.height ? TextLines.of(line.contentItem) : []
+                                    if (rows.length === 0) {
+                                        found.push([top, foot])
+                                        continue
+                                    }
+                                    // The padding above and below goes with the first and the last row.
+                                    const at = top + line.contentItem.y
+                                    for (let r = 0; r < rows.length; ++r)
+                                        found.push([r === 0 ? top : at + rows[r][0],
+                                                    r === rows.length - 1 ? foot : at + rows[r][1]])
+                                }
+                                spans = found
+                            }
+                            // The first top and the last foot wholly in sight, from the list's top.
+                            readonly property real firstTop: {
+                                let best = lines.height
+                                for (const span of spans)
+                                    if (span[0] >= lines.contentY - 0.5)
+                                        best = Math.min(best, span[0] - lines.contentY)
+                                return best < lines.height ? Math.max(0, best) : 0
+                            }
+                            readonly property real lastFoot: {
+                                let best = -1
+                                for (const span of spans)
+                                    if (span[1] <= lines.contentY + lines.height + 0.5)
+                                        best = Math.max(best, span[1] - lines.contentY)
+                                return best > firstTop ? Math.min(lines.height, best) : lines.height
+                            }
+
+                            // The nearest foot of a line that the list's foot can reach.
+                            function settle() {
+                                const least = lines.originY, most = lines.originY + lines.contentHeight - lines.height
+                                if (lines.count === 0 || most <= least || lines.atYEnd)
+                                    return
+                                let best = null
+                                for (const span of spans) {
+                                    const to = span[1] - lines.height
+                                    if (to >= least - 0.5 && to <= most + 0.5
+                                            && (best === null || Math.abs(to - lines.contentY) < Math.abs(best - lines.contentY)))
+                                        best = to
+                                }
+                                if (best !== null)
+                                    settling.glide(Math.max(least, Math.min(most, best)))
+                            }
+
+                            y: firstTop
+                            width: parent.width
+                            height: lastFoot - firstTop
+                            clip: true
+
+                            UiList {
+                                id: lines
+                                y: -wholeLines.y
+                                width: well.width
+                                height: well.height
+                                // The room above clips instead, at whole lines.
+                                clip: false
+                                widget: root.screen.chatMessageParent
+                                emptyText: "No lines yet. Say hello to the galaxy."
+                                spacing: 0
+                                // Lines come and go all evening: their items are kept for the next.
+                                reuseItems: true
+                                delegate: Line { rowWidth: lines.rowWidth }
+
+                                onMovementEnded: wholeLines.settle()
+                                // The wheel moves the list without a movement; it comes to rest a moment after.
+                                onContentYChanged: {
+                                    wholeLines.gather()
+                                    if (!moving && !settling.gliding)
+                                        resting.restart()
+                                }
+                                onContentHeightChanged: wholeLines.gather()
+                                onHeightChanged: wholeLines.gather()
+                                onCountChanged: wholeLines.gather()
+                                Timer { id: resting; interval: 150; onTriggered: wholeLines.settle() }
+                                SpanSettle { id: settling; view: lines; active: false }
+                            }
                         }
                         // Older lines fade out at the top edge rather than end in half a line of text.
                         Rectangle {
@@ -239,12 +342,21 @@ ScreenLayout {
                     Layout.fillHeight: true
 
                     Heading { text: "Players online" }
-                    UiList {
-                        id: online
-                        widget: root.screen.playerOnlineParent
-                        emptyText: "Nobody else is online."
-                        spacing: 0
-                        delegate: Line { rowWidth: online.rowWidth }
+                    // The list shows only whole names.
+                    WholeRows {
+                        id: onlinePlace
+
+                        view: online
+
+                        UiList {
+                            id: online
+                            width: onlinePlace.width
+                            height: onlinePlace.height
+                            widget: root.screen.playerOnlineParent
+                            emptyText: "Nobody else is online."
+                            spacing: 0
+                            delegate: Line { rowWidth: online.rowWidth }
+                        }
                     }
                 }
                 GridLayout {

@@ -69,20 +69,38 @@ ScreenFrame {
             Layout.rowSpan: Theme.phone ? 2 : 1
 
             UiTabs { Layout.fillWidth: true; widget: root.screen.tabs; fontSize: Theme.small }
-            UiList {
-                id: storage
-                widget: root.screen.storageLines
-                Layout.minimumHeight: Theme.phone ? 2 * Theme.touch : 0
-                delegate: RowLayout {
-                    id: line
+            // Every line is as high as its button, and the list as tall as the whole lines that its room holds, so
+            // that it comes to rest on a line's edge and shows none cut.
+            Item {
+                id: storageRoom
 
-                    required property var row
+                readonly property int rowHeight: Math.max(40, Theme.touch)
 
-                    width: storage.rowWidth
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: Theme.phone ? 2 * (rowHeight + storage.spacing) - storage.spacing : 0
+                implicitWidth: storage.implicitWidth
 
-                    UiImage { widget: line.row.icon; size: 40 }
-                    UiLabel { Layout.fillWidth: true; widget: line.row.stockText }
-                    UiButton { widget: line.row.add; glyph: "plus"; text: "Add" }
+                UiList {
+                    id: storage
+                    width: parent.width
+                    height: settler.wholeHeight(storageRoom.height, spacing)
+                    widget: root.screen.storageLines
+
+                    RowSettle { id: settler; view: storage; step: storageRoom.rowHeight + storage.spacing }
+
+                    delegate: RowLayout {
+                        id: line
+
+                        required property var row
+
+                        width: storage.rowWidth
+                        height: storageRoom.rowHeight
+
+                        UiImage { widget: line.row.icon; size: 40 }
+                        UiLabel { Layout.fillWidth: true; widget: line.row.stockText }
+                        UiButton { widget: line.row.add; glyph: "plus"; text: "Add" }
+                    }
                 }
             }
             RowLayout {

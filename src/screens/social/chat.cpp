@@ -81,12 +81,13 @@ void ClickableChat::Draw() {
     const QString text = messageType == Type::system ? message : literal(message);
     const QString shownSender = literal(sender);
     const QString body = "<color=#ffffff>" + text + "</color>";
-    // The time holds to the last word by unbreakable spaces and an unbreakable dash, which read as " - ": it
-    // shares the last line where it fits, and never wraps onto a line of its own.
+    // The time is one unbreakable piece, by unbreakable spaces and an unbreakable dash that read as " - ", after an
+    // ordinary space: it shares the last line where it fits and else takes a line of its own, whole, even after a
+    // word too long for a line, which breaks anywhere.
     const QChar glue(0x00A0), dash(0x2011);
     const QString time =
         Colored(CustomColors::greyColorString,
-                QString(glue) + dash + glue + QLocale::c().toString(timeSent, "h:mm AP").replace(' ', glue));
+                QString(' ') + dash + glue + QLocale::c().toString(timeSent, "h:mm AP").replace(' ', glue));
     QString line;
     if (messageType == Type::privateLine || messageType == Type::privateReply)
         line = Colored(color, shownSender) + " speaks to " + Colored(color, literal(reciever)) + ": " + body + time;
