@@ -120,31 +120,12 @@ ScreenLayout {
                         widget: root.screen.chatModeDropdown
                     }
                     UiInput {
-                        id: nameField
-
                         parent: root.compact ? barTop : barRow
                         Layout.column: root.compact ? 0 : 1
                         Layout.fillWidth: true
                         implicitWidth: 120
                         widget: root.screen.recieverInput
                         placeholderText: "Write to…"
-                        // Not being edited, the name shows from its start, and ends in an ellipsis where it is
-                        // too long for the field.
-                        color: activeFocus ? Theme.text : "transparent"
-                        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
-                        onTextChanged: if (!activeFocus) cursorPosition = 0
-
-                        Text {
-                            anchors.fill: parent
-                            leftPadding: nameField.leftPadding
-                            rightPadding: nameField.rightPadding
-                            visible: !nameField.activeFocus
-                            text: nameField.text
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                            color: Theme.text
-                            font: nameField.font
-                        }
                     }
                     Spacer {
                         parent: barRow

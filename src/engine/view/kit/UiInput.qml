@@ -21,15 +21,23 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.family: Theme.font
     font.pixelSize: Theme.body
-    color: Theme.text
     selectionColor: Theme.accent
     selectedTextColor: Theme.ink
     echoMode: widget.masked ? TextInput.Password : TextInput.Normal
     text: widget.text
+    // Not being edited, a field shows its text from the start, ending in an ellipsis where it is too long; a hidden
+    // password stays as the field draws it.
+    readonly property bool resting: !activeFocus && echoMode === TextInput.Normal
+    color: resting ? "transparent" : Theme.text
 
     onTextEdited: widget.Change(text)
     onAccepted: widget.Submit()
-    onActiveFocusChanged: widget.ChangeFocus(activeFocus)
+    onActiveFocusChanged: {
+        widget.ChangeFocus(activeFocus)
+        if (!activeFocus)
+            cursorPosition = 0
+    }
+    onTextChanged: if (!activeFocus) cursorPosition = 0
     onVisibleChanged: if (!visible) focus = false
     onWantsFocusChanged: if (wantsFocus) forceActiveFocus()
     Component.onCompleted: if (wantsFocus) forceActiveFocus()
@@ -47,6 +55,17 @@ T.TextField {
             visible: root.text === "" && root.preeditText === ""
             text: root.placeholderText
             color: Qt.darker(Theme.muted, 1.25)
+        }
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: root.leftPadding
+            anchors.rightMargin: root.rightPadding
+            visible: root.resting
+            text: root.text
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.text
+            font: root.font
         }
     }
 }
