@@ -35,6 +35,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Choose("BuildingStats/buildingModeDropdown", 2);
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 120%");
     EXPECT_EQ(Find<ui::Choice>("BuildingStats/buildingModeDropdown").Index(), 2);
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information");
     Picture("building-information");
     Click("BuildingStats/activeToggle");
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 0%");
@@ -56,6 +57,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Resize({1024, 768});
     Picture("planet-1024");
     Click("BuildingSlots/slots/3/info");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information-1024");
     Picture("building-information-1024");
     Press(Qt::Key_Backspace);
     Click("PlanetScreen/planetRight");

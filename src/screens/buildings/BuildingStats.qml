@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaryne
 
 ScreenFrame {
@@ -11,6 +12,61 @@ ScreenFrame {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         padding: Theme.gap + 6
+    }
+    // A column that, where it is taller than its room, as on a phone, scrolls by itself and comes to rest with a whole
+    // line at its top, showing only down to the foot of its last whole line; the page under the title then never
+    // scrolls, so that the columns' tops and the buttons under them stay in sight. Elsewhere it is a plain column that
+    // fills its room.
+    component Lines: Flickable {
+        id: view
+
+        default property alias content: lines.data
+        readonly property bool scrolls: Theme.phone && lines.implicitHeight > height + 0.5
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitWidth: lines.implicitWidth
+        // On a phone it takes the room it is given, whatever it holds.
+        implicitHeight: Theme.phone ? 0 : lines.implicitHeight
+        interactive: scrolls
+        clip: scrolls
+        contentWidth: width
+        contentHeight: scrolls ? lines.implicitHeight : height
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: ScrollThumb { visible: view.scrolls }
+
+        flickableData: [
+            // Stands still over the moving lines and shows them only down to the last whole one.
+            Item {
+                y: view.contentY
+                width: view.width
+                height: settle.shown
+                clip: view.scrolls
+
+                ColumnLayout {
+                    id: lines
+                    y: -view.contentY
+                    width: view.width - (view.scrolls ? 16 : 0)
+                    height: view.scrolls ? implicitHeight : view.height
+                    spacing: Theme.gap
+                }
+            },
+            LineSettle { id: settle; view: view; body: lines; enabled: view.scrolls },
+            ScrollHandling { view: view; enabled: view.scrolls && ScrollFeel.sensitivity > 0 },
+            Binding {
+                readonly property Item bar: view.T.ScrollBar.vertical
+
+                target: bar
+                property: "height"
+                value: settle.shown
+                when: view.scrolls && bar !== null
+            }
+        ]
+    }
+    component Column: Section {
+        default property alias body: column.content
+
+        Lines { id: column }
     }
 
     // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.
@@ -24,7 +80,7 @@ ScreenFrame {
     RowLayout {
         spacing: Theme.gap
 
-        Section {
+        Column {
             UiImage { Layout.fillWidth: true; Layout.fillHeight: true; Layout.minimumHeight: 100; widget: root.screen.icon }
             UiParagraph { widget: root.screen.buildingdescText }
             UiDropdown { Layout.fillWidth: true; widget: root.screen.buildingModeDropdown; textFormat: Text.RichText }
@@ -51,7 +107,7 @@ ScreenFrame {
             Layout.preferredWidth: 2
             widget: root.screen.improvements
 
-            Section {
+            Column {
                 Heading { text: "Upgrade" }
                 UiParagraph { widget: root.screen.buildingupgradeText; tone: Theme.accent; font.pixelSize: Theme.large }
                 Rule {}
@@ -60,37 +116,54 @@ ScreenFrame {
                 Spacer { vertical: true }
                 UiButton { Layout.fillWidth: true; widget: root.screen.upgrade; glyph: "up"; text: "Upgrade"; primary: true }
             }
-            ColumnLayout {
+            // Where the add-ons are taller than their column, as on a phone, they scroll by whole cards.
+            WholeRows {
+                id: addonsRoom
+
                 Layout.preferredWidth: 1
-                spacing: Theme.gap
+                view: addonsView
+                rows: addons
 
-                UiRepeater {
-                    widget: root.screen.addons
+                PhoneScroll {
+                    id: addonsView
 
-                    Section {
-                        id: addon
+                    width: addonsRoom.width
+                    height: addonsRoom.height
 
-                        required property var row
+                    ColumnLayout {
+                        id: addons
 
-                        // Shared alike on a desktop; on a phone, where the page scrolls, as tall as each needs.
-                        Layout.preferredHeight: Theme.phone ? -1 : 1
-                        spacing: Theme.tight
+                        spacing: Theme.gap
 
-                        RowLayout {
-                            Layout.fillHeight: false
+                        UiRepeater {
+                            widget: root.screen.addons
 
-                            Heading { Layout.fillWidth: true; text: "Add-on" }
-                            Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
-                        }
-                        UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                        UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
-                        RowLayout {
-                            Layout.fillHeight: false
+                            Section {
+                                id: addon
 
-                            UiImage { widget: addon.row.costIcon; size: 36 }
-                            UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
-                            UiButton { widget: addon.row.build; text: "Build" }
-                            UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
+                                required property var row
+
+                                // Shared alike on a desktop; on a phone, where they scroll, as tall as each needs.
+                                Layout.preferredHeight: Theme.phone ? -1 : 1
+                                spacing: Theme.tight
+
+                                RowLayout {
+                                    Layout.fillHeight: false
+
+                                    Heading { Layout.fillWidth: true; text: "Add-on" }
+                                    Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
+                                }
+                                UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                                UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
+                                RowLayout {
+                                    Layout.fillHeight: false
+
+                                    UiImage { widget: addon.row.costIcon; size: 36 }
+                                    UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
+                                    UiButton { widget: addon.row.build; text: "Build" }
+                                    UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
+                                }
+                            }
                         }
                     }
                 }
