@@ -22,7 +22,8 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Click("BuildingSlots/slots/4/info");
     Picture("building-empty");
     Click("BuildingStats/build");
-    CheckRowsWhole("BuildingList/buildings/Worker Habitats/build", 1, "building-list");
+    // Far enough that the list comes to rest on its next row.
+    CheckRowsWhole("BuildingList/buildings/Worker Habitats/build", 4, "building-list");
     Choose("BuildingList/surfaceTabs", 1);
     Click("BuildingList/buildings/Gem Harvester/build");
     EXPECT_EQ(TextOf("BuildingSlots/slots/4/timerText"), "05:00");
