@@ -221,6 +221,7 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_TRUE(Find("CorpHub").Visible());
     Click("CorpHub/buttons/Statistics/button");
     Choose("CorpStats/incomeVisibilityDropdown", 1);
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("CorpStats")), "corporation-statistics");
     Picture("corporation-statistics");
     Click("CorpStats/moreDataButton");
     EXPECT_EQ(TextOf("CorpStats/lifetime/2/text"), "Time Played: 85:27");

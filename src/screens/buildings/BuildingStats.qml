@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tessaryne
 
 ScreenFrame {
@@ -13,60 +12,11 @@ ScreenFrame {
         Layout.preferredWidth: 1
         padding: Theme.gap + 6
     }
-    // A column that, where it is taller than its room, as on a phone, scrolls by itself and comes to rest with a whole
-    // line at its top, showing only down to the foot of its last whole line; the page under the title then never
-    // scrolls, so that the columns' tops and the buttons under them stay in sight. Elsewhere it is a plain column that
-    // fills its room.
-    component Lines: Flickable {
-        id: view
-
-        default property alias content: lines.data
-        readonly property bool scrolls: Theme.phone && lines.implicitHeight > height + 0.5
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        implicitWidth: lines.implicitWidth
-        // On a phone it takes the room it is given, whatever it holds.
-        implicitHeight: Theme.phone ? 0 : lines.implicitHeight
-        interactive: scrolls
-        clip: scrolls
-        contentWidth: width
-        contentHeight: scrolls ? lines.implicitHeight : height
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: ScrollThumb { visible: view.scrolls }
-
-        flickableData: [
-            // Stands still over the moving lines and shows them only down to the last whole one.
-            Item {
-                y: view.contentY
-                width: view.width
-                height: settle.shown
-                clip: view.scrolls
-
-                ColumnLayout {
-                    id: lines
-                    y: -view.contentY
-                    width: view.width - (view.scrolls ? 16 : 0)
-                    height: view.scrolls ? implicitHeight : view.height
-                    spacing: Theme.gap
-                }
-            },
-            LineSettle { id: settle; view: view; body: lines; enabled: view.scrolls },
-            ScrollHandling { view: view; enabled: view.scrolls && ScrollFeel.sensitivity > 0 },
-            Binding {
-                readonly property Item bar: view.T.ScrollBar.vertical
-
-                target: bar
-                property: "height"
-                value: settle.shown
-                when: view.scrolls && bar !== null
-            }
-        ]
-    }
+    // A section whose lines scroll by themselves where they are taller than it, as on a phone.
     component Column: Section {
         default property alias body: column.content
 
-        Lines { id: column }
+        ScrollingColumn { id: column }
     }
 
     // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.
