@@ -22,7 +22,8 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Click("BuildingSlots/slots/4/info");
     Picture("building-empty");
     Click("BuildingStats/build");
-    CheckRowsWhole("BuildingList/buildings/Worker Habitats/build", 1, "building-list");
+    // Far enough that the list comes to rest on its next row.
+    CheckRowsWhole("BuildingList/buildings/Worker Habitats/build", 4, "building-list");
     Choose("BuildingList/surfaceTabs", 1);
     Click("BuildingList/buildings/Gem Harvester/build");
     EXPECT_EQ(TextOf("BuildingSlots/slots/4/timerText"), "05:00");
@@ -35,6 +36,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Choose("BuildingStats/buildingModeDropdown", 2);
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 120%");
     EXPECT_EQ(Find<ui::Choice>("BuildingStats/buildingModeDropdown").Index(), 2);
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information");
     Picture("building-information");
     Click("BuildingStats/activeToggle");
     EXPECT_EQ(TextOf("BuildingStats/buildingdescText"), "Current Effect:\nProduction Rate 0%");
@@ -56,6 +58,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Resize({1024, 768});
     Picture("planet-1024");
     Click("BuildingSlots/slots/3/info");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information-1024");
     Picture("building-information-1024");
     Press(Qt::Key_Backspace);
     Click("PlanetScreen/planetRight");
@@ -218,6 +221,7 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
     EXPECT_TRUE(Find("CorpHub").Visible());
     Click("CorpHub/buttons/Statistics/button");
     Choose("CorpStats/incomeVisibilityDropdown", 1);
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("CorpStats")), "corporation-statistics");
     Picture("corporation-statistics");
     Click("CorpStats/moreDataButton");
     EXPECT_EQ(TextOf("CorpStats/lifetime/2/text"), "Time Played: 85:27");

@@ -57,6 +57,7 @@ TEST_F(Journey, ShopsAndFillsSpecialOrders) {
     Type("NPCShop/countEntry", "2");
     Click("NPCShop/buy");
     EXPECT_EQ(TextOf("NPCShop/items/7/stockText"), "Stock: 248");
+    CheckWholeInSight(OutermostView(Reach("NPCShop/buy")), "shop");
     Picture("shop");
     Click("NPCShop/close");
 

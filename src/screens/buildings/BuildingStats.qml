@@ -12,6 +12,12 @@ ScreenFrame {
         Layout.preferredWidth: 1
         padding: Theme.gap + 6
     }
+    // A section whose lines scroll by themselves where they are taller than it, as on a phone.
+    component Column: Section {
+        default property alias body: column.content
+
+        ScrollingColumn { id: column }
+    }
 
     // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.
     readonly property int apart: Math.max(0, Math.ceil(Theme.finger * 3 / 7) + 1 - Theme.gap)
@@ -24,7 +30,7 @@ ScreenFrame {
     RowLayout {
         spacing: Theme.gap
 
-        Section {
+        Column {
             UiImage { Layout.fillWidth: true; Layout.fillHeight: true; Layout.minimumHeight: 100; widget: root.screen.icon }
             UiParagraph { widget: root.screen.buildingdescText }
             UiDropdown { Layout.fillWidth: true; widget: root.screen.buildingModeDropdown; textFormat: Text.RichText }
@@ -51,7 +57,7 @@ ScreenFrame {
             Layout.preferredWidth: 2
             widget: root.screen.improvements
 
-            Section {
+            Column {
                 Heading { text: "Upgrade" }
                 UiParagraph { widget: root.screen.buildingupgradeText; tone: Theme.accent; font.pixelSize: Theme.large }
                 Rule {}
@@ -60,37 +66,54 @@ ScreenFrame {
                 Spacer { vertical: true }
                 UiButton { Layout.fillWidth: true; widget: root.screen.upgrade; glyph: "up"; text: "Upgrade"; primary: true }
             }
-            ColumnLayout {
+            // Where the add-ons are taller than their column, as on a phone, they scroll by whole cards.
+            WholeRows {
+                id: addonsRoom
+
                 Layout.preferredWidth: 1
-                spacing: Theme.gap
+                view: addonsView
+                rows: addons
 
-                UiRepeater {
-                    widget: root.screen.addons
+                PhoneScroll {
+                    id: addonsView
 
-                    Section {
-                        id: addon
+                    width: addonsRoom.width
+                    height: addonsRoom.height
 
-                        required property var row
+                    ColumnLayout {
+                        id: addons
 
-                        // Shared alike on a desktop; on a phone, where the page scrolls, as tall as each needs.
-                        Layout.preferredHeight: Theme.phone ? -1 : 1
-                        spacing: Theme.tight
+                        spacing: Theme.gap
 
-                        RowLayout {
-                            Layout.fillHeight: false
+                        UiRepeater {
+                            widget: root.screen.addons
 
-                            Heading { Layout.fillWidth: true; text: "Add-on" }
-                            Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
-                        }
-                        UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
-                        UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
-                        RowLayout {
-                            Layout.fillHeight: false
+                            Section {
+                                id: addon
 
-                            UiImage { widget: addon.row.costIcon; size: 36 }
-                            UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
-                            UiButton { widget: addon.row.build; text: "Build" }
-                            UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
+                                required property var row
+
+                                // Shared alike on a desktop; on a phone, where they scroll, as tall as each needs.
+                                Layout.preferredHeight: Theme.phone ? -1 : 1
+                                spacing: Theme.tight
+
+                                RowLayout {
+                                    Layout.fillHeight: false
+
+                                    Heading { Layout.fillWidth: true; text: "Add-on" }
+                                    Icon { size: 24; sprite: "Icons/Ui/star"; tint: addon.row.built.shown ? Theme.accent : Theme.control }
+                                }
+                                UiLabel { Layout.fillWidth: true; widget: addon.row.name; font.pixelSize: Theme.large - 2; font.weight: Font.DemiBold }
+                                UiParagraph { Layout.fillHeight: true; widget: addon.row.benefit; tone: Theme.muted; font.pixelSize: Theme.small + 1 }
+                                RowLayout {
+                                    Layout.fillHeight: false
+
+                                    UiImage { widget: addon.row.costIcon; size: 36 }
+                                    UiLabel { Layout.fillWidth: true; widget: addon.row.cost }
+                                    UiButton { widget: addon.row.build; text: "Build" }
+                                    UiLabel { widget: addon.row.built; tone: Theme.good; font.weight: Font.DemiBold }
+                                }
+                            }
                         }
                     }
                 }

@@ -26,12 +26,12 @@ ScreenFrame {
     maximumWidth: 1560
     tools: UiDropdown { implicitWidth: 330; widget: root.screen.incomeVisibilityDropdown }
 
+    // On a phone each column scrolls by itself, so that the page rests whole under the title.
     RowLayout {
         spacing: Theme.gap
 
-        ColumnLayout {
+        ScrollingColumn {
             Layout.preferredWidth: 1
-            spacing: Theme.gap
 
             Card {
                 Layout.fillWidth: true
@@ -39,29 +39,45 @@ ScreenFrame {
                 padding: Theme.pad
 
                 Spacer { vertical: true }
-                Icon { Layout.alignment: Qt.AlignHCenter; size: 180; sprite: "Icons/Ui/corporation"; tint: Theme.accent }
+                Icon { Layout.alignment: Qt.AlignHCenter; size: Theme.phone ? 120 : 180; sprite: "Icons/Ui/corporation"; tint: Theme.accent }
                 UiParagraph { widget: root.screen.corpNameText; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.large }
                 UiParagraph { widget: root.screen.allianceNameText; horizontalAlignment: Text.AlignHCenter; tone: Theme.muted }
                 Spacer { vertical: true }
             }
             UiLevels { levels: root.screen.levels }
         }
-        UiColumn {
+        ScrollingColumn {
             Layout.preferredWidth: 1
-            widget: root.screen.corpStatsMode
+            visible: root.screen.corpStatsMode.shown
 
-            Section { title: "Holdings"; lines: root.screen.holdings }
-            Section { title: "People"; lines: root.screen.people }
-            Section { title: "Forces"; lines: root.screen.forces }
-            UiButton { Layout.fillWidth: true; widget: root.screen.moreDataButton; text: "More Data" }
+            UiColumn {
+                id: stats
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                widget: root.screen.corpStatsMode
+
+                Section { title: "Holdings"; lines: root.screen.holdings }
+                Section { title: "People"; lines: root.screen.people }
+                Section { title: "Forces"; lines: root.screen.forces }
+                UiButton { Layout.fillWidth: true; widget: root.screen.moreDataButton; text: "More Data" }
+            }
         }
-        UiColumn {
+        ScrollingColumn {
             Layout.preferredWidth: 1
-            widget: root.screen.moreDataMode
+            visible: root.screen.moreDataMode.shown
 
-            Section { title: "Lifetime"; lines: root.screen.lifetime }
-            Section { title: "Victories"; lines: root.screen.victories }
-            UiButton { Layout.fillWidth: true; widget: root.screen.statsButton; text: "Statistics" }
+            UiColumn {
+                id: moreData
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                widget: root.screen.moreDataMode
+
+                Section { title: "Lifetime"; lines: root.screen.lifetime }
+                Section { title: "Victories"; lines: root.screen.victories }
+                UiButton { Layout.fillWidth: true; widget: root.screen.statsButton; text: "Statistics" }
+            }
         }
         Card {
             Layout.fillWidth: true
@@ -69,8 +85,10 @@ ScreenFrame {
             Layout.preferredWidth: 1
             padding: Theme.gap + 4
 
-            Heading { text: "Income" }
-            UiIncome { income: root.screen.income }
+            ScrollingColumn {
+                Heading { text: "Income" }
+                UiIncome { income: root.screen.income }
+            }
         }
     }
 }

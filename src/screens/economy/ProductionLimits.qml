@@ -7,7 +7,8 @@ DialogFrame {
 
     title: "Production Limits"
     closeButton: screen.close
-    panelWidth: 1160
+    // Wider on a phone, whose larger letters would fill the groups' buttons to their edges.
+    panelWidth: Theme.phone ? 1320 : 1160
 
     // A phone's dialog holds the groups and the editor only without the prompt, which the editor's own label
     // takes over.

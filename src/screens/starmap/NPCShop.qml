@@ -100,7 +100,8 @@ DialogFrame {
             }
         }
         Card {
-            Layout.preferredWidth: 480
+            // Wider on a phone, where each heading of the offer stands beside what it names.
+            Layout.preferredWidth: Theme.phone ? 520 : 480
             Layout.fillHeight: true
             padding: Theme.pad
 
@@ -117,19 +118,29 @@ DialogFrame {
                 RowLayout {
                     spacing: Theme.gap
 
-                    UiImage { widget: root.screen.viewingItemIcon; size: 96 }
+                    UiImage { widget: root.screen.viewingItemIcon; size: Theme.phone ? 72 : 96 }
                     ColumnLayout {
                         UiLabel { Layout.fillWidth: true; widget: root.screen.viewingItemNameText; font.pixelSize: Theme.large }
                         UiLabel { widget: root.screen.viewingItemStockText; tone: Theme.muted }
                     }
                 }
-                UiScroll { UiParagraph { widget: root.screen.viewingItemDescText; font.italic: true } }
-                Heading { text: "Price for each" }
-                UiLabel { widget: root.screen.viewingItemCostText; tone: Theme.accent }
-                Heading { text: "Buy Count" }
-                RowLayout {
-                    UiInput { Layout.fillWidth: true; implicitWidth: 100; widget: root.screen.countEntry; inputMethodHints: Qt.ImhDigitsOnly }
-                    UiButton { implicitWidth: 160; widget: root.screen.buy; text: "Buy"; primary: true }
+                UiScroll { prose: true; UiParagraph { widget: root.screen.viewingItemDescText; font.italic: true } }
+                // On a phone, whose room is low, the price and the count stand beside their headings, so that the
+                // description keeps some lines.
+                GridLayout {
+                    columns: Theme.phone ? 2 : 1
+                    rowSpacing: Theme.gap
+                    columnSpacing: Theme.gap
+
+                    Heading { Layout.alignment: Qt.AlignLeft | Qt.AlignTop; text: "Price for each" }
+                    UiLabel { Layout.fillWidth: true; widget: root.screen.viewingItemCostText; tone: Theme.accent }
+                    Heading { Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter; text: "Buy Count" }
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        UiInput { Layout.fillWidth: true; implicitWidth: 100; widget: root.screen.countEntry; inputMethodHints: Qt.ImhDigitsOnly }
+                        UiButton { implicitWidth: Theme.phone ? 120 : 160; widget: root.screen.buy; text: "Buy"; primary: true }
+                    }
                 }
             }
         }
