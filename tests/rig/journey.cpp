@@ -463,7 +463,7 @@ QTest::QTouchEventSequence Journey::Fingers() {
     return QTest::touchEvent(window.get(), touchScreen_.get());
 }
 
-void Journey::Drag(QPoint from, QPoint to, bool stops) {
+void Journey::Drag(QPoint from, QPoint to, bool stops, const std::function<void()>& held) {
     if (Phone())
         Fingers().press(0, from);
     else
@@ -482,6 +482,8 @@ void Journey::Drag(QPoint from, QPoint to, bool stops) {
             Fingers().stationary(0);
         QTest::qWait(150);
     }
+    if (held)
+        held();
     if (Phone())
         Fingers().release(0, to);
     else
