@@ -162,7 +162,15 @@ TEST_F(Journey, VisitsTheHubAndTheStorage) {
         Wheel(Middle(buttons), 20);
         CheckWholeInSight(buttons, "corporation-hub-top");
         const QPoint from = Middle(buttons);
-        Drag(from, buttons.mapToScene({buttons.width() / 2, buttons.height() * 0.1}).toPoint(), true);
+        const QPoint to = buttons.mapToScene({buttons.width() / 2, buttons.height() * 0.1}).toPoint();
+        // A slow finger takes the view along by what it moved, less the first two of its ten moves, which tell a
+        // drag from a tap: the view neither jumps ahead of it nor lags far behind.
+        const qreal top = buttons.property("contentY").toReal();
+        const qreal finger = buttons.mapFromScene(from).y() - buttons.mapFromScene(to).y();
+        qreal travel = 0;
+        Drag(from, to, true, [&] { travel = buttons.property("contentY").toReal() - top; });
+        EXPECT_LE(travel, finger + 1) << "the view ran ahead of the finger";
+        EXPECT_GE(travel, finger * 0.8 - 1) << "the view lagged behind the finger";
         CheckWholeInSight(*grid, "corporation-hub-dragged");
         Picture("corporation-hub-dragged");
         const qreal dragged = buttons.property("contentY").toReal();

@@ -32,6 +32,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -176,6 +178,10 @@ void Journey::Step() {
     window->installEventFilter(&noRedraw);
     server.Advance(frame);
     QCoreApplication::processEvents();
+    // A drawn frame hands on the finger's moves that the window gathered since the last one; these are not drawn.
+    if (QQuickDeliveryAgentPrivate* agent = QQuickWindowPrivate::get(window.get())->deliveryAgentPrivate();
+        agent && agent->delayedTouch)
+        agent->deliverDelayedTouchEvent();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     world.Step(frame);
 }
@@ -463,15 +469,19 @@ QTest::QTouchEventSequence Journey::Fingers() {
     return QTest::touchEvent(window.get(), touchScreen_.get());
 }
 
-void Journey::Drag(QPoint from, QPoint to, bool stops) {
-    if (Phone())
-        Fingers().press(0, from);
-    else
+void Journey::Drag(QPoint from, QPoint to, bool stops, const std::function<void()>& held) {
+    // One sequence for the whole swipe, so that a finger that rests is reported where it rests.
+    std::optional<QTest::QTouchEventSequence> finger;
+    if (Phone()) {
+        finger.emplace(Fingers());
+        finger->press(0, from).commit();
+    } else {
         QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+    }
     for (int step = 1; step <= 10; ++step) {
         Step();
         if (Phone())
-            Fingers().move(0, from + (to - from) * step / 10);
+            finger->move(0, from + (to - from) * step / 10).commit();
         else
             QTest::mouseMove(window.get(), from + (to - from) * step / 10);
     }
@@ -479,11 +489,13 @@ void Journey::Drag(QPoint from, QPoint to, bool stops) {
     // A view measures a flick's speed by the real clock.
     if (stops) {
         if (Phone())
-            Fingers().stationary(0);
+            finger->stationary(0).commit();
         QTest::qWait(150);
     }
+    if (held)
+        held();
     if (Phone())
-        Fingers().release(0, to);
+        finger->release(0, to).commit();
     else
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
     Settle();

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QTest>
+#include <functional>
 
 class QQuickItem;
 
@@ -67,9 +68,10 @@ public:
     void Press(Qt::Key key);
     /// Clicks on a 3D object, which must not be behind the interface; on a phone a finger taps it.
     void Tap(const engine::Node& node, int times = 1);
-    /// Holds the left button from one window point to another; on a phone a finger swipes. A drag that `stops`
-    /// rests there a moment before it lets go, so that what it moved does not glide on.
-    void Drag(QPoint from, QPoint to, bool stops = false);
+    /// Holds the left button from one window point to another, in ten moves; on a phone a finger swipes. A drag
+    /// that `stops` rests there a moment before it lets go, so that what it moved does not glide on. `held` is
+    /// called as it is about to let go.
+    void Drag(QPoint from, QPoint to, bool stops = false, const std::function<void()>& held = {});
     /// Turns the wheel; on a phone two fingers pinch the 3D view by as much where it is clear.
     void Wheel(QPoint at, int notches);
     /// The middle of the first stretch of `width` pixels, from the window's middle outwards, where a finger would
