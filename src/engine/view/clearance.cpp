@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <optional>
 
@@ -235,8 +234,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
     };
     const std::vector<QRectF> avoided = inScene(avoid), owned = inScene(own);
     // The search takes some milliseconds on a busy screen, and is asked again every few frames while nothing has
-    // changed: the last few questions keep their answers, since a folded tip asks both where it stands folded and
-    // whether it could open.
+    // changed: the last question keeps its answer.
     struct Question {
         const QQuickItem* item;
         QVariantList sizes, xs, ys;
@@ -246,7 +244,8 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
         QSizeF window;
         bool operator==(const Question&) const = default;
     };
-    static std::deque<std::pair<Question, QVariantList>> asked;
+    static Question asked{};
+    static QVariantList answer;
     Question question{item,
                       sizes,
                       xs,
@@ -260,9 +259,8 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                       within,
                       gap,
                       item->window()->size()};
-    for (const auto& [earlier, answer] : asked)
-        if (earlier == question)
-            return answer;
+    if (question == asked)
+        return answer;
     // The places given come first, then those just beside each panel and each stretch to keep off, all inside; where
     // each of those covers some text, those beside each text too.
     const auto inside = [](std::vector<double>& places, double least, double most) {
@@ -329,10 +327,8 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
             break;
         }
     }
-    QVariantList answer{chosen, chosenAt, clear};
-    asked.emplace_front(std::move(question), answer);
-    if (asked.size() > 4)
-        asked.pop_back();
+    asked = std::move(question);
+    answer = {chosen, chosenAt, clear};
     return answer;
 }
 
