@@ -4,6 +4,7 @@
 #include "catalogue/game_variables.h"
 #include "engine/view/window.h"
 #include "requests/chat.h"
+#include "rig/qt_inside.h"
 #include "screens/framework/menu.h"
 #include "screens/social/alliance.h"
 #include "screens/social/bazaar.h"
@@ -12,11 +13,7 @@
 #include "screens/social/trade.h"
 
 #include <QQuickItem>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
-#include <QtQuick/private/qquicktext_p_p.h>
-#include <QtQuick/private/qquicktextdocument_p.h>
 
 namespace Tessaryne {
 namespace {
@@ -149,14 +146,11 @@ void CheckTimesWhole(QQuickItem& lines, const QString& where) {
     ASSERT_TRUE(content);
     int checked = 0;
     for (QQuickItem* item : content->childItems()) {
-        auto* text = qobject_cast<QQuickText*>(item->property("contentItem").value<QQuickItem*>());
-        if (!text || !item->isVisible() || text->text().isEmpty())
+        QQuickItem* face = item->property("contentItem").value<QQuickItem*>();
+        if (!face || !item->isVisible() || face->property("text").toString().isEmpty())
             continue;
-        QQuickTextPrivate* d = QQuickTextPrivate::get(text);
-        const bool rich = d->extra.isAllocated() && d->extra->doc;
-        const QTextBlock block = rich ? d->extra->doc->lastBlock() : QTextBlock();
-        const QTextLayout* layout = rich ? block.layout() : &d->layout;
-        const QString plain = rich ? block.text() : layout->text();
+        QString plain;
+        const QTextLayout* layout = rig::LastParagraphOf(face, plain);
         const int dash = int(plain.lastIndexOf(QChar(0x2011)));
         if (!layout || dash < 0 || layout->lineCount() == 0)
             continue;

@@ -1,5 +1,7 @@
 #include "rig/journey.h"
 
+#include "rig/qt_inside.h"
+
 #include "app/client.h"
 #include "catalogue/game_variables.h"
 #include "core/connection/main_menu.h"
@@ -32,8 +34,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtQuick/private/qquickdeliveryagent_p_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -179,9 +179,7 @@ void Journey::Step() {
     server.Advance(frame);
     QCoreApplication::processEvents();
     // A drawn frame hands on the finger's moves that the window gathered since the last one; these are not drawn.
-    if (QQuickDeliveryAgentPrivate* agent = QQuickWindowPrivate::get(window.get())->deliveryAgentPrivate();
-        agent && agent->delayedTouch)
-        agent->deliverDelayedTouchEvent();
+    rig::HandOnDelayedTouches(*window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     world.Step(frame);
 }
