@@ -6,11 +6,13 @@ import Tessaryne
 ScreenLayout {
     id: root
 
-    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each; the slots'
-    // grid still has room between the two.
+    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each, but never
+    // so wide that the slots' grid has no room between the two.
     component Side: Panel {
+        readonly property PhoneSlotGrid slots: PhoneSlotGrid {}
+
         y: Theme.topBar + Theme.gap
-        width: Theme.phone ? 440 : 420
+        width: Theme.phone ? Math.min(440, (parent.width - slots.width) / 2 - 2 * Theme.gap) : 420
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
