@@ -42,6 +42,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Tap(*GameVariables.planetSelected, 2);
     EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: New Haven");
     ExpectSlotsClear(*this, "planet");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PlanetScreen")), "planet");
     Picture("planet");
 
     Click("BuildingSlots/slots/4/info");
@@ -82,6 +83,7 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Choose("PlanetScreen/figures/tabs", 1);
     Resize({1024, 768});
     ExpectSlotsClear(*this, "planet-1024");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PlanetScreen")), "planet-1024");
     Picture("planet-1024");
     Click("BuildingSlots/slots/3/info");
     CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information-1024");
