@@ -4,6 +4,7 @@
 #include "engine/text/numbers.h"
 #include "engine/view/window.h"
 #include "scene/space/planet.h"
+#include "screens/buildings/building_slots.h"
 #include "screens/economy/menu_text.h"
 #include "screens/framework/menu.h"
 
@@ -13,10 +14,35 @@
 namespace Tessaryne {
 namespace {
 
+/// Every building slot on view stands whole in the window, and nothing covers any part of it: the corners of each
+/// tile answer to the slots' own screen, not to a panel beside them.
+void ExpectSlotsClear(Journey& journey, const QString& where) {
+    const QRectF window(0, 0, journey.window->width(), journey.window->height());
+    int number = 0;
+    for (const BuildingSlot& slot : journey.Find<BuildingSlots>("BuildingSlots").places.Rows()) {
+        const QString name = where + ": slot " + QString::number(number++);
+        const QQuickItem* tile = journey.ItemOf(slot.info);
+        if (!tile)
+            continue;
+        const QRectF box = tile->mapRectToScene(tile->boundingRect()).adjusted(4, 4, -4, -4);
+        EXPECT_TRUE(window.contains(box)) << name.toStdString() << " runs off the window";
+        for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            const QQuickItem* top = journey.window->ControlAt(corner);
+            const QString owner = top ? Journey::ControlName(*top) : QString();
+            if (!owner.startsWith("BuildingSlots/")) {
+                ADD_FAILURE() << name.toStdString() << " is covered by " << owner.toStdString();
+                break;
+            }
+        }
+    }
+}
+
 TEST_F(Journey, BuildsAndRunsAColony) {
     LogIn();
     Tap(*GameVariables.planetSelected, 2);
     EXPECT_EQ(TextOf("PlanetScreen/figures/planetNameText"), "Planet Name: New Haven");
+    ExpectSlotsClear(*this, "planet");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PlanetScreen")), "planet");
     Picture("planet");
 
     Click("BuildingSlots/slots/4/info");
@@ -56,6 +82,8 @@ TEST_F(Journey, BuildsAndRunsAColony) {
     Click("SlotResources/close");
     Choose("PlanetScreen/figures/tabs", 1);
     Resize({1024, 768});
+    ExpectSlotsClear(*this, "planet-1024");
+    CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("PlanetScreen")), "planet-1024");
     Picture("planet-1024");
     Click("BuildingSlots/slots/3/info");
     CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BuildingStats")), "building-information-1024");

@@ -10,8 +10,7 @@ ScreenLayout {
     id: root
 
     readonly property int orbit: 390
-    // As SlotTile sizes itself on a phone, with room between.
-    readonly property size phoneCell: Qt.size(2 * Math.max(46, Theme.finger) + 10 + Theme.tight, Math.max(46, Theme.finger) + 25 + 4)
+    readonly property PhoneSlotGrid grid: PhoneSlotGrid {}
 
     function place(slot) {
         const ground = [[1, 0], [2, 0], [0, 1], [1, 1], [2, 1], [3, 1], [0, 2], [1, 2], [2, 2], [3, 2], [1, 3], [2, 3]]
@@ -19,7 +18,7 @@ ScreenLayout {
             const around = [[0, 0], [1, 0], [2, 0], [3, 0], [0, 1], [3, 1], [0, 4], [3, 4], [1, 5], [2, 5]]
             const cell = slot < 12 ? [ground[slot][0], ground[slot][1] + 1] : around[slot - 12]
             // From the middle of the room below the top bar, as the ring's places are from the middle of the window.
-            return Qt.point((cell[0] - 1.5) * phoneCell.width, Theme.topBar / 2 + (cell[1] - 2.5) * phoneCell.height)
+            return Qt.point((cell[0] - 1.5) * grid.cell.width, Theme.topBar / 2 + (cell[1] - 2.5) * grid.cell.height)
         }
         if (slot < 12)
             return Qt.point((ground[slot][0] - 1.5) * 134, (ground[slot][1] - 1.5) * 134)
@@ -43,6 +42,9 @@ ScreenLayout {
         SlotTile {
             required property int index
 
+            magnifier: root.grid.magnifier
+            width: Theme.phone ? root.grid.tile.width : 118
+            height: Theme.phone ? root.grid.tile.height : 118
             x: (root.width - width) / 2 + root.place(index).x
             y: (root.height - height) / 2 + root.place(index).y
             rim: index < 12 ? Theme.border : index < 18 ? Theme.info : Theme.bad

@@ -16,7 +16,7 @@ ScreenFrame {
     component Column: Section {
         default property alias body: column.content
 
-        ScrollingColumn { id: column }
+        PhoneScroll { id: column; prose: true }
     }
 
     // The room that a destructive button keeps from its neighbours on a phone, beyond the usual gap: 3 mm.

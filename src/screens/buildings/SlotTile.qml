@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaryne
 
@@ -8,7 +9,8 @@ UiItem {
 
     required property var row
     property color rim
-    readonly property int magnifier: Math.max(46, Theme.finger)
+    // The side of the magnifier, which takes a finger; its slots' grid sizes the tile.
+    required property int magnifier
 
     component Star: UiItem {
         width: 16
@@ -18,8 +20,6 @@ UiItem {
     }
 
     widget: row.self
-    width: Theme.phone ? 2 * magnifier + 10 : 118
-    height: Theme.phone ? magnifier + 25 : 118
 
     UiTile {
         id: tile
@@ -104,7 +104,7 @@ UiItem {
             UiTile {
                 id: skipButton
                 y: parent.height - height
-                width: Theme.phone ? parent.width - Math.max(46, Theme.finger) - Theme.tight : parent.width
+                width: Theme.phone ? parent.width - root.magnifier - Theme.tight : parent.width
                 height: Math.max(44, Theme.finger)
                 widget: countdown.modelData.skip
 

@@ -30,8 +30,9 @@ ScreenFrame {
     RowLayout {
         spacing: Theme.gap
 
-        ScrollingColumn {
+        PhoneScroll {
             Layout.preferredWidth: 1
+            prose: true
 
             Card {
                 Layout.fillWidth: true
@@ -46,8 +47,9 @@ ScreenFrame {
             }
             UiLevels { levels: root.screen.levels }
         }
-        ScrollingColumn {
+        PhoneScroll {
             Layout.preferredWidth: 1
+            prose: true
             visible: root.screen.corpStatsMode.shown
 
             UiColumn {
@@ -63,8 +65,9 @@ ScreenFrame {
                 UiButton { Layout.fillWidth: true; widget: root.screen.moreDataButton; text: "More Data" }
             }
         }
-        ScrollingColumn {
+        PhoneScroll {
             Layout.preferredWidth: 1
+            prose: true
             visible: root.screen.moreDataMode.shown
 
             UiColumn {
@@ -85,7 +88,9 @@ ScreenFrame {
             Layout.preferredWidth: 1
             padding: Theme.gap + 4
 
-            ScrollingColumn {
+            PhoneScroll {
+                prose: true
+
                 Heading { text: "Income" }
                 UiIncome { income: root.screen.income }
             }

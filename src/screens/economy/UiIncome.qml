@@ -36,22 +36,32 @@ ColumnLayout {
         Figure { title: "Upkeep"; label: root.income.upkeepText; Item { implicitWidth: Math.max(44, Theme.finger); implicitHeight: Math.max(34, Theme.finger) } }
         Figure { title: "Military Budget"; label: root.income.militaryBudgetText; Mark { widget: root.income.budgetHelp } }
         UiTabs { widget: root.income.tabs }
-        UiList {
-            id: list
-            widget: root.income.rows
-            emptyText: "Nothing is made or used."
+        // The list shows only whole rows.
+        WholeRows {
+            id: place
 
-            delegate: RowLayout {
-                id: entry
+            visible: root.income.rows.shown
+            view: list
 
-                required property var row
+            UiList {
+                id: list
+                width: place.width
+                height: place.height
+                widget: root.income.rows
+                emptyText: "Nothing is made or used."
 
-                width: list.rowWidth
-                spacing: Theme.gap
+                delegate: RowLayout {
+                    id: entry
 
-                UiImage { widget: entry.row.icon; size: 36 }
-                UiLabel { Layout.fillWidth: true; widget: entry.row.name; font.pixelSize: Theme.small + 1 }
-                UiLabel { widget: entry.row.amount; font.pixelSize: Theme.small + 1 }
+                    required property var row
+
+                    width: list.rowWidth
+                    spacing: Theme.gap
+
+                    UiImage { widget: entry.row.icon; size: 36 }
+                    UiLabel { Layout.fillWidth: true; widget: entry.row.name; font.pixelSize: Theme.small + 1 }
+                    UiLabel { widget: entry.row.amount; font.pixelSize: Theme.small + 1 }
+                }
             }
         }
     }

@@ -1,16 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tessaryne
 
 ScreenLayout {
     id: root
 
-    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each; the slots'
-    // grid still has room between the two.
+    // A little wider on a phone, where the arrows and marks beside the planet's name take a finger each, but never
+    // so wide that the slots' grid has no room between the two.
     component Side: Panel {
+        readonly property PhoneSlotGrid slots: PhoneSlotGrid {}
+
         y: Theme.topBar + Theme.gap
-        width: Theme.phone ? 440 : 420
+        width: Theme.phone ? Math.min(440, (parent.width - slots.width) / 2 - 2 * Theme.gap) : 420
         height: parent.height - y - Theme.gap
         padding: Theme.gap + 4
     }
@@ -57,42 +58,18 @@ ScreenLayout {
                 UiButton { widget: root.screen.planetCreationRushButton }
             }
             UiButton { Layout.fillWidth: true; widget: root.screen.colonizeButton; glyph: "flag"; text: "Colonize"; primary: true }
-            // On a phone, whose canvas is short, the orders stand in one row that scrolls sideways, so that the
-            // figures above keep room for several lines; on a desktop they wrap into rows of three.
-            Flickable {
-                id: ordersView
+            OrderStrip {
+                orderHeight: Math.max(76, Theme.finger)
 
-                readonly property bool scrolls: Theme.phone && contentWidth > width
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: orders.height + (scrolls ? 14 : 0)
-                implicitHeight: orders.height
-                contentWidth: orders.width
-                contentHeight: height
-                interactive: scrolls
-                clip: scrolls
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                T.ScrollBar.horizontal: ScrollThumb { visible: ordersView.scrolls }
-
-                Flow {
-                    id: orders
-                    width: Theme.phone ? implicitWidth : ordersView.width
-                    height: Theme.phone ? Math.max(76, Theme.finger) : implicitHeight
-                    flow: Theme.phone ? Flow.TopToBottom : Flow.LeftToRight
-                    spacing: Theme.tight
-
-                    Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
-                    Order { widget: root.screen.defensesButton; glyph: "shield"; text: "Defences" }
-                    Order { widget: root.screen.invadeButton; glyph: "target"; text: "Invade" }
-                    Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
-                    Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }
-                    Order { widget: root.screen.destroyButton }
-                    Order { widget: root.screen.terraformButton; glyph: "planet"; text: "Terraform" }
-                    Order { widget: root.screen.consumablesButton; glyph: "crate"; text: "Consumables" }
-                    Order { widget: root.screen.systemButton; glyph: "sun"; text: "System" }
-                }
-                ScrollHandling { view: ordersView; enabled: ordersView.scrolls && ScrollFeel.sensitivity > 0 }
+                Order { widget: root.screen.pirateButton; glyph: "skull"; text: "Pirate" }
+                Order { widget: root.screen.defensesButton; glyph: "shield"; text: "Defences" }
+                Order { widget: root.screen.invadeButton; glyph: "target"; text: "Invade" }
+                Order { widget: root.screen.renameButton; glyph: "edit"; text: "Rename" }
+                Order { widget: root.screen.abandonButton; glyph: "flag"; text: "Abandon" }
+                Order { widget: root.screen.destroyButton }
+                Order { widget: root.screen.terraformButton; glyph: "planet"; text: "Terraform" }
+                Order { widget: root.screen.consumablesButton; glyph: "crate"; text: "Consumables" }
+                Order { widget: root.screen.systemButton; glyph: "sun"; text: "System" }
             }
         }
         Side {

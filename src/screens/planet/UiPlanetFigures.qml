@@ -22,6 +22,7 @@ ColumnLayout {
     UiTabs { widget: root.figures.tabs }
     UiScroll {
         widget: root.figures.planetStatsPanel
+        prose: true
         spacing: 4
 
         Line { widget: root.figures.planetNameText }
@@ -76,6 +77,7 @@ ColumnLayout {
     }
     UiScroll {
         widget: root.figures.peoplePanel
+        prose: true
         spacing: Theme.tight
 
         RowLayout {
@@ -92,6 +94,7 @@ ColumnLayout {
     }
     UiScroll {
         widget: root.figures.planetHistoryPanel
+        prose: true
 
         Heading { text: "Ownership history" }
         UiParagraph { widget: root.figures.ownershipHistoryText; font.pixelSize: Theme.small + 2 }

@@ -47,7 +47,7 @@ DialogFrame {
                 emptyText: "Nothing for sale."
                 // Wider on a phone, where the larger letters need the room for the longest names.
                 minimumCellWidth: Theme.phone ? 240 : 200
-                naturalCellHeight: 200
+                naturalCellHeight: 220
                 cellGap: Theme.tight
 
                 delegate: UiTile {
@@ -64,16 +64,17 @@ DialogFrame {
                             width: parent.width
                             spacing: 2
 
+                            // As tall as the glow of a picked item, so that its rim stands clear of the name.
                             Item {
                                 Layout.alignment: Qt.AlignHCenter
-                                implicitWidth: 100
-                                implicitHeight: 100
+                                implicitWidth: 144
+                                implicitHeight: 144
 
                                 UiImage {
                                     anchors.centerIn: parent
                                     visible: slot.row.glow.self.shown && widget.shown
                                     widget: slot.row.glow.effectImage
-                                    size: 170
+                                    size: 144
                                 }
                                 UiImage { anchors.centerIn: parent; widget: slot.row.slotIcon; size: 100 }
                             }

@@ -10,12 +10,16 @@ Flickable {
 
     property alias spacing: column.spacing
     default property alias content: column.data
-    readonly property bool scrolls: Theme.phone && column.implicitHeight > height
+    // A column of prose, such as one of a screen's columns side by side: while it scrolls it comes to rest with a
+    // whole line at its top and shows only down to the foot of its last whole line, and on a phone it asks for no
+    // height of its own, so that the page under the screen's title need not scroll and cut all its columns at once.
+    property bool prose: false
+    readonly property bool scrolls: Theme.phone && column.implicitHeight > height + (prose ? 0.5 : 0)
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitWidth: column.implicitWidth
-    implicitHeight: column.implicitHeight
+    implicitHeight: prose && Theme.phone ? 0 : column.implicitHeight
     interactive: scrolls
     clip: scrolls
     contentWidth: width
@@ -24,13 +28,33 @@ Flickable {
     T.ScrollBar.vertical: ScrollThumb { visible: root.scrolls }
 
     flickableData: [
+        // Prose stands in a frame that keeps still over the moving lines and shows them only down to the last whole
+        // one; other columns move as the content does.
+        Item {
+            id: frame
+            y: root.contentY
+            width: root.width
+            height: settle.shown
+            clip: root.prose && root.scrolls
+        },
         ColumnLayout {
             id: column
+            parent: root.prose ? frame : root.contentItem
+            y: root.prose ? -root.contentY : 0
             width: root.width - (root.scrolls ? 16 : 0)
             height: root.scrolls ? implicitHeight : root.height
             spacing: Theme.gap
         },
+        LineSettle { id: settle; view: root; body: column; enabled: root.prose && root.scrolls },
         // Only while it scrolls: otherwise the wheel goes on to what lies behind, as over any panel.
-        ScrollHandling { view: root; enabled: root.scrolls && ScrollFeel.sensitivity > 0 }
+        ScrollHandling { view: root; enabled: root.scrolls && ScrollFeel.sensitivity > 0 },
+        Binding {
+            readonly property Item bar: root.T.ScrollBar.vertical
+
+            target: bar
+            property: "height"
+            value: settle.shown
+            when: root.prose && root.scrolls && bar !== null
+        }
     ]
 }
