@@ -1,6 +1,9 @@
 #include "engine/ui/spotlight.h"
+#include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "rig/journey.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
@@ -8,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <functional>
 
 namespace Tessaryne {
 namespace {
@@ -81,6 +85,27 @@ protected:
         }
         Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
     }
+    /// The battle's banner, where it shows, stands on no control of the battle screen, not even one that a dialog
+    /// over the battle dims or that waits to be of use: it keeps its place under the title, or hides under the
+    /// dialog.
+    void CheckBannerOffTheControls(const QString& where) {
+        const QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged);
+        QQuickItem* battle = window->LayoutOf(Menu::instance->battleScreen);
+        if (!banner || !battle)
+            return;
+        const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            // A button that waits for a ship to be picked is a control all the same.
+            if ((view::Clearance::TakesClicks(item) || item.inherits("QQuickAbstractButton")) &&
+                box.intersects(item.mapRectToScene(QRectF(0, 0, item.width(), item.height()))))
+                ADD_FAILURE() << where.toStdString() << ": the banner stands on " << ControlName(item).toStdString();
+            for (const QQuickItem* child : item.childItems())
+                visit(*child);
+        };
+        visit(*battle);
+    }
     /// Opens a folded tip with a tap on its heading's button.
     void OpenTip() {
         if (!Find("TutorialOverlay/body").Shown())
@@ -152,10 +177,12 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     }));
     Settle();
     Picture("intro-13-battle-guide");
+    CheckBannerOffTheControls("intro-13-battle-guide");
     Click("BattleGuide/close");
     Advance(3);
     Settle();
     Picture("intro-13-battle");
+    CheckBannerOffTheControls("intro-13-battle");
     // The server ends the battle and the intro goes on after it.
     ASSERT_TRUE(NarrationShows());
     Settle();
