@@ -106,6 +106,26 @@ protected:
         };
         visit(*battle);
     }
+    /// Each wrapped text of a screen stands in a box that holds its lines, so that it runs into nothing above or
+    /// below it, and is no more than a line taller, so that no empty band stands beside it.
+    void CheckTextsHoldTheirLines(const QString& screen, const QString& where) {
+        const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            if (!item.isVisible())
+                return;
+            if (item.inherits("QQuickText") && item.property("wrapMode").toInt() != 0 &&
+                !item.property("text").toString().isEmpty()) {
+                const double lines = item.property("contentHeight").toReal();
+                const double line = lines / std::max(1, item.property("lineCount").toInt());
+                if (item.height() < lines - 1 || item.height() > lines + line)
+                    ADD_FAILURE() << where.toStdString() << ": \""
+                                  << item.property("text").toString().left(30).toStdString() << "\" stands in "
+                                  << qRound(item.height()) << " for lines " << qRound(lines) << " high";
+            }
+            for (const QQuickItem* child : item.childItems())
+                visit(*child);
+        };
+        visit(*window->LayoutOf(Find<ui::Screen>(screen)));
+    }
     /// Opens a folded tip with a tap on its heading's button.
     void OpenTip() {
         if (!Find("TutorialOverlay/body").Shown())
@@ -178,6 +198,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Settle();
     Picture("intro-13-battle-guide");
     CheckBannerOffTheControls("intro-13-battle-guide");
+    CheckTextsHoldTheirLines("BattleGuide", "intro-13-battle-guide");
     Click("BattleGuide/close");
     Advance(3);
     Settle();
@@ -334,9 +355,11 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     Click("StarmapGuide/close");
     Click("Guide/tabs/Battle Guide/button");
     CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BattleGuide")), "battle-guide-1");
+    CheckTextsHoldTheirLines("BattleGuide", "battle-guide-1");
     Picture("battle-guide-1");
     Click("BattleGuide/next");
     CheckProseWhole("BattleGuide", 2, "battle-guide-2");
+    CheckTextsHoldTheirLines("BattleGuide", "battle-guide-2");
     Click("BattleGuide/last");
     Click("BattleGuide/last");
     Picture("battle-guide-8");
