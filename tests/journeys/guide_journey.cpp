@@ -1,6 +1,9 @@
 #include "engine/ui/spotlight.h"
+#include "engine/view/clearance.h"
 #include "engine/view/window.h"
 #include "rig/journey.h"
+#include "screens/battle/battle_management.h"
+#include "screens/battle/battle_screen.h"
 #include "screens/framework/menu.h"
 #include "screens/guide/cutscene.h"
 #include "screens/guide/dialog_box.h"
@@ -8,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <functional>
 
 namespace Tessaryne {
 namespace {
@@ -81,6 +85,47 @@ protected:
         }
         Picture("tutorial-" + QString::number(TutorialAt()) + "-folded");
     }
+    /// The battle's banner, where it shows, stands on no control of the battle screen, not even one that a dialog
+    /// over the battle dims or that waits to be of use: it keeps its place under the title, or hides under the
+    /// dialog.
+    void CheckBannerOffTheControls(const QString& where) {
+        const QQuickItem* banner = ItemOf(Menu::instance->battleStatus.battleStatusChanged);
+        QQuickItem* battle = window->LayoutOf(Menu::instance->battleScreen);
+        if (!banner || !battle)
+            return;
+        const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            // A button that waits for a ship to be picked is a control all the same.
+            if ((view::Clearance::TakesClicks(item) || item.inherits("QQuickAbstractButton")) &&
+                box.intersects(item.mapRectToScene(QRectF(0, 0, item.width(), item.height()))))
+                ADD_FAILURE() << where.toStdString() << ": the banner stands on " << ControlName(item).toStdString();
+            for (const QQuickItem* child : item.childItems())
+                visit(*child);
+        };
+        visit(*battle);
+    }
+    /// Each wrapped text of a screen stands in a box that holds its lines, so that it runs into nothing above or
+    /// below it, and is no more than a line taller, so that no empty band stands beside it.
+    void CheckTextsHoldTheirLines(const QString& screen, const QString& where) {
+        const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            if (!item.isVisible())
+                return;
+            if (item.inherits("QQuickText") && item.property("wrapMode").toInt() != 0 &&
+                !item.property("text").toString().isEmpty()) {
+                const double lines = item.property("contentHeight").toReal();
+                const double line = lines / std::max(1, item.property("lineCount").toInt());
+                if (item.height() < lines - 1 || item.height() > lines + line)
+                    ADD_FAILURE() << where.toStdString() << ": \""
+                                  << item.property("text").toString().left(30).toStdString() << "\" stands in "
+                                  << qRound(item.height()) << " for lines " << qRound(lines) << " high";
+            }
+            for (const QQuickItem* child : item.childItems())
+                visit(*child);
+        };
+        visit(*window->LayoutOf(Find<ui::Screen>(screen)));
+    }
     /// Opens a folded tip with a tap on its heading's button.
     void OpenTip() {
         if (!Find("TutorialOverlay/body").Shown())
@@ -152,10 +197,13 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     }));
     Settle();
     Picture("intro-13-battle-guide");
+    CheckBannerOffTheControls("intro-13-battle-guide");
+    CheckTextsHoldTheirLines("BattleGuide", "intro-13-battle-guide");
     Click("BattleGuide/close");
     Advance(3);
     Settle();
     Picture("intro-13-battle");
+    CheckBannerOffTheControls("intro-13-battle");
     // The server ends the battle and the intro goes on after it.
     ASSERT_TRUE(NarrationShows());
     Settle();
@@ -307,9 +355,11 @@ TEST_F(GuideJourney, ReadsEveryHelpTopicAndTheBattleGuide) {
     Click("StarmapGuide/close");
     Click("Guide/tabs/Battle Guide/button");
     CheckWholeInSight(*window->LayoutOf(Find<ui::Screen>("BattleGuide")), "battle-guide-1");
+    CheckTextsHoldTheirLines("BattleGuide", "battle-guide-1");
     Picture("battle-guide-1");
     Click("BattleGuide/next");
     CheckProseWhole("BattleGuide", 2, "battle-guide-2");
+    CheckTextsHoldTheirLines("BattleGuide", "battle-guide-2");
     Click("BattleGuide/last");
     Click("BattleGuide/last");
     Picture("battle-guide-8");

@@ -28,6 +28,7 @@
 #include "screens/starmap/star_names.h"
 #include "screens/starmap/starmap_screen.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
@@ -875,6 +876,33 @@ void Journey::CheckPlatesApart(const QString& where) {
                     .intersects(plates[j].first.adjusted(-0.5, -0.5, 0.5, 0.5)))
                 ADD_FAILURE() << where.toStdString() << ": the plates of the ships in slots " << plates[i].second
                               << " and " << plates[j].second << " touch or cover each other";
+    // A plate's figures read over fire and planets only where its backing hides what is behind it: the most opaque
+    // fill that spans the plate, as drawn through the items that hold it.
+    int seeThrough = 0;
+    QString first;
+    for (const BattleHPBar& status : Menu::instance->battleScreen.statuses.Rows()) {
+        QQuickItem* pin = ItemOf(status.pin);
+        QQuickItem* plate = pin ? pin->findChild<QQuickItem*>("plate") : nullptr;
+        if (!plate || !plate->isVisible() || !status.ship)
+            continue;
+        const QRectF box = plate->mapRectToScene(plate->boundingRect());
+        double backing = 0;
+        for (QQuickItem* fill : plate->findChildren<QQuickItem*>()) {
+            const QRectF spans = fill->mapRectToScene(fill->boundingRect()) & box;
+            if (!fill->inherits("QQuickRectangle") || !fill->isVisible() ||
+                spans.width() * spans.height() < 0.9 * box.width() * box.height())
+                continue;
+            double alpha = fill->property("color").value<QColor>().alphaF();
+            for (const QQuickItem* up = fill; up; up = up->parentItem())
+                alpha *= up->opacity();
+            backing = std::max(backing, alpha);
+        }
+        if (backing < 0.9 && seeThrough++ == 0)
+            first = QString("slot %1's is %2% opaque").arg(status.ship->slotID).arg(qRound(backing * 100));
+    }
+    if (seeThrough > 0)
+        ADD_FAILURE() << where.toStdString() << ": " << seeThrough
+                      << " plates show what is behind them through their figures (" << first.toStdString() << ")";
     // They keep to the field, off the title, the controls and the ability bar, but for the few pixels that a plate
     // may move before the plates are spaced again.
     const QRectF bounds = Menu::instance->battleScreen.plateField.Bounds();

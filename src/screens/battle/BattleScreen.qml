@@ -209,14 +209,17 @@ ScreenLayout {
 
                         // The four bars, with the marks beside them on the side towards the middle of the view, and
                         // the figures under them in the bars' colours: shield and armour, then hull and energy. A
-                        // dark plate keeps them readable over fire and planets; the marks stand within it, so that
+                        // dark plate, all but opaque, keeps them readable over fire, planets and the ships behind,
+                        // and its hairline edge tells two near plates apart; the marks stand within it, so that
                         // spacing the plates keeps them off the others, and narrow the bars rather than widen it.
                         Rectangle {
                             id: plateFace
                             width: plate.implicitWidth + 8
                             height: plate.implicitHeight + 6
                             radius: 4
-                            color: "#a8040811"
+                            color: "#f0060b16"
+                            border.color: "#708aa6dc"
+                            border.width: 1
 
                             ColumnLayout {
                                 id: plate

@@ -11,8 +11,10 @@ DialogFrame {
 
     readonly property string layoutText: "Ships fire by themselves. You win by choosing where each ship stands and when it uses its ability: tap one of your ships, tap its ability, then tap the target."
     readonly property string rowsText: "The front row deals and takes 10% more damage, the back row 10% less, the middle row neither. The next pages show the ships that carry each ability."
-    // The room of a page above the page buttons, on a phone, so that the dialog need not scroll.
-    readonly property real phonePageHeight: Math.max(320, contentRoom - pager.implicitHeight - (Theme.pad - Theme.tight))
+    // The room of a page above the page buttons, so that the dialog need not scroll: on a phone all of it, on a
+    // desktop as much as the page wants.
+    readonly property real pageRoom: Math.max(320, contentRoom - pager.implicitHeight - (Theme.pad - Theme.tight))
+    readonly property real pageHeight: Theme.phone ? pageRoom : Math.min(620, pageRoom)
 
     // How a battle is laid out: two fleets of three rows each, face to face.
     component Fleets: RowLayout {
@@ -92,12 +94,15 @@ DialogFrame {
         readonly property WidgetState widget: root.screen.fullImageMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: 620
+        Layout.preferredHeight: root.pageHeight
         visible: widget.shown && !Theme.phone
         spacing: Theme.gap
 
+        // The texts keep the height of their lines, and the fleets take the rest.
         Caption {
             Layout.fillWidth: true
+            Layout.minimumHeight: implicitHeight
+            Layout.maximumHeight: implicitHeight
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             text: root.layoutText
@@ -108,6 +113,8 @@ DialogFrame {
         }
         Caption {
             Layout.fillWidth: true
+            Layout.minimumHeight: implicitHeight
+            Layout.maximumHeight: implicitHeight
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             color: Theme.muted
@@ -119,7 +126,7 @@ DialogFrame {
         readonly property WidgetState widget: root.screen.fullImageMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: root.phonePageHeight
+        Layout.preferredHeight: root.pageHeight
         visible: widget.shown && Theme.phone
         spacing: Theme.pad
 
@@ -153,7 +160,7 @@ DialogFrame {
         readonly property WidgetState widget: root.screen.imageTextMode
 
         Layout.fillWidth: true
-        Layout.preferredHeight: Theme.phone ? root.phonePageHeight : 620
+        Layout.preferredHeight: root.pageHeight
         visible: widget.shown
         spacing: Theme.pad
 
