@@ -81,6 +81,21 @@ void ScrollIntoView(QQuickItem& item) {
     }
 }
 
+/// Whether a scroll view's settler under `root` is still to bring it to rest: it waits a moment after a scroll, on
+/// the window's clock, and then glides.
+bool Settling(const QQuickItem& root) {
+    for (const QObject* settler : root.findChildren<QObject*>()) {
+        if (!settler->property("spans").isValid())
+            continue;
+        if (settler->property("gliding").toBool())
+            return true;
+        for (const QObject* part : settler->children())
+            if (part->inherits("QQmlTimer") && part->property("running").toBool())
+                return true;
+    }
+    return false;
+}
+
 /// The display that JOURNEY_DISPLAY asks for, if any.
 struct DisplayOverride {
     QSize size;
@@ -977,6 +992,17 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     Wheel(Middle(view), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
     checkBand(picture + "-scrolled", false);
+    // A grid comes to rest with a row's edge at its top, or at its end, so that no sliver of a card shows.
+    if (grid && grid->property("contentHeight").toReal() > grid->height() + 1) {
+        const qreal cell = grid->property("cellHeight").toReal();
+        const qreal offset = grid->property("contentY").toReal() - grid->property("originY").toReal();
+        const qreal end = grid->property("contentHeight").toReal() + grid->property("bottomMargin").toReal() -
+                          grid->height();
+        const qreal past = cell > 0 ? std::fmod(offset, cell) : 0;
+        if (std::min(past, cell - past) > 1 && std::abs(offset - end) > 1)
+            ADD_FAILURE() << picture.toStdString() << "-scrolled: the rows rest " << qRound(past)
+                          << " past a row's edge";
+    }
     Picture(picture + "-scrolled");
     const qreal down = view.property("contentY").toReal();
     Wheel(Middle(view), notches);
@@ -1075,8 +1101,9 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             look(*child, sight);
     };
     // A view comes to rest on the window's own clock, a pause after the scroll and then a short glide, which moves
-    // on only while the window's requests to be redrawn are served: wait until the views have stood still for longer
-    // than that pause with nothing cut.
+    // on only while the window's requests to be redrawn are served: wait until no settler is pending and the views
+    // have stood still for longer than that pause with nothing cut. Where frames are drawn slowly, as under load, the
+    // pause outlasts that much time of the machine's own clock.
     const auto places = [&root] {
         std::vector<qreal> at;
         for (QQuickItem* view : root.findChildren<QQuickItem*>())
@@ -1098,7 +1125,8 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
         }
         sight = {};
         look(root, sight);
-        if ((sight.cut.empty() && sight.whole > 0 && still.elapsed() >= 300) || patience.hasExpired())
+        if ((sight.cut.empty() && sight.whole > 0 && still.elapsed() >= 300 && !Settling(root)) ||
+            patience.hasExpired())
             break;
         QTest::qWait(20);
     }
