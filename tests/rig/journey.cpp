@@ -81,6 +81,23 @@ void ScrollIntoView(QQuickItem& item) {
     }
 }
 
+/// Whether a scrolling view has more to show than its height, so that the wheel can move it.
+bool Scrolls(const QQuickItem& view) {
+    return view.property("contentHeight").toReal() + view.property("topMargin").toReal() +
+               view.property("bottomMargin").toReal() >
+           view.height() + 1;
+}
+
+/// The middle of the part of an item that the items above it, which clip, leave in sight: a room that shows a view
+/// only down to its last whole row hides the view's foot.
+QPoint MiddleInSight(const QQuickItem& item) {
+    QRectF box = item.mapRectToScene(item.boundingRect());
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (above->clip())
+            box = box.intersected(above->mapRectToScene(above->boundingRect()));
+    return box.center().toPoint();
+}
+
 /// Whether a scroll view's settler under `root` is still to bring it to rest: it waits a moment after a scroll, on
 /// the window's clock, and then glides.
 bool Settling(const QQuickItem& root) {
@@ -949,6 +966,12 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     QQuickItem* item = ItemOf(Find(path));
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
+    // The wheel turns, and the check judges, the view that scrolls the rows: the nearest around the control that can
+    // move, which may stand inside a page that cannot.
+    QQuickItem* scrolling = item->parentItem();
+    while (scrolling && !(scrolling->inherits("QQuickFlickable") && Scrolls(*scrolling)))
+        scrolling = scrolling->parentItem();
+    QQuickItem& turned = scrolling ? *scrolling : view;
     CheckWholeInSight(view, picture);
     // The room that shows only whole rows is filled: at the top a grid's cells leave no band as tall as a part of a
     // row empty under them, and wherever more rows go on below, a grid none either and rows of differing heights none
@@ -989,11 +1012,11 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
                                   << " rows are in sight, and a scroll bar shows";
     }
     Picture(picture);
-    Wheel(Middle(view), -notches);
+    Wheel(MiddleInSight(turned), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
     checkBand(picture + "-scrolled", false);
     // A grid comes to rest with a row's edge at its top, or at its end, so that no sliver of a card shows.
-    if (grid && grid->property("contentHeight").toReal() > grid->height() + 1) {
+    if (grid && grid == scrolling) {
         const qreal cell = grid->property("cellHeight").toReal();
         const qreal offset = grid->property("contentY").toReal() - grid->property("originY").toReal();
         const qreal end = grid->property("contentHeight").toReal() + grid->property("bottomMargin").toReal() -
@@ -1004,13 +1027,13 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
                           << " past a row's edge";
     }
     Picture(picture + "-scrolled");
-    const qreal down = view.property("contentY").toReal();
-    Wheel(Middle(view), notches);
+    const qreal down = turned.property("contentY").toReal();
+    Wheel(MiddleInSight(turned), notches);
     CheckWholeInSight(view, picture + "-scrolled-back");
     // A view that scrolls came to rest on another row after one of the turns, at its top or at its end: one that
     // springs back to where it stood each time shows nothing new.
-    if (view.property("contentHeight").toReal() > view.height() + 1) {
-        EXPECT_GT(std::abs(view.property("contentY").toReal() - down), 1)
+    if (scrolling) {
+        EXPECT_GT(std::abs(turned.property("contentY").toReal() - down), 1)
             << picture.toStdString() << ": the wheel moved no row";
     }
 }
