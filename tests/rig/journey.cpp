@@ -98,19 +98,29 @@ QPoint MiddleInSight(const QQuickItem& item) {
     return box.center().toPoint();
 }
 
+/// Calls `visit` on an item and on every item under it as they are drawn: the items that a layout declares are the
+/// objects' children of the file that declares them, which need not be the item that they stand in.
+void EachItem(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+    visit(item);
+    for (QQuickItem* child : item.childItems())
+        EachItem(*child, visit);
+}
+
 /// Whether a scroll view's settler under `root` is still to bring it to rest: it waits a moment after a scroll, on
-/// the window's clock, and then glides.
-bool Settling(const QQuickItem& root) {
-    for (const QObject* settler : root.findChildren<QObject*>()) {
-        if (!settler->property("spans").isValid())
-            continue;
-        if (settler->property("gliding").toBool())
-            return true;
-        for (const QObject* part : settler->children())
-            if (part->inherits("QQmlTimer") && part->property("running").toBool())
-                return true;
-    }
-    return false;
+/// the window's clock, and then glides. A settler belongs to the item that declares it.
+bool Settling(QQuickItem& root) {
+    bool settling = false;
+    EachItem(root, [&settling](const QQuickItem& item) {
+        for (const QObject* settler : item.children()) {
+            if (settling || !settler->property("spans").isValid())
+                continue;
+            settling = settler->property("gliding").toBool() ||
+                       std::ranges::any_of(settler->children(), [](const QObject* part) {
+                           return part->inherits("QQmlTimer") && part->property("running").toBool();
+                       });
+        }
+    });
+    return settling;
 }
 
 /// The display that JOURNEY_DISPLAY asks for, if any.
@@ -1019,8 +1029,8 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     if (grid && grid == scrolling) {
         const qreal cell = grid->property("cellHeight").toReal();
         const qreal offset = grid->property("contentY").toReal() - grid->property("originY").toReal();
-        const qreal end = grid->property("contentHeight").toReal() + grid->property("bottomMargin").toReal() -
-                          grid->height();
+        const qreal end =
+            grid->property("contentHeight").toReal() + grid->property("bottomMargin").toReal() - grid->height();
         const qreal past = cell > 0 ? std::fmod(offset, cell) : 0;
         if (std::min(past, cell - past) > 1 && std::abs(offset - end) > 1)
             ADD_FAILURE() << picture.toStdString() << "-scrolled: the rows rest " << qRound(past)
@@ -1129,11 +1139,10 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
     // pause outlasts that much time of the machine's own clock.
     const auto places = [&root] {
         std::vector<qreal> at;
-        for (QQuickItem* view : root.findChildren<QQuickItem*>())
-            if (view->inherits("QQuickFlickable"))
-                at.push_back(view->property("contentY").toReal());
-        if (root.inherits("QQuickFlickable"))
-            at.push_back(root.property("contentY").toReal());
+        EachItem(root, [&at](const QQuickItem& item) {
+            if (item.inherits("QQuickFlickable"))
+                at.push_back(item.property("contentY").toReal());
+        });
         return at;
     };
     Sight sight;
