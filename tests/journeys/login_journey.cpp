@@ -1,6 +1,7 @@
 #include "rig/journey.h"
 
 #include "core/messages/social.h"
+#include "engine/view/window.h"
 
 namespace Tessaryne {
 namespace {
@@ -37,12 +38,22 @@ TEST_F(Journey, LogsInWithTheKeyboardAlone) {
 
 TEST_F(Journey, ResetsAPasswordAndRegisters) {
     Launch({1024, 768});
+    // As a phone the forms scroll as one page: wherever a finger leaves it, it comes to rest with no field cut at the
+    // window's edges.
+    QQuickItem& page = OutermostView(*ItemOf(Find("MainMenu/form")));
+    const auto swipeUp = [&](const QString& where) {
+        const QSize size = window->size();
+        if (Phone())
+            Drag({size.width() / 40, size.height() * 2 / 3}, {size.width() / 40, size.height() / 2}, true);
+        CheckWholeInSight(page, where);
+    };
     Choose("MainMenu/form", 2);
     Type("MainMenu/resetUsernameInput", "pilot");
     Type("MainMenu/resetEmailInput", "pilot@example.org");
     Type("MainMenu/resetNewPasswordInput", "fresh");
     Click("MainMenu/resetPassword");
     EXPECT_EQ(TextOf("Notification/header"), "Password Reset");
+    swipeUp("login-reset");
     Picture("login-reset");
     Click("Notification/close");
 
@@ -51,6 +62,7 @@ TEST_F(Journey, ResetsAPasswordAndRegisters) {
     Type("MainMenu/desiredPasswordInput", "secret");
     Click("MainMenu/generateCorpName");
     Click("MainMenu/generateStarName");
+    swipeUp("login-register");
     Picture("login-register");
     Click("MainMenu/emailHelp");
     Picture("login-help");

@@ -82,6 +82,48 @@ void ScrollIntoView(QQuickItem& item) {
     }
 }
 
+/// Whether a scrolling view has more to show than its height, so that the wheel can move it.
+bool Scrolls(const QQuickItem& view) {
+    return view.property("contentHeight").toReal() + view.property("topMargin").toReal() +
+               view.property("bottomMargin").toReal() >
+           view.height() + 1;
+}
+
+/// The middle of the part of an item that the items above it, which clip, leave in sight: a room that shows a view
+/// only down to its last whole row hides the view's foot.
+QPoint MiddleInSight(const QQuickItem& item) {
+    QRectF box = item.mapRectToScene(item.boundingRect());
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (above->clip())
+            box = box.intersected(above->mapRectToScene(above->boundingRect()));
+    return box.center().toPoint();
+}
+
+/// Calls `visit` on an item and on every item under it as they are drawn: the items that a layout declares are the
+/// objects' children of the file that declares them, which need not be the item that they stand in.
+void EachItem(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+    visit(item);
+    for (QQuickItem* child : item.childItems())
+        EachItem(*child, visit);
+}
+
+/// Whether a scroll view's settler under `root` is still to bring it to rest: it waits a moment after a scroll, on
+/// the window's clock, and then glides. A settler belongs to the item that declares it.
+bool Settling(QQuickItem& root) {
+    bool settling = false;
+    EachItem(root, [&settling](const QQuickItem& item) {
+        for (const QObject* settler : item.children()) {
+            if (settling || !settler->property("spans").isValid())
+                continue;
+            settling = settler->property("gliding").toBool() ||
+                       std::ranges::any_of(settler->children(), [](const QObject* part) {
+                           return part->inherits("QQmlTimer") && part->property("running").toBool();
+                       });
+        }
+    });
+    return settling;
+}
+
 /// The display that JOURNEY_DISPLAY asks for, if any.
 struct DisplayOverride {
     QSize size;
@@ -962,6 +1004,12 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
     QQuickItem* item = ItemOf(Find(path));
     ASSERT_TRUE(item) << path.toStdString();
     QQuickItem& view = OutermostView(*item);
+    // The wheel turns, and the check judges, the view that scrolls the rows: the nearest around the control that can
+    // move, which may stand inside a page that cannot.
+    QQuickItem* scrolling = item->parentItem();
+    while (scrolling && !(scrolling->inherits("QQuickFlickable") && Scrolls(*scrolling)))
+        scrolling = scrolling->parentItem();
+    QQuickItem& turned = scrolling ? *scrolling : view;
     CheckWholeInSight(view, picture);
     // The room that shows only whole rows is filled: at the top a grid's cells leave no band as tall as a part of a
     // row empty under them, and wherever more rows go on below, a grid none either and rows of differing heights none
@@ -1002,17 +1050,28 @@ void Journey::CheckRowsWhole(const QString& path, int notches, const QString& pi
                                   << " rows are in sight, and a scroll bar shows";
     }
     Picture(picture);
-    Wheel(Middle(view), -notches);
+    Wheel(MiddleInSight(turned), -notches);
     CheckWholeInSight(view, picture + "-scrolled");
     checkBand(picture + "-scrolled", false);
+    // A grid comes to rest with a row's edge at its top, or at its end, so that no sliver of a card shows.
+    if (grid && grid == scrolling) {
+        const qreal cell = grid->property("cellHeight").toReal();
+        const qreal offset = grid->property("contentY").toReal() - grid->property("originY").toReal();
+        const qreal end =
+            grid->property("contentHeight").toReal() + grid->property("bottomMargin").toReal() - grid->height();
+        const qreal past = cell > 0 ? std::fmod(offset, cell) : 0;
+        if (std::min(past, cell - past) > 1 && std::abs(offset - end) > 1)
+            ADD_FAILURE() << picture.toStdString() << "-scrolled: the rows rest " << qRound(past)
+                          << " past a row's edge";
+    }
     Picture(picture + "-scrolled");
-    const qreal down = view.property("contentY").toReal();
-    Wheel(Middle(view), notches);
+    const qreal down = turned.property("contentY").toReal();
+    Wheel(MiddleInSight(turned), notches);
     CheckWholeInSight(view, picture + "-scrolled-back");
     // A view that scrolls came to rest on another row after one of the turns, at its top or at its end: one that
     // springs back to where it stood each time shows nothing new.
-    if (view.property("contentHeight").toReal() > view.height() + 1) {
-        EXPECT_GT(std::abs(view.property("contentY").toReal() - down), 1)
+    if (scrolling) {
+        EXPECT_GT(std::abs(turned.property("contentY").toReal() - down), 1)
             << picture.toStdString() << ": the wheel moved no row";
     }
 }
@@ -1103,15 +1162,15 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
             look(*child, sight);
     };
     // A view comes to rest on the window's own clock, a pause after the scroll and then a short glide, which moves
-    // on only while the window's requests to be redrawn are served: wait until the views have stood still for longer
-    // than that pause with nothing cut.
+    // on only while the window's requests to be redrawn are served: wait until no settler is pending and the views
+    // have stood still for longer than that pause with nothing cut. Where frames are drawn slowly, as under load, the
+    // pause outlasts that much time of the machine's own clock.
     const auto places = [&root] {
         std::vector<qreal> at;
-        for (QQuickItem* view : root.findChildren<QQuickItem*>())
-            if (view->inherits("QQuickFlickable"))
-                at.push_back(view->property("contentY").toReal());
-        if (root.inherits("QQuickFlickable"))
-            at.push_back(root.property("contentY").toReal());
+        EachItem(root, [&at](const QQuickItem& item) {
+            if (item.inherits("QQuickFlickable"))
+                at.push_back(item.property("contentY").toReal());
+        });
         return at;
     };
     Sight sight;
@@ -1126,7 +1185,8 @@ void Journey::CheckWholeInSight(QQuickItem& root, const QString& where) {
         }
         sight = {};
         look(root, sight);
-        if ((sight.cut.empty() && sight.whole > 0 && still.elapsed() >= 300) || patience.hasExpired())
+        if ((sight.cut.empty() && sight.whole > 0 && still.elapsed() >= 300 && !Settling(root)) ||
+            patience.hasExpired())
             break;
         QTest::qWait(20);
     }

@@ -7,7 +7,8 @@ DialogFrame {
 
     titleLabel: screen.title
     closeButton: screen.close
-    panelWidth: 1000
+    // Wider on a phone, whose letters are larger, so that a short text such as the thanks fits without scrolling.
+    panelWidth: Theme.phone ? 1400 : 1000
 
     // Taller than its room, as a long text on a phone, it scrolls in the dialog and comes to rest on a whole line.
     UiScroll {

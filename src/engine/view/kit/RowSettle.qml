@@ -93,14 +93,19 @@ SpanSettle {
     // `glided` after a flick or the wheel, when the view did not stop where the player chose; `shown` after a move
     // by code to show something, which stays in sight: a move down to the rows takes what stands above them out of
     // sight, and a move within it stops on the nearest row's edge beyond, so that the rows under it stay whole.
-    function settle(glided, shown) {
+    // `turned` after the wheel or the scroll bar: a turn that would bring the view back to where it stood goes on to
+    // the next row's edge that way instead, so that a short turn over tall rows still shows something new.
+    function settle(glided, shown, turned) {
+        const down = view.contentY > from
+        const onward = turned && Math.abs(view.contentY - from) > 0.5
         // Rows of differing heights: the nearest row's top that the view can reach.
-        if (rows)
-            return glide(nearestTop())
+        if (rows) {
+            const to = nearestTop()
+            return glide(onward && Math.abs(to - from) < 0.5 ? nextTop(down) : to)
+        }
         const range = Math.max(0, view.contentHeight + view.bottomMargin - view.height)
         const offset = view.contentY - view.originY
         if (shown && offset < start - 0.5 && offset > 0.5) {
-            const down = view.contentY > from
             if (down && offset + view.height >= start)
                 return glide(view.originY + Math.min(range, start))
             const above = (start - offset) / step
@@ -109,8 +114,25 @@ SpanSettle {
         }
         const row = Math.max(start, Math.min(range, start + Math.round((offset - start) / step) * step))
         const held = Math.max(0, start - Math.round((start - offset) / step) * step)
-        const settled = Math.min(range, offset >= start || glided ? (offset < row / 2 ? 0 : row) : held)
+        let settled = Math.min(range, offset >= start || glided ? (offset < row / 2 ? 0 : row) : held)
+        const stood = from - view.originY
+        if (onward && Math.abs(settled - stood) < 0.5) {
+            if (down)
+                settled = Math.min(range, stood < start ? start : stood + step)
+            else
+                settled = Math.max(0, stood <= start ? 0 : stood - step)
+        }
         glide(view.originY + settled)
+    }
+    // The top of the first row past where the view stood, down or up, that the view can reach; where it stood if
+    // there is none.
+    function nextTop(down) {
+        const last = view.originY + Math.max(0, view.contentHeight + view.bottomMargin - view.height)
+        const tops = spans.map(span => Math.min(span[0], last))
+        const beyond = tops.filter(top => down ? top > from + 0.5 : top < from - 0.5)
+        if (beyond.length === 0)
+            return from
+        return down ? Math.min(...beyond) : Math.max(...beyond)
     }
     property list<QtObject> parts: [
         Connections {
@@ -165,7 +187,7 @@ SpanSettle {
                 root.byPlayer = false
                 // A finger that took the view after the move brings it to rest when it lets go.
                 if (!root.view.moving)
-                    root.settle(true, shown)
+                    root.settle(true, shown, !shown)
             }
         }
     ]
