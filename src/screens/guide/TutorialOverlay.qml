@@ -14,10 +14,10 @@ ScreenLayout {
         // The canvas holds the story's box or a tip but not both, and the box speaks first.
         visible: !Theme.storyShown
 
-        // Keeps clear of the ring, and of what the screens under it show, their controls most, then their titles
-        // and figures: under the top bar, above the dock, halfway down, next to the ring or a title, or beside a
-        // panel, whichever covers least, and inside the window. It looks again every few frames, as screens open and
-        // close under it, and at once when it or the ring changes.
+        // Keeps clear of the ring, and of what the screens under it show, their controls most, then every title bar
+        // and header on view, whole, then their texts: under the top bar, above the dock, halfway down, next to the
+        // ring, a title bar or a text, or beside a panel, whichever covers least, and inside the window. It looks
+        // again every few frames, as screens open and close under it, and at once when it or the ring changes.
         property point place: Qt.point(Theme.noticeX(root.width, width), Theme.topBar + Theme.gap)
         // Wider on a phone, where the four choices of the next tutorial have larger letters.
         readonly property real usualWidth: Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
@@ -128,8 +128,6 @@ ScreenLayout {
                 xs.push([Theme.noticeX(root.width, w), (root.width - w) / 2, Theme.pad, root.width - w - Theme.pad])
                 const down = [Theme.topBar + Theme.gap, root.height - h - Theme.quick - Theme.pad, (root.height - h) / 2,
                               ring.y + ring.height, ring.y - h]
-                for (const title of spot.titleAreas)
-                    down.push(title.y + title.height + Theme.tight, title.y - h - Theme.tight)
                 ys.push(down)
             }
             const found = Clearance.clearestFit(panel, sizes, xs, ys, rings, ownArea(),
@@ -151,7 +149,6 @@ ScreenLayout {
         Connections {
             target: spot
             function onAreaChanged() { panel.settle() }
-            function onTitleAreasChanged() { panel.settle() }
         }
         Connections {
             target: Clearance
