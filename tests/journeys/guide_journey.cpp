@@ -132,6 +132,15 @@ protected:
             Click("TutorialOverlay/fold");
         EXPECT_TRUE(Find("TutorialOverlay/body").Shown());
     }
+    /// Off a phone, a tip whose step follows the building list's closing opens whole over the screen left under it,
+    /// which has room for it.
+    void ExpectTipOpen() {
+        if (Phone())
+            return;
+        Settle();
+        EXPECT_TRUE(Find("TutorialOverlay/body").Shown())
+            << "The tip of step " << TutorialAt() << " stands folded where it has room.";
+    }
     void LayOutAgain() {
         window->grabWindow();
         Step();
@@ -242,6 +251,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-4-habitat");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
+    ExpectTipOpen();
     Picture("tutorial-5-resort");
     FoldTipOnAPhone();
     Build("11", 0, "Resort");
@@ -256,6 +266,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
+    ExpectTipOpen();
     Picture("tutorial-8-final");
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -254,7 +255,8 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
     };
     const std::vector<QRectF> avoided = inScene(avoid), owned = inScene(own);
     // The search takes some milliseconds on a busy screen, and is asked again every few frames while nothing has
-    // changed: the last question keeps its answer.
+    // changed: the last few questions keep their answers, since a folded tip asks both where it stands folded and
+    // whether it could open.
     struct Question {
         const QQuickItem* item;
         QVariantList sizes, xs, ys;
@@ -264,8 +266,7 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
         QSizeF window;
         bool operator==(const Question&) const = default;
     };
-    static Question asked{};
-    static QVariantList answer;
+    static std::deque<std::pair<Question, QVariantList>> asked;
     Question question{item,
                       sizes,
                       xs,
@@ -280,8 +281,9 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                       within,
                       gap,
                       item->window()->size()};
-    if (question == asked)
-        return answer;
+    for (const auto& [earlier, answer] : asked)
+        if (earlier == question)
+            return answer;
     // The places given come first, then those just beside each panel and each stretch to keep off, all inside; where
     // each of those covers some text, those beside each text too.
     const auto inside = [](std::vector<double>& places, double least, double most) {
@@ -348,8 +350,10 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
             break;
         }
     }
-    asked = std::move(question);
-    answer = {chosen, chosenAt, clear};
+    QVariantList answer{chosen, chosenAt, clear};
+    asked.emplace_front(std::move(question), answer);
+    if (asked.size() > 4)
+        asked.pop_back();
     return answer;
 }
 

@@ -28,6 +28,9 @@ ScreenLayout {
         // tutorials in one row.
         property bool compact: false
         property int frames: 0
+        // A search outside a frame found no clear place; the next frame's search, over the screens as they now stand,
+        // decides whether it folds.
+        property bool unsure: false
         // The panel that holds the ring's control, whose texts the tip covers last: the nearest around the control
         // that shows a text of its own, such as the card of the building to build.
         function shows(item, except) {
@@ -77,7 +80,9 @@ ScreenLayout {
             }
             return h
         }
-        function settle() {
+        // `framed`: called just after a frame, when the screens under it stand as the game has them; between frames
+        // a screen that has just closed, such as the list that a building was chosen from, may still stand.
+        function settle(framed) {
             if (!visible)
                 return
             const ring = spot.area
@@ -96,13 +101,18 @@ ScreenLayout {
                                                  Qt.rect(Theme.gap, 0, root.width - 2 * Theme.gap, root.height - Theme.gap),
                                                  Theme.gap)[1]
                 foldedPlace = Qt.point(Math.round(at.x), Math.round(at.y))
-                return
+                // Folded for want of a clear place, it looks on after each frame for one to open in; folded by the
+                // player, it stays.
+                if (!root.screen.cramped.on || !framed)
+                    return
             }
-            // Until the layout has caught up with a new shape, the tip's height is not yet the one to reckon from;
-            // it looks again once it has.
-            if (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1)
+            // Until the layout has caught up with a new shape, or with the body that opening shows, the tip's height
+            // is not yet the one to reckon from; it looks again once it has.
+            if (!folded && (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1
+                            || height < body.y + body.height + padding - 1))
                 return
-            // The rest of the tip keeps its height in its present shape; the other shape's is reckoned.
+            // The rest of the tip keeps its height in its present shape; the other shape's, and every shape of a folded
+            // tip, is reckoned.
             const rest = height - body.height
             const shapes = []
             const full = [usualWidth]
@@ -118,8 +128,9 @@ ScreenLayout {
                     shapes.push({ w: Math.round(w), tight: true })
             const sizes = [], xs = [], ys = [], kept = []
             for (const shape of shapes) {
-                const h = shape.tight === compact ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
-                                                  : heightOf(shape.tight, shape.w)
+                const h = !folded && shape.tight === compact
+                          ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
+                          : heightOf(shape.tight, shape.w)
                 if (h <= 0)
                     continue
                 kept.push(shape)
@@ -133,12 +144,18 @@ ScreenLayout {
             const found = Clearance.clearestFit(panel, sizes, xs, ys, rings, ownArea(),
                                                 Qt.rect(Theme.gap, top, root.width - 2 * Theme.gap, root.height - top - Theme.gap),
                                                 Theme.gap)
-            const chosen = kept[found[0]]
-            openWidth = chosen.w
-            compact = chosen.tight
-            place = Qt.point(Math.round(found[1].x), Math.round(found[1].y))
-            // Where no shape finds a clear place, it folds rather than hide what the player is to read or tap.
-            root.screen.cramped.Change(!found[2])
+            // A folded tip takes the shape only to open in it.
+            if (!folded || found[2]) {
+                const chosen = kept[found[0]]
+                openWidth = chosen.w
+                compact = chosen.tight
+                place = Qt.point(Math.round(found[1].x), Math.round(found[1].y))
+            }
+            // Where no shape finds a clear place, it folds rather than hide what the player is to read or tap, and
+            // where one appears, it opens again.
+            unsure = !found[2] && !framed
+            if (!unsure)
+                root.screen.cramped.Change(!found[2])
         }
         onVisibleChanged: settle()
         // After the change, since a search can change the width itself.
@@ -154,8 +171,8 @@ ScreenLayout {
             target: Clearance
             enabled: panel.visible
             function onPresented() {
-                if (panel.frames++ % 6 === 0)
-                    panel.settle()
+                if (panel.frames++ % 6 === 0 || panel.unsure)
+                    panel.settle(true)
             }
         }
         // Folded to its heading, the tip keeps to the top strip between the money and the clock, which full screens
