@@ -74,9 +74,7 @@ protected:
         EXPECT_FALSE(Find("TutorialOverlay/body").Shown());
         // Folded, it leaves the main view's tools free where they stand in the top strip.
         LayOutAgain();
-        const QQuickItem* tip = ItemOf(Find("TutorialOverlay/heading"));
-        while (tip && tip->objectName() != "tip")
-            tip = tip->parentItem();
+        const QQuickItem* tip = Tip();
         ASSERT_TRUE(tip);
         if (const QQuickItem* tools = ItemOf(Find("MainView/topPanel"))) {
             EXPECT_FALSE(tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()))
@@ -132,9 +130,40 @@ protected:
             Click("TutorialOverlay/fold");
         EXPECT_TRUE(Find("TutorialOverlay/body").Shown());
     }
+    /// Off a phone, a tip whose step follows the building list's closing opens whole over the screen left under it,
+    /// which has room for it.
+    void ExpectTipOpen() {
+        if (Phone())
+            return;
+        Settle();
+        EXPECT_TRUE(Find("TutorialOverlay/body").Shown())
+            << "The tip of step " << TutorialAt() << " stands folded where it has room.";
+    }
     void LayOutAgain() {
         window->grabWindow();
         Step();
+    }
+    /// The tip's panel, while the overlay has a layout.
+    QQuickItem* Tip() {
+        QQuickItem* tip = ItemOf(Find("TutorialOverlay/heading"));
+        while (tip && tip->objectName() != "tip")
+            tip = tip->parentItem();
+        return tip;
+    }
+    /// The tip looks for its place every few frames, over the screens as they were last laid out, and the journey's
+    /// steps advance the clock without laying them out: a picture is taken once the tip has stood still over the
+    /// screens as drawn for longer than it takes to look again, as a player would see it.
+    QImage Picture(const QString& name) {
+        if (const QQuickItem* tip = Menu::instance && Menu::instance->guide.overlay.Visible() ? Tip() : nullptr) {
+            QRectF last;
+            for (int frame = 0, still = 0; frame < 60 && still < 7; ++frame) {
+                LayOutAgain();
+                const QRectF now = tip->isVisible() ? tip->mapRectToScene(tip->boundingRect()) : QRectF();
+                still = now == last ? still + 1 : 0;
+                last = now;
+            }
+        }
+        return Journey::Picture(name);
     }
     qint16 TutorialAt() { return qint16(Menu::instance->guide.Step()); }
     /// Opens a new account, whose intro the server starts soon after.
@@ -242,6 +271,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     Picture("tutorial-4-habitat");
     ClickRing();
     EXPECT_EQ(TutorialAt(), 5);
+    ExpectTipOpen();
     Picture("tutorial-5-resort");
     FoldTipOnAPhone();
     Build("11", 0, "Resort");
@@ -256,6 +286,7 @@ TEST_F(GuideJourney, ANewPlayerWatchesTheIntroAndFollowsTheBuildingTutorial) {
     FoldTipOnAPhone();
     Build("11", 0, "Water Havester");
     EXPECT_EQ(TutorialAt(), 8);
+    ExpectTipOpen();
     Picture("tutorial-8-final");
     // The last tip folds over the main view, whose tools show; open again, it offers the next tutorial.
     FoldTipOnAPhone();

@@ -295,10 +295,16 @@ TEST_F(Tutorials, TheBuildingTutorialFollowsThePlayer) {
     EXPECT_EQ(TextOf("TutorialOverlay/heading"), "Well Done!");
 }
 
-TEST_F(Tutorials, ATipWithNoClearPlaceFoldsOnceAStepAndOpensAtATap) {
+TEST_F(Tutorials, ATipWithNoClearPlaceFoldsUntilRoomAppearsOrATapOpensIt) {
     Click("Guide/tutorials/Building Tutorial/button");
     TutorialOverlay& tip = guide().overlay;
     // The layout finds no clear place: the tip folds rather than cover what lies under it.
+    tip.cramped.Change(true);
+    EXPECT_FALSE(tip.body.Shown());
+    // Once a clear place appears in the same step, as when a screen over the window closes, it opens by itself,
+    // and folds again where the room goes.
+    tip.cramped.Change(false);
+    EXPECT_TRUE(tip.body.Shown());
     tip.cramped.Change(true);
     EXPECT_FALSE(tip.body.Shown());
     // A tap opens it, and it stays open however the room under it comes and goes.
@@ -318,6 +324,11 @@ TEST_F(Tutorials, ATipWithNoClearPlaceFoldsOnceAStepAndOpensAtATap) {
     Click("BuildingSlots/slots/1/info");
     tip.cramped.Change(false);
     EXPECT_TRUE(tip.body.Shown());
+    // One that the player folded stays folded, whatever room comes.
+    Click("TutorialOverlay/fold");
+    tip.cramped.Change(true);
+    tip.cramped.Change(false);
+    EXPECT_FALSE(tip.body.Shown());
 }
 
 TEST_F(Tutorials, AStepWaitsUnderAHelpPageAndOnlyOneShows) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -44,14 +46,19 @@ void Gather(const QQuickItem& item, const QQuickItem& skipped, QRectF clip, doub
         return;
     const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const QRectF seen = box & clip;
-    // What a dialog's scrim covers is out of use while it stands.
+    // What a dialog's scrim covers is out of use while it stands; the title bars under it still say what it is.
     if (item.objectName() == "scrim") {
         dialog = true;
         if (!dimmedToo) {
+            std::vector<QRectF> titles = std::move(into.titles);
             into = {};
+            into.titles = std::move(titles);
             return;
         }
     }
+    // A title bar or header reads as a whole: its empty stretch beside the letters belongs to it too.
+    if (!item.property("keptClear").toString().isEmpty())
+        into.titles.push_back(box);
     if (!seen.isEmpty()) {
         // A surface that takes clicks over most of the window is the view's own, not a control.
         if (Clearance::TakesClicks(item) && seen.width() * seen.height() < largest)
@@ -120,21 +127,21 @@ Clearance::Beneath Clearance::Under(const QQuickItem& item, bool dimmedToo) {
 namespace {
 
 /// The ranks by which a tip's places are weighed, the first that differs deciding.
-using Ranks = std::array<double, 5>;
+using Ranks = std::array<double, 6>;
 
 /// What a box in the window covers, as areas in pixels, of what stands beneath it and of what it must keep off.
 struct Covering {
-    double avoided = 0, controls = 0, ownTexts = 0, texts = 0, panels = 0, middle = 0;
+    double avoided = 0, controls = 0, titles = 0, ownTexts = 0, texts = 0, panels = 0, middle = 0;
     /// The part of `panels` that is not a full screen's: a full screen's lies under every spot, a dialog's or a side
     /// panel's does not.
     double sidePanels = 0;
 
     /// As a notice reckons it: any part of a control counts far more than a panel, and a panel as the middle does.
     double Cost() const { return controlWeight * controls + panelWeight * panels + middleWeight * middle; }
-    /// As a tip ranks it: what it keeps off first, then the controls, then the texts of the panel that it speaks of,
-    /// then other texts, and then the rest, each counting before all that follows, so that a sliver of a title costs
-    /// more than the widest stretch of a panel.
-    Ranks Order() const { return {avoided, controls, ownTexts, texts, panels + middle}; }
+    /// As a tip ranks it: what it keeps off first, then the controls, then the title bars and headers, then the texts
+    /// of the panel that it speaks of, then other texts, and then the rest, each counting before all that follows, so
+    /// that a sliver of a title costs more than the widest stretch of a panel.
+    Ranks Order() const { return {avoided, controls, titles, ownTexts, texts, panels + middle}; }
 };
 
 /// `enough` lets a tip's reckoning stop once the box covers more than the best spot found in one of the ranks that
@@ -144,14 +151,31 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
     // What a screen shows in the view, such as a ship being painted, reaches well beyond the window's middle.
     const QRectF middle(window.width() * 0.2, window.height() * 0.15, window.width() * 0.6, window.height() * 0.7);
     Covering covering;
-    const auto lost = [&](double so, size_t rank) { return enough && so > (*enough)[rank] + 0.5; };
+    // Whether the ranks reckoned so far already lose to `enough`, whatever the ranks after them hold.
+    const auto lost = [&](std::initializer_list<double> ranks) {
+        if (!enough)
+            return false;
+        size_t rank = 0;
+        for (const double so : ranks) {
+            const double best = (*enough)[rank++];
+            if (so > best + 0.5)
+                return true;
+            if (so < best - 0.5)
+                return false;
+        }
+        return false;
+    };
     for (const QRectF& area : avoided)
         covering.avoided += engine::OverlapArea(box, area);
-    if (lost(covering.avoided, 0))
+    if (lost({covering.avoided}))
         return covering;
     for (const QRectF& control : beneath.controls)
         covering.controls += engine::OverlapArea(box, control);
-    if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 && lost(covering.controls, 1))
+    if (lost({covering.avoided, covering.controls}))
+        return covering;
+    for (const QRectF& title : beneath.titles)
+        covering.titles += engine::OverlapArea(box, title);
+    if (lost({covering.avoided, covering.controls, covering.titles}))
         return covering;
     if (texts) {
         for (const QRectF& text : beneath.texts) {
@@ -161,10 +185,7 @@ Covering Cover(const QRectF& box, const Clearance::Beneath& beneath, QSizeF wind
             const bool mine = std::ranges::any_of(own, [&](const QRectF& area) { return area.intersects(text); });
             (mine ? covering.ownTexts : covering.texts) += text.width() * text.height();
         }
-        if (enough && std::abs(covering.avoided - (*enough)[0]) <= 0.5 &&
-            std::abs(covering.controls - (*enough)[1]) <= 0.5 &&
-            (lost(covering.ownTexts, 2) ||
-             (std::abs(covering.ownTexts - (*enough)[2]) <= 0.5 && lost(covering.texts, 3))))
+        if (lost({covering.avoided, covering.controls, covering.titles, covering.ownTexts, covering.texts}))
             return covering;
     }
     for (const QRectF& panel : beneath.panels)
@@ -234,18 +255,18 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
     };
     const std::vector<QRectF> avoided = inScene(avoid), owned = inScene(own);
     // The search takes some milliseconds on a busy screen, and is asked again every few frames while nothing has
-    // changed: the last question keeps its answer.
+    // changed: the last few questions keep their answers, since a folded tip asks both where it stands folded and
+    // whether it could open.
     struct Question {
         const QQuickItem* item;
         QVariantList sizes, xs, ys;
-        std::vector<QRectF> avoided, owned, controls, panels, screens, texts;
+        std::vector<QRectF> avoided, owned, controls, panels, screens, texts, titles;
         QRectF within;
         double gap;
         QSizeF window;
         bool operator==(const Question&) const = default;
     };
-    static Question asked{};
-    static QVariantList answer;
+    static std::deque<std::pair<Question, QVariantList>> asked;
     Question question{item,
                       sizes,
                       xs,
@@ -256,11 +277,13 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                       beneath.panels,
                       beneath.screens,
                       beneath.texts,
+                      beneath.titles,
                       within,
                       gap,
                       item->window()->size()};
-    if (question == asked)
-        return answer;
+    for (const auto& [earlier, answer] : asked)
+        if (earlier == question)
+            return answer;
     // The places given come first, then those just beside each panel and each stretch to keep off, all inside; where
     // each of those covers some text, those beside each text too.
     const auto inside = [](std::vector<double>& places, double least, double most) {
@@ -309,9 +332,9 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
                     }
                 }
         };
-        search({&beneath.panels, &avoided});
-        if (least && ((*least)[2] > 0.5 || (*least)[3] > 0.5))
-            search({&beneath.panels, &avoided, &beneath.texts});
+        search({&beneath.panels, &avoided, &beneath.titles});
+        if (least && ((*least)[3] > 0.5 || (*least)[4] > 0.5))
+            search({&beneath.panels, &avoided, &beneath.titles, &beneath.texts});
         if (!least)
             continue;
         if (!fewest || Less(*least, *fewest)) {
@@ -327,8 +350,10 @@ QVariantList Clearance::clearestFit(QQuickItem* item, const QVariantList& sizes,
             break;
         }
     }
-    asked = std::move(question);
-    answer = {chosen, chosenAt, clear};
+    QVariantList answer{chosen, chosenAt, clear};
+    asked.emplace_front(std::move(question), answer);
+    if (asked.size() > 4)
+        asked.pop_back();
     return answer;
 }
 

@@ -45,6 +45,9 @@ public:
         std::vector<QRectF> screens;
         /// The letters of the texts, such as the panels' titles and figures.
         std::vector<QRectF> texts;
+        /// The title bars and headers that declare `keptClear`, whole and as laid out, clipped or not, under a scrim
+        /// too: what passes over the screens leaves every one of them readable.
+        std::vector<QRectF> titles;
     };
     static Beneath Under(const QQuickItem& item, bool dimmedToo = false);
 
@@ -56,17 +59,18 @@ public:
 
     /// The place for the item's top left in its parent's space, kept `within` a stretch of that space, that covers
     /// least of what it must keep off, `avoid` (such as the ring on the control that a tip speaks of); among those,
-    /// least of the controls beneath; then least of their texts (titles, figures); and then least of their panels
-    /// and the window's middle. The places tried are those across and down that are given, in the order of
-    /// preference, and those `gap` beside each panel, each text and each stretch to keep off.
+    /// least of the controls beneath; then least of the title bars and headers on view, whole; then least of their
+    /// texts (titles, figures); and then least of their panels and the window's middle. The places tried are those
+    /// across and down that are given, in the order of preference, and those `gap` beside each panel, each title bar,
+    /// each text and each stretch to keep off.
     Q_INVOKABLE static QPointF clearestPlace(QQuickItem* item, const QVariantList& xs, const QVariantList& ys,
                                              const QVariantList& avoid, QRectF within, double gap);
 
     /// As `clearestPlace`, for an item that can take any of several sizes, such as a tip whose text wraps to more
     /// lines when narrower: `xs` and `ys` hold the places to try for each size. The texts within `own`, such as
     /// those of the panel that a tip speaks of, count before other texts. Gives the index of the first size that has
-    /// a place covering nothing to keep off, no control and no text, or else of the size whose best place covers
-    /// least, that place, and whether it is so clear.
+    /// a place covering nothing to keep off, no control, no title bar or header and no text, or else of the size whose
+    /// best place covers least, that place, and whether it is so clear.
     Q_INVOKABLE static QVariantList clearestFit(QQuickItem* item, const QVariantList& sizes, const QVariantList& xs,
                                                 const QVariantList& ys, const QVariantList& avoid,
                                                 const QVariantList& own, QRectF within, double gap);

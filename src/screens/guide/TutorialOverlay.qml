@@ -14,10 +14,10 @@ ScreenLayout {
         // The canvas holds the story's box or a tip but not both, and the box speaks first.
         visible: !Theme.storyShown
 
-        // Keeps clear of the ring, and of what the screens under it show, their controls most, then their titles
-        // and figures: under the top bar, above the dock, halfway down, next to the ring or a title, or beside a
-        // panel, whichever covers least, and inside the window. It looks again every few frames, as screens open and
-        // close under it, and at once when it or the ring changes.
+        // Keeps clear of the ring, and of what the screens under it show, their controls most, then every title bar
+        // and header on view, whole, then their texts: under the top bar, above the dock, halfway down, next to the
+        // ring, a title bar or a text, or beside a panel, whichever covers least, and inside the window. It looks
+        // again every few frames, as screens open and close under it, and at once when it or the ring changes.
         property point place: Qt.point(Theme.noticeX(root.width, width), Theme.topBar + Theme.gap)
         // Wider on a phone, where the four choices of the next tutorial have larger letters.
         readonly property real usualWidth: Math.min(Theme.phone ? 1000 : 820, root.width - 2 * Theme.pad)
@@ -28,6 +28,9 @@ ScreenLayout {
         // tutorials in one row.
         property bool compact: false
         property int frames: 0
+        // A search outside a frame found no clear place; the next frame's search, over the screens as they now stand,
+        // decides whether it folds.
+        property bool unsure: false
         // The panel that holds the ring's control, whose texts the tip covers last: the nearest around the control
         // that shows a text of its own, such as the card of the building to build.
         function shows(item, except) {
@@ -77,7 +80,9 @@ ScreenLayout {
             }
             return h
         }
-        function settle() {
+        // `framed`: called just after a frame, when the screens under it stand as the game has them; between frames
+        // a screen that has just closed, such as the list that a building was chosen from, may still stand.
+        function settle(framed) {
             if (!visible)
                 return
             const ring = spot.area
@@ -96,13 +101,18 @@ ScreenLayout {
                                                  Qt.rect(Theme.gap, 0, root.width - 2 * Theme.gap, root.height - Theme.gap),
                                                  Theme.gap)[1]
                 foldedPlace = Qt.point(Math.round(at.x), Math.round(at.y))
-                return
+                // Folded for want of a clear place, it looks on after each frame for one to open in; folded by the
+                // player, it stays.
+                if (!root.screen.cramped.on || !framed)
+                    return
             }
-            // Until the layout has caught up with a new shape, the tip's height is not yet the one to reckon from;
-            // it looks again once it has.
-            if (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1)
+            // Until the layout has caught up with a new shape, or with the body that opening shows, the tip's height
+            // is not yet the one to reckon from; it looks again once it has.
+            if (!folded && (Math.abs(bodyAt(width - 2 * padding) - body.height) > 1
+                            || height < body.y + body.height + padding - 1))
                 return
-            // The rest of the tip keeps its height in its present shape; the other shape's is reckoned.
+            // The rest of the tip keeps its height in its present shape; the other shape's, and every shape of a folded
+            // tip, is reckoned.
             const rest = height - body.height
             const shapes = []
             const full = [usualWidth]
@@ -118,8 +128,9 @@ ScreenLayout {
                     shapes.push({ w: Math.round(w), tight: true })
             const sizes = [], xs = [], ys = [], kept = []
             for (const shape of shapes) {
-                const h = shape.tight === compact ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
-                                                  : heightOf(shape.tight, shape.w)
+                const h = !folded && shape.tight === compact
+                          ? (heightOf(shape.tight, shape.w) > 0 ? rest + bodyAt(shape.w - 2 * padding) : 0)
+                          : heightOf(shape.tight, shape.w)
                 if (h <= 0)
                     continue
                 kept.push(shape)
@@ -128,19 +139,23 @@ ScreenLayout {
                 xs.push([Theme.noticeX(root.width, w), (root.width - w) / 2, Theme.pad, root.width - w - Theme.pad])
                 const down = [Theme.topBar + Theme.gap, root.height - h - Theme.quick - Theme.pad, (root.height - h) / 2,
                               ring.y + ring.height, ring.y - h]
-                for (const title of spot.titleAreas)
-                    down.push(title.y + title.height + Theme.tight, title.y - h - Theme.tight)
                 ys.push(down)
             }
             const found = Clearance.clearestFit(panel, sizes, xs, ys, rings, ownArea(),
                                                 Qt.rect(Theme.gap, top, root.width - 2 * Theme.gap, root.height - top - Theme.gap),
                                                 Theme.gap)
-            const chosen = kept[found[0]]
-            openWidth = chosen.w
-            compact = chosen.tight
-            place = Qt.point(Math.round(found[1].x), Math.round(found[1].y))
-            // Where no shape finds a clear place, it folds rather than hide what the player is to read or tap.
-            root.screen.cramped.Change(!found[2])
+            // A folded tip takes the shape only to open in it.
+            if (!folded || found[2]) {
+                const chosen = kept[found[0]]
+                openWidth = chosen.w
+                compact = chosen.tight
+                place = Qt.point(Math.round(found[1].x), Math.round(found[1].y))
+            }
+            // Where no shape finds a clear place, it folds rather than hide what the player is to read or tap, and
+            // where one appears, it opens again.
+            unsure = !found[2] && !framed
+            if (!unsure)
+                root.screen.cramped.Change(!found[2])
         }
         onVisibleChanged: settle()
         // After the change, since a search can change the width itself.
@@ -151,14 +166,13 @@ ScreenLayout {
         Connections {
             target: spot
             function onAreaChanged() { panel.settle() }
-            function onTitleAreasChanged() { panel.settle() }
         }
         Connections {
             target: Clearance
             enabled: panel.visible
             function onPresented() {
-                if (panel.frames++ % 6 === 0)
-                    panel.settle()
+                if (panel.frames++ % 6 === 0 || panel.unsure)
+                    panel.settle(true)
             }
         }
         // Folded to its heading, the tip keeps to the top strip between the money and the clock, which full screens

@@ -174,6 +174,7 @@ TutorialOverlay::TutorialOverlay() : Screen("TutorialOverlay", ui::Layer::Guide)
 void TutorialOverlay::OpenAgain() {
     body.Show();
     openedAnyway_ = false;
+    foldedForRoom_ = false;
     // Quietly, so that the layout's word on the new step's place is news again.
     cramped.SetOn(false);
 }

@@ -72,13 +72,20 @@ public:
     ui::Button fold{this, "fold", [this] {
                         body.SetShown(!body.Shown());
                         openedAnyway_ = body.Shown();
+                        foldedForRoom_ = false;
                     }};
     /// Told by the layout: the open tip finds no place that leaves every control and line of the screens under it
-    /// in sight. It then folds to its heading, once a step, rather than hide what the player is to read or tap; a
-    /// tap on its heading opens it again, where it stays open.
+    /// in sight. It then folds to its heading rather than hide what the player is to read or tap, and opens again
+    /// by itself once such a place appears in the same step, as when a screen over the window closes. A tap on its
+    /// heading opens it for good in that step; one that folds it keeps it folded.
     ui::Toggle cramped{this, "cramped", [this](bool on) {
-                           if (on && !openedAnyway_)
+                           if (on && !openedAnyway_ && body.Shown()) {
                                body.Hide();
+                               foldedForRoom_ = true;
+                           } else if (!on && foldedForRoom_) {
+                               body.Show();
+                               foldedForRoom_ = false;
+                           }
                        }};
 
     /// Opens the tip on a new step, which the layout places afresh.
@@ -86,6 +93,8 @@ public:
 
 private:
     bool openedAnyway_ = false;
+    /// Folded for want of a clear place, not by the player.
+    bool foldedForRoom_ = false;
 };
 
 /// A help page of one text, loaded as a screen of its own.

@@ -12,14 +12,6 @@ Item {
     readonly property rect area: visible ? Qt.rect(ring.x - 11, ring.y - 11, ring.width + 22, ring.height + 22)
                                          : Qt.rect(0, 0, 0, 0)
 
-    // Titles and headers on view that a tip should leave readable, where there is room: the title of the panel
-    // that holds the control, and the chat's header.
-    property var titles: []
-    readonly property var titleAreas: {
-        ring.x; ring.y; ring.width; ring.height
-        return titles.filter(item => item.visible).map(item => item.mapToItem(root, 0, 0, item.width, item.height))
-    }
-
     anchors.fill: parent
     visible: widget.shown && found !== null
 
@@ -38,39 +30,6 @@ Item {
                 return hit
         }
         return null
-    }
-    // The title bar nearest above the control in its own panel.
-    function titleOf(item) {
-        for (let up = item.parent; up; up = up.parent) {
-            if (up === root.parent)
-                return null
-            const children = up.children
-            for (let i = 0; i < children.length; ++i) {
-                if (children[i].keptClear === "title")
-                    return children[i]
-            }
-        }
-        return null
-    }
-    // Headers that stand on view wherever their screen is, such as the chat's.
-    function headers(item, into) {
-        if (!item.visible || item.opacity === 0 || item === root.parent)
-            return
-        if (item.keptClear === "header")
-            into.push(item)
-        const children = item.children
-        for (let i = 0; i < children.length; ++i)
-            headers(children[i], into)
-    }
-    function gatherTitles() {
-        const list = []
-        if (found) {
-            const own = titleOf(found)
-            if (own)
-                list.push(own)
-        }
-        headers(Window.window ? Window.window.contentItem : root.parent, list)
-        titles = list
     }
     // Where the ring last scrolled each column that holds its control, or null once the player has scrolled it.
     property var scrolled: new Map()
@@ -105,7 +64,6 @@ Item {
         if (!found || !found.visible || !drawsTarget(found)) {
             found = search(Window.window ? Window.window.contentItem : root.parent)
             scrolled = new Map()
-            gatherTitles()
         }
         if (!found)
             return
@@ -137,14 +95,6 @@ Item {
         running: root.widget.shown && root.widget.target !== null
         onTriggered: root.follow()
     }
-    // Titles come and go with their screens.
-    Timer {
-        interval: 250
-        repeat: true
-        running: root.visible
-        onTriggered: root.gatherTitles()
-    }
-
     Rectangle {
         id: ring
         objectName: "ring"
