@@ -40,6 +40,8 @@ ColumnLayout {
         WholeRows {
             id: place
 
+            // Within the panel's room, which on a phone's planet screen is less than the list's usual three rows.
+            Layout.minimumHeight: Theme.touch
             visible: root.income.rows.shown
             view: list
 
