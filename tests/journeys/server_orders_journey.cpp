@@ -10,11 +10,11 @@
 namespace Tessaryne {
 namespace {
 
-/// Fails on a text of the main view or its quick select that is cut short: an ellipsis, or lines past the most that it
-/// may show. Those screens lay out names, figures and captions that all fit at every size.
+/// Fails on a text of the main view, its money bar or its quick select that is cut short: an ellipsis, or lines past
+/// the most that it may show. Those screens lay out names, figures and captions that all fit at every size.
 void ExpectNothingCut(Journey& journey, const QString& where) {
     int texts = 0;
-    for (const char* name : {"MainView", "QuickSelectBar"}) {
+    for (const char* name : {"MainView", "MoneyBar", "QuickSelectBar"}) {
         QQuickItem* layout = journey.window->LayoutOf(journey.Find<ui::Screen>(name));
         ASSERT_TRUE(layout) << name;
         // Along the items as drawn: a row made by a repeater belongs to the repeater, not to its place.

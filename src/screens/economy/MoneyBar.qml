@@ -72,8 +72,9 @@ ScreenLayout {
     Panel {
         x: Theme.gap
         y: Theme.tight
-        // On a phone it leaves room beside it for seven navigation tabs, and for a folded tutorial tip.
-        width: Theme.phone ? 846 : 800
+        // On a phone it leaves room beside it for seven navigation tabs, and for a folded tutorial tip; it grows by
+        // what the budget needs past its usual room.
+        width: Theme.phone ? 846 + budget.implicitWidth - 170 : 800
         height: Theme.phone ? Theme.finger + 4 : 70
         padding: Theme.phone ? 2 : Theme.tight
 
@@ -109,13 +110,25 @@ ScreenLayout {
                 Tracker { widget: root.screen.trackerTwoDropdown; parts: root.screen.trackerTwo }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
-            UiLabel {
-                Layout.preferredWidth: Theme.phone ? 170 : 160
-                widget: root.screen.militaryBudgetText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                tone: Theme.muted
-                font.pixelSize: Theme.small
+            // On a phone the heading and the budget take a line each: about seven letters wide for a budget of four
+            // figures, and two and a half high for the two lines of this text, wherever the letters are large for
+            // the canvas. The size is the item's own, which the row follows when the window is resized.
+            Item {
+                id: budget
+
+                implicitWidth: Theme.phone ? Math.max(170, 7 * Theme.small) : 160
+                implicitHeight: Theme.phone ? Math.ceil(2.5 * Theme.small) : budgetText.implicitHeight
+
+                UiLabel {
+                    id: budgetText
+
+                    anchors.fill: parent
+                    widget: root.screen.militaryBudgetText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    tone: Theme.muted
+                    font.pixelSize: Theme.small
+                }
             }
         }
     }
