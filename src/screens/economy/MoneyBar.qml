@@ -72,9 +72,8 @@ ScreenLayout {
     Panel {
         x: Theme.gap
         y: Theme.tight
-        // On a phone it leaves room beside it for seven navigation tabs, and for a folded tutorial tip; it grows by
-        // what the budget needs past its usual room.
-        width: Theme.phone ? 846 + budget.implicitWidth - 170 : 800
+        // On a phone it leaves room beside it for seven navigation tabs, and for a folded tutorial tip.
+        width: Theme.phone ? 846 : 800
         height: Theme.phone ? Theme.finger + 4 : 70
         padding: Theme.phone ? 2 : Theme.tight
 
