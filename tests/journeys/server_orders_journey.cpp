@@ -2,10 +2,38 @@
 
 #include "catalogue/game_variables.h"
 #include "core/messages/commands.h"
+#include "engine/view/window.h"
 #include "scene/space/planet.h"
+
+#include <QQuickItem>
 
 namespace Tessaryne {
 namespace {
+
+/// Fails on a text of the main view, its money bar or its quick select that is cut short: an ellipsis, or lines past
+/// the most that it may show. Those screens lay out names, figures and captions that all fit at every size.
+void ExpectNothingCut(Journey& journey, const QString& where) {
+    int texts = 0;
+    for (const char* name : {"MainView", "MoneyBar", "QuickSelectBar"}) {
+        QQuickItem* layout = journey.window->LayoutOf(journey.Find<ui::Screen>(name));
+        ASSERT_TRUE(layout) << name;
+        // Along the items as drawn: a row made by a repeater belongs to the repeater, not to its place.
+        QList<QQuickItem*> items{layout};
+        while (!items.isEmpty()) {
+            QQuickItem* text = items.takeLast();
+            if (!text->isVisible())
+                continue;
+            items.append(text->childItems());
+            const QString shown = text->property("text").toString();
+            if (!text->inherits("QQuickText") || shown.isEmpty())
+                continue;
+            ++texts;
+            EXPECT_FALSE(text->property("truncated").toBool() || text->property("cutting").toBool())
+                << where.toStdString() << ": " << name << " cuts \"" << shown.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(texts, 20) << where.toStdString();
+}
 
 TEST_F(Journey, StepsToAnAsteroidFieldAndReadsTheMassLeft) {
     LogIn();
@@ -19,6 +47,7 @@ TEST_F(Journey, StepsToAnAsteroidFieldAndReadsTheMassLeft) {
     EXPECT_EQ(TextOf("MainView/grade1MassText"), "20500/30000");
     EXPECT_EQ(TextOf("MainView/gasMassText"), "4100/30000");
     EXPECT_EQ(TextOf("MainView/refugeesSavedText"), "Refugees Saved: 42000/100000");
+    ExpectNothingCut(*this, "asteroid-field");
     Picture("asteroid-field");
     // A double tap opens its planet screen: its figures, and no slots to build on.
     Tap(*GameVariables.planetSelected, 2);
@@ -28,6 +57,7 @@ TEST_F(Journey, StepsToAnAsteroidFieldAndReadsTheMassLeft) {
     Picture("asteroid-planet-screen");
     Click("PlanetScreen/close");
     Resize({1024, 768});
+    ExpectNothingCut(*this, "asteroid-field-1024");
     Picture("asteroid-field-1024");
 
     Click("MainView/nextPlanet");

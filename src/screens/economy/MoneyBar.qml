@@ -109,13 +109,25 @@ ScreenLayout {
                 Tracker { widget: root.screen.trackerTwoDropdown; parts: root.screen.trackerTwo }
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1 / Theme.scale; color: Theme.border }
-            UiLabel {
-                Layout.preferredWidth: Theme.phone ? 170 : 160
-                widget: root.screen.militaryBudgetText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                tone: Theme.muted
-                font.pixelSize: Theme.small
+            // On a phone the heading and the budget take a line each: about seven letters wide for a budget of four
+            // figures, and two and a half high for the two lines of this text, wherever the letters are large for
+            // the canvas. The size is the item's own, which the row follows when the window is resized.
+            Item {
+                id: budget
+
+                implicitWidth: Theme.phone ? Math.max(170, 7 * Theme.small) : 160
+                implicitHeight: Theme.phone ? Math.ceil(2.5 * Theme.small) : budgetText.implicitHeight
+
+                UiLabel {
+                    id: budgetText
+
+                    anchors.fill: parent
+                    widget: root.screen.militaryBudgetText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    tone: Theme.muted
+                    font.pixelSize: Theme.small
+                }
             }
         }
     }

@@ -11,6 +11,9 @@ ScreenLayout {
 
     // A finger's reach for the small buttons of the panels; their desktop size elsewhere.
     readonly property int fingerButton: Math.max(44, Theme.finger)
+    // A phone's layout on a canvas as tall as a small tablet's: its letters are larger for the canvas's width, and
+    // the height to spare takes what the width cannot, in more rows and more lines.
+    readonly property bool roomy: Theme.phone && height >= 900
 
     component Line: UiLabel {
         Layout.fillWidth: true
@@ -23,9 +26,10 @@ ScreenLayout {
     // fleets' panel keeps clear of the chat below it.
     component Beside: Line {
         required property real rowHeight
+        required property real nameHeight
         required property real buttons
 
-        Layout.topMargin: Theme.phone && rowHeight > 36 ? 36 - rowHeight : 0
+        Layout.topMargin: Theme.phone && rowHeight > Math.max(36, nameHeight) ? Math.max(36, nameHeight) - rowHeight : 0
         Layout.rightMargin: Theme.phone ? buttons : 0
     }
 
@@ -43,7 +47,8 @@ ScreenLayout {
             widget: root.screen.topPanel
             spacing: Theme.tight
 
-            MenuButtons { widget: root.screen.tools }
+            // On a phone each grows to show its caption whole.
+            MenuButtons { widget: root.screen.tools; wholeCaptions: Theme.phone }
         }
         UiButton { widget: root.screen.topPanelHideButton; glyph: "right"; flat: true; implicitWidth: root.fingerButton }
         UiButton { widget: root.screen.topPanelUnHideButton; glyph: "left"; flat: true; implicitWidth: root.fingerButton }
@@ -94,22 +99,22 @@ ScreenLayout {
             id: orbitRow
 
             RowLayout {
-            Line { id: orbitName; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetInOrbitText; tone: Theme.text }
+            Line { id: orbitName; wrapMode: root.roomy ? Text.Wrap : Text.NoWrap; maximumLineCount: 2; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetInOrbitText; tone: Theme.text }
             UiButton { widget: root.screen.encounterButton; glyph: "target"; implicitHeight: root.fingerButton; implicitWidth: root.fingerButton; flat: true }
         }
             UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; destructive: false; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
             UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Beside { rowHeight: orbitRow.height; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
+        Beside { rowHeight: orbitRow.height; nameHeight: orbitName.height; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         RowLayout {
             id: selectedRow
 
-            Line { id: selectedName; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetSelectedText; tone: Theme.text }
+            Line { id: selectedName; wrapMode: root.roomy ? Text.Wrap : Text.NoWrap; maximumLineCount: 2; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetSelectedText; tone: Theme.text }
             UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Beside { rowHeight: selectedRow.height; buttons: selectedRow.width - selectedName.width; widget: root.screen.fleetSelectedCPText }
+        Beside { rowHeight: selectedRow.height; nameHeight: selectedName.height; buttons: selectedRow.width - selectedName.width; widget: root.screen.fleetSelectedCPText }
         Line { widget: root.screen.fleetSelectedInSystemText }
     }
 
@@ -147,7 +152,7 @@ ScreenLayout {
                 widget: root.screen.objectiveText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
+                maximumLineCount: root.roomy ? 5 : 3
             }
             UiLabel {
                 Layout.fillWidth: true
@@ -235,7 +240,8 @@ ScreenLayout {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
-        columns: Theme.phone ? 5 : 8
+        // Four columns on a tall phone's canvas, whose larger letters leave quick select too little room beside five.
+        columns: root.roomy ? 4 : Theme.phone ? 5 : 8
         columnSpacing: Theme.tight
         rowSpacing: Theme.tight
 
