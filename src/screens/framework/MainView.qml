@@ -27,10 +27,11 @@ ScreenLayout {
     component Beside: Line {
         required property real rowHeight
         required property real buttons
+        required property bool namesWrap
 
         // Where the names may wrap, the line keeps under them: rising by a name's height as it is laid out would lay
         // the panel out again without end.
-        Layout.topMargin: Theme.phone && !root.roomy && rowHeight > 36 ? 36 - rowHeight : 0
+        Layout.topMargin: Theme.phone && !namesWrap && rowHeight > 36 ? 36 - rowHeight : 0
         Layout.rightMargin: Theme.phone ? buttons : 0
     }
 
@@ -106,7 +107,7 @@ ScreenLayout {
             UiButton { widget: root.screen.viewAttackingFleet; glyph: "skull"; danger: true; destructive: false; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
             UiButton { widget: root.screen.viewFleetInOrbit; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Beside { rowHeight: orbitRow.height; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
+        Beside { rowHeight: orbitRow.height; namesWrap: root.roomy; buttons: orbitRow.width - orbitName.width; widget: root.screen.fleetInOrbitCPText }
         Line { widget: root.screen.fleetInOrbitOwnerText }
         Rule { Layout.topMargin: Theme.tight; Layout.bottomMargin: Theme.tight }
         RowLayout {
@@ -115,7 +116,7 @@ ScreenLayout {
             Line { id: selectedName; wrapMode: root.roomy ? Text.Wrap : Text.NoWrap; maximumLineCount: 2; Layout.alignment: Theme.phone ? Qt.AlignTop | Qt.AlignLeft : Qt.AlignVCenter | Qt.AlignLeft; widget: root.screen.fleetSelectedText; tone: Theme.text }
             UiButton { widget: root.screen.viewSelectedFleet; glyph: "eye"; flat: true; implicitWidth: Math.max(52, Theme.finger); implicitHeight: root.fingerButton }
         }
-        Beside { rowHeight: selectedRow.height; buttons: selectedRow.width - selectedName.width; widget: root.screen.fleetSelectedCPText }
+        Beside { rowHeight: selectedRow.height; namesWrap: root.roomy; buttons: selectedRow.width - selectedName.width; widget: root.screen.fleetSelectedCPText }
         Line { widget: root.screen.fleetSelectedInSystemText }
     }
 
