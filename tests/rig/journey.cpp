@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QJSValue>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -66,40 +65,27 @@ void ScrollIntoView(QQuickItem& item) {
         const qreal across = !wide ? 0 : box.left() < 0 ? box.left() : std::max(0.0, box.right() - view->width());
         view->setProperty("contentY", view->property("contentY").toReal() + down);
         view->setProperty("contentX", view->property("contentX").toReal() + across);
-        // A view that shows only its whole lines or rows hides one that ends below its foot: the control's line
-        // comes up until its foot is in the view, as far as the control's top allows.
-        auto* content = view->property("contentItem").value<QQuickItem*>();
-        for (const QObject* settler : view->children()) {
-            if (!settler->property("spans").isValid() || !settler->property("active").toBool())
-                continue;
-            const QRectF inContent = item.mapRectToItem(content, item.boundingRect());
-            const QVariantList spans = settler->property("spans").value<QJSValue>().toVariant().toList();
-            for (const QVariant& span : spans) {
-                const QVariantList edges = span.toList();
-                if (edges.size() < 2 || edges[0].toReal() > inContent.top() + 0.5 ||
-                    edges[1].toReal() < inContent.bottom() - 0.5)
-                    continue;
-                const qreal below = edges[1].toReal() - view->property("contentY").toReal() - view->height();
-                if (below > 0)
-                    view->setProperty("contentY",
-                                      view->property("contentY").toReal() +
-                                          std::min(below, item.mapRectToItem(view, item.boundingRect()).top()));
-                break;
-            }
-        }
-        // A room that shows a view only down to its last whole row hides a row that ends below the view: the
-        // control's row comes up until its foot is in the view.
+        // A view that shows only its whole lines or rows, by a settler of its own or by the room that holds it, hides
+        // one that ends below its foot: the control's line or row comes up until its foot is in the view, as far as
+        // the control's top allows.
+        std::vector<QObject*> settlers;
+        for (QObject* settler : view->children())
+            if (settler->property("active").toBool() && settler->metaObject()->indexOfMethod("footAt(QVariant)") >= 0)
+                settlers.push_back(settler);
         QQuickItem* room = view->parentItem();
         QQuickItem* owner = room ? room->parentItem() : nullptr;
-        if (!room || !room->clip() || !owner || owner->metaObject()->indexOfMethod("footAt(QVariant)") < 0)
-            continue;
-        const QRectF inContent = item.mapRectToItem(content, item.boundingRect());
-        QVariant foot;
-        QMetaObject::invokeMethod(owner, "footAt", Q_RETURN_ARG(QVariant, foot), Q_ARG(QVariant, inContent.top()));
-        const qreal below = foot.toReal() - view->property("contentY").toReal() - view->height();
-        if (below > 0)
-            view->setProperty("contentY", view->property("contentY").toReal() +
-                                              std::min(below, item.mapRectToItem(view, item.boundingRect()).top()));
+        if (room && room->clip() && owner && owner->metaObject()->indexOfMethod("footAt(QVariant)") >= 0)
+            settlers.push_back(owner);
+        auto* content = view->property("contentItem").value<QQuickItem*>();
+        for (QObject* settler : settlers) {
+            QVariant foot;
+            QMetaObject::invokeMethod(settler, "footAt", Q_RETURN_ARG(QVariant, foot),
+                                      Q_ARG(QVariant, item.mapRectToItem(content, item.boundingRect()).top()));
+            const qreal below = foot.toReal() - view->property("contentY").toReal() - view->height();
+            if (below > 0)
+                view->setProperty("contentY", view->property("contentY").toReal() +
+                                                  std::min(below, item.mapRectToItem(view, item.boundingRect()).top()));
+        }
     }
 }
 

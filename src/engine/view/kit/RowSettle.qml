@@ -69,15 +69,6 @@ SpanSettle {
         return found
     }
 
-    // The foot, in the view's content, of the row that holds that height of the content; the height itself where
-    // no row does.
-    function footAt(y) {
-        for (const span of spans)
-            if (span[0] <= y + 0.5 && y < span[1] + 0.5)
-                return span[1]
-        return y
-    }
-
     // The room the view's foot needs, once its last row is made, for the first row from whose top the rest fits
     // to come to the top; -1 while the last row is not yet made.
     readonly property real endRoom: {

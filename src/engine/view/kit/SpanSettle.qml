@@ -42,6 +42,15 @@ QtObject {
         return foot < 0 ? view.height : Math.min(view.height, foot - top)
     }
 
+    // The foot, in the view's content, of the span that holds that height of the content; the height itself where
+    // none does. A control comes into sight whole only with its span.
+    function footAt(y) {
+        for (const span of spans)
+            if (span[0] <= y + 0.5 && y < span[1] + 0.5)
+                return span[1]
+        return y
+    }
+
     // The room the view's foot needs for the first span from whose top the rest fits to come to the top; none when
     // there are no spans.
     function roomUnder(all) {
